@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/engineerror.h"
+#include "platform/fielddef.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace tallimar {
+
+class Recordset;
+class LockFile;
+
+// A project database file. Several copies of the program, on several
+// machines, may hold one file open at once: reads and writes are short
+// transactions of the file's own locking, and rows being edited and tables
+// being redesigned are claimed in a lock file beside the project, so another
+// copy learns of the claim as a "locked" error instead of waiting or
+// overwriting.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    enum class Access { Shared, Exclusive };
+
+    // Opens an existing file read-write. A file that is read-only, held
+    // exclusively, empty or no database at all is refused with an error.
+    static std::shared_ptr<Database> open(const QString& path, Access access = Access::Shared);
+    // Makes a new, empty database file; an existing file is an error.
+    static std::shared_ptr<Database> create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    // How long a claim held by another copy is waited for before it is
+    // reported as locked.
+    void setLockTimeout(int milliseconds);
+    int lockTimeout() const { return lockTimeoutMs_; }
+
+    // Tables, in the order they were made. Look-ups ignore case.
+    QStringList tableNames() const;
+    int tableCount() const { return int(tableNames().size()); }
+    bool hasTable(const QString& name) const;
+    // The table's columns; a missing table raises "item not found" (3265).
+    TableDef tableDef(const QString& name) const;
+
+    void createTable(const TableDef& table);
+    void deleteTable(const QString& name);
+    // Adds a column; an ordinal position inside the table inserts it there.
+    void appendField(const QString& table, const FieldDef& field);
+    void renameField(const QString& table, const QString& oldName, const QString& newName);
+    void deleteField(const QString& table, const QString& fieldName);
+    // Widens a text column (or changes its empty-allowed flag), keeping the values.
+    void alterTextField(const QString& table, const QString& fieldName, int newSize, bool allowZeroLength);
+
+    enum class RecordsetType { Table, Dynaset };
+    std::unique_ptr<Recordset> openRecordset(const QString& table, RecordsetType type = RecordsetType::Table);
+
+    // For the engine's own classes.
+    sqlite3* handle() const;
+    LockFile& locks() const;
+    // Runs one statement with no result rows (schema and maintenance only).
+    void execute(const QString& sql);
+    // Several changes that must land together, or not at all.
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    // Changes whenever this connection changes a table's columns, so open
+    // record sets know to read their columns again.
+    int schemaGeneration() const { return schemaGeneration_; }
+    // Resolves a table name without regard to case to its stored spelling.
+    QString storedTableName(const QString& name) const;
+
+private:
+    Database() = default;
+    void openFile(const QString& path, bool create, Access access);
+    void rebuildTable(const QString& table, const std::vector<FieldDef>& newFields,
+                      const std::vector<QString>& sourceColumns);
+    void withTableClaimed(const QString& table, const std::function<void()>& change);
+    void releaseFileClaim();
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    int lockTimeoutMs_ = 2000;
+    std::shared_ptr<LockFile> locks_;
+    Access fileAccess_ = Access::Shared;
+    int schemaGeneration_ = 0;
+};
+
+// Quotes a table or column name for SQL. Names cannot be bound as values, so
+// every name passes through here and nowhere else.
+QString quoteIdentifier(const QString& name);
+
+// Maps an SQLite result code to the engine error users know.
+[[noreturn]] void throwSqliteError(sqlite3* db, int rc, const QString& context = {});
+
+}  // namespace tallimar

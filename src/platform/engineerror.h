@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tallimar {
+
+// Error numbers the program branches on. They keep the numbers users and
+// callers of the record engine have always seen, so handlers can test them.
+namespace EngineErrorCode {
+constexpr int OutOfMemory = 7;
+constexpr int UpdateWithoutEdit = 3020;      // Update or CancelUpdate without AddNew or Edit
+constexpr int NoCurrentRecord = 3021;
+constexpr int CannotFindFile = 3024;
+constexpr int ReadOnly = 3027;
+constexpr int OperationNotSupported = 3044;
+constexpr int FileInUse = 3045;
+constexpr int CannotOpenFile = 3051;         // held exclusively, no permission or read-only
+constexpr int UnknownField = 3070;           // a name in criteria that is no column
+constexpr int TableNotFound = 3078;
+constexpr int TooSmallForData = 3163;
+constexpr int RecordDeleted = 3167;
+constexpr int FieldAlreadyExists = 3191;
+constexpr int ChangedByAnotherUser = 3197;
+constexpr int TableInUse = 3211;
+constexpr int CouldNotLockTable = 3212;
+constexpr int RecordLocked = 3260;
+constexpr int TableLocked = 3262;
+constexpr int ItemNotFound = 3265;
+constexpr int ZeroLengthString = 3315;
+constexpr int UnrecognizedFormat = 3343;
+constexpr int NumericOverflow = 3349;
+constexpr int TypeConversion = 3421;
+constexpr int ActionCancelled = 3426;
+constexpr int CriteriaTypeMismatch = 3464;
+constexpr int SyntaxInCriteria = 3077;
+constexpr int TableAlreadyExists = 3010;
+constexpr int EngineCannotStart = 3633;
+constexpr int DiskFull = 3035;
+constexpr int Unexpected = 3000;
+}  // namespace EngineErrorCode
+
+// A failure of the record engine or of an operation that reports like one:
+// a number the callers can branch on and a description fit to be shown.
+class EngineError : public std::runtime_error {
+public:
+    EngineError(int number, const QString& description);
+
+    int number() const { return number_; }
+    const QString& description() const { return description_; }
+
+private:
+    int number_;
+    QString description_;
+};
+
+// The text of the standard error message: the operation's label, the number
+// with one leading blank when it is not negative, then the description.
+QString standardErrorText(const QString& label, int number, const QString& description);
+QString standardErrorText(const QString& label, const EngineError& error);
+
+// Numbers joined into messages and captions carry one leading blank when not
+// negative, where a minus sign would otherwise stand.
+QString numberText(qint64 number);
+
+}  // namespace tallimar

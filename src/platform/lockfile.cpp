@@ -1,0 +1,138 @@
+#include "platform/lockfile.h"
+
+#include "platform/engineerror.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallimar {
+
+namespace {
+
+// A hash that every copy of the program computes alike, on every machine.
+quint64 stableHash(const QByteArray& bytes) {
+    quint64 h = 1469598103934665603ull;
+    for (const char c : bytes) {
+        h ^= quint8(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+constexpr quint64 TableBase = 1ull << 32;
+constexpr quint64 TableSpan = 1ull << 30;
+constexpr quint64 RowBase = 1ull << 40;
+constexpr quint64 RowSpan = 1ull << 40;
+
+std::mutex registryMutex;
+std::map<QString, std::weak_ptr<LockFile>>& registry() {
+    static std::map<QString, std::weak_ptr<LockFile>> files;
+    return files;
+}
+
+}  // namespace
+
+QString LockFile::lockPathFor(const QString& projectPath) {
+    return projectPath + QStringLiteral(".lck");
+}
+
+std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
+    const QString canonical = QFileInfo(projectPath).canonicalFilePath();
+    const QString key = canonical.isEmpty() ? QFileInfo(projectPath).absoluteFilePath() : canonical;
+    std::lock_guard<std::mutex> guard(registryMutex);
+    auto& files = registry();
+    if (auto it = files.find(key); it != files.end()) {
+        if (auto existing = it->second.lock()) return existing;
+    }
+    const QByteArray lockPath = QFile::encodeName(lockPathFor(key));
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        throw EngineError(EngineErrorCode::CannotOpenFile,
+                          QStringLiteral("Cannot open the file '%1': the folder it is in cannot be written to, "
+                                         "so other users' changes could not be told apart from yours.")
+                              .arg(QDir::toNativeSeparators(projectPath)));
+    }
+    auto file = std::shared_ptr<LockFile>(new LockFile(fd));
+    files[key] = file;
+    return file;
+}
+
+LockFile::~LockFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+quint64 LockFile::tableOffset(const QString& table) {
+    return TableBase + stableHash(table.toUpper().toUtf8()) % TableSpan;
+}
+
+quint64 LockFile::rowOffset(const QString& table, qint64 rowid) {
+    const QByteArray key = table.toUpper().toUtf8() + '\0' + QByteArray::number(rowid);
+    return RowBase + stableHash(key) % RowSpan;
+}
+
+bool LockFile::trySystemLock(quint64 offset, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(offset);
+    lock.l_len = 1;
+    while (::fcntl(fd_, F_SETLK, &lock) != 0) {
+        if (errno == EINTR) continue;
+        return false;
+    }
+    return true;
+}
+
+bool LockFile::acquire(quint64 offset, Mode mode, int timeoutMs) {
+    std::unique_lock<std::mutex> guard(mutex_);
+    Held& held = held_[offset];
+    const bool haveExclusive = held.exclusive > 0;
+    const bool haveAny = haveExclusive || held.shared > 0;
+    if ((mode == Mode::Shared && haveAny) || (mode == Mode::Exclusive && haveExclusive)) {
+        (mode == Mode::Shared ? held.shared : held.exclusive)++;
+        return true;
+    }
+    const short type = mode == Mode::Shared ? F_RDLCK : F_WRLCK;
+    QElapsedTimer timer;
+    timer.start();
+    while (!trySystemLock(offset, type)) {
+        if (timer.elapsed() >= timeoutMs) {
+            if (held.shared == 0 && held.exclusive == 0) held_.erase(offset);
+            return false;
+        }
+        guard.unlock();
+        QThread::msleep(40);
+        guard.lock();
+    }
+    Held& now = held_[offset];
+    (mode == Mode::Shared ? now.shared : now.exclusive)++;
+    return true;
+}
+
+void LockFile::release(quint64 offset, Mode mode) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    auto it = held_.find(offset);
+    if (it == held_.end()) return;
+    Held& held = it->second;
+    int& count = mode == Mode::Shared ? held.shared : held.exclusive;
+    if (count == 0) return;
+    --count;
+    if (held.exclusive == 0 && held.shared == 0) {
+        trySystemLock(offset, F_UNLCK);
+        held_.erase(it);
+    } else if (held.exclusive == 0 && mode == Mode::Exclusive) {
+        // Still read by this process: step the claim down to shared.
+        trySystemLock(offset, F_RDLCK);
+    }
+}
+
+}  // namespace tallimar

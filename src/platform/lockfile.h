@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace tallimar {
+
+// The claims one copy of the program holds on a project: the file as a
+// whole, tables being redesigned or read, and records being edited. They live
+// as byte-range locks in a small file beside the project, which the operating
+// system releases by itself when a process ends, so a crashed copy never
+// leaves a project locked. All connections of one process to one project
+// share one LockFile, and a claim held twice in a process is counted, not
+// taken twice.
+class LockFile {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    // The lock file of a project, shared by the whole process. Raises an
+    // engine error when it cannot be made (a folder the user may not write).
+    static std::shared_ptr<LockFile> forProject(const QString& projectPath);
+    ~LockFile();
+
+    // Tries for up to timeoutMs; false when another process holds a claim
+    // that conflicts.
+    bool acquire(quint64 offset, Mode mode, int timeoutMs);
+    void release(quint64 offset, Mode mode);
+
+    static quint64 fileOffset() { return 0; }
+    static quint64 tableOffset(const QString& table);
+    static quint64 rowOffset(const QString& table, qint64 rowid);
+
+    static QString lockPathFor(const QString& projectPath);
+
+private:
+    explicit LockFile(int fd) : fd_(fd) {}
+    bool trySystemLock(quint64 offset, short type);
+
+    struct Held {
+        int shared = 0;
+        int exclusive = 0;
+    };
+    int fd_;
+    std::mutex mutex_;
+    std::map<quint64, Held> held_;
+};
+
+}  // namespace tallimar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace tallimar {
+
+// The per-machine settings store: text values by application, section and
+// key, each of which is looked up without regard to case. Writing keeps the
+// spelling already in the store, so "General" and "GENERAL" stay one section.
+//
+// Each application has its own INI file, "<application>.ini", in the store's
+// folder. A file that cannot be read as a settings file is renamed to
+// "<application>.ini.bad" (replacing an older copy) and the application starts
+// with an empty store: every value reads as its default, the first write makes
+// a good file, and unreadable() reports what happened.
+class SettingsStore {
+public:
+    // Uses the user's configuration folder; a folder may be given for tests.
+    explicit SettingsStore(const QString& folder = {});
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // An empty section or key is refused with error 5, as a settings call
+    // with a missing argument always was.
+    QString value(const QString& application, const QString& section, const QString& key,
+                  const QString& defaultValue = {}) const;
+    // Writes at once, so a value survives a program that is killed later.
+    void setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value);
+    void sync();
+
+    // True when the store's file could not be read as a settings file, for any
+    // application looked up so far.
+    bool unreadable() const;
+    // The same for one application; opens its file if that has not happened.
+    bool unreadable(const QString& application) const;
+
+    const QString& folder() const;
+    // The file that holds an application's settings.
+    QString filePath(const QString& application) const;
+
+private:
+    QSettings& settingsFor(const QString& application) const;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tallimar

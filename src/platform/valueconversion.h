@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/fielddef.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace tallimar {
+
+// A number in its shortest form: 5 for 5.0, 0.5, 1.25E+20 is not used.
+QString shortestNumberText(double value);
+
+// Dates are kept in the file as ISO text ("2026-12-20 09:30:00"), which any
+// SQLite tool shows and sorts correctly. These read that form, the forms
+// users type ("12/20/26", "12/20/2026", "2026-12-20") and criteria literals.
+QString storedDateText(const QDateTime& when);
+QDateTime parseDateText(const QString& text);
+
+// Converts a value given by the program into the form stored for a column,
+// raising the engine's errors for values that do not fit (too long, not a
+// number, out of range, the zero-length text where it is not allowed).
+QVariant toStoredValue(const FieldDef& field, const QVariant& value);
+// Converts what the file holds into the program's value for the column.
+QVariant fromStoredValue(const FieldDef& field, const QVariant& stored);
+
+}  // namespace tallimar

@@ -1,0 +1,274 @@
+#include "platform/database.h"
+#include "platform/recordset.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace tallimar;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EngineError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.filePath(name); }
+
+    std::shared_ptr<Database> makeStaffDb() {
+        auto db = Database::create(pathOf(QStringLiteral("staff.tlm")));
+        TableDef staff{QStringLiteral("Tallimar"),
+                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+                        FieldDef::text(QStringLiteral("LastName"), 40, true),
+                        FieldDef::text(QStringLiteral("FirstName"), 40, true),
+                        FieldDef::text(QStringLiteral("Extension"), 40, true)}};
+        db->createTable(staff);
+        auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+        const QStringList rows[] = {{"1", "Smith", "Anna", "0123"}, {"2", "Baker", "Tom", "231"},
+                                    {"3", "Barnes", "Lily", "232"}, {"4", "Abbas", "Omar", "9"}};
+        for (const QStringList& row : rows) {
+            rs->addNew();
+            for (int i = 0; i < 4; ++i) rs->setValue(i, row[i]);
+            rs->update();
+        }
+        return db;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
+    const QString path = pathOf(QStringLiteral("types.tlm"));
+    const QDateTime when(QDate(2026, 12, 20), QTime(9, 30));
+    {
+        auto db = Database::create(path);
+        FieldDef mustHaveText = FieldDef::text(QStringLiteral("Name"), 20, false);
+        db->createTable({QStringLiteral("All Kinds"),
+                         {FieldDef::ofType(QStringLiteral("Flag"), FieldType::YesNo),
+                          FieldDef::ofType(QStringLiteral("Small"), FieldType::Integer),
+                          FieldDef::ofType(QStringLiteral("Big"), FieldType::Long),
+                          FieldDef::ofType(QStringLiteral("Ratio"), FieldType::Single),
+                          FieldDef::ofType(QStringLiteral("When"), FieldType::DateTime),
+                          FieldDef::text(QStringLiteral("Code"), 40, true), mustHaveText,
+                          FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary),
+                          FieldDef{QStringLiteral("Notes"), FieldType::Memo, 0, true}}});
+        auto rs = db->openRecordset(QStringLiteral("all kinds"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("flag"), true);
+        rs->setValue(QStringLiteral("Small"), -32768);
+        rs->setValue(QStringLiteral("Big"), 2000000000);
+        rs->setValue(QStringLiteral("Ratio"), 0.5);
+        rs->setValue(QStringLiteral("When"), when);
+        rs->setValue(QStringLiteral("Code"), QStringLiteral("0123"));
+        rs->setValue(QStringLiteral("Name"), QStringLiteral("x"));
+        rs->setValue(QStringLiteral("Photo"), QByteArray("\x89PNG\0\1", 6));
+        rs->setValue(QStringLiteral("Notes"), QStringLiteral("007"));
+        rs->update();
+    }
+    auto db = Database::open(path);
+    const TableDef def = db->tableDef(QStringLiteral("ALL KINDS"));
+    ASSERT_EQ(def.fields.size(), 9u);
+    const int expectedTypes[] = {1, 3, 4, 6, 8, 10, 10, 11, 12};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(def.fields[size_t(i)].type, expectedTypes[i]) << def.fields[size_t(i)].name.toStdString();
+        EXPECT_EQ(def.fields[size_t(i)].ordinalPosition, i);
+    }
+    EXPECT_EQ(def.fields[5].size, 40);
+    EXPECT_TRUE(def.fields[5].allowZeroLength);
+    EXPECT_EQ(def.fields[6].size, 20);
+    EXPECT_FALSE(def.fields[6].allowZeroLength);
+    EXPECT_TRUE(def.fields[8].allowZeroLength);
+
+    auto rs = db->openRecordset(QStringLiteral("All Kinds"));
+    EXPECT_EQ(rs->value(0), QVariant(true));
+    EXPECT_EQ(rs->value(1).toInt(), -32768);
+    EXPECT_EQ(rs->value(2).toInt(), 2000000000);
+    EXPECT_DOUBLE_EQ(rs->value(3).toDouble(), 0.5);
+    EXPECT_EQ(rs->value(4).toDateTime(), when);
+    EXPECT_EQ(rs->value(5).toString(), QStringLiteral("0123"));
+    EXPECT_EQ(rs->value(7).toByteArray(), QByteArray("\x89PNG\0\1", 6));
+    EXPECT_EQ(rs->value(8).toString(), QStringLiteral("007"));
+}
+
+TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
+    auto db = Database::create(pathOf(QStringLiteral("fit.tlm")));
+    db->createTable({QStringLiteral("T"),
+                     {FieldDef::text(QStringLiteral("Short"), 3, false), FieldDef::ofType(QStringLiteral("Small"), 3),
+                      FieldDef::ofType(QStringLiteral("When"), FieldType::DateTime)}});
+    auto rs = db->openRecordset(QStringLiteral("T"));
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(0, QStringLiteral("x")); }), 3020);
+    rs->addNew();
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(0, QStringLiteral("abcd")); }), 3163);
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(0, QVariant()); }), 0);  // null is fine
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(0, QStringLiteral("")); }), 3315);
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(1, 40000); }), 3349);
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(1, QStringLiteral("many")); }), 3421);
+    EXPECT_EQ(errorNumberOf([&] { rs->setValue(2, QStringLiteral("not a date")); }), 3421);
+    rs->setValue(1, 2.5);  // halves go to the even neighbour
+    EXPECT_EQ(rs->value(1).toInt(), 2);
+}
+
+TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
+    const QString path = pathOf(QStringLiteral("other.db"));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE staff (a TEXT, b VARCHAR(30), c INTEGER, d INT, e SMALLINT, f REAL, "
+                           "g FLOAT, h BLOB, i BOOLEAN, j DATE, k DATETIME)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    const struct {
+        int type;
+        int size;
+    } expected[] = {{10, 255}, {10, 30}, {4, 4}, {4, 4}, {3, 2}, {6, 4}, {6, 4}, {11, 0}, {1, 1}, {8, 8}, {8, 8}};
+    auto db = Database::open(path);
+    const TableDef def = db->tableDef(QStringLiteral("STAFF"));
+    ASSERT_EQ(def.fields.size(), std::size(expected));
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        EXPECT_EQ(def.fields[i].type, expected[i].type) << def.fields[i].name.toStdString();
+        EXPECT_EQ(def.fields[i].size, expected[i].size) << def.fields[i].name.toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, BadFilesAreRefusedWithClearErrors) {
+    QFile empty(pathOf(QStringLiteral("empty.tlm")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(pathOf(QStringLiteral("notes.tlm")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    const QByteArray notes = QByteArray("Meeting notes, not a project.\n").repeated(200);
+    text.write(notes);
+    text.close();
+    Database::create(pathOf(QStringLiteral("readonly.tlm")))->close();
+    QFile::setPermissions(pathOf(QStringLiteral("readonly.tlm")), QFile::ReadOwner | QFile::ReadUser);
+
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf(QStringLiteral("missing.tlm"))); }), 3024);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf(QStringLiteral("empty.tlm"))); }), 3343);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf(QStringLiteral("notes.tlm"))); }), 3343);
+    if (::geteuid() != 0) {  // root may write any file
+        EXPECT_EQ(errorNumberOf([&] { Database::open(pathOf(QStringLiteral("readonly.tlm"))); }), 3051);
+    }
+    EXPECT_EQ(errorNumberOf([&] { Database::create(pathOf(QStringLiteral("notes.tlm"))); }), 3204);
+    // Nothing was written into the file that is not a database.
+    EXPECT_EQ(QFileInfo(pathOf(QStringLiteral("notes.tlm"))).size(), notes.size());
+}
+
+TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
+    auto db = makeStaffDb();
+    auto rs = db->openRecordset(QStringLiteral("tallimar"), Database::RecordsetType::Dynaset);
+    EXPECT_EQ(rs->recordCount(), 4);
+    QStringList order;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) order << rs->value(QStringLiteral("LASTNAME")).toString();
+    EXPECT_EQ(order, QStringList({"Smith", "Baker", "Barnes", "Abbas"}));
+    EXPECT_EQ(errorNumberOf([&] { rs->value(0); }), 3021);
+
+    rs->findFirst(QStringLiteral("[LoadIndex] = 3"));
+    ASSERT_FALSE(rs->noMatch());
+    const qint64 barnes = rs->bookmark();
+    rs->edit();
+    rs->setValue(QStringLiteral("FirstName"), QStringLiteral("Lilian"));
+    rs->update();
+    rs->findFirst(QStringLiteral("[LoadIndex] = 99"));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->bookmark(), barnes);  // a miss leaves the record where it was
+    EXPECT_EQ(rs->value(QStringLiteral("FirstName")).toString(), QStringLiteral("Lilian"));
+
+    rs->deleteRecord();
+    EXPECT_EQ(errorNumberOf([&] { rs->value(0); }), 3167);
+    rs->moveNext();
+    EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), QStringLiteral("Abbas"));
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_EQ(errorNumberOf([&] { rs->update(); }), 3020);
+
+    // A record added through the set is found by the next find.
+    rs->addNew();
+    rs->setValue(QStringLiteral("LoadIndex"), 7);
+    rs->setValue(QStringLiteral("LastName"), QStringLiteral("Zed"));
+    rs->update();
+    rs->findFirst(QStringLiteral("LOADINDEX = 7"));
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), QStringLiteral("Zed"));
+    EXPECT_EQ(rs->bookmark(), rs->lastModified());
+
+    auto empty = Database::create(pathOf(QStringLiteral("e.tlm")));
+    empty->createTable({QStringLiteral("T"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
+    auto none = empty->openRecordset(QStringLiteral("T"));
+    EXPECT_TRUE(none->eof());
+    EXPECT_TRUE(none->bof());
+    EXPECT_EQ(errorNumberOf([&] { none->moveLast(); }), 3021);
+    EXPECT_EQ(errorNumberOf([&] { db->openRecordset(QStringLiteral("Nowhere")); }), 3078);
+}
+
+TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
+    auto db = makeStaffDb();
+    FieldDef floor = FieldDef::text(QStringLiteral("Floor"), 50, true);
+    floor.ordinalPosition = 2;
+    db->appendField(QStringLiteral("TALLIMAR"), floor);
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long));
+    EXPECT_EQ(errorNumberOf([&] { db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("floor"), 5)); }),
+              3191);
+
+    TableDef def = db->tableDef(QStringLiteral("Tallimar"));
+    QStringList names;
+    for (const FieldDef& f : def.fields) names << f.name;
+    EXPECT_EQ(names, QStringList({"LoadIndex", "LastName", "Floor", "FirstName", "Extension", "LocationX"}));
+
+    db->renameField(QStringLiteral("Tallimar"), QStringLiteral("extension"), QStringLiteral("Phone"));
+    db->renameField(QStringLiteral("Tallimar"), QStringLiteral("phone"), QStringLiteral("PHONE"));
+    db->alterTextField(QStringLiteral("Tallimar"), QStringLiteral("FirstName"), 120, true);
+    db->deleteField(QStringLiteral("Tallimar"), QStringLiteral("LocationX"));
+    EXPECT_EQ(errorNumberOf([&] { db->deleteField(QStringLiteral("Tallimar"), QStringLiteral("Nope")); }), 3265);
+
+    def = db->tableDef(QStringLiteral("Tallimar"));
+    ASSERT_EQ(def.fields.size(), 5u);
+    EXPECT_EQ(def.fields[4].name, QStringLiteral("PHONE"));
+    EXPECT_EQ(def.fields[3].size, 120);
+
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    QStringList rows;
+    for (; !rs->eof(); rs->moveNext()) {
+        rows << rs->value(QStringLiteral("LastName")).toString() + QLatin1Char('/') +
+                    rs->value(QStringLiteral("FirstName")).toString() + QLatin1Char('/') +
+                    rs->value(QStringLiteral("Phone")).toString() + QLatin1Char('/') +
+                    (rs->value(QStringLiteral("Floor")).isNull() ? QStringLiteral("null") : QStringLiteral("?"));
+    }
+    EXPECT_EQ(rows, QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null",
+                                 "Abbas/Omar/9/null"}));
+}
+
+TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
+    auto db = makeStaffDb();
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Room"), 10, true));
+    rs->edit();
+    rs->setValue(QStringLiteral("Room"), QStringLiteral("A1"));
+    rs->update();
+    EXPECT_EQ(rs->value(QStringLiteral("Room")).toString(), QStringLiteral("A1"));
+}
+
+TEST_F(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
+    auto db = makeStaffDb();
+    db->createTable({QStringLiteral("Tab Defs"), {FieldDef::text(QStringLiteral("TAb Name"), 40)}});
+    EXPECT_TRUE(db->hasTable(QStringLiteral("tab defs")));
+    EXPECT_TRUE(db->hasTable(QStringLiteral("TAB DEFS")));
+    EXPECT_EQ(db->storedTableName(QStringLiteral("TAB DEFS")), QStringLiteral("Tab Defs"));
+    EXPECT_EQ(errorNumberOf([&] { db->createTable({QStringLiteral("tab defs"), {FieldDef::ofType("A", 4)}}); }), 3010);
+    EXPECT_EQ(db->tableNames(), QStringList({"Tallimar", "Tab Defs"}));
+    db->deleteTable(QStringLiteral("TAB defs"));
+    EXPECT_FALSE(db->hasTable(QStringLiteral("Tab Defs")));
+    EXPECT_EQ(errorNumberOf([&] { db->tableDef(QStringLiteral("Tab Defs")); }), 3265);
+}
+
+}  // namespace
