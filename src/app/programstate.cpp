@@ -15,6 +15,7 @@ void resetProjectState() {
     fresh.forms = s.forms;
     fresh.shell = s.shell;
     fresh.programFolder = s.programFolder;
+    fresh.showStatus = s.showStatus;
     s = std::move(fresh);
 }
 

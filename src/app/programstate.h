@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct ProgramState {
     std::shared_ptr<ShellService> shell;
     // The program's own folder: settings file, templates, help.
     QString programFolder;
+    // Writes the main window's status line; the main window installs it.
+    std::function<void(const QString&)> showStatus;
 };
 
 ProgramState& state();
