@@ -1,0 +1,136 @@
+#include "platform/conversions.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace tallimar {
+
+double bankersRound(double value) {
+    if (!std::isfinite(value)) return value;
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction < 0.5) return floor;
+    if (fraction > 0.5) return floor + 1;
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+int roundToInt(double value) {
+    const double rounded = bankersRound(value);
+    if (std::isnan(rounded)) return 0;
+    if (rounded <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return int(rounded);
+}
+
+namespace {
+
+std::optional<double> radixNumber(const QString& digits, int base) {
+    if (digits.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const qulonglong n = digits.toULongLong(&ok, base);
+    if (!ok) return std::nullopt;
+    // Hexadecimal and octal literals of up to four digits are 16-bit values
+    // and longer ones 32-bit, so "&HFFFF" is -1 as it always was.
+    const int bits = base == 16 ? int(digits.size()) * 4 : int(digits.size()) * 3;
+    if (bits <= 16 && n <= 0xFFFF) return double(qint16(quint16(n)));
+    if (n <= 0xFFFFFFFFull) return double(qint32(quint32(n)));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> toNumber(const QString& input) {
+    const QString text = input.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) return radixNumber(text.mid(2), 16);
+    if (text.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) return radixNumber(text.mid(2), 8);
+
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+
+    // Rebuild the text in the C form that the standard conversion reads,
+    // checking its shape as we go: sign, digits with optional grouping, one
+    // decimal point, optional exponent.
+    QString plain;
+    int i = 0;
+    const int n = int(text.size());
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) plain += text[i++];
+    bool digits = false;
+    bool seenPoint = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            plain += c;
+            digits = true;
+        } else if (!seenPoint && text.mid(i, decimal.size()) == decimal) {
+            plain += QLatin1Char('.');
+            seenPoint = true;
+            i += int(decimal.size()) - 1;
+        } else if (!seenPoint && digits && !group.isEmpty() && text.mid(i, group.size()) == group) {
+            i += int(group.size()) - 1;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < n && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e') || text[i] == QLatin1Char('D') ||
+                  text[i] == QLatin1Char('d'))) {
+        plain += QLatin1Char('e');
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) plain += text[i++];
+        bool exponentDigits = false;
+        for (; i < n && text[i].isDigit() && text[i].unicode() < 128; ++i) {
+            plain += text[i];
+            exponentDigits = true;
+        }
+        if (!exponentDigits) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool isNumericText(const QString& text) { return toNumber(text).has_value(); }
+
+std::optional<bool> toBoolean(const QString& input) {
+    const QString text = input.trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (const auto number = toNumber(text)) return *number != 0;
+    return std::nullopt;
+}
+
+std::optional<qint16> toInt16(const QString& text) {
+    const auto number = toNumber(text);
+    if (!number) return std::nullopt;
+    const double rounded = bankersRound(*number);
+    if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+    return qint16(rounded);
+}
+
+std::optional<qint32> toInt32(const QString& text) {
+    const auto number = toNumber(text);
+    if (!number) return std::nullopt;
+    const double rounded = bankersRound(*number);
+    if (rounded < double(std::numeric_limits<qint32>::min()) || rounded > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(rounded);
+}
+
+std::optional<float> toSingle(const QString& text) {
+    const auto number = toNumber(text);
+    if (!number) return std::nullopt;
+    if (std::fabs(*number) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(*number);
+}
+
+std::optional<double> toDouble(const QString& text) { return toNumber(text); }
+
+QString booleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace tallimar

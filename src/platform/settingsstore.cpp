@@ -1,0 +1,192 @@
+#include "platform/settingsstore.h"
+
+#include "platform/engineerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace tallimar {
+
+namespace {
+
+// QSettings keeps the keys of an INI file's [General] section (in any case)
+// at its top level and writes a group really named "General" as
+// "[%General]". The store therefore keeps its general section at the top
+// level, which is what the file shows as [General], and also reads a
+// "[%General]" section should an older file hold one.
+bool isGeneralSection(const QString& section) {
+    return section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString> findIgnoringCase(const QStringList& names, const QString& wanted) {
+    for (const QString& name : names) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
+    }
+    return std::nullopt;
+}
+
+// The stored spelling of a group at the top level, if there is one.
+std::optional<QString> storedGroup(QSettings& settings, const QString& group) {
+    return findIgnoringCase(settings.childGroups(), group);
+}
+
+// The stored spelling of a key inside a group ("" for the top level), as the
+// full QSettings key, if there is one.
+std::optional<QString> storedKey(QSettings& settings, const QString& group, const QString& key) {
+    if (!group.isEmpty()) settings.beginGroup(group);
+    const QStringList keys = settings.childKeys();
+    if (!group.isEmpty()) settings.endGroup();
+    const std::optional<QString> found = findIgnoringCase(keys, key);
+    if (!found) return std::nullopt;
+    return group.isEmpty() ? *found : group + QLatin1Char('/') + *found;
+}
+
+// Finds where a section's key is stored, whatever its case.
+std::optional<QString> locate(QSettings& settings, const QString& section, const QString& key) {
+    if (isGeneralSection(section)) {
+        if (auto atTop = storedKey(settings, QString(), key)) return atTop;
+        if (auto group = storedGroup(settings, QStringLiteral("General"))) return storedKey(settings, *group, key);
+        return std::nullopt;
+    }
+    if (auto group = storedGroup(settings, section)) return storedKey(settings, *group, key);
+    return std::nullopt;
+}
+
+QString textOf(const QVariant& value) {
+    // An unquoted value with commas, written by hand, comes back as a list.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1String(", "));
+    return value.toString();
+}
+
+void requireNames(const QString& section, const QString& key) {
+    if (section.isEmpty() || key.isEmpty()) {
+        throw EngineError(5, QStringLiteral("Invalid procedure call or argument"));
+    }
+}
+
+// A file the program cannot use: not readable, holding bytes no text file
+// holds, or lines QSettings refuses.
+bool isUnusable(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    if (file.readAll().contains('\0')) return true;
+    file.close();
+    QSettings probe(path, QSettings::IniFormat);
+    return probe.status() != QSettings::NoError;
+}
+
+// Keeps the bad file for whoever wants to look at it, out of the way of the
+// good one the next write makes.
+void setAside(const QString& path) {
+    const QString copy = path + QLatin1String(".bad");
+    QFile::remove(copy);
+    if (!QFile::rename(path, copy)) {
+        QFile::copy(path, copy);
+        QFile::remove(path);
+    }
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    struct Application {
+        std::unique_ptr<QSettings> settings;
+        bool unreadable = false;
+    };
+    QString folder;
+    // By application name in lower case, since look-ups ignore case.
+    std::map<QString, Application> applications;
+};
+
+SettingsStore::SettingsStore(const QString& folder) : impl_(std::make_unique<Impl>()) {
+    impl_->folder = folder;
+    if (impl_->folder.isEmpty()) {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (base.isEmpty()) base = QDir::homePath() + QLatin1String("/.config");
+        impl_->folder = base + QLatin1String("/Tallimar");
+    }
+}
+
+SettingsStore::~SettingsStore() = default;
+
+const QString& SettingsStore::folder() const { return impl_->folder; }
+
+QString SettingsStore::filePath(const QString& application) const {
+    // An existing file whose name differs only in case is the application's file.
+    const QString wanted = application + QLatin1String(".ini");
+    const QStringList existing = QDir(impl_->folder).entryList(QDir::Files | QDir::Hidden);
+    const std::optional<QString> found = findIgnoringCase(existing, wanted);
+    return QDir(impl_->folder).filePath(found ? *found : wanted);
+}
+
+QSettings& SettingsStore::settingsFor(const QString& application) const {
+    const QString id = application.toLower();
+    auto it = impl_->applications.find(id);
+    if (it != impl_->applications.end()) return *it->second.settings;
+
+    QDir().mkpath(impl_->folder);
+    const QString path = filePath(application);
+    Impl::Application entry;
+    if (QFileInfo::exists(path) && isUnusable(path)) {
+        entry.unreadable = true;
+        setAside(path);
+    }
+    entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // A file that could not be moved aside is still bad; say so.
+    if (entry.settings->status() != QSettings::NoError) entry.unreadable = true;
+    it = impl_->applications.emplace(id, std::move(entry)).first;
+    return *it->second.settings;
+}
+
+QString SettingsStore::value(const QString& application, const QString& section, const QString& key,
+                             const QString& defaultValue) const {
+    requireNames(section, key);
+    QSettings& settings = settingsFor(application);
+    const std::optional<QString> stored = locate(settings, section, key);
+    if (!stored) return defaultValue;
+    return textOf(settings.value(*stored));
+}
+
+void SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
+                             const QString& value) {
+    requireNames(section, key);
+    QSettings& settings = settingsFor(application);
+    QString target;
+    if (isGeneralSection(section)) {
+        target = storedKey(settings, QString(), key).value_or(key);
+        // A value left in a "[%General]" section would be a second copy.
+        if (auto group = storedGroup(settings, QStringLiteral("General"))) {
+            if (auto old = storedKey(settings, *group, key)) settings.remove(*old);
+        }
+    } else {
+        const QString group = storedGroup(settings, section).value_or(section);
+        target = storedKey(settings, group, key).value_or(group + QLatin1Char('/') + key);
+    }
+    settings.setValue(target, value);
+    settings.sync();
+}
+
+void SettingsStore::sync() {
+    for (auto& [id, application] : impl_->applications) application.settings->sync();
+}
+
+bool SettingsStore::unreadable() const {
+    for (const auto& [id, application] : impl_->applications) {
+        if (application.unreadable) return true;
+    }
+    return false;
+}
+
+bool SettingsStore::unreadable(const QString& application) const {
+    settingsFor(application);
+    return impl_->applications.at(application.toLower()).unreadable;
+}
+
+}  // namespace tallimar

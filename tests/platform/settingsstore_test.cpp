@@ -1,0 +1,125 @@
+#include "platform/engineerror.h"
+#include "platform/settingsstore.h"
+#include "testfolder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace tallimar;
+
+namespace {
+
+const QString App = QStringLiteral("TALLIMAR");
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+int countSectionHeaders(const QString& text, const QString& section) {
+    const QRegularExpression header(QStringLiteral("^\\[%?") + QRegularExpression::escape(section) +
+                                        QStringLiteral("\\]$"),
+                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return int(text.count(header));
+}
+
+}  // namespace
+
+TEST(SettingsStoreTest, LooksUpApplicationSectionAndKeyWithoutRegardToCase) {
+    TestFolder folder;
+    {
+        SettingsStore store(folder.path());
+        store.setValue(App, QStringLiteral("Office"), QStringLiteral("Zoom Percent"), QStringLiteral("5"));
+        EXPECT_EQ(store.value(QStringLiteral("tallimar"), QStringLiteral("OFFICE"), QStringLiteral("zoom percent")),
+                  QStringLiteral("5"));
+        // A write under another spelling replaces the value instead of adding a second one.
+        store.setValue(QStringLiteral("Tallimar"), QStringLiteral("OFFICE"), QStringLiteral("ZOOM PERCENT"),
+                       QStringLiteral("6"));
+    }
+    SettingsStore reopened(folder.path());
+    EXPECT_EQ(reopened.value(App, QStringLiteral("office"), QStringLiteral("Zoom Percent")), QStringLiteral("6"));
+    const QString text = fileText(reopened.filePath(App));
+    EXPECT_EQ(countSectionHeaders(text, QStringLiteral("office")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Office]"))) << "the first spelling is kept";
+    EXPECT_EQ(text.count(QStringLiteral("percent"), Qt::CaseInsensitive), 1) << text.toStdString();
+    EXPECT_EQ(reopened.value(App, QStringLiteral("Other"), QStringLiteral("Zoom Percent"), QStringLiteral("20")),
+              QStringLiteral("20"));
+}
+
+TEST(SettingsStoreTest, GeneralInAnyCaseIsOneSection) {
+    TestFolder folder;
+    {
+        SettingsStore store(folder.path());
+        store.setValue(App, QStringLiteral("General"), QStringLiteral("Last Project"), QStringLiteral("/p/A.TLM"));
+        store.setValue(App, QStringLiteral("GENERAL"), QStringLiteral("UserID"), QStringLiteral("Admin"));
+        store.setValue(App, QStringLiteral("general"), QStringLiteral("LAST PROJECT"), QStringLiteral("/p/B.TLM"));
+    }
+    SettingsStore reopened(folder.path());
+    EXPECT_EQ(reopened.value(App, QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QStringLiteral("/p/B.TLM"));
+    EXPECT_EQ(reopened.value(App, QStringLiteral("General"), QStringLiteral("userid")), QStringLiteral("Admin"));
+    const QString text = fileText(reopened.filePath(App));
+    EXPECT_EQ(countSectionHeaders(text, QStringLiteral("general")), 1) << text.toStdString();
+}
+
+TEST(SettingsStoreTest, ReadsGeneralSectionsWrittenByHand) {
+    TestFolder folder;
+    folder.writeFile(QStringLiteral("TALLIMAR.ini"),
+                     "[GENERAL]\nLast%20Project=/p/A.TLM\n[%General]\nUserID=Admin\n[office]\nFont%20Size=\" 9\"\n");
+    SettingsStore store(folder.path());
+    EXPECT_EQ(store.value(App, QStringLiteral("General"), QStringLiteral("Last Project")), QStringLiteral("/p/A.TLM"));
+    EXPECT_EQ(store.value(App, QStringLiteral("General"), QStringLiteral("UserID")), QStringLiteral("Admin"));
+    EXPECT_EQ(store.value(App, QStringLiteral("OFFICE"), QStringLiteral("font size")), QStringLiteral(" 9"));
+    EXPECT_FALSE(store.unreadable());
+}
+
+TEST(SettingsStoreTest, KeepsBlanksAndCommasOfValues) {
+    TestFolder folder;
+    const QStringList values = {QStringLiteral(" 9"), QStringLiteral("a, b"), QStringLiteral("x=y;z"),
+                                QStringLiteral("@Variant"), QString()};
+    {
+        SettingsStore store(folder.path());
+        for (int i = 0; i < values.size(); ++i) {
+            store.setValue(App, QStringLiteral("S"), QStringLiteral("k%1").arg(i), values[i]);
+        }
+    }
+    SettingsStore reopened(folder.path());
+    for (int i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(reopened.value(App, QStringLiteral("S"), QStringLiteral("k%1").arg(i), QStringLiteral("default")),
+                  values[i]);
+    }
+}
+
+TEST(SettingsStoreTest, CorruptFileReadsAsDefaultsIsKeptAsideAndIsReplacedByTheNextWrite) {
+    const std::vector<QByteArray> corrupt = {QByteArray("[General\nUserID=Admin\n"),
+                                             QByteArray("UserID=Admin\n\0\x01\x02\xff", 17)};
+    for (const QByteArray& content : corrupt) {
+        TestFolder folder;
+        const QString path = folder.writeFile(QStringLiteral("TALLIMAR.ini"), content);
+        {
+            SettingsStore store(folder.path());
+            EXPECT_EQ(store.value(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Default")),
+                      QStringLiteral("Default"));
+            EXPECT_TRUE(store.unreadable());
+            EXPECT_EQ(folder.readFile(path + QStringLiteral(".bad")), content);
+            store.setValue(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Bob"));
+        }
+        SettingsStore reopened(folder.path());
+        EXPECT_FALSE(reopened.unreadable(App));
+        EXPECT_EQ(reopened.value(App, QStringLiteral("General"), QStringLiteral("UserID")), QStringLiteral("Bob"));
+    }
+}
+
+TEST(SettingsStoreTest, RefusesAnEmptySectionOrKey) {
+    TestFolder folder;
+    SettingsStore store(folder.path());
+    try {
+        store.value(App, QString(), QStringLiteral("k"));
+        FAIL() << "an empty section was accepted";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    EXPECT_THROW(store.setValue(App, QStringLiteral("S"), QString(), QStringLiteral("v")), EngineError);
+}
