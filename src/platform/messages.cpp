@@ -1,0 +1,55 @@
+#include "platform/messages.h"
+
+#include "app/programstate.h"
+
+namespace tallimar {
+
+namespace {
+
+MessageResult firstButton(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel: return MessageResult::Ok;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: return MessageResult::Yes;
+    case MessageButtons::RetryCancel: return MessageResult::Retry;
+    }
+    return MessageResult::Ok;
+}
+
+}  // namespace
+
+void showStandardError(const QString& label, const EngineError& error) {
+    showStandardError(label, error.number(), error.description());
+}
+
+void showStandardError(const QString& label, int number, const QString& description) {
+    showMessage(standardErrorText(label, number, description), MessageButtons::Ok, MessageIcon::None);
+}
+
+void showStandardError(const QString& label, std::exception_ptr failure) {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EngineError& e) {
+        showStandardError(label, e);
+    } catch (const std::bad_alloc&) {
+        showStandardError(label, EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        showStandardError(label, ProgramErrorCode::Internal, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showStandardError(label, ProgramErrorCode::Internal, QStringLiteral("Internal error"));
+    }
+}
+
+MessageResult showMessage(const QString& text, MessageButtons buttons, MessageIcon icon, const QString& title) {
+    if (!state().dialogs) return firstButton(buttons);
+    return state().dialogs->message(text, buttons, icon, title);
+}
+
+QString askInput(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (!state().dialogs) return {};
+    return state().dialogs->inputBox(prompt, title, defaultText);
+}
+
+}  // namespace tallimar

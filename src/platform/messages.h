@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/dialogservice.h"
+#include "platform/engineerror.h"
+
+#include <QString>
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace tallimar {
+
+// Error numbers for failures that are not the record engine's but are shown
+// the same way.
+namespace ProgramErrorCode {
+constexpr int InvalidCall = 5;   // "Invalid procedure call or argument"
+constexpr int Internal = 51;     // any other failure of the program itself
+}  // namespace ProgramErrorCode
+
+// The standard error message: the operation's label (its name and "_ERR: "),
+// the number with one leading blank when it is not negative, then the
+// description, with an OK button, no icon and the program's title.
+void showStandardError(const QString& label, const EngineError& error);
+void showStandardError(const QString& label, int number, const QString& description);
+// Anything thrown: an EngineError as it is, running out of memory as error 7
+// and any other exception as an internal error with its text.
+void showStandardError(const QString& label, std::exception_ptr failure);
+
+// Program-wide message and input boxes through the installed dialog service.
+// With no service installed (nothing to show them on) a message answers as
+// if its first button was pressed and an input box as if cancelled.
+MessageResult showMessage(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None, const QString& title = {});
+QString askInput(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+
+// Runs one step of an operation; a failure shows the standard message with
+// the operation's label and the caller goes on with its next step:
+//
+//     reportingStep("Get_Options_ERR: ", [&] { readZoomOptions(); });
+//
+// Returns true when the step finished without failing.
+template <class Step>
+bool reportingStep(const QString& label, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace tallimar

@@ -1,0 +1,55 @@
+#include "platform/dates.h"
+#include "platform/engineerror.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallimar;
+
+TEST(DatesTest, FormatsByPattern) {
+    const QDateTime when(QDate(2026, 3, 7), QTime(14, 5, 9));
+    const std::pair<const char*, const char*> cases[] = {
+        {"mm/dd/yy", "03/07/26"},
+        {"MM/DD/YY", "03/07/26"},
+        {"m/d/yyyy", "3/7/2026"},
+        {"ddd, d mmmm yyyy", "Sat, 7 March 2026"},
+        {"dddd mmm", "Saturday Mar"},
+        {"yyyy-mm-dd", "2026-03-07"},
+        {"hh:mm:ss", "14:05:09"},
+        {"h:nn AM/PM", "2:05 PM"},
+        {"h:mm am/pm", "2:05 pm"},
+        {"hh:mm a/p", "02:05 p"},
+        {"\\d\"ay\" d", "day 7"},
+        {"mm:ss", "05:09"},
+        {"q w y", "1 7 66"},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        EXPECT_EQ(formatDate(when, QString::fromLatin1(pattern)), QString::fromLatin1(expected)) << pattern;
+    }
+    EXPECT_EQ(formatDate(QDate(2001, 12, 25), QStringLiteral("mm/dd/yy")), QStringLiteral("12/25/01"));
+    EXPECT_EQ(formatDate(QDateTime(QDate(2026, 1, 1), QTime(0, 30)), QStringLiteral("h:mm AM/PM")),
+              QStringLiteral("12:30 AM"));
+}
+
+TEST(DatesTest, DaysTestsAndDefaultTexts) {
+    EXPECT_EQ(daysBetween(QDate(2026, 2, 27), QDate(2026, 3, 2)), 3);
+    EXPECT_EQ(daysBetween(QDate(2026, 3, 2), QDate(2026, 2, 27)), -3);
+    EXPECT_TRUE(isDateText(QStringLiteral("12/20/2026")));
+    EXPECT_TRUE(isDateText(QStringLiteral("2026-12-20")));
+    EXPECT_FALSE(isDateText(QStringLiteral("13/45/2026")));
+    EXPECT_FALSE(isDateText(QStringLiteral("soon")));
+    // The tests run in US English.
+    EXPECT_EQ(defaultDateText(QDate(2026, 3, 7)), QStringLiteral("3/7/26"));
+    EXPECT_EQ(defaultDateText(QDateTime(QDate(2026, 3, 7), QTime(0, 0))), QStringLiteral("3/7/26"));
+    EXPECT_EQ(defaultDateText(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9))), QStringLiteral("3/7/26 2:05:09 PM"));
+    EXPECT_EQ(defaultNumberText(5.0), QStringLiteral("5"));
+    EXPECT_EQ(defaultNumberText(0.5), QStringLiteral("0.5"));
+}
+
+TEST(DatesTest, StandardColoursByNumber) {
+    const std::pair<int, quint32> cases[] = {{0, 0x000000}, {1, 0x800000}, {7, 0xC0C0C0}, {12, 0x0000FF}, {15, 0xFFFFFF}};
+    for (const auto& [number, bgr] : cases) EXPECT_EQ(standardColour(number), bgr) << number;
+    EXPECT_THROW(standardColour(16), EngineError);
+    EXPECT_EQ(colourFromBgr(standardColour(12)), QColor(255, 0, 0));
+    EXPECT_EQ(colourFromBgr(standardColour(1)), QColor(0, 0, 128));
+    EXPECT_EQ(bgrFromColour(QColor(0x12, 0x34, 0x56)), 0x563412u);
+}

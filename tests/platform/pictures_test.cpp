@@ -1,0 +1,65 @@
+#include "platform/engineerror.h"
+#include "platform/pictures.h"
+#include "testfolder.h"
+
+#include <QBuffer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace tallimar;
+
+namespace {
+
+int errorNumberOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const EngineError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(PicturesTest, LoadsPicturesFromFilesAndBytesAndMeasuresThemInTwips) {
+    TestFolder folder;
+    QImage image(10, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const char* format : {"png", "bmp", "jpg", "ico"}) {
+        const QString path = folder.filePath(QStringLiteral("plan.") + QLatin1String(format));
+        ASSERT_TRUE(image.save(path, format)) << format;
+        const QImage loaded = loadPictureFile(path);
+        EXPECT_EQ(pictureSizeTwips(loaded), QSize(150, 300)) << format;
+    }
+    // Qt writes no GIF files; this is a 1 by 1 pixel one.
+    const QString gif = folder.writeFile(QStringLiteral("dot.gif"),
+                                         QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                                    "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00"
+                                                    "\x01\x00\x00\x02\x02D\x01\x00;",
+                                                    43));
+    EXPECT_EQ(pictureSizeTwips(loadPictureFile(gif)), QSize(15, 15));
+
+    // The content decides, not the extension.
+    const QString misnamed = folder.filePath(QStringLiteral("plan.bmp"));
+    ASSERT_TRUE(image.save(misnamed, "png"));
+    EXPECT_EQ(loadPictureFile(misnamed).size(), QSize(10, 20));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    EXPECT_EQ(loadPictureBytes(bytes).size(), QSize(10, 20));
+    EXPECT_TRUE(isPictureData(bytes));
+}
+
+TEST(PicturesTest, ReportsMissingFilesAndNonPictures) {
+    TestFolder folder;
+    const QString text = folder.writeFile(QStringLiteral("notes.png"), "not a picture at all");
+    EXPECT_EQ(errorNumberOf([&] { loadPictureFile(text); }), PictureErrorCode::InvalidPicture);
+    EXPECT_EQ(errorNumberOf([&] { loadPictureFile(folder.filePath(QStringLiteral("gone.png"))); }),
+              PictureErrorCode::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { loadPictureBytes(QByteArray()); }), PictureErrorCode::InvalidPicture);
+    EXPECT_FALSE(isPictureData("GIF89a but truncated"));
+}
