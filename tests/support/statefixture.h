@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/programstate.h"
+#include "dialogdouble.h"
+#include "platform/formregistry.h"
+#include "platform/settingsstore.h"
+#include "shelldouble.h"
+#include "testfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tallimar {
+
+// Base of tests that use the shared program state. Each test starts from a
+// state as at program start (resetProjectState()) with fresh services: a
+// DialogDouble (`dialogs`), a settings store in the test's own temporary
+// folder (`settings`), an empty FormRegistry (`forms`), a ShellDouble
+// (`shell`), and state().programFolder set to an empty folder "program"
+// inside `folder`. At the end of the test every expected dialog must have
+// been shown; the services that were installed before are put back.
+//
+//     class OptionsTest : public StateFixture {};
+//     TEST_F(OptionsTest, ...) { dialogs->expectMessage("..."); ... }
+//
+// A fixture that overrides SetUp or TearDown calls these first / last.
+class StateFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = {state().dialogs, state().settings, state().forms, state().shell, state().programFolder};
+        resetProjectState();
+        dialogs = std::make_shared<DialogDouble>();
+        settings = std::make_shared<SettingsStore>(folder.filePath(QStringLiteral("settings")));
+        forms = std::make_shared<FormRegistry>();
+        shell = std::make_shared<ShellDouble>();
+        state().dialogs = dialogs;
+        state().settings = settings;
+        state().forms = forms;
+        state().shell = shell;
+        state().programFolder = folder.makeFolder(QStringLiteral("program"));
+    }
+
+    void TearDown() override {
+        dialogs->verifyAllConsumed();
+        resetProjectState();
+        state().dialogs = saved_.dialogs;
+        state().settings = saved_.settings;
+        state().forms = saved_.forms;
+        state().shell = saved_.shell;
+        state().programFolder = saved_.programFolder;
+    }
+
+    // A file in the program folder.
+    QString programFile(const QString& name) const { return state().programFolder + QLatin1Char('/') + name; }
+
+    TestFolder folder;
+    std::shared_ptr<DialogDouble> dialogs;
+    std::shared_ptr<SettingsStore> settings;
+    std::shared_ptr<FormRegistry> forms;
+    std::shared_ptr<ShellDouble> shell;
+
+private:
+    struct Services {
+        std::shared_ptr<DialogService> dialogs;
+        std::shared_ptr<SettingsStore> settings;
+        std::shared_ptr<FormRegistry> forms;
+        std::shared_ptr<ShellService> shell;
+        QString programFolder;
+    } saved_;
+};
+
+}  // namespace tallimar
