@@ -1,0 +1,182 @@
+#include "options/options.h"
+
+#include "app/programstate.h"
+#include "platform/busycursor.h"
+#include "platform/conversions.h"
+#include "platform/engineerror.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/settingsstore.h"
+
+#include <QFileInfo>
+
+namespace tallimar {
+
+namespace {
+
+const QString GetOptionsLabel = QStringLiteral("Get_Options_ERR: ");
+
+SettingsStore& store() {
+    if (!state().settings) {
+        throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
+    }
+    return *state().settings;
+}
+
+QString read(const QString& section, const QString& key, const QString& defaultValue) {
+    return store().value(OptionsStore::Application, section, key, defaultValue);
+}
+
+// Each option is read as a step of its own: a failure is reported and the
+// next option is read, and a text that does not convert leaves the member
+// as it was.
+void readBoolean(const QString& section, const QString& key, bool defaultValue, bool& member) {
+    reportingStep(GetOptionsLabel, [&] {
+        if (const auto value = toBoolean(read(section, key, booleanText(defaultValue)))) member = *value;
+    });
+}
+
+void readInt16(const QString& section, const QString& key, int defaultValue, int& member) {
+    reportingStep(GetOptionsLabel, [&] {
+        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)))) member = *value;
+    });
+}
+
+void readSingle(const QString& section, const QString& key, float defaultValue, float& member) {
+    reportingStep(GetOptionsLabel, [&] {
+        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)))) member = *value;
+    });
+}
+
+void readText(const QString& section, const QString& key, const QString& defaultValue, QString& member) {
+    reportingStep(GetOptionsLabel, [&] { member = read(section, key, defaultValue); });
+}
+
+// The whole number of a line of the settings file; an empty text is 0.
+void readFormSize(const QString& key, int& member) {
+    reportingStep(GetOptionsLabel, [&] {
+        const QString text = GetglobalSetting(key);
+        if (text.isEmpty()) {
+            member = 0;
+        } else if (const auto value = toInt16(text)) {
+            member = *value;
+        }
+    });
+}
+
+}  // namespace
+
+QString ProjectSectionName(const QString& projectPath) {
+    const QString name = fileNamePart(projectPath);
+    return name.left(std::max<qsizetype>(0, name.size() - 4));
+}
+
+void Get_Options(const QString& /*projectPath*/) {
+    ProgramState& s = state();
+    ProjectOptions& o = s.CurrentOptions;
+    const QString& general = OptionsStore::GeneralSection;
+
+    const QString section = ProjectSectionName(s.ProjectPath);
+    BusyCursor busy;
+
+    readBoolean(general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
+    readBoolean(general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);
+    readBoolean(general, GeneralKey::DisplayToolTips, true, o.DisplayToolTips);
+    readBoolean(general, GeneralKey::LoadLastProject, true, o.LoadLastProject);
+
+    // Automatic login only when no name is known yet, so that a name from
+    // the command line or from the previous login is tried first.
+    o.AutoLogin = false;
+    if (s.CurrentUser.UserName.isEmpty()) {
+        readText(general, GeneralKey::Password, QString(), s.CurrentUser.Password);
+        readText(general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
+        o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
+    }
+
+    readBoolean(section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
+    // Zooming by percent switched off is stored as an empty text.
+    reportingStep(GetOptionsLabel, [&] {
+        const QString text = read(section, ProjectKey::ZoomPercent, QStringLiteral("20"));
+        if (text.trimmed().isEmpty()) {
+            o.ZoomPercent = 0;
+        } else if (const auto value = toInt16(text)) {
+            o.ZoomPercent = *value;
+        }
+    });
+    readBoolean(section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
+    readBoolean(section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
+    readText(section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
+    readText(section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.DisplayField1.TableName);
+    readText(section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.DisplayField1.FieldName);
+    readInt16(section, ProjectKey::OptionalFieldHeight, 1100, s.DisplayField1.PictureHeight);
+    readInt16(section, ProjectKey::OptionalFieldWidth, 900, s.DisplayField1.PictureWidth);
+    readText(section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.DisplayField2.TableName);
+    readText(section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.DisplayField2.FieldName);
+    readInt16(section, ProjectKey::OptionalFieldHeight2, 1100, s.DisplayField2.PictureHeight);
+    readInt16(section, ProjectKey::OptionalFieldWidth2, 900, s.DisplayField2.PictureWidth);
+    readBoolean(section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
+    readSingle(section, ProjectKey::FontSize, 9, o.PanelFontSize);
+    readSingle(section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
+
+    readFormSize(QStringLiteral("UserForm width"), o.UserFormWidth);
+    readFormSize(QStringLiteral("UserForm Height"), o.UserFormHeight);
+    if (o.UserFormWidth < MinimumUserFormWidth || o.UserFormHeight < MinimumUserFormHeight) {
+        o.UserFormWidth = DefaultUserFormWidth;
+        o.UserFormHeight = DefaultUserFormHeight;
+    }
+
+    s.ZoomFactor = 1;
+    if (o.PanelFontSize <= 1) o.PanelFontSize = 9;
+}
+
+QString settingsFilePath() { return programFilePath(OptionsStore::SettingsFileName); }
+
+QString GetglobalSetting(const QString& key) {
+    const QString path = settingsFilePath();
+    // A machine that never closed the program has no settings file yet.
+    if (!QFileInfo::exists(path)) return {};
+    QString result;
+    reportingStep(QStringLiteral("GetglobalSetting_ERR: "), [&] {
+        for (const QString& line : readTextLines(path)) {
+            if (line.contains(key, Qt::CaseInsensitive)) {
+                result = line.mid(key.size() + 1);
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+void setglobalSetting() {
+    const ProgramState& s = state();
+    if (!s.CurrentUser.ModifyFields) return;
+    reportingStep(QStringLiteral("setglobalSetting_ERR: "), [&] {
+        writeTextLines(settingsFilePath(),
+                       {QStringLiteral("UserForm Width=") + QString::number(s.CurrentOptions.UserFormWidth),
+                        QStringLiteral("UserForm Height=") + QString::number(s.CurrentOptions.UserFormHeight)});
+    });
+}
+
+void SaveLastProject() {
+    if (!state().settings) return;
+    const ProgramState& s = state();
+    writeGeneralSetting(GeneralKey::LastProject, s.CurrentOptions.LoadLastProject ? s.ProjectPath : QString());
+}
+
+QString readGeneralSetting(const QString& key, const QString& defaultValue) {
+    return read(OptionsStore::GeneralSection, key, defaultValue);
+}
+
+void writeGeneralSetting(const QString& key, const QString& value) {
+    store().setValue(OptionsStore::Application, OptionsStore::GeneralSection, key, value);
+}
+
+QString readProjectSetting(const QString& key, const QString& defaultValue) {
+    return read(ProjectSectionName(state().ProjectPath), key, defaultValue);
+}
+
+void writeProjectSetting(const QString& key, const QString& value) {
+    store().setValue(OptionsStore::Application, ProjectSectionName(state().ProjectPath), key, value);
+}
+
+}  // namespace tallimar

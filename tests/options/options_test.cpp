@@ -1,0 +1,234 @@
+#include "options/options.h"
+#include "statefixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tallimar;
+
+namespace {
+
+class OptionsTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        state().ProjectPath = folder.filePath(QStringLiteral("OFFICE.TLM"));
+    }
+
+    void store(const QString& section, const QString& key, const QString& value) {
+        settings->setValue(QStringLiteral("TALLIMAR"), section, key, value);
+    }
+    QString stored(const QString& section, const QString& key) {
+        return settings->value(QStringLiteral("Tallimar"), section, key, QStringLiteral("<missing>"));
+    }
+    void writeSettingsFile(const QByteArray& content) {
+        QFile file(programFile(QStringLiteral("Tallimar.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+}  // namespace
+
+TEST_F(OptionsTest, MachineThatNeverRanTheProgramGetsEveryDefault) {
+    Get_Options(state().ProjectPath);
+
+    const ProgramState& s = state();
+    const ProjectOptions& o = s.CurrentOptions;
+    const std::pair<const char*, std::pair<QVariant, QVariant>> cases[] = {
+        {"DuplicateNameWarning", {o.DuplicateNameWarning, true}},
+        {"DuplicateExtWarning", {o.DuplicateExtWarning, true}},
+        {"DisplayToolTips", {o.DisplayToolTips, true}},
+        {"LoadLastProject", {o.LoadLastProject, true}},
+        {"AutoLogin", {o.AutoLogin, false}},
+        {"ZoomEntire", {o.ZoomEntire, true}},
+        {"ZoomPercent", {o.ZoomPercent, 20}},
+        {"MaxZoom100", {o.MaxZoom100, true}},
+        {"DisplayEntireOnLoad", {o.DisplayEntireOnLoad, false}},
+        {"DefaultFloorplan", {o.DefaultFloorplan, QString()}},
+        {"DisplayField1.TableName", {s.DisplayField1.TableName, QStringLiteral("Tallimar")}},
+        {"DisplayField1.FieldName", {s.DisplayField1.FieldName, QStringLiteral("Extension")}},
+        {"DisplayField1.PictureWidth", {s.DisplayField1.PictureWidth, 900}},
+        {"DisplayField1.PictureHeight", {s.DisplayField1.PictureHeight, 1100}},
+        {"DisplayField2.TableName", {s.DisplayField2.TableName, QStringLiteral("Tallimar")}},
+        {"DisplayField2.FieldName", {s.DisplayField2.FieldName, QStringLiteral("Picture")}},
+        {"DisplayField2.PictureWidth", {s.DisplayField2.PictureWidth, 900}},
+        {"DisplayField2.PictureHeight", {s.DisplayField2.PictureHeight, 1100}},
+        {"PanelFontSize", {o.PanelFontSize, 9.0f}},
+        {"TransparentBackground", {o.TransparentBackground, false}},
+        {"UserInfoFontSize", {o.UserInfoFontSize, 8.0f}},
+        {"UserFormWidth", {o.UserFormWidth, 7704}},
+        {"UserFormHeight", {o.UserFormHeight, 5724}},
+        {"ZoomFactor", {s.ZoomFactor, 1.0f}},
+        {"CurrentUser.UserName", {s.CurrentUser.UserName, QString()}},
+    };
+    for (const auto& [member, values] : cases) EXPECT_EQ(values.first, values.second) << member;
+    // Reading writes nothing: the store stays as it was.
+    EXPECT_EQ(stored(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent")), QStringLiteral("<missing>"));
+}
+
+TEST_F(OptionsTest, ReadsStoredTextsWhateverTheirCaseAndBlanks) {
+    store(QStringLiteral("office"), QStringLiteral("zoom percent"), QStringLiteral(" 50"));
+    store(QStringLiteral("Office"), QStringLiteral("FONT SIZE"), QStringLiteral(" 12"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Entire"), QStringLiteral("FALSE"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("OptionalFieldTable"), QStringLiteral("NONE"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("OptionalFieldWidth2"), QStringLiteral(" 1200 "));
+    store(QStringLiteral("General"), QStringLiteral("Display Tool Tips"), QStringLiteral("False"));
+    store(QStringLiteral("general"), QStringLiteral("Duplicate Ext Warning"), QStringLiteral("false"));
+    // Another project's section is not read.
+    store(QStringLiteral("STORES"), QStringLiteral("Zoom Percent"), QStringLiteral("70"));
+
+    Get_Options(QString());
+
+    const ProjectOptions& o = state().CurrentOptions;
+    EXPECT_EQ(o.ZoomPercent, 50);
+    EXPECT_EQ(o.PanelFontSize, 12.0f);
+    EXPECT_FALSE(o.ZoomEntire);
+    EXPECT_FALSE(o.DisplayToolTips);
+    EXPECT_FALSE(o.DuplicateExtWarning);
+    EXPECT_TRUE(o.DuplicateNameWarning);
+    EXPECT_EQ(state().DisplayField1.TableName, QStringLiteral("NONE"));
+    EXPECT_EQ(state().DisplayField2.PictureWidth, 1200);
+}
+
+TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
+    ProjectOptions& o = state().CurrentOptions;
+    o.ZoomEntire = false;
+    o.ZoomPercent = 77;
+    o.PanelFontSize = 11;
+    o.UserInfoFontSize = 10;
+    o.DisplayToolTips = false;
+    state().DisplayField1.PictureWidth = 123;
+    store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Entire"), QStringLiteral("maybe"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent"), QStringLiteral("abc"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QStringLiteral("big"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("UserInfo fontSize"), QString());
+    store(QStringLiteral("OFFICE"), QStringLiteral("OptionalFieldWidth"), QStringLiteral("99999"));
+    store(QStringLiteral("GENERAL"), QStringLiteral("Display Tool tips"), QStringLiteral("yes"));
+
+    Get_Options(QString());
+
+    EXPECT_FALSE(o.ZoomEntire);
+    EXPECT_EQ(o.ZoomPercent, 77);
+    EXPECT_EQ(o.PanelFontSize, 11.0f);
+    EXPECT_EQ(o.UserInfoFontSize, 10.0f);
+    EXPECT_FALSE(o.DisplayToolTips);
+    EXPECT_EQ(state().DisplayField1.PictureWidth, 123);
+}
+
+TEST_F(OptionsTest, EmptyZoomPercentReadsAsZero) {
+    state().CurrentOptions.ZoomPercent = 77;
+    store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent"), QString());
+    Get_Options(QString());
+    EXPECT_EQ(state().CurrentOptions.ZoomPercent, 0);
+}
+
+TEST_F(OptionsTest, PanelFontSizeOfOneOrLessBecomesNine) {
+    const std::pair<const char*, float> cases[] = {{"1", 9}, {"0.5", 9}, {"-3", 9}, {"0", 9}, {"1.5", 1.5f}, {"14", 14}};
+    for (const auto& [text, expected] : cases) {
+        store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QString::fromLatin1(text));
+        Get_Options(QString());
+        EXPECT_EQ(state().CurrentOptions.PanelFontSize, expected) << text;
+    }
+}
+
+TEST_F(OptionsTest, InformationFormSizeComesFromTheSettingsFileWithinItsBounds) {
+    const struct {
+        const char* content;
+        int width;
+        int height;
+    } cases[] = {
+        {"UserForm Width=8000\nUserForm Height=6000\n", 8000, 6000},
+        {"UserForm Width=3000\nUserForm Height=6000\n", 7704, 5724},
+        {"UserForm Width=8000\nUserForm Height=2899\n", 7704, 5724},
+        {"UserForm Width=3400\r\nUserForm Height=2900\r\n", 3400, 2900},
+        {"userform height=6000\nUSERFORM WIDTH=9000\n", 9000, 6000},
+        {"UserForm Width=\nUserForm Height=6000\n", 7704, 5724},
+        {"", 7704, 5724},
+    };
+    for (const auto& c : cases) {
+        writeSettingsFile(c.content);
+        Get_Options(QString());
+        EXPECT_EQ(state().CurrentOptions.UserFormWidth, c.width) << c.content;
+        EXPECT_EQ(state().CurrentOptions.UserFormHeight, c.height) << c.content;
+    }
+}
+
+TEST_F(OptionsTest, GlobalSettingIsTheTextAfterTheKeyOnTheFirstLineHoldingIt) {
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QString()) << "no file, no message";
+
+    writeSettingsFile("UserForm Width=8000\nUserForm Height=6000\n");
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("userform WIDTH")), QStringLiteral("8000"));
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Height")), QStringLiteral("6000"));
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("Toolbar")), QString());
+}
+
+TEST_F(OptionsTest, UnreadableSettingsFileShowsTheStandardMessage) {
+    QDir().mkpath(programFile(QStringLiteral("Tallimar.ini")));
+    dialogs->expectMessage(QStringLiteral("GetglobalSetting_ERR:  75"));
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QString());
+}
+
+TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {
+    state().CurrentOptions.UserFormWidth = 8100;
+    state().CurrentOptions.UserFormHeight = 6200;
+    const QString path = programFile(QStringLiteral("Tallimar.ini"));
+
+    setglobalSetting();
+    EXPECT_FALSE(QFile::exists(path));
+
+    state().CurrentUser.ModifyFields = true;
+    setglobalSetting();
+    EXPECT_EQ(folder.readFile(path), QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
+}
+
+TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {
+    store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("Ann"));
+    store(QStringLiteral("GENERAL"), QStringLiteral("Password"), QStringLiteral("$argon2id$digest"));
+
+    Get_Options(QString());
+    EXPECT_TRUE(state().CurrentOptions.AutoLogin);
+    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("$argon2id$digest"));
+
+    state().CurrentUser.UserName = QStringLiteral("Bob");
+    state().CurrentUser.Password = QStringLiteral("typed");
+    Get_Options(QString());
+    EXPECT_FALSE(state().CurrentOptions.AutoLogin);
+    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Bob"));
+    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("typed"));
+
+    state().CurrentUser = {};
+    store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("   "));
+    Get_Options(QString());
+    EXPECT_FALSE(state().CurrentOptions.AutoLogin);
+}
+
+TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\DATA\\OFFICE.TLM", "OFFICE"},
+        {"/data/OFFICE.TLM", "OFFICE"},
+        {"/other/place/OFFICE.MDB", "OFFICE"},
+        {"/data/OFFICE", "OF"},
+        {"/data.dir/Plans.tlm", "Plans"},
+        {"OFFICE.TLM", "OFFICE"},
+        {"/data/A.b", ""},
+        {"", ""},
+    };
+    for (const auto& [path, section] : cases) {
+        EXPECT_EQ(ProjectSectionName(QString::fromLatin1(path)), QString::fromLatin1(section)) << path;
+    }
+}
+
+TEST_F(OptionsTest, LastProjectIsRememberedOnlyWithLoadLastProject) {
+    state().CurrentOptions.LoadLastProject = true;
+    SaveLastProject();
+    EXPECT_EQ(stored(QStringLiteral("General"), QStringLiteral("last project")), state().ProjectPath);
+
+    state().CurrentOptions.LoadLastProject = false;
+    SaveLastProject();
+    EXPECT_EQ(stored(QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QString());
+}
