@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine for Tallimar and builds it: installs the
+# packages that are missing (none on a re-run), configures with CMake and
+# Ninja into build/ and builds the program and its tests.
+#
+#   scripts/setup.sh            install what is missing, configure, build
+#   TALLIMAR_BUILD_DIR=dir ...  build somewhere else than build/
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TALLIMAR_BUILD_DIR:-$root/build}
+
+packages=(
+  cmake ninja-build g++
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+  libsqlite3-dev sqlite3 libsodium-dev libgtest-dev
+  fonts-liberation2 fontconfig poppler-utils
+  xvfb xauth
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja
+cmake --build "$build"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallimar {
+
+// The longest command line the program reads. It is the largest command line
+// a process could be given where projects were first made; anything longer is
+// not a line a person typed and is ignored as a whole.
+constexpr int MaxCommandLineLength = 32767;
+
+// Reads the command line the program was started with: a project path,
+// optionally followed by "/U" and a login name and "/P" and a password, in
+// either order and letter case.
+//
+// Because "/" also separates the folders of a path here, the path ends at the
+// first "/U" or "/P" that follows a blank, and a line whose first word is such
+// a switch (and not the name of an existing file, such as "/usr/x.tlm") names
+// no project.
+//
+// Stores the login name and password given in state().CurrentUser and returns
+// the path when a file of that name exists. Returns "" when the line names no
+// project, is longer than MaxCommandLineLength, or names a file that does not
+// exist; in the last case the user is told so.
+QString ParseCommandLine(const QString& commandLine);
+
+// The process's arguments (without the program's own name) as one command
+// line, joined by blanks; an argument that holds blanks keeps them as they are.
+QString JoinCommandLine(const QStringList& arguments);
+
+}  // namespace tallimar
