@@ -2,6 +2,8 @@
 #include "platform/files.h"
 #include "statefixture.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace tallimar;
@@ -63,6 +65,14 @@ TEST_F(FilesStateTest, TextLinesAndFileErrors) {
     EXPECT_EQ(numberOf([&] { readTextLines(folder.path()); }), FileErrorCode::PathFileAccess);
     EXPECT_EQ(numberOf([&] { writeTextLines(folder.filePath(QStringLiteral("no/such/f.txt")), {}); }),
               FileErrorCode::PathNotFound);
+
+    // Patterns match file names in any case on a case-sensitive file system.
+    const QString projects = folder.makeFolder(QStringLiteral("projects"));
+    for (const char* name : {"a.TLM", "b.tlm", "c.Tlm", "d.txt", "TLM"}) {
+        folder.writeFile(QStringLiteral("projects/") + QLatin1String(name), "x");
+    }
+    EXPECT_EQ(QDir(projects).entryList({caseInsensitivePattern(QStringLiteral("*.TLM"))}, QDir::Files, QDir::Name),
+              (QStringList{"a.TLM", "b.tlm", "c.Tlm"}));
 
     EXPECT_EQ(programFilePath(QStringLiteral("\\Tallimar.ini")), state().programFolder + QStringLiteral("/Tallimar.ini"));
 }
