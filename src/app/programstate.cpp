@@ -1,9 +1,17 @@
 #include "app/programstate.h"
 
+#include "project/floortabs.h"
+#include "project/stafflistmodel.h"
+
 namespace tallimar {
 
 ProgramState& state() {
-    static ProgramState instance;
+    static ProgramState instance = [] {
+        ProgramState s;
+        s.staffList = std::make_shared<StaffListModel>();
+        s.floorTabs = std::make_shared<FloorTabs>();
+        return s;
+    }();
     return instance;
 }
 
@@ -16,7 +24,19 @@ void resetProjectState() {
     fresh.shell = s.shell;
     fresh.programFolder = s.programFolder;
     fresh.showStatus = s.showStatus;
+    fresh.enableProjectCommands = s.enableProjectCommands;
+    fresh.applyUserPermissions = s.applyUserPermissions;
+    fresh.disableProjectCommands = s.disableProjectCommands;
+    // The windows stay bound to the same list and tabs; only their contents go.
+    fresh.staffList = s.staffList;
+    fresh.floorTabs = s.floorTabs;
     s = std::move(fresh);
+    s.staffList->clear();
+    s.staffList->setCaption(QString());
+    s.staffList->setEnabled(false);
+    s.floorTabs->clear();
+    s.floorTabs->setVisible(false);
+    s.floorTabs->setEnabled(true);
 }
 
 }  // namespace tallimar

@@ -15,6 +15,8 @@ class DialogService;
 class SettingsStore;
 class FormRegistry;
 class ShellService;
+class StaffListModel;
+class FloorTabs;
 
 // Highest staff number a project can hold.
 constexpr int MaxLoadIndex = 32000;
@@ -109,6 +111,11 @@ struct ProgramState {
     std::vector<float> StaffX;
     std::vector<float> StaffY;
 
+    // Window state several parts read: the staff list (entries, item data,
+    // selection, caption) and the floor tab strip. Windows show them.
+    std::shared_ptr<StaffListModel> staffList;
+    std::shared_ptr<FloorTabs> floorTabs;
+
     // Services. Tests put doubles in their place.
     std::shared_ptr<DialogService> dialogs;
     std::shared_ptr<SettingsStore> settings;
@@ -118,6 +125,11 @@ struct ProgramState {
     QString programFolder;
     // Writes the main window's status line; the main window installs it.
     std::function<void(const QString&)> showStatus;
+    // The main window's command enabling, installed by the main window so
+    // that logic without windows can ask for it (see app/commands.h).
+    std::function<void()> enableProjectCommands;
+    std::function<void()> applyUserPermissions;
+    std::function<void()> disableProjectCommands;
 };
 
 ProgramState& state();

@@ -1,0 +1,98 @@
+#include "floors/floortabsloader.h"
+
+#include "app/commands.h"
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "project/floortabs.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace tallimar {
+
+void LoadFloorTabs() {
+    ProgramState& s = state();
+    FloorTabs& tabs = *s.floorTabs;
+    s.CurrentOptions.DefaultFloorIndex = -1;
+    tabs.clear();
+    s.FloorPaths = QStringList{QString(), QString()};
+    s.FloorNames = QStringList{QString(), QString()};
+
+    auto noFloors = [&] {
+        s.FloorPaths = QStringList{QString()};
+        s.FloorNames = QStringList{QString()};
+        s.CurrentOptions.DefaultFloorplan.clear();
+        tabs.setVisible(false);
+        EnableProjectCommands();
+    };
+
+    std::unique_ptr<Recordset> floors;
+    try {
+        // A project made by another tool may have no floorplans table at all.
+        if (!s.ProjectDb || !s.ProjectDb->hasTable(QStringLiteral("Floorplans"))) {
+            noFloors();
+            return;
+        }
+        floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        if (floors->recordCount() == 0) {
+            noFloors();
+            return;
+        }
+    } catch (const EngineError& e) {
+        showMessage(numberText(e.number()) + e.description());
+        return;
+    }
+
+    const QString wantedDefault = s.CurrentOptions.DefaultFloorplan.trimmed();
+    int accepted = 0;
+    while (!floors->eof()) {
+        try {
+            const QString stored = floors->value(QStringLiteral("Floor Path")).toString();
+            const QString path = resolveProjectRelative(s.ProjectPath, stored);
+            const QString name = floors->value(QStringLiteral("Floor Name")).toString();
+            s.FloorPaths[accepted] = path;
+            if (QFileInfo(path).isFile()) {
+                s.FloorNames[accepted] = name;
+                s.FloorPaths << QString();
+                s.FloorNames << QString();
+                tabs.addTab(name);
+                if (!wantedDefault.isEmpty() && name.trimmed().compare(wantedDefault, Qt::CaseInsensitive) == 0) {
+                    s.CurrentOptions.DefaultFloorIndex = accepted;
+                }
+                ++accepted;
+            } else {
+                if (s.CurrentUser.RemoveFloors) {
+                    const MessageResult keep =
+                        showMessage(path + QStringLiteral(" was not found. Do you want to load this floorplan in the future?"),
+                                    MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Load Floorplan"));
+                    if (keep == MessageResult::No) floors->deleteRecord();
+                } else {
+                    showMessage(path + QStringLiteral(" was not found."), MessageButtons::Ok, MessageIcon::Information,
+                                QStringLiteral("Load Floorplan"));
+                }
+                s.FloorPaths[accepted].clear();
+                s.FloorNames[accepted].clear();
+            }
+        } catch (const EngineError& e) {
+            showMessage(numberText(e.number()) + e.description());
+        }
+        try {
+            floors->moveNext();
+        } catch (const EngineError&) {
+            break;
+        }
+    }
+
+    if (s.CurrentOptions.DefaultFloorIndex == -1) s.CurrentOptions.DefaultFloorplan.clear();
+    if (accepted > 0) {
+        tabs.setVisible(true);
+        EnableProjectCommands();
+    } else {
+        tabs.setVisible(false);
+    }
+}
+
+}  // namespace tallimar

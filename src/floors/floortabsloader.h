@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tallimar {
+
+// Rebuilds the floor tabs, FloorPaths, FloorNames and DefaultFloorIndex from
+// the "Floorplans" table. A floor whose picture is missing gets no tab; the
+// user who may remove floorplans is asked whether to keep it for the future.
+void LoadFloorTabs();
+
+}  // namespace tallimar

@@ -1,0 +1,153 @@
+#include "project/projectchecks.h"
+
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+
+#include <QCoreApplication>
+
+namespace tallimar {
+
+namespace {
+
+QString quotedText(const QString& text) {
+    QString q = text;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+}  // namespace
+
+bool VerifyFields(const QString& path) {
+    struct Required {
+        const char* name;
+        int type;
+        bool present = false;
+    };
+    Required required[] = {{"LASTNAME", FieldType::Text},  {"FIRSTNAME", FieldType::Text},
+                           {"EXTENSION", FieldType::Text}, {"FLOOR", FieldType::Text},
+                           {"LOCATIONX", FieldType::Long}, {"LOCATIONY", FieldType::Long}};
+    try {
+        // A short-lived connection of its own: the open project stays as it is
+        // until the new file has passed.
+        auto db = Database::open(path);
+        auto staff = db->openRecordset(staffTableName());
+        for (const FieldDef& field : staff->fields()) {
+            const QString name = field.name.toUpper();
+            for (Required& r : required) {
+                if (name == QLatin1String(r.name) && field.type == r.type) r.present = true;
+            }
+        }
+        staff->close();
+        db->close();
+    } catch (const EngineError& e) {
+        switch (e.number()) {
+        case EngineErrorCode::EngineCannotStart:
+            showMessage(e.description() +
+                            QStringLiteral(" This usually means that there is not enough memory or there is "
+                                           "insufficient diskspace."),
+                        MessageButtons::Ok, MessageIcon::Critical);
+            QCoreApplication::exit(1);
+            std::exit(1);
+        case EngineErrorCode::CannotOpenFile:
+        case EngineErrorCode::UnrecognizedFormat:
+        case EngineErrorCode::FileInUse:
+            showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+            return false;
+        default:
+            showStandardError(QStringLiteral("VerifyFields_ERR: "), e);
+            return false;
+        }
+    } catch (...) {
+        showStandardError(QStringLiteral("VerifyFields_ERR: "), std::current_exception());
+        return false;
+    }
+    for (const Required& r : required) {
+        if (!r.present) {
+            showMessage(QStringLiteral("The required field: '%1' is missing or incorrect.").arg(QLatin1String(r.name)),
+                        MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Field Error"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Valid_Table(const QString& tableName) {
+    try {
+        if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        return state().ProjectDb->hasTable(tableName);
+    } catch (...) {
+        showStandardError(QStringLiteral("Valid_Table_ERR: "), std::current_exception());
+        return false;
+    }
+}
+
+bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
+    const QString wanted = fieldName.trimmed();
+    for (const FieldDef& field : recordset.fields()) {
+        if (field.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        return field.type == FieldType::Text || field.type == FieldType::DateTime ||
+               field.type == FieldType::Binary || field.type == FieldType::Single;
+    }
+    return false;
+}
+
+void SetUserInfoTabs() {
+    ProgramState& s = state();
+    s.VisibleTabs = QStringList{QString()};
+    try {
+        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        // A project made by another tool may have no information tabs at all.
+        if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) {
+            s.VisibleTabs[0] = staffTableName();
+            return;
+        }
+        auto tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        auto permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedText(s.CurrentUser.UserName);
+        for (; !tabs->eof(); tabs->moveNext()) {
+            permissions->findFirst(criteria);
+            if (permissions->noMatch()) {
+                showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
+                // As it always has: the staff table and one empty entry.
+                s.VisibleTabs = QStringList{staffTableName(), QString()};
+                return;
+            }
+            const QString tabName = tabs->value(QStringLiteral("Tab Name")).toString();
+            if (!permissions->hasField(tabName)) {
+                s.VisibleTabs << tabName;
+                continue;
+            }
+            const FieldDef& column = permissions->field(tabName);
+            if (column.type == FieldType::YesNo && permissions->value(column.name).toBool()) s.VisibleTabs << tabName;
+        }
+        s.VisibleTabs[0] = staffTableName();
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::OperationNotSupported) {
+            s.VisibleTabs[0] = staffTableName();
+            return;
+        }
+        showStandardError(QStringLiteral("SetUserInfoTabs_ERR: "), e);
+    } catch (...) {
+        showStandardError(QStringLiteral("SetUserInfoTabs_ERR: "), std::current_exception());
+    }
+}
+
+void CreateFieldDefsTable(const QString& tableName) {
+    // Each failing step is reported and the next one still runs.
+    TableDef table{tableName,
+                   {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+                    FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+                    FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+                    FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
+    try {
+        if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        state().ProjectDb->createTable(table);
+    } catch (const EngineError& e) {
+        showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());
+    }
+}
+
+}  // namespace tallimar

@@ -1,0 +1,155 @@
+#include "project/stafflist.h"
+
+#include "app/programstate.h"
+#include "platform/dates.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "project/floortabs.h"
+#include "project/projectchecks.h"
+#include "project/stafflistmodel.h"
+
+#include <QDateTime>
+
+namespace tallimar {
+
+namespace {
+
+// A value as the platform shows it by default: dates in the user's short
+// form, numbers in their shortest form, null as nothing.
+QString displayText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
+    case QMetaType::Double: return defaultNumberText(value.toDouble());
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString();
+    default: return value.toString();
+    }
+}
+
+struct DisplayFieldReader {
+    const DisplayFieldRef& field;
+    Recordset* records;
+    bool fromStaffTable = false;
+    int staffColumn = -1;
+
+    DisplayFieldReader(const DisplayFieldRef& f, Recordset* rs, const Recordset& staff) : field(f), records(rs) {
+        fromStaffTable = f.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
+        if (fromStaffTable && staff.hasField(f.FieldName)) staffColumn = staff.fieldIndex(f.FieldName);
+    }
+
+    QString valueFor(Recordset& staff, int loadIndex) {
+        if (fromStaffTable) {
+            if (staffColumn < 0) return QString();
+            return displayText(staff.value(staffColumn));
+        }
+        if (!records || field.TableName.trimmed().isEmpty()) return QString();
+        if (field.FieldType != FieldType::Text && field.FieldType != FieldType::DateTime &&
+            field.FieldType != FieldType::Single) {
+            return QString();
+        }
+        records->findFirst(QStringLiteral("LOADINDEX = ") + QString::number(loadIndex));
+        if (records->noMatch()) return QString();
+        return displayText(records->value(field.FieldName));
+    }
+};
+
+}  // namespace
+
+QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed) {
+    const QString name = lastName + QStringLiteral(", ") + firstName;
+    return placed ? name : QStringLiteral("- ") + name;
+}
+
+bool isPlacedOnFloor(const QString& floor) {
+    const FloorTabs& tabs = *state().floorTabs;
+    if (!tabs.visible()) return false;
+    const QString wanted = floor;
+    if (wanted.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return false;
+    for (const QString& name : state().FloorNames) {
+        if (!name.isEmpty() && name.compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+QString staffListCaption(int shown, int total) {
+    return QStringLiteral("Staff: ") + numberText(shown) + QStringLiteral(" of ") + numberText(total);
+}
+
+void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records) {
+    ProgramState& s = state();
+    const QString label = QStringLiteral("Fill_List_ERR:");
+    std::unique_ptr<Recordset> staff;
+    int rows = 0;
+    try {
+        staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Table);
+        rows = staff->recordCount();
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+        return;
+    }
+    const size_t bound = size_t(rows) + 2;
+    s.DisplayField1.Values.assign(bound, QString());
+    s.DisplayField2.Values.assign(bound, QString());
+    s.StaffFloor.assign(bound, QString());
+    s.StaffX.assign(bound, 0.0f);
+    s.StaffY.assign(bound, 0.0f);
+    s.StaffLoadIndex.assign(bound, 0);
+    s.LoadIndexUsed.assign(MaxLoadIndex + 1, false);
+
+    std::vector<StaffListModel::Entry> entries;
+    entries.reserve(size_t(rows));
+    try {
+        const int lastNameColumn = staff->fieldIndex(QStringLiteral("LastName"));
+        const int firstNameColumn = staff->fieldIndex(QStringLiteral("FirstName"));
+        const int floorColumn = staff->fieldIndex(QStringLiteral("Floor"));
+        const int xColumn = staff->fieldIndex(QStringLiteral("LocationX"));
+        const int yColumn = staff->fieldIndex(QStringLiteral("LocationY"));
+        const int loadIndexColumn = staff->fieldIndex(QStringLiteral("LoadIndex"));
+        DisplayFieldReader first(s.DisplayField1, displayField1Records, *staff);
+        DisplayFieldReader second(s.DisplayField2, displayField2Records, *staff);
+        auto orBlank = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString(); };
+
+        int slot = 0;
+        for (; !staff->eof(); staff->moveNext()) {
+            try {
+                const QVariant loadIndexValue = staff->value(loadIndexColumn);
+                if (loadIndexValue.isNull() || !loadIndexValue.isValid()) continue;
+                const int loadIndex = loadIndexValue.toInt();
+                if (loadIndex < 1 || loadIndex > MaxLoadIndex || s.LoadIndexUsed[size_t(loadIndex)]) continue;
+
+                const QString lastName = orBlank(staff->value(lastNameColumn));
+                const QString firstName = orBlank(staff->value(firstNameColumn));
+                const QString floor = orBlank(staff->value(floorColumn));
+                const QVariant x = staff->value(xColumn);
+                const QVariant y = staff->value(yColumn);
+                const QString value1 = first.valueFor(*staff, loadIndex);
+                const QString value2 = second.valueFor(*staff, loadIndex);
+                const bool placed = isPlacedOnFloor(floor);
+
+                s.LoadIndexUsed[size_t(loadIndex)] = true;
+                ++slot;
+                entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
+                s.StaffLoadIndex[size_t(slot)] = loadIndex;
+                s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
+                s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
+                s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
+                s.DisplayField1.Values[size_t(slot)] = value1;
+                s.DisplayField2.Values[size_t(slot)] = value2;
+            } catch (const EngineError& e) {
+                // A record another copy deleted a moment ago is simply not listed.
+                if (e.number() != EngineErrorCode::NoCurrentRecord && e.number() != EngineErrorCode::RecordDeleted) {
+                    showStandardError(label, e);
+                }
+            }
+        }
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+    }
+    s.staffList->setEntries(std::move(entries));
+    const int count = s.staffList->count();
+    s.staffList->setCaption(staffListCaption(count, count));
+}
+
+}  // namespace tallimar

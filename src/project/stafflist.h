@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+class Recordset;
+
+// Reads every staff member once and rebuilds the staff list, the arrays by
+// staff slot, the display-field values and the list's caption. The record
+// sets are those opened on the two display fields' tables, or null when a
+// display field has no table. The caller empties the list first.
+void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records);
+
+// "Smith, Anna", with "- " in front when the member is on no floorplan.
+QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed);
+
+// True when a stored floor names one of the floor tabs (case ignored) while
+// the tabs are shown; "X" never does.
+bool isPlacedOnFloor(const QString& floor);
+
+// The caption of the staff list: "Staff: " + shown + " of " + total, the
+// numbers each with a leading blank.
+QString staffListCaption(int shown, int total);
+
+}  // namespace tallimar

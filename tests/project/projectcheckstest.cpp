@@ -1,0 +1,154 @@
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "project/projectchecks.h"
+#include "projectfile.h"
+#include "statefixture.h"
+
+using namespace tallimar;
+
+namespace {
+
+class ProjectChecksTest : public StateFixture {
+protected:
+    // A staff table with the required columns, one of them replaced.
+    QString staffTableWith(const QString& replaced, const std::optional<FieldDef>& replacement) {
+        const QString path = folder.filePath(QStringLiteral("p%1.tlm").arg(++files));
+        auto db = Database::create(path);
+        TableDef staff{QStringLiteral("tallimar"), {}};
+        const std::vector<FieldDef> required = {
+            FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+            FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+            FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+            FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)};
+        for (const FieldDef& f : required) {
+            if (f.name.compare(replaced, Qt::CaseInsensitive) != 0) {
+                staff.fields.push_back(f);
+            } else if (replacement) {
+                staff.fields.push_back(*replacement);
+            }
+        }
+        db->createTable(staff);
+        return path;
+    }
+    int files = 0;
+};
+
+TEST_F(ProjectChecksTest, VerifyFieldsNamesTheFirstMissingOrWrongColumn) {
+    const struct {
+        const char* column;
+        std::optional<FieldDef> replacement;
+        const char* message;
+    } cases[] = {
+        {"LastName", std::nullopt, "The required field: 'LASTNAME' is missing or incorrect."},
+        {"FirstName", FieldDef::ofType(QStringLiteral("FIRSTNAME"), FieldType::Memo),
+         "The required field: 'FIRSTNAME' is missing or incorrect."},
+        {"Extension", FieldDef::ofType(QStringLiteral("Extension"), FieldType::Long),
+         "The required field: 'EXTENSION' is missing or incorrect."},
+        {"Floor", std::nullopt, "The required field: 'FLOOR' is missing or incorrect."},
+        {"LocationX", FieldDef::text(QStringLiteral("LocationX"), 10), "The required field: 'LOCATIONX' is missing or incorrect."},
+        {"LocationY", FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Integer),
+         "The required field: 'LOCATIONY' is missing or incorrect."},
+    };
+    for (const auto& c : cases) {
+        const QString path = staffTableWith(QLatin1String(c.column), c.replacement);
+        dialogs->expectMessage(QString::fromUtf8(c.message));
+        EXPECT_FALSE(VerifyFields(path)) << c.column;
+        ASSERT_FALSE(dialogs->shown().empty());
+        EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Field Error"));
+        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+    }
+    EXPECT_TRUE(VerifyFields(staffTableWith(QString(), std::nullopt)));
+}
+
+TEST_F(ProjectChecksTest, VerifyFieldsRefusesFilesThatAreNoProject) {
+    const QString notes = folder.writeFile(QStringLiteral("notes.tlm"), QByteArray("just some text\n").repeated(100));
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
+    EXPECT_FALSE(VerifyFields(notes));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+
+    const QString empty = folder.writeFile(QStringLiteral("empty.tlm"), QByteArray());
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. "));
+    EXPECT_FALSE(VerifyFields(empty));
+
+    const QString noStaff = folder.filePath(QStringLiteral("nostaff.tlm"));
+    Database::create(noStaff)->createTable({QStringLiteral("Other"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
+    dialogs->expectMessage(QStringLiteral("VerifyFields_ERR:  3078"));
+    EXPECT_FALSE(VerifyFields(noStaff));
+}
+
+TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase) {
+    ProjectFile project(folder.filePath(QStringLiteral("o.tlm")));
+    project.db().createTable({QStringLiteral("Rooms"),
+                              {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                               FieldDef::text(QStringLiteral("Room"), 100, true),
+                               FieldDef::ofType(QStringLiteral("Since"), FieldType::DateTime),
+                               FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary),
+                               FieldDef::ofType(QStringLiteral("Desk"), FieldType::Single),
+                               FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo),
+                               FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo),
+                               FieldDef::ofType(QStringLiteral("Count"), FieldType::Long)}});
+    state().ProjectDb = Database::open(project.path());
+    EXPECT_TRUE(Valid_Table(QStringLiteral("ROOMS")));
+    EXPECT_TRUE(Valid_Table(QStringLiteral("tab defs")));
+    EXPECT_FALSE(Valid_Table(QStringLiteral("Desks")));
+
+    auto rooms = state().ProjectDb->openRecordset(QStringLiteral("rooms"));
+    const struct {
+        const char* column;
+        bool displayable;
+    } cases[] = {{" room ", true}, {"SINCE", true}, {"photo", true},  {"Desk", true},
+                 {"Keys", false},  {"Notes", false}, {"Count", false}, {"Missing", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsDisplayableField(*rooms, QLatin1String(c.column)), c.displayable) << c.column;
+}
+
+TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
+    ProjectFile project(folder.filePath(QStringLiteral("t.tlm")));
+    for (const char* tab : {"Contact", "Equipment", "Rooms"}) project.addTab(QLatin1String(tab));
+    project.addUser(QStringLiteral("Admin"));
+    project.addUser(QStringLiteral("Guest"), QString(), false);
+    // Contact has a column (true for Admin, false for Guest), Equipment none,
+    // Rooms a column that is not yes/no.
+    project.db().appendField(QStringLiteral("Permissions"), FieldDef::ofType(QStringLiteral("contact"), FieldType::YesNo));
+    project.db().appendField(QStringLiteral("Permissions"), FieldDef::text(QStringLiteral("Rooms"), 5, true));
+    {
+        auto rs = project.db().openRecordset(QStringLiteral("Permissions"));
+        rs->edit();
+        rs->setValue(QStringLiteral("Contact"), true);
+        rs->setValue(QStringLiteral("Rooms"), QStringLiteral("True"));
+        rs->update();
+    }
+    state().ProjectDb = Database::open(project.path());
+
+    state().CurrentUser.UserName = QStringLiteral("admin");
+    SetUserInfoTabs();
+    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Contact", "Equipment"}));
+
+    state().CurrentUser.UserName = QStringLiteral("GUEST");
+    SetUserInfoTabs();
+    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Equipment"}));
+
+    state().CurrentUser.UserName = QStringLiteral("Nobody");
+    dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
+    SetUserInfoTabs();
+    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", ""}));
+}
+
+TEST_F(ProjectChecksTest, FieldDefinitionTablesGetTheirFiveColumns) {
+    ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
+    project.close();
+    state().ProjectDb = Database::open(folder.filePath(QStringLiteral("f.tlm")));
+    CreateFieldDefsTable(QStringLiteral("TALLIMAR FIELD DEFS"));
+    const TableDef def = state().ProjectDb->tableDef(QStringLiteral("Tallimar Field Defs"));
+    ASSERT_EQ(def.fields.size(), 5u);
+    const char* names[] = {"Name", "Left", "Top", "Width", "height"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(def.fields[size_t(i)].name, QLatin1String(names[i]));
+    EXPECT_EQ(def.fields[0].type, FieldType::Text);
+    EXPECT_EQ(def.fields[0].size, 50);
+    EXPECT_EQ(def.fields[4].type, FieldType::Integer);
+
+    dialogs->expectMessage(QStringLiteral("CreateFieldDefsTable:  3010"));
+    CreateFieldDefsTable(QStringLiteral("tallimar field defs"));
+}
+
+}  // namespace
