@@ -78,6 +78,9 @@ void Get_Options(const QString& /*projectPath*/) {
 
     const QString section = ProjectSectionName(s.ProjectPath);
     BusyCursor busy;
+    // Another copy of the program may have written options since this one
+    // last looked.
+    reportingStep(GetOptionsLabel, [] { store().sync(); });
 
     readBoolean(general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
     readBoolean(general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);

@@ -1,5 +1,8 @@
 #pragma once
 
+// The number test (isNumericText) lives with the other text conversions.
+#include "platform/conversions.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
