@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ public:
                const QString& count = QString()) {
         QStringList args{path, mode, table};
         if (!count.isEmpty()) args << count;
-        process.start(qEnvironmentVariable("TALLIMAR_TEST_HELPERS") + QStringLiteral("/lockholder"), args);
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lockholder"), args);
         ready = process.waitForStarted(10000) && waitForLine("ready");
     }
     ~SecondCopy() {
