@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -69,18 +71,35 @@ MessageResult resultOf(int button, MessageButtons buttons) {
     }
 }
 
+// A question asked during long work shows the normal pointer, not the
+// hourglass, and the hourglass comes back when the answer is given.
+class NormalPointerWhileAsking {
+public:
+    NormalPointerWhileAsking() : active_(QGuiApplication::overrideCursor() != nullptr) {
+        if (active_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~NormalPointerWhileAsking() {
+        if (active_) QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool active_;
+};
+
 }  // namespace
 
 QWidget* QtDialogService::owner() { return QApplication::activeWindow(); }
 
 MessageResult QtDialogService::message(const QString& text, MessageButtons buttons, MessageIcon icon,
                                        const QString& title) {
+    NormalPointerWhileAsking pointer;
     QMessageBox box(iconOf(icon), titleOr(title), text, buttonsOf(buttons), owner());
     box.setDefaultButton(firstButtonOf(buttons));
     return resultOf(box.exec(), buttons);
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    NormalPointerWhileAsking pointer;
     bool ok = false;
     const QString text =
         QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
@@ -107,6 +126,7 @@ QStringList QtDialogService::nameFilters(const FileDialogRequest& request) {
 }
 
 std::optional<QString> QtDialogService::fileDialog(const FileDialogRequest& request, bool save) {
+    NormalPointerWhileAsking pointer;
     const QString title = !request.title.isEmpty() ? request.title
                           : save                    ? QObject::tr("Save As")
                                                     : QObject::tr("Open");
@@ -152,6 +172,7 @@ std::optional<QString> QtDialogService::openFile(const FileDialogRequest& reques
 std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& request) { return fileDialog(request, true); }
 
 bool QtDialogService::printerSetup() {
+    NormalPointerWhileAsking pointer;
     QPrintDialog dialog(&sharedPrinter(), owner());
     dialog.setWindowTitle(QObject::tr("Print Setup"));
     // Set-up only: the page range belongs to each printing operation.
@@ -162,6 +183,7 @@ bool QtDialogService::printerSetup() {
 }
 
 std::optional<QColor> QtDialogService::chooseColour(const QColor& initial) {
+    NormalPointerWhileAsking pointer;
     const QColor colour = QColorDialog::getColor(initial, owner(), programTitle());
     if (!colour.isValid()) return std::nullopt;
     return colour;
