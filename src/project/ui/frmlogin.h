@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tallimar {
+
+// The login dialog: the project's login names and a password box. OK puts
+// the chosen name and the typed password, upper-cased, into CurrentUser;
+// Cancel (also Escape or closing the window) empties the name.
+class FrmLogin : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmLogin(QWidget* parent = nullptr);
+    ~FrmLogin() override;
+
+    // Fills cboLoginName with the names in "Permissions" and selects the
+    // last login name found ("UserID"), or "Default".
+    void FillLoginNames();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cboLoginName = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* TxtPassword = nullptr;
+    QPushButton* CmdOK = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    void CmdOK_Click();
+    void CmdCancel_Click();
+};
+
+}  // namespace tallimar

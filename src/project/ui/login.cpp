@@ -1,0 +1,154 @@
+#include "project/ui/login.h"
+
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/settingsstore.h"
+#include "project/passwords.h"
+#include "project/permissionstable.h"
+#include "project/ui/frmlogin.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace tallimar {
+
+namespace {
+
+const QString LoginLabel = QStringLiteral("UserLogin_ERR: ");
+
+// The splash window keeps above every other window while the program
+// starts; the login dialog must be seen above it, so the splash leaves the
+// topmost layer while the login runs and returns to it after a login.
+class SplashLayer {
+public:
+    SplashLayer() {
+        if (!state().forms) return;
+        splash_ = qobject_cast<QWidget*>(state().forms->find(QStringLiteral("frmSplash")));
+        if (!splash_) return;
+        wasTopmost_ = splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        setTopmost(false);
+    }
+
+    void restore() {
+        if (wasTopmost_) setTopmost(true);
+    }
+
+private:
+    // Changing a window's flags hides it; it comes back where it was.
+    void setTopmost(bool topmost) {
+        if (!splash_ || splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
+        const QPoint place = splash_->pos();
+        const bool visible = splash_->isVisible();
+        splash_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        splash_->move(place);
+        if (visible) splash_->show();
+    }
+
+    QPointer<QWidget> splash_;
+    bool wasTopmost_ = false;
+};
+
+// The dialog is used with the arrow pointer even when the caller shows the
+// hourglass.
+bool askForLogin() {
+    const bool pointer = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (pointer) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    struct RestorePointer {
+        bool active;
+        ~RestorePointer() {
+            if (active) QApplication::restoreOverrideCursor();
+        }
+    } restorePointer{pointer};
+
+    FrmLogin dialog;
+    dialog.exec();
+    return !state().CurrentUser.UserName.isEmpty();
+}
+
+// A project from before digests keeps its passwords in clear text; the
+// first login with one replaces it by a digest. A digest from the automatic
+// login that was checked against it is kept as it is, so that the automatic
+// login goes on finding it equal. When the row cannot be changed now (held
+// by another user) the login stands and the next one tries again.
+void replaceClearTextPassword(const QVariant& stored, const UserPermissions& user) {
+    const QString storedText = stored.isNull() ? QString() : stored.toString();
+    if (normalisedPassword(storedText).isEmpty() || isDigest(storedText)) return;
+    try {
+        const QString digest = isDigest(user.Password) ? user.Password : passwordDigest(user.Password);
+        storePasswordDigest(user.UserName, digest);
+    } catch (...) {
+    }
+}
+
+// One try with the name and password in CurrentUser; true when they log in.
+bool tryLogin() {
+    ProgramState& s = state();
+    UserPermissions& user = s.CurrentUser;
+    auto permissions = s.ProjectDb->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+    permissions->findFirst(userNameCriteria(user.UserName));
+    if (permissions->noMatch()) {
+        showMessage(QStringLiteral("The Login Name: '") + user.UserName + QStringLiteral("' is not valid.\n\n"),
+                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Invalid Login Name"));
+        return false;
+    }
+
+    // The name is remembered even when the password is then refused, so the
+    // dialog offers it next time.
+    if (s.settings) {
+        s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("UserID"),
+                             user.UserName);
+    }
+    const QVariant stored = permissions->value(QStringLiteral("Password"));
+    if (!passwordMatches(stored, user.Password)) {
+        showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
+                    MessageIcon::Exclamation, QStringLiteral("Invalid Password"));
+        return false;
+    }
+    readPermissionFlags(*permissions, user);
+    permissions->close();
+    replaceClearTextPassword(stored, user);
+    return true;
+}
+
+}  // namespace
+
+QString UserLogin() {
+    ProgramState& s = state();
+    try {
+        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
+
+        SplashLayer splash;
+        bool askFirst = s.CurrentUser.UserName.isEmpty();
+        for (;;) {
+            if (askFirst && !askForLogin()) return QString();
+            askFirst = true;
+            if (tryLogin()) {
+                splash.restore();
+                return s.CurrentUser.UserName;
+            }
+        }
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::EngineCannotStart) {
+            showMessage(e.description() +
+                            QStringLiteral(" This usually means that there is not enough memory or there is "
+                                           "insufficient diskspace."),
+                        MessageButtons::Ok, MessageIcon::Critical);
+            QCoreApplication::exit(1);
+            std::exit(1);
+        }
+        showStandardError(LoginLabel, e);
+    } catch (...) {
+        showStandardError(LoginLabel, std::current_exception());
+    }
+    return QString();
+}
+
+}  // namespace tallimar
