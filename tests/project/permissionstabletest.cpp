@@ -1,0 +1,167 @@
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "project/passwords.h"
+#include "project/permissionstable.h"
+#include "projectfile.h"
+#include "statefixture.h"
+
+#include <optional>
+
+namespace tallimar {
+namespace {
+
+struct LegacyUser {
+    QString name;
+    QVariant password;
+    bool flags;
+};
+
+class PermissionsTableTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        useMinimumPasswordHashLimits();
+        project.emplace(folder.filePath(QStringLiteral("office.tlm")));
+        state().ProjectDb = Database::open(project->path());
+        project->close();
+        state().showStatus = [this](const QString& text) { statusLine = text; };
+    }
+
+    Database& db() { return *state().ProjectDb; }
+
+    // "Permissions" as projects made before report definitions have it:
+    // nine flags and a Password column of 20 characters.
+    void makeLegacyPermissions(const std::vector<LegacyUser>& users) {
+        TableDef table{QStringLiteral("Permissions"), {}};
+        for (const QString& flag : permissionFlagNames()) {
+            if (flag != QLatin1String("ModifyReports")) table.fields.push_back(FieldDef::ofType(flag, FieldType::YesNo));
+        }
+        table.fields.push_back(FieldDef::text(QStringLiteral("Password"), 20, true));
+        table.fields.push_back(FieldDef::text(QStringLiteral("UserName"), 20, false));
+        db().createTable(table);
+        auto rs = db().openRecordset(QStringLiteral("Permissions"));
+        for (const LegacyUser& user : users) {
+            rs->addNew();
+            rs->setValue(QStringLiteral("UserName"), user.name);
+            rs->setValue(QStringLiteral("Password"), user.password);
+            for (const FieldDef& f : table.fields) {
+                if (f.type == FieldType::YesNo) rs->setValue(f.name, user.flags);
+            }
+            rs->update();
+        }
+    }
+
+    struct Row {
+        QString name;
+        QVariant password;
+        std::vector<bool> flags;  // the ten, in order; a null or missing flag reads false
+    };
+    std::vector<Row> rows() {
+        std::vector<Row> result;
+        auto rs = db().openRecordset(QStringLiteral("Permissions"));
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            Row row{rs->value(QStringLiteral("UserName")).toString(), rs->value(QStringLiteral("Password")), {}};
+            for (const QString& flag : permissionFlagNames()) {
+                row.flags.push_back(rs->hasField(flag) && rs->value(flag).toBool());
+            }
+            result.push_back(row);
+        }
+        return result;
+    }
+
+    std::optional<ProjectFile> project;
+    QString statusLine = QStringLiteral("not cleared");
+};
+
+TEST_F(PermissionsTableTest, CreatedWithItsColumnsInOrderAndTwoUsersWithAllRights) {
+    CreatePermissionsTable();
+
+    const TableDef def = db().tableDef(QStringLiteral("Permissions"));
+    QStringList names;
+    for (const FieldDef& f : def.fields) names.push_back(f.name);
+    const QStringList expected = permissionFlagNames() + QStringList{QStringLiteral("Password"), QStringLiteral("UserName")};
+    EXPECT_EQ(names, expected);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(def.fields[size_t(i)].type, FieldType::YesNo) << i;
+    const FieldDef& password = def.fields[10];
+    EXPECT_EQ(password.type, FieldType::Text);
+    EXPECT_GE(password.size, passwordDigest(QStringLiteral("a long password here")).size());
+    EXPECT_TRUE(password.allowZeroLength);
+    const FieldDef& userName = def.fields[11];
+    EXPECT_EQ(userName.type, FieldType::Text);
+    EXPECT_EQ(userName.size, 20);
+    EXPECT_FALSE(userName.allowZeroLength);
+
+    const std::vector<Row> users = rows();
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].name, QStringLiteral("Admin"));
+    EXPECT_EQ(users[1].name, QStringLiteral("Default"));
+    for (const Row& user : users) {
+        EXPECT_TRUE(user.password.isNull()) << user.name.toStdString();
+        EXPECT_EQ(user.flags, std::vector<bool>(10, true)) << user.name.toStdString();
+    }
+    EXPECT_EQ(statusLine, QString());
+}
+
+TEST_F(PermissionsTableTest, CheckCreatesAMissingTable) {
+    CheckModifyReportsField();
+    ASSERT_TRUE(db().hasTable(QStringLiteral("PERMISSIONS")));
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(PermissionsTableTest, CheckAddsModifyReportsAsTheTenthColumnTrueForEveryUser) {
+    makeLegacyPermissions({{QStringLiteral("Admin"), QVariant(), true},
+                           {QStringLiteral("Clerk"), QStringLiteral("pw"), false}});
+
+    CheckModifyReportsField();
+
+    const TableDef def = db().tableDef(QStringLiteral("Permissions"));
+    ASSERT_EQ(def.indexOf(QStringLiteral("ModifyReports")), 9);
+    EXPECT_EQ(def.fields[9].type, FieldType::YesNo);
+    EXPECT_EQ(def.fields.back().name, QStringLiteral("UserName"));
+    const std::vector<Row> users = rows();
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].flags, std::vector<bool>(10, true));
+    std::vector<bool> clerk(10, false);
+    clerk[9] = true;
+    EXPECT_EQ(users[1].flags, clerk);
+    EXPECT_EQ(users[1].password, QVariant(QStringLiteral("pw")));
+}
+
+TEST_F(PermissionsTableTest, CheckLeavesACurrentTableAlone) {
+    CreatePermissionsTable();
+    {
+        auto rs = db().openRecordset(QStringLiteral("Permissions"));
+        rs->moveLast();
+        rs->edit();
+        rs->setValue(QStringLiteral("ModifyReports"), false);
+        rs->update();
+    }
+
+    CheckModifyReportsField();
+
+    EXPECT_FALSE(rows().back().flags[9]);
+    EXPECT_EQ(db().tableDef(QStringLiteral("Permissions")).fields.size(), 12u);
+}
+
+TEST_F(PermissionsTableTest, StoringADigestWidensANarrowPasswordColumnKeepingTheOtherValues) {
+    makeLegacyPermissions({{QStringLiteral("Admin"), QStringLiteral("first"), true},
+                           {QStringLiteral("O'Neil"), QStringLiteral("second"), true},
+                           {QStringLiteral("Clerk"), QVariant(), false}});
+    const QString digest = passwordDigest(QStringLiteral("second"));
+
+    storePasswordDigest(QStringLiteral("o'neil"), digest);
+
+    const FieldDef* password = db().tableDef(QStringLiteral("Permissions")).field(QStringLiteral("Password"));
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->size, PasswordColumnSize);
+    const std::vector<Row> users = rows();
+    ASSERT_EQ(users.size(), 3u);
+    EXPECT_EQ(users[0].password, QVariant(QStringLiteral("first")));
+    EXPECT_EQ(users[1].name, QStringLiteral("O'Neil"));
+    EXPECT_EQ(users[1].password, QVariant(digest));
+    EXPECT_TRUE(users[2].password.isNull());
+    EXPECT_EQ(users[2].flags, std::vector<bool>(10, false));
+}
+
+}  // namespace
+}  // namespace tallimar
