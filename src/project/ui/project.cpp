@@ -1,0 +1,191 @@
+#include "project/ui/project.h"
+
+#include "app/commands.h"
+#include "app/programstate.h"
+#include "floors/floortabsloader.h"
+#include "options/options.h"
+#include "platform/busycursor.h"
+#include "platform/database.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/ui/forms.h"
+#include "project/floortabs.h"
+#include "project/permissionstable.h"
+#include "project/projectchecks.h"
+#include "project/stafflist.h"
+#include "project/stafflistmodel.h"
+#include "project/ui/login.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace tallimar {
+
+namespace {
+
+const QString openLabel = QStringLiteral("OpenProject_ERR: ");
+
+void setMainCaption(const QString& caption) {
+    if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->setWindowTitle(caption);
+}
+
+// After a cancelled login nothing of the new project may stay half open,
+// and the windows must not go on showing the previous one while every
+// operation on it would fail: the program returns to having no project.
+void forgetProjectAfterCancelledLogin() {
+    ProgramState& s = state();
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb.reset();
+    s.ProjectPath.clear();
+    ClearProjectViews();
+    s.floorTabs->clear();
+    s.floorTabs->setVisible(false);
+    s.staffList->setCaption(QStringLiteral("Staff"));
+    s.staffList->setEnabled(false);
+    DisableProjectCommands();
+    setMainCaption(programTitle());
+}
+
+// Checks one display field against its table and opens that table, as the
+// staff list needs it; returns the record set, or null when the field is
+// dropped or has no table.
+std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
+    if (field.TableName.trimmed().isEmpty()) return nullptr;
+    return state().ProjectDb->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+}
+
+}  // namespace
+
+QString ChooseProjectFile() {
+    if (!state().dialogs) return QString();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open project");
+    request.filterDescriptions = {QStringLiteral("Tallimar Project "), QStringLiteral("MS Access(*.MDB)")};
+    request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
+    request.selectedFilter = 0;
+    request.fileMustExist = true;
+    request.pathMustExist = true;
+    const std::optional<QString> chosen = state().dialogs->openFile(request);
+    return chosen ? *chosen : QString();
+}
+
+void ClearProjectViews() {
+    UnloadForm(QStringLiteral("FrmFloors"));
+    state().staffList->clear();
+}
+
+void OpenProject(const QString& requestedPath) {
+    ProgramState& s = state();
+
+    // Paths keep their real case: on this system two names that differ only
+    // in case are two files.
+    QString path = requestedPath.trimmed();
+    if (path.isEmpty()) {
+        path = ChooseProjectFile();
+        if (path.isEmpty()) return;
+    }
+    if (!QFileInfo(path).isFile()) return;
+    if (!VerifyFields(path)) return;
+    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
+        showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
+                    MessageIcon::Information);
+        return;
+    }
+    for (const char* name : {"FrmPrint", "FrmFind", "FrmUserInfo", "FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
+        UnloadForm(QLatin1String(name));
+    }
+
+    // The new file is opened before anything of the previous project is let
+    // go, so a file that cannot be opened leaves the open project as it was.
+    std::shared_ptr<Database> db;
+    try {
+        db = Database::open(path);
+    } catch (...) {
+        showStandardError(openLabel, std::current_exception());
+        return;
+    }
+    s.ProjectPath = path;
+    s.CurrentStaffSlot = -1;
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb = db;
+
+    reportingStep(openLabel, [&] { Get_Options(path); });
+    reportingStep(openLabel, [&] { CheckModifyReportsField(); });
+    QString user;
+    reportingStep(openLabel, [&] { user = UserLogin(); });
+    if (user.isEmpty()) {
+        forgetProjectAfterCancelledLogin();
+        return;
+    }
+
+    BusyCursor busy;
+    reportingStep(openLabel, [&] { SetUserInfoTabs(); });
+    reportingStep(openLabel, [&] { ClearProjectViews(); });
+
+    DisplayFieldRef& first = s.DisplayField1;
+    DisplayFieldRef& second = s.DisplayField2;
+    reportingStep(openLabel, [&] {
+        if (!Valid_Table(first.TableName)) {
+            if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
+                first.clear();
+            } else {
+                first.TableName = staffTableName();
+                first.FieldName = QStringLiteral("Extension");
+                first.FieldType = FieldType::Text;
+            }
+        }
+    });
+    reportingStep(openLabel, [&] {
+        if (!Valid_Table(second.TableName)) second.clear();
+    });
+    first.FieldType = 0;
+    second.FieldType = 0;
+
+    std::unique_ptr<Recordset> firstRecords;
+    std::unique_ptr<Recordset> secondRecords;
+    reportingStep(openLabel, [&] { firstRecords = openDisplayFieldTable(first); });
+    reportingStep(openLabel, [&] { secondRecords = openDisplayFieldTable(second); });
+    reportingStep(openLabel, [&] {
+        if (first.TableName.trimmed().isEmpty()) return;
+        if (firstRecords && IsDisplayableField(*firstRecords, first.FieldName)) {
+            first.FieldType = firstRecords->field(first.FieldName).type;
+        } else {
+            first.TableName = staffTableName();
+            first.FieldName = QStringLiteral("Extension");
+            firstRecords = openDisplayFieldTable(first);
+        }
+    });
+    reportingStep(openLabel, [&] {
+        if (second.TableName.trimmed().isEmpty()) return;
+        if (secondRecords && IsDisplayableField(*secondRecords, second.FieldName)) {
+            second.FieldType = secondRecords->field(second.FieldName).type;
+        } else {
+            second.TableName.clear();
+            second.FieldName.clear();
+            secondRecords.reset();
+        }
+    });
+
+    reportingStep(openLabel, [&] { LoadFloorTabs(); });
+    if (s.CurrentOptions.DefaultFloorIndex != -1) {
+        // The floorplan window is shown from the selected tab.
+        s.floorTabs->setSelected(s.CurrentOptions.DefaultFloorIndex);
+        QCoreApplication::processEvents();
+    }
+
+    reportingStep(openLabel, [&] { Fill_List(firstRecords.get(), secondRecords.get()); });
+    firstRecords.reset();
+    secondRecords.reset();
+    s.staffList->setEnabled(true);
+
+    reportingStep(openLabel, [&] { EnableProjectCommands(); });
+    setMainCaption(programTitle() + QStringLiteral(" (") + s.ProjectPath + QStringLiteral(")"));
+    if (s.staffList->count() > 0) {
+        s.staffList->setListIndex(0);
+        s.CurrentStaffSlot = s.staffList->itemData(0);
+    }
+}
+
+}  // namespace tallimar
