@@ -1,0 +1,136 @@
+#include "app/ui/startup.h"
+
+#include "app/commandline.h"
+#include "app/programstate.h"
+#include "app/ui/frmmain.h"
+#include "app/ui/frmsplash.h"
+#include "floors/ui/frmstafflist.h"
+#include "options/options.h"
+#include "platform/engineerror.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "project/ui/project.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <new>
+
+namespace tallimar {
+
+namespace {
+
+// The height of the measuring text at small system fonts.
+constexpr int SmallFontTextHeightTwips = 195;
+constexpr float LargeFontScale = 0.8f;
+
+const QString MainErrorLabel = QStringLiteral("Main_ERR: ");
+
+bool isOutOfMemory(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const EngineError& error) {
+        return error.number() == EngineErrorCode::OutOfMemory || error.number() == 50003;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Runs one start-up step. Running out of memory ends the program; any other
+// failure is reported and start-up goes on with its next step.
+template <class Step>
+bool startupStep(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (isOutOfMemory(failure)) {
+            showMessage(QStringLiteral("Error: Out of memory.\nClose one or more programs and try again."),
+                        MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
+        showStandardError(MainErrorLabel, failure);
+        return true;
+    }
+}
+
+// Positions are stored for small system fonts; with a large one they are
+// scaled down when read. A measurement that gives nothing counts as small.
+float measureFontScale(frmSplash& splash) {
+    const int height = splash.measureFontSizeText();
+    if (height <= 0 || height == SmallFontTextHeightTwips) return 1.0f;
+    splash.useLargeFontLayout();
+    return LargeFontScale;
+}
+
+// Window positions were laid out from the corner of a maximised main window
+// whose title bar sat at the screen's top. Title bars differ between window
+// managers here, so they are measured from the main window's inner corner.
+QPoint placeBelowMainWindow(const FrmMain& main, const QPoint& twips) {
+    return main.geometry().topLeft() + twipsToPixels(twips);
+}
+
+}  // namespace
+
+bool Main(const QString& commandLine) {
+    QPointer<frmSplash> splash;
+    QPointer<FrmMain> mainWindow;
+    QPointer<FrmStaffList> staffList;
+    QString commandLinePath;
+
+    const bool goOn =
+        // Loading the splash sizes it to its picture and centres it.
+        startupStep([&] { splash = new frmSplash; }) &&
+        startupStep([&] { commandLinePath = ParseCommandLine(commandLine); }) &&
+        startupStep([&] {
+            if (splash) splash->show();
+        }) &&
+        startupStep([&] {
+            state().FontScale = 1.0f;
+            if (splash) state().FontScale = measureFontScale(*splash);
+        }) &&
+        startupStep([&] {
+            mainWindow = new FrmMain;
+            if (splash) splash->stayOver(mainWindow);
+        }) &&
+        startupStep([&] {
+            if (!mainWindow) return;
+            // Filling the screen first keeps the window full size where no
+            // window manager maximises it, as on a virtual display.
+            if (QScreen* screen = mainWindow->screen()) mainWindow->setGeometry(screen->availableGeometry());
+            mainWindow->showMaximized();
+        }) &&
+        startupStep([&] {
+            if (!mainWindow) return;
+            staffList = new FrmStaffList(mainWindow);
+            staffList->move(placeBelowMainWindow(*mainWindow, QPoint(90, 565)));
+            staffList->resize(twipsToPixels(2600), staffList->height());
+            staffList->show();
+            QCoreApplication::processEvents();
+            if (staffList) staffList->repaint();
+        }) &&
+        startupStep([&] {
+            if (!commandLinePath.isEmpty()) {
+                OpenProject(commandLinePath);
+                return;
+            }
+            const QString lastProject = readGeneralSetting(GeneralKey::LastProject);
+            if (!lastProject.isEmpty()) OpenProject(lastProject);
+        }) &&
+        startupStep([&] {
+            if (mainWindow) {
+                mainWindow->show();
+                mainWindow->raise();
+                mainWindow->activateWindow();
+            }
+            if (staffList) staffList->resize(staffList->width(), twipsToPixels(855));
+            if (splash) splash->close();
+        });
+    return goOn;
+}
+
+}  // namespace tallimar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+
+namespace tallimar {
+
+// The small tool window beside the floorplan that lists every staff member,
+// sorted. Its list stays disabled until a project is open. It unloads itself
+// when closed, so it must be made with new.
+class FrmStaffList : public QWidget {
+    Q_OBJECT
+
+public:
+    // owner: the main window, which the list stays over.
+    explicit FrmStaffList(QWidget* owner = nullptr);
+    ~FrmStaffList() override;
+
+    QListWidget* LstNames = nullptr;
+};
+
+}  // namespace tallimar

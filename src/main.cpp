@@ -1,0 +1,31 @@
+#include "app/commandline.h"
+#include "app/programstate.h"
+#include "app/ui/screenshot.h"
+#include "app/ui/startup.h"
+#include "platform/formregistry.h"
+#include "platform/settingsstore.h"
+#include "platform/shellservice.h"
+#include "platform/ui/qtdialogservice.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tallimar"));
+
+    tallimar::ProgramState& program = tallimar::state();
+    program.dialogs = std::make_shared<tallimar::QtDialogService>();
+    program.settings = std::make_shared<tallimar::SettingsStore>();
+    program.forms = std::make_shared<tallimar::FormRegistry>();
+    program.shell = std::make_shared<tallimar::ShellService>();
+    program.programFolder = QCoreApplication::applicationDirPath();
+
+    // Set when the program is started only to take a picture of it.
+    const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
+    if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
+
+    if (!tallimar::Main(tallimar::JoinCommandLine(QCoreApplication::arguments().mid(1)))) return EXIT_FAILURE;
+    return QApplication::exec();
+}

@@ -1,0 +1,156 @@
+#include "app/ui/frmmain.h"
+#include "app/ui/frmsplash.h"
+#include "app/ui/startup.h"
+#include "floors/ui/frmstafflist.h"
+#include "platform/twips.h"
+
+#include "statefixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace tallimar {
+namespace {
+
+void unloadClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class StartupTest : public StateFixture {
+protected:
+    void TearDown() override {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->parentWidget() == nullptr) windows.append(window);
+        }
+        qDeleteAll(windows);
+        StateFixture::TearDown();
+    }
+
+    template <class Form>
+    Form* loaded(const char* name) const {
+        return qobject_cast<Form*>(forms->find(QString::fromUtf8(name)));
+    }
+};
+
+TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs) {
+    ASSERT_TRUE(Main(QString()));
+    unloadClosedWindows();
+
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
+    EXPECT_FALSE(main->TabFloors->isVisible());
+
+    auto* staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_NE(staffList, nullptr);
+    EXPECT_TRUE(staffList->isVisible());
+    EXPECT_EQ(staffList->parentWidget(), main);
+    EXPECT_EQ(staffList->size(), twipsToPixels(QSize(2600, 855)));
+    EXPECT_EQ(staffList->LstNames->count(), 0);
+    EXPECT_FALSE(staffList->LstNames->isEnabled());
+
+    EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
+    ASSERT_TRUE(Main(QString()));
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+
+    QStringList enabled;
+    const QList<QAction*> actions = main->findChildren<QAction*>();
+    for (const QAction* action : actions) {
+        if (action->objectName().startsWith(QStringLiteral("Mnu")) && action->isEnabled()) {
+            enabled.append(action->objectName());
+        }
+    }
+    enabled.sort();
+    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuPrintSetup"}));
+
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"MnuOpenProject", "Ctrl+O"}, {"MnuAddUser", "Shift+Ins"}, {"MnuRemoveUser", "Shift+Del"},
+        {"MnuUserInfo", "F4"},        {"MnuZoomOut", "F6"},        {"MnuEditFloorplan", "Ctrl+E"},
+    };
+    for (const auto& [name, keys] : shortcuts) {
+        const auto* action = main->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(keys))) << name;
+    }
+}
+
+TEST_F(StartupTest, SplashShowsVersionOverItsTitlePicture) {
+    auto* splash = new frmSplash;
+    EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("Version 3.0.0"));
+    EXPECT_EQ(splash->size(), splash->PicTitle->size() + twipsToPixels(QSize(60, 60)));
+    EXPECT_FALSE(splash->PicTitle->pixmap().isNull());
+    EXPECT_TRUE(splash->lblFontSize->isHidden());
+    EXPECT_EQ(splash->measureFontSizeText(), 195);
+    delete splash;
+}
+
+TEST_F(StartupTest, SplashClosesOnClickKeyOrCloseButton) {
+    const std::vector<std::pair<const char*, std::function<void(frmSplash&)>>> ways{
+        {"click on the picture", [](frmSplash& s) { QTest::mouseClick(s.PicTitle, Qt::LeftButton); }},
+        {"a key", [](frmSplash& s) { QTest::keyClick(s.cmdClose, Qt::Key_A); }},
+        {"the Close button", [](frmSplash& s) { s.cmdClose->click(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        QPointer<frmSplash> splash = new frmSplash;
+        splash->show();
+        close(*splash);
+        unloadClosedWindows();
+        EXPECT_TRUE(splash.isNull());
+        EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
+        delete splash.data();
+    }
+}
+
+TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
+    QPointer<frmSplash> about = new frmSplash;
+    bool checked = false;
+    // A timer, not a posted call: it fires only once the dialog's own loop runs.
+    QTimer::singleShot(20, about, [&] {
+        EXPECT_TRUE(about->isModal());
+        EXPECT_FALSE(about->lblVersion->isVisible());
+        EXPECT_EQ(about->size(), about->PicTitle->size() + twipsToPixels(QSize(60, 550)));
+        const QRect button = about->cmdClose->geometry();
+        EXPECT_EQ(about->width() - button.right() - 1, twipsToPixels(150));
+        EXPECT_EQ(about->height() - button.bottom() - 1, twipsToPixels(200));
+        checked = true;
+        about->cmdClose->click();
+    });
+    about->showAsAbout();
+    unloadClosedWindows();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {
+    settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project"),
+                       folder.filePath(QStringLiteral("gone.tlm")));
+    ASSERT_TRUE(Main(QString()));
+    QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
+    ASSERT_FALSE(main.isNull());
+
+    main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    unloadClosedWindows();
+
+    EXPECT_TRUE(main.isNull());
+    EXPECT_FALSE(forms->isLoaded(QStringLiteral("FrmStaffList")));
+    EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
+              QString());
+}
+
+}  // namespace
+}  // namespace tallimar
