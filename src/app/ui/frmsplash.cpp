@@ -42,7 +42,10 @@ QString versionText() {
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+// While the program starts the splash keeps above every other window; the
+// login dialog takes it out of that layer while it is shown.
+frmSplash::frmSplash(QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The classic dialog font; the font measurement below is made in it.
@@ -112,12 +115,14 @@ void frmSplash::useLargeFontLayout() {
 void frmSplash::stayOver(QWidget* owner) {
     const QPoint place = pos();
     const bool wasVisible = isVisible();
-    setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    setParent(owner, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     move(place);
     if (wasVisible) show();
 }
 
 void frmSplash::showAsAbout() {
+    // Modal over its owner, the About box need not cover other programs.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     setFixedSize(PicTitle->size() + twipsToPixels(QSize(BorderTwips, AboutExtraHeightTwips)));
     lblVersion->hide();
     const QSize edge = twipsToPixels(QSize(150, 200));

@@ -4,12 +4,14 @@
 #include "floors/ui/frmstafflist.h"
 #include "platform/twips.h"
 
+#include "projectfile.h"
 #include "statefixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +27,7 @@ void unloadClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 class StartupTest : public StateFixture {
 protected:
     void TearDown() override {
+        if (state().ProjectDb) state().ProjectDb->close();
         QList<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->parentWidget() == nullptr) windows.append(window);
@@ -62,6 +65,45 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(StartupTest, CommandLineProjectOpensWithItsLoginBeforeAnyDialog) {
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"));
+    project.addUser(QStringLiteral("Default"));
+    project.close();
+    settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project"),
+                       folder.filePath(QStringLiteral("other.tlm")));
+
+    ASSERT_TRUE(Main(project.path() + QStringLiteral(" /UDefault /P")));
+
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle().compare(QStringLiteral("Tallimar (") + project.path() + QStringLiteral(")"),
+                                          Qt::CaseInsensitive),
+              0)
+        << main->windowTitle().toStdString();
+    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Default"));
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheLastProjectOpensWithItsLogin) {
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    project.addUser(QStringLiteral("Default"));
+    project.close();
+    settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project"),
+                       project.path());
+    const QString missing = folder.filePath(QStringLiteral("missing.tlm"));
+    dialogs->expectMessage(missing + QStringLiteral(" is not a valid Project file"));
+
+    ASSERT_TRUE(Main(missing + QStringLiteral(" /UDefault")));
+
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle().compare(QStringLiteral("Tallimar (") + project.path() + QStringLiteral(")"),
+                                          Qt::CaseInsensitive),
+              0)
+        << main->windowTitle().toStdString();
+}
+
 TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
     ASSERT_TRUE(Main(QString()));
     auto* main = loaded<FrmMain>("FrmMain");
@@ -88,13 +130,25 @@ TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
     }
 }
 
-TEST_F(StartupTest, SplashShowsVersionOverItsTitlePicture) {
+TEST_F(StartupTest, SplashShowsVersionOverItsTitlePictureAndStaysOnTop) {
     auto* splash = new frmSplash;
     EXPECT_EQ(splash->lblVersion->text(), QStringLiteral("Version 3.0.0"));
     EXPECT_EQ(splash->size(), splash->PicTitle->size() + twipsToPixels(QSize(60, 60)));
     EXPECT_FALSE(splash->PicTitle->pixmap().isNull());
     EXPECT_TRUE(splash->lblFontSize->isHidden());
     EXPECT_EQ(splash->measureFontSizeText(), 195);
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Over the main window it stays where it was and keeps above the others.
+    QMainWindow owner;
+    splash->show();
+    const QPoint place = splash->pos();
+    splash->stayOver(&owner);
+    EXPECT_EQ(splash->parentWidget(), &owner);
+    EXPECT_TRUE(splash->isWindow());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->pos(), place);
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     delete splash;
 }
 
