@@ -259,8 +259,11 @@ private:
         case FieldType::Single: {
             double number;
             if (literal.kind == TokenKind::Number) {
+                // Whole numbers are by far the most common (every LoadIndex
+                // find), and reading them as such is many times quicker.
                 bool ok = false;
-                number = literal.text.toDouble(&ok);
+                const qlonglong whole = literal.text.toLongLong(&ok);
+                number = ok ? double(whole) : literal.text.toDouble(&ok);
                 if (!ok) syntaxError(criteria_);
             } else if (isWord(literal, "true")) {
                 number = -1;

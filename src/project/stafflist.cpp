@@ -10,6 +10,7 @@
 #include "project/stafflistmodel.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace tallimar {
 
@@ -28,30 +29,43 @@ QString displayText(const QVariant& value) {
     }
 }
 
+// The values of one display field by staff member. A field of the staff
+// table is read from the staff row itself; a field of another table is read
+// from that table in one pass, keeping the first row of each LoadIndex, which
+// is the row a find by LoadIndex would give.
 struct DisplayFieldReader {
-    const DisplayFieldRef& field;
-    Recordset* records;
     bool fromStaffTable = false;
     int staffColumn = -1;
+    QHash<int, QString> byLoadIndex;
 
-    DisplayFieldReader(const DisplayFieldRef& f, Recordset* rs, const Recordset& staff) : field(f), records(rs) {
-        fromStaffTable = f.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
-        if (fromStaffTable && staff.hasField(f.FieldName)) staffColumn = staff.fieldIndex(f.FieldName);
-    }
-
-    QString valueFor(Recordset& staff, int loadIndex) {
+    DisplayFieldReader(const DisplayFieldRef& field, Recordset* records, const Recordset& staff) {
+        fromStaffTable = field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
         if (fromStaffTable) {
-            if (staffColumn < 0) return QString();
-            return displayText(staff.value(staffColumn));
+            if (staff.hasField(field.FieldName)) staffColumn = staff.fieldIndex(field.FieldName);
+            return;
         }
-        if (!records || field.TableName.trimmed().isEmpty()) return QString();
+        if (!records || field.TableName.trimmed().isEmpty()) return;
         if (field.FieldType != FieldType::Text && field.FieldType != FieldType::DateTime &&
             field.FieldType != FieldType::Single) {
-            return QString();
+            return;
         }
-        records->findFirst(QStringLiteral("LOADINDEX = ") + QString::number(loadIndex));
-        if (records->noMatch()) return QString();
-        return displayText(records->value(field.FieldName));
+        const int keyColumn = records->fieldIndex(QStringLiteral("LoadIndex"));
+        const int valueColumn = records->fieldIndex(field.FieldName);
+        byLoadIndex.reserve(records->recordCount());
+        if (records->recordCount() == 0) return;
+        for (records->moveFirst(); !records->eof(); records->moveNext()) {
+            const QVariant key = records->value(keyColumn);
+            if (!key.isValid() || key.isNull()) continue;
+            const int loadIndex = key.toInt();
+            if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
+                byLoadIndex.insert(loadIndex, displayText(records->value(valueColumn)));
+            }
+        }
+    }
+
+    QString valueFor(Recordset& staff, int loadIndex) const {
+        if (fromStaffTable) return staffColumn < 0 ? QString() : displayText(staff.value(staffColumn));
+        return byLoadIndex.value(loadIndex);
     }
 };
 

@@ -1,0 +1,29 @@
+// Benchmarks of the work users wait for, printed as a table. Each benchmark
+// builds its own project in a temporary folder.
+#include "benchsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace tallimar::bench {
+void runOpenProjectBenchmark(const QString& folder);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir home;
+    // Settings written by the benchmarks stay in the temporary folder.
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    QApplication app(argc, argv);
+    std::printf("%-58s %12s %12s %10s\n", "benchmark", "tallimar ms", "sqlite3 ms", "peak MB");
+    // TALLIMAR_BENCH_FOLDER keeps the generated projects for a closer look.
+    const QString folder = qEnvironmentVariableIsSet("TALLIMAR_BENCH_FOLDER") ? qEnvironmentVariable("TALLIMAR_BENCH_FOLDER")
+                                                                              : home.path();
+    QDir().mkpath(folder);
+    tallimar::bench::runOpenProjectBenchmark(folder);
+    return 0;
+}

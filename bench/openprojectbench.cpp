@@ -1,0 +1,126 @@
+// Opening a project of 32000 staff members whose second display field is a
+// text column of an information tab, from the file to a filled staff list,
+// beside the sqlite3 command reading the same rows.
+#include "benchsupport.h"
+
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/formregistry.h"
+#include "platform/recordset.h"
+#include "platform/settingsstore.h"
+#include "platform/ui/qtdialogservice.h"
+#include "project/stafflistmodel.h"
+#include "project/ui/project.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QListView>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace tallimar::bench {
+
+namespace {
+
+constexpr int StaffCount = 32000;
+
+QString makeProject(const QString& folder) {
+    const QString path = folder + QStringLiteral("/Big.tlm");
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".lck"));
+    auto db = Database::create(path);
+    db->createTable({QStringLiteral("Tallimar"),
+                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db->createTable({QStringLiteral("Tab Defs"),
+                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    db->createTable({QStringLiteral("Floorplans"),
+                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    db->createTable({QStringLiteral("Contact"),
+                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                      FieldDef::text(QStringLiteral("Mobile"), 100, true)}});
+    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
+    static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    QRandomGenerator random(42);
+    db->beginTransaction();
+    {
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        auto contact = db->openRecordset(QStringLiteral("Contact"));
+        for (int i = 1; i <= StaffCount; ++i) {
+            staff->addNew();
+            staff->setValue(0, i);
+            staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
+            staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
+            staff->setValue(3, QString::number(100 + random.bounded(900)));
+            staff->setValue(4, QStringLiteral("X"));
+            staff->setValue(5, 0);
+            staff->setValue(6, 0);
+            staff->update();
+            contact->addNew();
+            contact->setValue(0, i);
+            contact->setValue(1, QStringLiteral("04%1").arg(random.bounded(100000000), 8, 10, QLatin1Char('0')));
+            contact->update();
+        }
+    }
+    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
+                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
+                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
+                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
+    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,'','Default')"));
+    db->commitTransaction();
+    db->close();
+    return path;
+}
+
+}  // namespace
+
+void runOpenProjectBenchmark(const QString& folder) {
+    const QString path = makeProject(folder);
+    ProgramState& s = state();
+    s.dialogs = std::make_shared<QtDialogService>();
+    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
+    s.forms = std::make_shared<FormRegistry>();
+    s.programFolder = folder;
+    s.FontScale = 1.0f;
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"), QStringLiteral("Contact"));
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"), QStringLiteral("Mobile"));
+
+    QListView list;
+    list.setModel(s.staffList.get());
+    list.setUniformItemSizes(true);
+    list.resize(200, 600);
+    list.show();
+
+    const double openMs = bestMillisecondsOf(3, [&] {
+        s.CurrentUser.UserName = QStringLiteral("Default");
+        s.CurrentUser.Password.clear();
+        OpenProject(path);
+        QCoreApplication::processEvents();
+    });
+    if (s.staffList->count() != StaffCount || s.DisplayField2.Values[1].isEmpty()) {
+        std::printf("open project: the list was not filled (%d entries)\n", s.staffList->count());
+        return;
+    }
+    const double sqliteMs = [&] {
+        double best = 1e300;
+        for (int i = 0; i < 3; ++i) {
+            const double ms = millisecondsOfProgram(
+                QStringLiteral("sqlite3"),
+                {path, QStringLiteral("SELECT t.LoadIndex, t.LastName, t.FirstName, t.Extension, t.Floor, t.LocationX, "
+                                      "t.LocationY, c.Mobile FROM Tallimar t LEFT JOIN Contact c ON c.LoadIndex = t.LoadIndex "
+                                      "ORDER BY t.LastName, t.FirstName")});
+            if (ms >= 0) best = std::min(best, ms);
+        }
+        return best;
+    }();
+    std::printf("%-58s %12.1f %12.1f %10.1f\n", "open 32000 staff to a filled list (display field on a tab)", openMs,
+                sqliteMs, peakMemoryMegabytes());
+    std::printf("%-58s %12.2f\n", "  ratio to sqlite3 (goal: at most 3)", openMs / sqliteMs);
+}
+
+}  // namespace tallimar::bench
