@@ -44,10 +44,10 @@ private:
     // Changing a window's flags hides it; it comes back where it was.
     void setTopmost(bool topmost) {
         if (!splash_ || splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
-        const QPoint place = splash_->pos();
+        const QRect place = splash_->geometry();
         const bool visible = splash_->isVisible();
         splash_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        splash_->move(place);
+        splash_->setGeometry(place);
         if (visible) splash_->show();
     }
 
