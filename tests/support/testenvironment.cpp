@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "project/passwords.h"
+
 #include "app/programstate.h"
 #include "dialogdouble.h"
 #include "platform/formregistry.h"
@@ -53,6 +55,8 @@ void TestEnvironment::installServices() {
     s.shell = std::make_shared<ShellDouble>();
     s.programFolder = folder_ + QLatin1String("/program");
     QDir().mkpath(s.programFolder);
+    // Password digests at the lowest cost, so tests that log in stay quick.
+    useMinimumPasswordHashLimits();
 }
 
 }  // namespace tallimar
