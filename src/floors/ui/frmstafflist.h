@@ -2,13 +2,14 @@
 
 #include <QWidget>
 
-class QListWidget;
+class QListView;
 
 namespace tallimar {
 
 // The small tool window beside the floorplan that lists every staff member,
-// sorted. Its list stays disabled until a project is open. It unloads itself
-// when closed, so it must be made with new.
+// sorted. It shows the program's one staff list (entries, selection,
+// caption); its list stays disabled until a project is open. It unloads
+// itself when closed, so it must be made with new.
 class FrmStaffList : public QWidget {
     Q_OBJECT
 
@@ -17,7 +18,11 @@ public:
     explicit FrmStaffList(QWidget* owner = nullptr);
     ~FrmStaffList() override;
 
-    QListWidget* LstNames = nullptr;
+    QListView* LstNames = nullptr;
+
+private:
+    void showCaption();
+    void showSelection(int row);
 };
 
 }  // namespace tallimar

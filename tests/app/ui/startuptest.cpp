@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -58,7 +58,7 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
     EXPECT_TRUE(staffList->isVisible());
     EXPECT_EQ(staffList->parentWidget(), main);
     EXPECT_EQ(staffList->size(), twipsToPixels(QSize(2600, 855)));
-    EXPECT_EQ(staffList->LstNames->count(), 0);
+    EXPECT_EQ(staffList->LstNames->model()->rowCount(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
 
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
