@@ -1,0 +1,181 @@
+#include "app/ui/frmmain.h"
+#include "floors/ui/frmstafflist.h"
+#include "platform/database.h"
+#include "platform/settingsstore.h"
+#include "project/stafflistmodel.h"
+#include "project/ui/frmlogin.h"
+#include "project/ui/project.h"
+#include "projectfile.h"
+#include "statefixture.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace tallimar {
+namespace {
+
+// Opening projects through the real main window and staff list window.
+class OpenProjectTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        state().FontScale = 1.0f;
+        main = new FrmMain();
+        staffList = new FrmStaffList(main);
+        main->show();
+        staffList->show();
+        logInAs(QStringLiteral("Default"));
+    }
+
+    void TearDown() override {
+        if (state().ProjectDb) state().ProjectDb->close();
+        delete main.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StateFixture::TearDown();
+    }
+
+    static void logInAs(const QString& name) {
+        state().CurrentUser.UserName = name;
+        state().CurrentUser.Password.clear();
+    }
+
+    // A project with two staff members and the users Admin and Default.
+    QString makeProject(const QString& name) {
+        ProjectFile project(folder.filePath(name));
+        project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
+        project.addStaff(2, QStringLiteral("Abara"), QStringLiteral("Chidi"), QStringLiteral("202"));
+        project.addUser(QStringLiteral("Admin"));
+        project.addUser(QStringLiteral("Default"));
+        project.db().createTable({QStringLiteral("Contact"),
+                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                   FieldDef::text(QStringLiteral("Mobile"), 100, true),
+                                   FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo)}});
+        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
+        return project.path();
+    }
+
+    void setOption(const QString& project, const QString& key, const QString& value) {
+        settings->setValue(QStringLiteral("TALLIMAR"), project, key, value);
+    }
+
+    QPointer<FrmMain> main;
+    QPointer<FrmStaffList> staffList;
+};
+
+TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    OpenProject(path);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
+    EXPECT_EQ(state().ProjectPath, path);
+    ASSERT_EQ(state().staffList->count(), 2);
+    EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Abara, Chidi"));
+    EXPECT_EQ(state().staffList->listIndex(), 0);
+    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  2 of  2"));
+    EXPECT_TRUE(staffList->LstNames->isEnabled());
+    EXPECT_EQ(staffList->LstNames->currentIndex().row(), 0);
+    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
+    EXPECT_TRUE(state().CurrentUser.ModifyReports);
+}
+
+TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas) {
+    const QString good = makeProject(QStringLiteral("Good.tlm"));
+    OpenProject(good);
+    const auto db = state().ProjectDb;
+
+    OpenProject(folder.filePath(QStringLiteral("Missing.tlm")));  // no message at all
+
+    ProjectFile wrong(folder.filePath(QStringLiteral("Wrong.tlm")), false);
+    wrong.db().execute(QStringLiteral("DROP TABLE \"Tallimar\""));
+    wrong.db().execute(QStringLiteral("CREATE TABLE \"Tallimar\" (LoadIndex SMALLINT, LastName VARCHAR(40), "
+                                      "FirstName VARCHAR(40), Extension VARCHAR(40), Floor VARCHAR(50), "
+                                      "LocationX VARCHAR(10), LocationY INTEGER)"));
+    wrong.close();
+    dialogs->expectMessage(QStringLiteral("The required field: 'LOCATIONX' is missing or incorrect."));
+    OpenProject(wrong.path());
+
+    EXPECT_EQ(state().ProjectDb, db);
+    EXPECT_EQ(state().ProjectPath, good);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + good + QStringLiteral(")"));
+    EXPECT_EQ(state().staffList->count(), 2);
+}
+
+TEST_F(OpenProjectTest, TheFormDesignerBeingOpenRefusesTheOpening) {
+    QWidget designer;
+    forms->add(QStringLiteral("FrmToolbox"), &designer);
+    dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
+    OpenProject(makeProject(QStringLiteral("Office.tlm")));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Information);
+    EXPECT_FALSE(state().ProjectDb);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
+}
+
+TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
+    OpenProject(makeProject(QStringLiteral("First.tlm")));
+    ASSERT_TRUE(state().ProjectDb);
+    logInAs(QString());
+    bool dialogSeen = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* login = qobject_cast<FrmLogin*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            QTest::mouseClick(login->CmdCancel, Qt::LeftButton);
+        }
+    });
+    answer.start(10);
+    OpenProject(makeProject(QStringLiteral("Second.tlm")));
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FALSE(state().ProjectDb);
+    EXPECT_EQ(state().ProjectPath, QString());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
+    EXPECT_EQ(state().staffList->count(), 0);
+    EXPECT_FALSE(staffList->LstNames->isEnabled());
+}
+
+TEST_F(OpenProjectTest, DisplayFieldsFallBackAsTheirTablesAndColumnsAllow) {
+    const struct {
+        const char* table1;
+        const char* field1;
+        const char* table2;
+        const char* field2;
+        const char* expectedTable1;
+        const char* expectedField1;
+        int expectedType1;
+        const char* expectedTable2;
+        int expectedType2;
+    } cases[] = {
+        // Defaults: the staff table's Extension, and its Picture, which this project lacks.
+        {nullptr, nullptr, nullptr, nullptr, "Tallimar", "Extension", FieldType::Text, "", 0},
+        {"Gone", "Mobile", "Gone", "Mobile", "Tallimar", "Extension", FieldType::Text, "", 0},
+        {"NONE", "NONE", "contact", "mobile", "", "", 0, "contact", FieldType::Text},
+        {"Contact", "Keys", "Contact", "Keys", "Tallimar", "Extension", 0, "", 0},
+        {"Contact", "Mobile", "", "", "Contact", "Mobile", FieldType::Text, "", 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Case%1").arg(++n);
+        const QString path = makeProject(name + QStringLiteral(".tlm"));
+        if (c.table1) {
+            setOption(name, QStringLiteral("OptionalFieldTable"), QLatin1String(c.table1));
+            setOption(name, QStringLiteral("OptionalFieldName"), QLatin1String(c.field1));
+            setOption(name, QStringLiteral("OptionalFieldTable2"), QLatin1String(c.table2));
+            setOption(name, QStringLiteral("OptionalFieldName2"), QLatin1String(c.field2));
+        }
+        OpenProject(path);
+        EXPECT_EQ(state().DisplayField1.TableName, QLatin1String(c.expectedTable1)) << n;
+        EXPECT_EQ(state().DisplayField1.FieldName, QLatin1String(c.expectedField1)) << n;
+        EXPECT_EQ(state().DisplayField1.FieldType, c.expectedType1) << n;
+        EXPECT_EQ(state().DisplayField2.TableName, QLatin1String(c.expectedTable2)) << n;
+        EXPECT_EQ(state().DisplayField2.FieldType, c.expectedType2) << n;
+    }
+    // The last case shows the tab's value for the member who has a row there.
+    EXPECT_EQ(state().DisplayField1.Values[2], QStringLiteral("0400 111 222"));
+    EXPECT_EQ(state().DisplayField1.Values[1], QString());
+}
+
+}  // namespace
+}  // namespace tallimar
