@@ -7,11 +7,13 @@
 // writes <data folder>/sample/Sample.tlm, the plans beside it, and
 // <data folder>/program/Office.tpl. Run it again after changing anything
 // here; the output is the same on every run.
+#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/fielddef.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
 #include "project/newproject.h"
+#include "project/permissionstable.h"
 #include "project/projectchecks.h"
 
 #include <QDir>
@@ -770,11 +772,10 @@ std::shared_ptr<Database> freshProject(const QString& path) {
     QFile::remove(path);
     createBasicProjectFile(path);
     auto db = Database::open(path);
-    db->createTable({staffFieldDefsTableName(),
-                     {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
-                      FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
-                      FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
-                      FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}});
+    state().ProjectDb = db;
+    CreateFieldDefsTable(staffFieldDefsTableName());
+    state().ProjectDb.reset();
+    if (!db->hasTable(staffFieldDefsTableName())) fail(QStringLiteral("cannot make the field definitions of %1").arg(path));
     addFieldPlacements(*db, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     return db;
 }
@@ -787,21 +788,11 @@ void finishProject(std::shared_ptr<Database>& db, const QString& path) {
     QFile::remove(LockFile::lockPathFor(path));
 }
 
-void addPermissions(Database& db) {
-    static const char* const flags[] = {"AddUsers",   "RemoveUsers",  "AddFloors",    "RemoveFloors",  "Relocate",
-                                        "ModifyInfo", "ModifyFields", "EditFloors", "ChangeOptions", "ModifyReports"};
-    TableDef table{QStringLiteral("Permissions"), {}};
-    for (const char* flag : flags) table.fields.push_back(FieldDef::ofType(QLatin1String(flag), FieldType::YesNo));
-    table.fields.push_back(FieldDef::text(QStringLiteral("Password"), 255, true));
-    table.fields.push_back(FieldDef::text(QStringLiteral("UserName"), 20));
-    db.createTable(table);
-    auto rs = db.openRecordset(QStringLiteral("Permissions"));
-    for (const char* user : {"Admin", "Default"}) {
-        rs->addNew();
-        for (const char* flag : flags) rs->setValue(QLatin1String(flag), true);
-        rs->setValue(QStringLiteral("UserName"), QLatin1String(user));
-        rs->update();
-    }
+// The users "Admin" and "Default", made as the first opening would make them.
+void addPermissions(const std::shared_ptr<Database>& db) {
+    state().ProjectDb = db;
+    CreatePermissionsTable();
+    state().ProjectDb.reset();
 }
 
 struct Person {
@@ -815,7 +806,7 @@ void makeSampleProject(const QString& folder) {
     for (const Plan& plan : plans) writePlan(plan, folder);
     const QString path = folder + QStringLiteral("/Sample.tlm");
     auto db = freshProject(path);
-    addPermissions(*db);
+    addPermissions(db);
 
     {
         auto floors = db->openRecordset(QStringLiteral("Floorplans"));

@@ -1,0 +1,110 @@
+#include "project/ui/frmnewproject.h"
+
+#include "app/programstate.h"
+#include "platform/files.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+#include "project/newproject.h"
+#include "project/ui/newproject.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tallimar {
+
+namespace {
+
+// A sorted list box has always ordered its entries without regard to case,
+// so "accounts" comes before "Basic Project".
+class TemplateListItem : public QListWidgetItem {
+public:
+    explicit TemplateListItem(const QString& text) : QListWidgetItem(text) {}
+
+    bool operator<(const QListWidgetItem& other) const override {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+}  // namespace
+
+FrmNewProject::FrmNewProject(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FrmNewProject"));
+    setWindowTitle(QStringLiteral("New Project"));
+    setModal(true);
+
+    Label1 = new QLabel(QStringLiteral("Select a template from the list"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    LstTemplates = new QListWidget(this);
+    LstTemplates->setObjectName(QStringLiteral("LstTemplates"));
+    LstTemplates->setSortingEnabled(true);
+    LstTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label1->setBuddy(LstTemplates);
+
+    CmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK->setDefault(true);
+    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0, 1, 2);
+    layout->addWidget(LstTemplates, 1, 0, 3, 1);
+    layout->addWidget(CmdOK, 1, 1);
+    layout->addWidget(CmdCancel, 2, 1);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 1);
+    setFixedSize(twipsToPixels(QSize(5055, 3060)));
+
+    connect(CmdOK, &QPushButton::clicked, this, &FrmNewProject::CmdOK_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::CmdCancel_Click);
+
+    if (state().forms) state().forms->add(objectName(), this);
+    FillTemplateList();
+}
+
+FrmNewProject::~FrmNewProject() {
+    if (state().forms) state().forms->remove(this);
+}
+
+void FrmNewProject::showEvent(QShowEvent* event) {
+    // Centred on the screen rather than over the main window.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void FrmNewProject::FillTemplateList() {
+    LstTemplates->addItem(new TemplateListItem(basicProjectEntry()));
+    for (const QString& entry : templateEntries(programFolder())) LstTemplates->addItem(new TemplateListItem(entry));
+    if (LstTemplates->count() > 0) LstTemplates->setCurrentRow(0);
+}
+
+void FrmNewProject::CmdOK_Click() {
+    QListWidgetItem* selected = LstTemplates->currentItem();
+    if (!selected || !selected->isSelected()) {
+        showMessage(QStringLiteral("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    const QString entry = selected->text();
+    if (entry == basicProjectEntry()) {
+        NewProject();
+    } else {
+        NewProjectFromTemplate(entry);
+    }
+    UnloadForm(objectName());
+}
+
+void FrmNewProject::CmdCancel_Click() { UnloadForm(objectName()); }
+
+}  // namespace tallimar

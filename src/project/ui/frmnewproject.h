@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tallimar {
+
+// The New Project dialog: a sorted list of "Basic Project" and the templates
+// in the program's folder, with OK and Cancel. It unloads itself when a
+// button has done its work; whoever shows it deletes what is left.
+class FrmNewProject : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FrmNewProject(QWidget* owner = nullptr);
+    ~FrmNewProject() override;
+
+    // Lists "Basic Project" and one entry per template, then selects the
+    // first entry of the sorted list.
+    void FillTemplateList();
+
+    void CmdOK_Click();
+    void CmdCancel_Click();
+
+    QLabel* Label1 = nullptr;
+    QListWidget* LstTemplates = nullptr;
+    QPushButton* CmdOK = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace tallimar

@@ -1,0 +1,135 @@
+#include "project/ui/newproject.h"
+
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/dialogservice.h"
+#include "platform/files.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/ui/forms.h"
+#include "project/newproject.h"
+#include "project/projectchecks.h"
+#include "project/ui/frmnewproject.h"
+#include "project/ui/project.h"
+
+#include <QDir>
+#include <QPointer>
+
+namespace tallimar {
+
+namespace {
+
+const QString newProjectLabel = QStringLiteral("NewProject_ERR: ");
+
+// The open project's file is about to be replaced: its windows go and its
+// connection is closed, so nothing writes into the file being replaced.
+void closeOpenProjectForReplacement() {
+    UnloadForm(QStringLiteral("FrmUserInfo"));
+    UnloadForm(QStringLiteral("FrmFloors"));
+    if (state().ProjectDb) state().ProjectDb->close();
+}
+
+void showTemplateFailure(const QString& entry, const QString& path, const QString& reason) {
+    showMessage(QStringLiteral("The template '%1' could not be copied to '%2'.\n\n%3")
+                    .arg(entry, QDir::toNativeSeparators(path), reason),
+                MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+void MnuNewProject_Click() {
+    UnloadForm(QStringLiteral("FrmUserInfo"));
+    UnloadForm(QStringLiteral("FrmFloors"));
+    QPointer<FrmNewProject> dialog = new FrmNewProject(loadedForm(QStringLiteral("FrmMain")));
+    dialog->exec();
+    delete dialog.data();
+}
+
+QString GetNewProjectName() {
+    if (!state().dialogs) return QString();
+    try {
+        FileDialogRequest request;
+        request.title = QStringLiteral("New project");
+        request.filterDescriptions = {QStringLiteral("Tallimar Project (*.TLM)"), QStringLiteral("MS Access (*.MDB)")};
+        request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
+        request.selectedFilter = 0;
+        request.promptOverwrite = true;
+        request.pathMustExist = true;
+        const std::optional<QString> chosen = state().dialogs->saveFile(request);
+        return chosen ? *chosen : QString();
+    } catch (...) {
+        showStandardError(QStringLiteral("GetNewProjectName_ERR: "), std::current_exception());
+        return QString();
+    }
+}
+
+void NewProject() {
+    ProgramState& s = state();
+    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
+        showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
+                    MessageIcon::Information);
+        return;
+    }
+    const QString path = GetNewProjectName();
+    if (path.isEmpty()) return;
+
+    try {
+        deleteOldProjectFile(path);
+    } catch (const EngineError& e) {
+        if (e.number() == FileErrorCode::PermissionDenied || e.number() == FileErrorCode::FileAlreadyOpen) {
+            // Most often the file is the open project itself: close it and try once more.
+            closeOpenProjectForReplacement();
+            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(path); });
+        } else {
+            showStandardError(newProjectLabel, e);
+        }
+    } catch (...) {
+        showStandardError(newProjectLabel, std::current_exception());
+    }
+
+    // Without a new file of its own the steps after this would work on
+    // whatever file is still at the path, so a failure here ends.
+    if (!reportingStep(newProjectLabel, [&] { createBasicProjectFile(path); })) return;
+
+    OpenProject(path);
+    // When the opening failed before it replaced the previous project, that
+    // project is still open and must not get the new project's table.
+    if (s.ProjectDb && s.ProjectDb->isOpen() && !isOpenProjectFile(path)) return;
+
+    CreateFieldDefsTable(staffFieldDefsTableName());
+    reportingStep(newProjectLabel, [&] {
+        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        addFieldPlacements(*s.ProjectDb, staffFieldDefsTableName(), defaultStaffFieldPlacements());
+    });
+}
+
+void NewProjectFromTemplate(const QString& entry) {
+    const QString path = GetNewProjectName();
+    if (path.isEmpty()) return;
+
+    const QString source = templateFilePath(programFolder(), entry);
+    if (source.isEmpty()) {
+        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer in the program's folder."));
+        return;
+    }
+    if (heldByAnotherCopy(path)) {
+        showTemplateFailure(entry, path,
+                            QStringLiteral("The file there is open in another copy of the program and cannot be "
+                                           "replaced."));
+        return;
+    }
+    try {
+        copyTemplateFile(source, path, [&] {
+            if (isOpenProjectFile(path)) closeOpenProjectForReplacement();
+        });
+    } catch (const EngineError& e) {
+        showTemplateFailure(entry, path, e.description());
+        return;
+    } catch (...) {
+        showStandardError(QStringLiteral("CmdOK_Click_ERR: "), std::current_exception());
+        return;
+    }
+    OpenProject(path);
+}
+
+}  // namespace tallimar
