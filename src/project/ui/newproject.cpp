@@ -112,13 +112,13 @@ void NewProjectFromTemplate(const QString& entry) {
         showTemplateFailure(entry, path, QStringLiteral("The template file is no longer in the program's folder."));
         return;
     }
-    if (heldByAnotherCopy(path)) {
-        showTemplateFailure(entry, path,
-                            QStringLiteral("The file there is open in another copy of the program and cannot be "
-                                           "replaced."));
-        return;
-    }
     try {
+        if (heldByAnotherCopy(path)) {
+            showTemplateFailure(entry, path,
+                                QStringLiteral("The file there is open in another copy of the program and cannot be "
+                                               "replaced."));
+            return;
+        }
         copyTemplateFile(source, path, [&] {
             if (isOpenProjectFile(path)) closeOpenProjectForReplacement();
         });
