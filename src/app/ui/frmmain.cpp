@@ -1,21 +1,26 @@
 #include "app/ui/frmmain.h"
 
+#include "app/commands.h"
 #include "app/programstate.h"
+#include "app/ui/commandenabling.h"
+#include "app/ui/commandindex.h"
+#include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
+#include "app/ui/maintoolbar.h"
+#include "app/ui/popupmenus.h"
 #include "options/options.h"
-#include "platform/dialogservice.h"
 #include "platform/formregistry.h"
-#include "platform/messages.h"
 #include "platform/twips.h"
-#include "project/ui/project.h"
+#include "project/floortabs.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -36,6 +41,12 @@ QWidget* panel(QWidget* parent, const char* name) {
     return widget;
 }
 
+QStringList tabCaptions(const QTabBar& bar) {
+    QStringList captions;
+    for (int i = 0; i < bar.count(); ++i) captions << bar.tabText(i);
+    return captions;
+}
+
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
@@ -44,16 +55,37 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tallimar"));
     menus_ = std::make_unique<MainMenus>(*this);
     buildFrame();
-    routeMenuCommands();
-    state().showStatus = [status = QPointer<QLabel>(LblStatus)](const QString& text) {
-        if (status) status->setText(text);
-    };
+    toolbar_ = new MainToolbar(PicButtonBack);
+    popups_ = std::make_unique<PopupMenus>(*this);
+    // Every command exists now, in the state it has before any project.
+    commands_ = std::make_unique<CommandIndex>(*this);
+    routeMainCommands(*this);
+
+    connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
+    connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::TabFloors_Changed);
+    showFloorTabs();
+
+    installCommandHooks();
     if (state().forms) state().forms->add(objectName(), this);
 }
 
 FrmMain::~FrmMain() {
-    state().showStatus = nullptr;
-    if (state().forms) state().forms->remove(this);
+    ProgramState& s = state();
+    s.showStatus = nullptr;
+    s.enableProjectCommands = nullptr;
+    s.applyUserPermissions = nullptr;
+    s.disableProjectCommands = nullptr;
+    if (s.forms) s.forms->remove(this);
+}
+
+void FrmMain::installCommandHooks() {
+    ProgramState& s = state();
+    s.showStatus = [status = QPointer<QLabel>(LblStatus)](const QString& text) {
+        if (status) status->setText(text);
+    };
+    s.enableProjectCommands = [this] { enableProjectCommands(*this); };
+    s.applyUserPermissions = [this] { applyUserPermissions(*this); };
+    s.disableProjectCommands = [this] { disableProjectCommands(*this); };
 }
 
 void FrmMain::buildFrame() {
@@ -89,6 +121,8 @@ void FrmMain::buildFrame() {
     TabFloors->setObjectName(QStringLiteral("TabFloors"));
     TabFloors->setShape(QTabBar::RoundedSouth);
     TabFloors->setGeometry(twipsToPixels(QRect(0, -60, 9000, 450)));
+    TabFloors->setMouseTracking(true);
+    TabFloors->installEventFilter(this);
     TabFloors->hide();
 
     LblStatus = new QLabel(PicTabBack);
@@ -101,20 +135,37 @@ void FrmMain::buildFrame() {
     setCentralWidget(frame);
 }
 
-void FrmMain::routeMenuCommands() {
-    MainMenus& m = *menus_;
-    connect(m.MnuOpenProject, &QAction::triggered, this, &FrmMain::MnuOpenProject_Click);
-    connect(m.MnuPrintSetup, &QAction::triggered, this, &FrmMain::MnuPrintSetup_Click);
-    connect(m.MnuExit, &QAction::triggered, this, &QWidget::close);
+QMenu* FrmMain::popupMenu(const QString& name) const { return popups_->menu(name); }
+
+void FrmMain::RaiseButton(const QString& sButtonName) { toolbar_->RaiseButton(sButtonName); }
+
+void FrmMain::showFloorTabs() {
+    const FloorTabs& tabs = *state().floorTabs;
+    const QSignalBlocker quiet(TabFloors);
+    if (tabCaptions(*TabFloors) != tabs.captions()) {
+        while (TabFloors->count() > 0) TabFloors->removeTab(0);
+        for (const QString& caption : tabs.captions()) TabFloors->addTab(caption);
+    }
+    TabFloors->setCurrentIndex(tabs.selected());
+    TabFloors->setEnabled(tabs.enabled());
+    if (TabFloors->isHidden() == tabs.visible()) {
+        TabFloors->setVisible(tabs.visible());
+        if (tabs.visible()) TabFloors->raise();
+    }
 }
 
-void FrmMain::MnuOpenProject_Click() { OpenProject(QString()); }
+// The user chose a tab (by mouse or keys); choosing one from the program
+// only shows it.
+void FrmMain::TabFloors_Changed(int position) {
+    state().floorTabs->setSelected(position);
+    TabFloors_Click();
+}
 
-void FrmMain::MnuPrintSetup_Click() {
-    // A cancelled dialog is no failure; the printer simply stays as it was.
-    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
-        if (state().dialogs) state().dialogs->printerSetup();
-    });
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabFloors && event->type() == QEvent::MouseMove) {
+        SetStatusText(QStringLiteral("Click tab to display floorplan."));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event) {

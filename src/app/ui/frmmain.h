@@ -6,16 +6,21 @@
 
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QTabBar;
 
 namespace tallimar {
 
+class CommandIndex;
 class MainMenus;
+class MainToolbar;
+class PopupMenus;
 
-// The program's frame: menu bar, toolbar area, the workspace that holds the
-// floorplan window, and at the bottom the floor tabs and the status line.
-// Its commands are routed to the operations that do the work. It unloads
-// itself when closed, so it must be made with new.
+// The program's frame: menu bar, toolbar, the workspace that holds the
+// floorplan window, and at the bottom the floor tabs and the status line. It
+// owns the pop-up menus other windows open. Its commands are routed in
+// maincommands.cpp and enabled in commandenabling.cpp. It unloads itself when
+// closed, so it must be made with new.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -24,6 +29,13 @@ public:
     ~FrmMain() override;
 
     MainMenus& menus() { return *menus_; }
+    MainToolbar& toolbar() { return *toolbar_; }
+    CommandIndex& commands() { return *commands_; }
+    // One of the pop-up menus (POPNamebox, POPFloorplan, POPUserInfoTab,
+    // POPPicture, PopStaffList), or null; open it with popup(globalPos).
+    QMenu* popupMenu(const QString& name) const;
+    // The toolbar's raised look follows the mouse: see MainToolbar.
+    void RaiseButton(const QString& sButtonName);
 
     QWidget* PicButtonBack = nullptr;  // toolbar background
     QWidget* PicLeft = nullptr;
@@ -36,15 +48,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrame();
-    void routeMenuCommands();
-
-    void MnuOpenProject_Click();
-    void MnuPrintSetup_Click();
+    void installCommandHooks();
+    // Shows the shared floor tabs: captions, selection, visibility, enabled.
+    void showFloorTabs();
+    void TabFloors_Changed(int position);
 
     std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<PopupMenus> popups_;
+    std::unique_ptr<CommandIndex> commands_;
+    MainToolbar* toolbar_ = nullptr;
 };
 
 }  // namespace tallimar

@@ -1,0 +1,68 @@
+#include "app/ui/commandenabling.h"
+
+#include "app/commandrules.h"
+#include "app/programstate.h"
+#include "app/ui/commandindex.h"
+#include "app/ui/frmmain.h"
+#include "app/ui/maintoolbar.h"
+#include "app/ui/mainroutes.h"
+#include "app/ui/toolbarbutton.h"
+#include "platform/ui/forms.h"
+#include "project/stafflistmodel.h"
+
+#include <QWidget>
+
+namespace tallimar {
+
+namespace {
+
+void applyChanges(FrmMain& window, const CommandChanges& changes) {
+    for (const CommandChange& change : changes) {
+        // The staff list is the list window's; its model carries the state.
+        if (change.command == QLatin1String("LstNames")) {
+            state().staffList->setEnabled(change.enabled);
+        } else {
+            window.commands().setEnabled(change.command, change.enabled);
+        }
+    }
+}
+
+void applyToInformationForm(const UserPermissions& user) {
+    QWidget* form = loadedForm(QStringLiteral("FrmUserInfo"));
+    if (!form) return;
+    if (auto* fields = form->findChild<QWidget*>(QStringLiteral("PicFieldsBack"))) fields->setEnabled(user.ModifyInfo);
+    if (auto* designer = form->findChild<QWidget*>(QStringLiteral("ChkDesignMode"))) {
+        designer->setVisible(user.ModifyFields);
+    }
+}
+
+}  // namespace
+
+void enableProjectCommands(FrmMain& window) {
+    const ProgramState& s = state();
+    applyChanges(window, locateCommandChanges(s));
+    applyUserPermissions(window);
+    applyChanges(window, floorplanCommandChanges(s, loadedForm(QStringLiteral("FrmFloors")) != nullptr));
+    applyChanges(window, projectCommandChanges(s));
+    if (!s.CurrentOptions.DisplayToolTips) ClearToolTips(window);
+}
+
+void applyUserPermissions(FrmMain& window) {
+    const UserPermissions& user = state().CurrentUser;
+    applyChanges(window, userPermissionChanges(user));
+    applyToInformationForm(user);
+    // Someone who may not change staff information may not go on editing a
+    // name on the plan either.
+    if (!user.ModifyInfo) route::EditNotPnlName(state().CurrentStaffSlot);
+}
+
+void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }
+
+void ClearToolTips(FrmMain& window) {
+    for (ToolbarButton* button : window.toolbar().buttons()) button->setToolTip(QString());
+    if (QWidget* staffList = loadedForm(QStringLiteral("FrmStaffList"))) {
+        if (auto* names = staffList->findChild<QWidget*>(QStringLiteral("LstNames"))) names->setToolTip(QString());
+    }
+}
+
+}  // namespace tallimar

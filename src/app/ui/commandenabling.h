@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tallimar {
+
+class FrmMain;
+
+// The main window's part of the command enabling that app/commands.h offers
+// to the rest of the program; the main window installs these.
+
+// Enables what the open project, the floor tabs and a shown floorplan make
+// possible, applies the user's permissions, and empties the tooltips when
+// the options say so.
+void enableProjectCommands(FrmMain& window);
+// Each command governed by a permission flag usable exactly when the user
+// holds the flag; on an open information form the flags also decide whether
+// its fields can be changed and whether its designer can be reached.
+void applyUserPermissions(FrmMain& window);
+// Every command back to its state before any project was open.
+void disableProjectCommands(FrmMain& window);
+// Empties the tooltips of the toolbar buttons and of the staff list.
+void ClearToolTips(FrmMain& window);
+
+}  // namespace tallimar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace tallimar {
+
+// The main window's commands by name: its menu items, pop-up menu entries
+// and toolbar buttons, each with the enabled state it had before any project
+// was open, so that state can be restored.
+class CommandIndex {
+public:
+    // Takes in every named action and toolbar button the window holds now.
+    explicit CommandIndex(QWidget& window);
+
+    // The action or button of that name, or null. Names are exact.
+    QObject* find(const QString& name) const;
+    bool isEnabled(const QString& name) const;
+    // A name the window does not have is a fault of the program, not of the
+    // user, and stops it.
+    void setEnabled(const QString& name, bool enabled);
+    // Every command back to its state before any project was open.
+    void restoreStartStates();
+    // The names, in no particular order.
+    QList<QString> names() const { return commands_.keys(); }
+
+private:
+    struct Command {
+        QObject* object = nullptr;
+        bool enabledAtStart = false;
+    };
+    QHash<QString, Command> commands_;
+};
+
+}  // namespace tallimar

@@ -1,0 +1,239 @@
+#include "app/ui/maincommands.h"
+
+#include "app/programstate.h"
+#include "app/ui/commandindex.h"
+#include "app/ui/frmmain.h"
+#include "app/ui/frmsplash.h"
+#include "app/ui/mainroutes.h"
+#include "app/ui/toolbarbutton.h"
+#include "platform/fielddef.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/shellservice.h"
+#include "platform/ui/forms.h"
+#include "project/floortabs.h"
+#include "project/stafflistmodel.h"
+#include "project/ui/newproject.h"
+#include "project/ui/project.h"
+
+#include <QAction>
+
+#include <functional>
+
+namespace tallimar {
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("talli30.html");
+const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
+
+void MnuRemoveUser_Click() {
+    if (state().CurrentStaffSlot != -1) route::DeleteUser(state().CurrentStaffSlot);
+}
+
+void MnuOptions_Click() {
+    if (!loadedForm(QStringLiteral("FrmOptions"))) route::Displayoptions();
+}
+
+void PopDeleteFromList_Click() {
+    const StaffListModel& list = *state().staffList;
+    if (list.listIndex() < 0) {
+        showMessage(QStringLiteral("Select a name in the list. "), MessageButtons::Ok, MessageIcon::Information,
+                    DeleteStaffMemberTitle);
+        return;
+    }
+    route::DeleteUser(list.itemData(list.listIndex()));
+}
+
+void popDeleteField_Click() {
+    const int field = state().FormFields.CurrentIndex;
+    if (field == -1) {
+        showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    route::DeleteField(field);
+}
+
+void POPRemovePicture_Click() {
+    // While the form is being designed a picture field shows no member's picture.
+    if (!loadedForm(QStringLiteral("FrmToolbox"))) route::RemovePicture();
+}
+
+void addUserUnplaced() { route::AddUser(0, 0); }
+
+// Names of the commands and what each does, grouped as in the window.
+struct Route {
+    const char* command;
+    std::function<void()> run;
+};
+
+std::vector<Route> routes(FrmMain& window) {
+    ProgramState& s = state();
+    return {
+        // File
+        {"MnuNewProject", [] { MnuNewProject_Click(); }},
+        {"MnuOpenProject", [] { OpenProject(QString()); }},
+        {"MnuImport", route::Import},
+        {"MnuExport", route::ShowExport},
+        {"MnuOptions", MnuOptions_Click},
+        {"MnuPermissions", route::ShowPermissions},
+        {"MnuPrintSetup", MnuPrintSetup_Click},
+        {"MnuReportDefs", route::ShowReportDefs},
+        {"MnuPrint", route::ShowPrint},
+        {"MnuExit", [&window] { window.close(); }},
+        // User
+        {"MnuAddUser", addUserUnplaced},
+        {"MnuRemoveUser", MnuRemoveUser_Click},
+        {"MnuLocate", route::LocateUser},
+        {"MnuUserInfo", CmdUserInfo_Click},
+        {"MnuFind", route::ShowFind},
+        // FloorPlan
+        {"MnuZoomIn", route::ZoomIn},
+        {"MnuZoomOut", route::ZoomOut},
+        {"MnuAddFloor", route::AddFloor},
+        {"MnuRemoveFloor", route::RemoveFloor},
+        {"MnuEditFloorplan", EditCurrentFloorplan},
+        // Help
+        {"MnuContents", MnuContents_Click},
+        {"MnuAbout", MnuAbout_Click},
+        // Toolbar
+        {"cmdZoomin", route::ZoomIn},
+        {"cmdzoomout", route::ZoomOut},
+        {"cmdUserInfo", CmdUserInfo_Click},
+        {"CmdLocate", route::LocateUser},
+        {"cmdPrint", route::ShowPrint},
+        {"cmdFind", route::ShowFind},
+        {"cmdAddUser", addUserUnplaced},
+        {"cmdremoveuser", DeleteSelectedMember},
+        // Name panel
+        {"PopUserInfo", CmdUserInfo_Click},
+        {"POPDeleteUser", DeleteSelectedMember},
+        {"POPMovetoList", [&s] { route::NametoList(s.CurrentStaffSlot); }},
+        // Floorplan
+        {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
+        {"POPNewFloorplan", route::AddFloor},
+        {"POPRemoveFloorplan", route::RemoveFloor},
+        {"POPEditFloorPlan", EditCurrentFloorplan},
+        {"POPPrintFloor", route::ShowPrint},
+        {"PopFind", route::ShowFind},
+        {"POPZoomIn", route::ZoomIn},
+        {"POPZoomOut", route::ZoomOut},
+        // Information form in design mode
+        {"POPAddTab", route::ShowAddTab},
+        {"POPDeleteTab", route::DeleteTab},
+        {"popAddTextbox", [] { route::AddField(FieldType::Text); }},
+        {"popAddmemo", [] { route::AddField(FieldType::Memo); }},
+        {"PopAddPictureField", [] { route::AddField(FieldType::Binary); }},
+        {"popAddCheckbox", [] { route::AddField(FieldType::YesNo); }},
+        {"popAddNumber", [] { route::AddField(FieldType::Single); }},
+        {"popAddDate", [] { route::AddField(FieldType::DateTime); }},
+        {"popDeleteField", popDeleteField_Click},
+        // Picture field
+        {"PopAddPicture", route::AddPicture},
+        {"POPRemovePicture", POPRemovePicture_Click},
+        // Staff list
+        {"PopAddtoList", addUserUnplaced},
+        {"PopDeleteFromList", PopDeleteFromList_Click},
+        {"PopUserInfofromList", CmdUserInfo_Click},
+        {"PopLocatefromList", route::LocateUser},
+        {"popMoveNametoFloor", [] { route::NameToFloor(1000, 500); }},
+    };
+}
+
+}  // namespace
+
+void routeMainCommands(FrmMain& window) {
+    for (Route& r : routes(window)) {
+        const QString name = QString::fromUtf8(r.command);
+        QObject* command = window.commands().find(name);
+        if (auto* action = qobject_cast<QAction*>(command)) {
+            QObject::connect(action, &QAction::triggered, &window, r.run);
+        } else if (auto* button = qobject_cast<ToolbarButton*>(command)) {
+            QObject::connect(button, &ToolbarButton::clicked, &window, r.run);
+        } else {
+            qFatal("The main window has no command named %s", r.command);
+        }
+    }
+}
+
+void CmdUserInfo_Click() {
+    const QString label = QStringLiteral("CmdUserInfo_Click_ERR: ");
+    ProgramState& s = state();
+    StaffListModel& list = *s.staffList;
+    bool goOn = true;
+    reportingStep(label, [&] {
+        if (list.count() > 0) return;
+        const MessageResult answer = showMessage(
+            QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff Member now?"),
+            MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("User Information Form"));
+        if (answer == MessageResult::No) {
+            goOn = false;
+            return;
+        }
+        route::AddUser(0, 0);
+    });
+    // With no member added there is nobody to show.
+    if (!goOn || list.count() == 0) return;
+    reportingStep(label, [&] {
+        if (s.CurrentStaffSlot != -1) return;
+        s.CurrentStaffSlot = list.itemData(0);
+        list.setListIndex(0);
+    });
+    reportingStep(label, [&] {
+        // An open form already follows the selected member.
+        if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        route::LoadUserForm(s.StaffLoadIndex.at(size_t(s.CurrentStaffSlot)));
+    });
+}
+
+void DeleteSelectedMember() {
+    const int slot = state().CurrentStaffSlot;
+    if (slot == -1) {
+        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
+                    DeleteStaffMemberTitle);
+        return;
+    }
+    route::DeleteUser(slot);
+}
+
+void MnuContents_Click() {
+    // The manual is a web page beside the program, shown by the desktop's
+    // browser. Only a missing program for it is reported.
+    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
+    if (!state().shell) return;
+    if (!state().shell->openWithAssociatedProgram(path)) {
+        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+}
+
+void MnuPrintSetup_Click() {
+    // A cancelled dialog is no failure; the printer simply stays as it was.
+    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
+        if (state().dialogs) state().dialogs->printerSetup();
+    });
+}
+
+void MnuAbout_Click() {
+    auto* about = new frmSplash(loadedForm(QStringLiteral("FrmMain")));
+    about->showAsAbout();
+}
+
+void EditCurrentFloorplan() {
+    const ProgramState& s = state();
+    const int position = s.floorTabs->selected();
+    if (position < 0 || position >= s.FloorPaths.size()) return;
+    const QString path = s.FloorPaths.at(position);
+    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
+}
+
+void TabFloors_Click() {
+    FloorTabs& tabs = *state().floorTabs;
+    if (!tabs.visible()) return;
+    // A second click while the floor loads must not start a second load.
+    tabs.setEnabled(false);
+    const int position = tabs.selected();
+    if (position >= 0 && position < state().FloorPaths.size()) route::Load_Floor(state().FloorPaths.at(position));
+    tabs.setEnabled(true);
+}
+
+}  // namespace tallimar

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+// The operations the main window's commands lead to that other windows and
+// modules of the program carry out. Each command calls exactly one of these;
+// an operation that is not yet part of the program does nothing here, so its
+// command is there but without effect. Connecting it means filling in its
+// one function in mainroutes.cpp.
+namespace route {
+
+// Floorplan
+void ZoomIn();
+// Zooms out by a step, or to the whole plan when the options say so.
+void ZoomOut();
+void LocateUser();
+void AddFloor();
+void RemoveFloor();
+void EditFloorplan(const QString& path);
+// Shows the floorplan of that picture; false when it cannot be shown.
+bool Load_Floor(const QString& path);
+
+// Staff members
+// Adds a staff member with the panel at (x, y) in twips; 0, 0 is not placed.
+void AddUser(float x, float y);
+void DeleteUser(int staffSlot);
+void NametoList(int staffSlot);
+void NameToFloor(float x, float y);
+// Ends any in-place editing of that member's name panel.
+void EditNotPnlName(int staffSlot);
+
+// The information form and its designer
+void LoadUserForm(int loadIndex);
+// The Add Tab dialog, modal.
+void ShowAddTab();
+void DeleteTab();
+// Adds a field of that column type (10 text, 12 memo, 11 picture, 1 check
+// box, 6 number, 8 date) to the tab shown.
+void AddField(int fieldType);
+// Deletes the field at that position of FormFields.
+void DeleteField(int fieldIndex);
+// Adds or replaces the picture of the selected picture field.
+void AddPicture();
+// Empties the picture of the selected picture field.
+void RemovePicture();
+
+// Windows of their own, each shown modeless when the command is chosen.
+void ShowFind();
+void ShowPrint();
+void ShowExport();
+void ShowPermissions();
+// The Report Writer, with its first report selected when it lists any.
+void ShowReportDefs();
+void Import();
+void Displayoptions();
+
+}  // namespace route
+}  // namespace tallimar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace tallimar {
+
+// The pop-up menus the main window owns and other windows open on a right
+// click: POPNamebox (a name panel), POPFloorplan (the floorplan),
+// POPUserInfoTab (the information form in design mode), POPPicture (a
+// picture field) and PopStaffList (the staff list). Their entries are actions
+// of the main window, found by name like the menu bar's.
+class PopupMenus {
+public:
+    explicit PopupMenus(QWidget& window);
+
+    // The pop-up menu of that name (without regard to case), or null.
+    QMenu* menu(const QString& name) const;
+    const std::vector<QMenu*>& menus() const { return menus_; }
+
+private:
+    std::vector<QMenu*> menus_;
+};
+
+}  // namespace tallimar
