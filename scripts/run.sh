@@ -14,7 +14,16 @@ build=${TALLIMAR_BUILD_DIR:-$root/build}
 program=$build/program/tallimar
 arguments=("$@")
 if [ ${#arguments[@]} -eq 0 ] && [ -f "$root/data/sample/Sample.tlm" ]; then
-  arguments=("$root/data/sample/Sample.tlm")
+  # The sample is opened from a copy in the build folder, so that what is
+  # changed while trying the program leaves the bundled files as they are.
+  sample=$build/sample
+  if [ ! -f "$sample/Sample.tlm" ] || [ "$root/data/sample/Sample.tlm" -nt "$sample/Sample.tlm" ]; then
+    rm -rf "$sample"
+    mkdir -p "$sample"
+    cp "$root"/data/sample/* "$sample/"
+  fi
+  # Logged in as the sample's user "Default", whose password is empty.
+  arguments=("$sample/Sample.tlm" "/UDefault" "/P")
 fi
 
 if [ -n "${DISPLAY:-}" ]; then
