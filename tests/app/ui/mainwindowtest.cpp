@@ -1,0 +1,510 @@
+#include "app/commands.h"
+#include "app/ui/frmmain.h"
+#include "app/ui/toolbarbutton.h"
+#include "floors/ui/frmstafflist.h"
+#include "platform/twips.h"
+#include "project/floortabs.h"
+#include "project/stafflistmodel.h"
+
+#include "statefixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tallimar {
+namespace {
+
+const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo",  "CmdLocate",
+                                 "cmdPrint",  "cmdFind",    "cmdAddUser", "cmdremoveuser"};
+
+// The commands each permission flag governs, as the user sees them.
+struct FlagCommands {
+    const char* flag;
+    bool UserPermissions::*member;
+    QStringList commands;
+};
+
+const std::vector<FlagCommands>& flagCommands() {
+    static const std::vector<FlagCommands> table{
+        {"AddUsers", &UserPermissions::AddUsers, {"cmdAddUser", "MnuAddUser", "POPAddUser", "PopAddtoList"}},
+        {"RemoveUsers", &UserPermissions::RemoveUsers,
+         {"cmdremoveuser", "MnuRemoveUser", "POPDeleteUser", "PopDeleteFromList"}},
+        {"AddFloors", &UserPermissions::AddFloors, {"MnuAddFloor", "POPNewFloorplan"}},
+        {"RemoveFloors", &UserPermissions::RemoveFloors, {"MnuRemoveFloor", "POPRemoveFloorplan"}},
+        {"Relocate", &UserPermissions::Relocate, {"POPMovetoList", "popMoveNametoFloor"}},
+        {"EditFloors", &UserPermissions::EditFloors, {"MnuEditFloorplan", "POPEditFloorPlan"}},
+        {"ModifyReports", &UserPermissions::ModifyReports, {"MnuReportDefs"}},
+        {"ChangeOptions", &UserPermissions::ChangeOptions, {"MnuPermissions"}},
+    };
+    return table;
+}
+
+UserPermissions everyPermission() {
+    UserPermissions user;
+    user.UserName = QStringLiteral("Admin");
+    for (bool UserPermissions::*flag :
+         {&UserPermissions::AddUsers, &UserPermissions::RemoveUsers, &UserPermissions::AddFloors,
+          &UserPermissions::RemoveFloors, &UserPermissions::Relocate, &UserPermissions::ModifyInfo,
+          &UserPermissions::ModifyFields, &UserPermissions::EditFloors, &UserPermissions::ChangeOptions,
+          &UserPermissions::ModifyReports}) {
+        user.*flag = true;
+    }
+    return user;
+}
+
+// The real main window and staff list window, as after start-up, with no
+// project open.
+class MainWindowTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        state().FontScale = 1.0f;
+        state().ZoomFactor = 1.0f;
+        state().CurrentStaffSlot = -1;
+        state().CurrentOptions.DisplayToolTips = true;
+        main = new FrmMain();
+        staffList = new FrmStaffList(main);
+        main->resize(1000, 700);
+        main->show();
+        staffList->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    }
+
+    void TearDown() override {
+        delete main.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StateFixture::TearDown();
+    }
+
+    // A project as opening leaves it: floor tabs shown, a floorplan window
+    // loaded (a stand-in, registered under its name) and a user with every
+    // permission.
+    void openProjectWithFloorplan() {
+        state().CurrentUser = everyPermission();
+        state().FloorPaths = {folder.filePath(QStringLiteral("ground.png")), folder.filePath(QStringLiteral("first.png")),
+                              QString()};
+        state().floorTabs->addTab(QStringLiteral("Ground"));
+        state().floorTabs->addTab(QStringLiteral("First"));
+        state().floorTabs->setVisible(true);
+        showFloorplan(true);
+    }
+
+    void showFloorplan(bool shown) {
+        if (shown) {
+            forms->add(QStringLiteral("FrmFloors"), &floorplanStandIn);
+        } else {
+            forms->remove(&floorplanStandIn);
+        }
+    }
+
+    QObject* command(const QString& name) const {
+        if (auto* action = main->findChild<QAction*>(name)) return action;
+        return main->findChild<QWidget*>(name);
+    }
+
+    bool enabled(const QString& name) const {
+        const QObject* found = command(name);
+        if (!found) {
+            ADD_FAILURE() << "no command " << name.toStdString();
+            return false;
+        }
+        if (const auto* action = qobject_cast<const QAction*>(found)) return action->isEnabled();
+        return qobject_cast<const QWidget*>(found)->isEnabled();
+    }
+
+    ToolbarButton* button(const QString& name) const { return main->findChild<ToolbarButton*>(name); }
+
+    // Every named menu item, pop-up entry and toolbar button with its state.
+    std::map<QString, bool> commandStates() const {
+        std::map<QString, bool> states;
+        for (const QAction* action : main->findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty()) states[action->objectName()] = action->isEnabled();
+        }
+        for (const ToolbarButton* b : main->findChildren<ToolbarButton*>()) states[b->objectName()] = b->isEnabled();
+        return states;
+    }
+
+    void trigger(const char* name) {
+        auto* action = main->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+
+    QPointer<FrmMain> main;
+    QPointer<FrmStaffList> staffList;
+    QWidget floorplanStandIn;
+};
+
+TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere) {
+    openProjectWithFloorplan();
+    for (const FlagCommands& off : flagCommands()) {
+        SCOPED_TRACE(off.flag);
+        state().CurrentUser = everyPermission();
+        state().CurrentUser.*off.member = false;
+        EnableProjectCommands();
+        for (const FlagCommands& row : flagCommands()) {
+            for (const QString& name : row.commands) {
+                EXPECT_EQ(enabled(name), &row != &off) << name.toStdString();
+            }
+        }
+        // The permissions window gives the flag back: its commands follow at once.
+        state().CurrentUser.*off.member = true;
+        ApplyUserPermissions();
+        for (const QString& name : off.commands) EXPECT_TRUE(enabled(name)) << name.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
+    openProjectWithFloorplan();
+    state().CurrentUser = UserPermissions{};
+    EnableProjectCommands();
+    for (const char* name : {"MnuLocate", "CmdLocate", "MnuUserInfo", "cmdUserInfo", "cmdFind", "MnuOptions", "MnuFind",
+                             "MnuImport", "MnuExport", "cmdPrint", "MnuPrint", "MnuContents", "MnuAbout", "cmdZoomin",
+                             "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "PopLocatefromList"}) {
+        EXPECT_TRUE(enabled(QString::fromUtf8(name))) << name;
+    }
+    EXPECT_TRUE(state().staffList->enabled());
+    EXPECT_TRUE(staffList->LstNames->isEnabled());
+}
+
+TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
+    openProjectWithFloorplan();
+    struct Case {
+        bool maxZoom100;
+        float zoomFactor;
+        bool zoomIn;
+    };
+    for (const Case& c : {Case{true, 1.0f, false}, Case{true, 0.5f, true}, Case{false, 1.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
+        state().CurrentOptions.MaxZoom100 = c.maxZoom100;
+        state().ZoomFactor = c.zoomFactor;
+        EnableProjectCommands();
+        EXPECT_EQ(enabled(QStringLiteral("cmdZoomin")), c.zoomIn);
+        EXPECT_EQ(enabled(QStringLiteral("MnuZoomIn")), c.zoomIn);
+        EXPECT_TRUE(enabled(QStringLiteral("cmdzoomout")));
+        EXPECT_TRUE(enabled(QStringLiteral("MnuZoomOut")));
+    }
+}
+
+TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFlags) {
+    openProjectWithFloorplan();
+    EnableProjectCommands();
+    showFloorplan(false);
+    EnableProjectCommands();
+    for (const char* name : {"PopLocatefromList", "popMoveNametoFloor", "cmdZoomin", "cmdzoomout", "MnuZoomIn",
+                             "MnuZoomOut", "MnuEditFloorplan", "MnuRemoveFloor"}) {
+        EXPECT_FALSE(enabled(QString::fromUtf8(name))) << name;
+    }
+    // The floorplan pop-up's own entries follow the flags only.
+    EXPECT_TRUE(enabled(QStringLiteral("POPEditFloorPlan")));
+    EXPECT_TRUE(enabled(QStringLiteral("POPRemoveFloorplan")));
+}
+
+TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    EXPECT_FALSE(enabled(QStringLiteral("MnuLocate")));
+    EXPECT_FALSE(enabled(QStringLiteral("CmdLocate")));
+    state().floorTabs->addTab(QStringLiteral("Ground"));
+    state().floorTabs->setVisible(true);
+    EnableProjectCommands();
+    EXPECT_TRUE(enabled(QStringLiteral("MnuLocate")));
+    EXPECT_TRUE(enabled(QStringLiteral("CmdLocate")));
+}
+
+TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
+    QWidget informationForm;
+    auto* fields = new QWidget(&informationForm);
+    fields->setObjectName(QStringLiteral("PicFieldsBack"));
+    auto* designer = new QCheckBox(QStringLiteral("&Form Designer"), &informationForm);
+    designer->setObjectName(QStringLiteral("ChkDesignMode"));
+    informationForm.show();
+    forms->add(QStringLiteral("FrmUserInfo"), &informationForm);
+
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        state().CurrentUser.ModifyInfo = allowed;
+        state().CurrentUser.ModifyFields = allowed;
+        ApplyUserPermissions();
+        EXPECT_EQ(fields->isEnabled(), allowed);
+        EXPECT_EQ(designer->isVisible(), allowed);
+    }
+}
+
+TEST_F(MainWindowTest, DisablingReturnsEveryCommandToItsStateBeforeAnyProject) {
+    const std::map<QString, bool> atStart = commandStates();
+    for (const QString& name : ToolbarButtons) EXPECT_FALSE(atStart.at(name)) << name.toStdString();
+    EXPECT_TRUE(atStart.at(QStringLiteral("MnuPrintSetup")));
+    EXPECT_FALSE(atStart.at(QStringLiteral("MnuContents")));
+
+    openProjectWithFloorplan();
+    EnableProjectCommands();
+    ASSERT_NE(commandStates(), atStart);
+    DisableProjectCommands();
+    EXPECT_EQ(commandStates(), atStart);
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
+    const std::vector<std::pair<const char*, const char*>> tips{
+        {"cmdZoomin", "Increases the size of the Floorplan"},
+        {"cmdzoomout", "Decreases the size of the floorplan"},
+        {"cmdUserInfo", "Displays Information about the staff member"},
+        {"CmdLocate", "Displays the location of the staff member selected in the list"},
+        {"cmdPrint", "Print Floorplans, Reports and Security Badges"},
+        {"cmdFind", "Find Staff Members"},
+        {"cmdAddUser", "Add a new staff member"},
+        {"cmdremoveuser", "Delete a Staff Member"},
+    };
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString::fromUtf8(tip));
+    EXPECT_FALSE(staffList->LstNames->toolTip().isEmpty());
+
+    state().CurrentOptions.DisplayToolTips = false;
+    EnableProjectCommands();
+    for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString()) << name;
+    EXPECT_EQ(staffList->LstNames->toolTip(), QString());
+}
+
+TEST_F(MainWindowTest, OnlyTheButtonUnderTheMouseIsRaisedAndShowsItsStatusText) {
+    openProjectWithFloorplan();
+    EnableProjectCommands();
+    auto look = [this](const char* name) { return button(QString::fromUtf8(name))->look(); };
+
+    QTest::mouseMove(button(QStringLiteral("cmdZoomin")), QPoint(10, 10));
+    EXPECT_EQ(look("cmdZoomin"), ToolbarButton::Look::Raised);
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Increases the size of the floorplan."));
+
+    QTest::mouseMove(button(QStringLiteral("cmdzoomout")), QPoint(10, 10));
+    EXPECT_EQ(look("cmdzoomout"), ToolbarButton::Look::Raised);
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Reduces the size of the floorplan."));
+    for (const QString& name : ToolbarButtons) {
+        if (name != QLatin1String("cmdzoomout")) {
+            EXPECT_EQ(button(name)->look(), ToolbarButton::Look::Flat) << name.toStdString();
+        }
+    }
+
+    // The bare toolbar background flattens them all.
+    QTest::mouseMove(main->PicButtonBack, QPoint(5, 5));
+    for (const QString& name : ToolbarButtons) {
+        EXPECT_EQ(button(name)->look(), ToolbarButton::Look::Flat) << name.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, APressedButtonStaysSunkenUntilTheMouseIsReleased) {
+    openProjectWithFloorplan();
+    EnableProjectCommands();
+    ToolbarButton* find = button(QStringLiteral("cmdFind"));
+    QTest::mouseMove(find, QPoint(10, 10));
+    QTest::mousePress(find, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
+
+    main->RaiseButton(QStringLiteral("cmdPrint"));
+    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
+    EXPECT_EQ(button(QStringLiteral("cmdPrint"))->look(), ToolbarButton::Look::Raised);
+    main->RaiseButton(QStringLiteral("NONE"));
+    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
+
+    QTest::mouseRelease(find, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(find->look(), ToolbarButton::Look::Raised);
+}
+
+TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    trigger("MnuContents");
+    EXPECT_EQ(shell->opened, QStringList{programFile(QStringLiteral("talli30.html"))});
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    shell->answer = false;
+    dialogs->expectMessage(QStringLiteral("ERROR: could not open help file."));
+    trigger("MnuContents");
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("ERROR: could not open help file."));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs->shown().back().title, QString());
+}
+
+TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    state().staffList->setEntries({{QStringLiteral("Abara, Chidi"), 1}});
+    state().staffList->setListIndex(-1);
+    state().CurrentStaffSlot = -1;
+
+    const std::vector<std::pair<const char*, QString>> cases{
+        {"cmdremoveuser", QStringLiteral("Select a name to delete. ")},
+        {"POPDeleteUser", QStringLiteral("Select a name to delete. ")},
+        {"PopDeleteFromList", QStringLiteral("Select a name in the list. ")},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        dialogs->clear();
+        dialogs->expectMessage(text);
+        if (ToolbarButton* b = button(QString::fromUtf8(name))) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
+        } else {
+            trigger(name);
+        }
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown().front().text, text);
+        EXPECT_EQ(dialogs->shown().front().icon, MessageIcon::Information);
+        EXPECT_EQ(dialogs->shown().front().title, QStringLiteral("Delete Staff Member"));
+    }
+}
+
+TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
+                                          "Member now?"),
+                           MessageResult::No);
+    trigger("MnuUserInfo");
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown().front().icon, MessageIcon::Question);
+    EXPECT_EQ(dialogs->shown().front().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs->shown().front().title, QStringLiteral("User Information Form"));
+    EXPECT_EQ(state().CurrentStaffSlot, -1);
+}
+
+TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    state().staffList->setEntries({{QStringLiteral("Walker, Ruth"), 1}, {QStringLiteral("Abara, Chidi"), 2}});
+    state().StaffLoadIndex = {0, 11, 12};
+    state().staffList->setListIndex(-1);
+    state().CurrentStaffSlot = -1;
+
+    QTest::mouseClick(button(QStringLiteral("cmdUserInfo")), Qt::LeftButton, {}, QPoint(10, 10));
+
+    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(state().staffList->listIndex(), 0);
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(MainWindowTest, FloorTabsShowTheSharedTabsAndAClickLoadsWithTheStripDisabled) {
+    openProjectWithFloorplan();
+    ASSERT_TRUE(main->TabFloors->isVisible());
+    ASSERT_EQ(main->TabFloors->count(), 2);
+    EXPECT_EQ(main->TabFloors->tabText(1), QStringLiteral("First"));
+    EXPECT_EQ(main->TabFloors->currentIndex(), 0);
+
+    std::vector<bool> stripEnabled;
+    QObject::connect(state().floorTabs.get(), &FloorTabs::changed, main,
+                     [&] { stripEnabled.push_back(state().floorTabs->enabled()); });
+    QTest::mouseClick(main->TabFloors, Qt::LeftButton, {}, main->TabFloors->tabRect(1).center());
+
+    EXPECT_EQ(state().floorTabs->selected(), 1);
+    EXPECT_EQ(main->TabFloors->currentIndex(), 1);
+    EXPECT_NE(std::find(stripEnabled.begin(), stripEnabled.end(), false), stripEnabled.end());
+    EXPECT_TRUE(state().floorTabs->enabled());
+    EXPECT_TRUE(main->TabFloors->isEnabled());
+
+    // The program choosing a tab shows it without a click.
+    stripEnabled.clear();
+    state().floorTabs->setSelected(0);
+    EXPECT_EQ(main->TabFloors->currentIndex(), 0);
+    EXPECT_EQ(std::find(stripEnabled.begin(), stripEnabled.end(), false), stripEnabled.end());
+
+    state().floorTabs->setVisible(false);
+    EXPECT_FALSE(main->TabFloors->isVisible());
+}
+
+TEST_F(MainWindowTest, TheTabStripExplainsItselfAndSpansTheWindow) {
+    openProjectWithFloorplan();
+    QTest::mouseMove(main->TabFloors, main->TabFloors->tabRect(0).center());
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click tab to display floorplan."));
+
+    main->resize(900, 600);
+    EXPECT_EQ(main->TabFloors->width(), main->width() - twipsToPixels(110));
+}
+
+TEST_F(MainWindowTest, PrintSetupCancelledSaysNothing) {
+    dialogs->expectPrinterSetup(false);
+    trigger("MnuPrintSetup");
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+}
+
+TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
+    state().CurrentUser = everyPermission();
+    EnableProjectCommands();
+    bool shown = false;
+    QTimer::singleShot(20, main, [&] {
+        auto* about = qobject_cast<QDialog*>(forms->find(QStringLiteral("frmSplash")));
+        ASSERT_NE(about, nullptr);
+        shown = about->isModal() && about->isVisible() && about->findChild<QLabel*>("lblVersion")->isHidden();
+        about->close();
+    });
+    trigger("MnuAbout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
+}
+
+TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
+    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> menus{
+        {"POPNamebox", {{"PopUserInfo", "&Information Form"}, {"POPDeleteUser", "&Delete User"},
+                        {"POPMovetoList", "&Move to List"}}},
+        {"POPFloorplan", {{"POPAddUser", "&Add User"}, {nullptr, nullptr}, {"POPNewFloorplan", "Add &Floorplan"},
+                          {"POPRemoveFloorplan", "&Remove Floorplan"}, {"POPEditFloorPlan", "&Edit Floorplan"},
+                          {"POPPrintFloor", "&Print"}, {"PopFind", "&Find"}, {nullptr, nullptr},
+                          {"POPZoomIn", "Zoom &In"}, {"POPZoomOut", "Zoom &Out"}}},
+        {"POPUserInfoTab", {{"POPAddTab", "&Add Tab"}, {"POPDeleteTab", "&Delete Tab"},
+                            {"popAddTextbox", "Add &Text Field"}, {"popAddmemo", "Add &Memo Field"},
+                            {"PopAddPictureField", "Add &Picture Field"}, {"popAddCheckbox", "Add &Checkbox Field"},
+                            {"popAddNumber", "Add &Number Field"}, {"popAddDate", "Add &Date Field"},
+                            {"popDeleteField", "Delete &Field"}}},
+        {"POPPicture", {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
+        {"PopStaffList", {{"PopAddtoList", "Add Staff Member"}, {"PopDeleteFromList", "Delete Staff Member"},
+                          {"PopUserInfofromList", "User Information Form"},
+                          {"PopLocatefromList", "Locate Staff Member"},
+                          {"popMoveNametoFloor", "Move Name to Floorplan"}}},
+    };
+    for (const auto& [menuName, entries] : menus) {
+        SCOPED_TRACE(menuName);
+        QMenu* menu = main->popupMenu(QString::fromUtf8(menuName));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), QString::fromUtf8(menuName));
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), qsizetype(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const auto& [name, caption] = entries[i];
+            if (name == nullptr) {
+                EXPECT_TRUE(actions[qsizetype(i)]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(actions[qsizetype(i)]->objectName(), QString::fromUtf8(name));
+            EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(caption));
+        }
+    }
+    // None of them is in the menu bar.
+    EXPECT_EQ(main->menuBar()->actions().size(), 4);
+}
+
+TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {
+    delete main.data();
+    EXPECT_FALSE(state().enableProjectCommands);
+    EXPECT_FALSE(state().applyUserPermissions);
+    EXPECT_FALSE(state().disableProjectCommands);
+    EXPECT_FALSE(state().showStatus);
+    EnableProjectCommands();
+}
+
+}  // namespace
+}  // namespace tallimar
