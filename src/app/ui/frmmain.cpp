@@ -120,6 +120,8 @@ void FrmMain::buildFrame() {
     TabFloors = new QTabBar(PicTabBack);
     TabFloors->setObjectName(QStringLiteral("TabFloors"));
     TabFloors->setShape(QTabBar::RoundedSouth);
+    // Each tab as wide as its caption, as floor names differ in length.
+    TabFloors->setExpanding(false);
     TabFloors->setGeometry(twipsToPixels(QRect(0, -60, 9000, 450)));
     TabFloors->setMouseTracking(true);
     TabFloors->installEventFilter(this);
