@@ -61,6 +61,8 @@ void Recordset::loadFields() {
     generation_ = db_->schemaGeneration();
     blockStatement_.reset();
     invalidateCaches();
+    equalityIndexes_.clear();
+    equalityFinds_.clear();
 }
 
 void Recordset::checkSchema() {
@@ -79,7 +81,28 @@ void Recordset::invalidateCaches() {
     blockStart_ = -1;
     blockRows_.clear();
     blockPresent_.clear();
-    equalityIndexes_.clear();
+}
+
+void Recordset::updateIndexes(qint64 rowid, const std::vector<QVariant>* before, const std::vector<QVariant>& after) {
+    for (auto it = equalityIndexes_.begin(); it != equalityIndexes_.end(); ++it) {
+        const size_t column = size_t(it.key());
+        const int type = fields_[column].type;
+        auto& byKey = it.value()->rowids;
+        if (before) {
+            const QString oldKey = equalityKey(type, (*before)[column]);
+            if (!oldKey.isNull()) {
+                auto& list = byKey[oldKey];
+                const auto at = std::lower_bound(list.begin(), list.end(), rowid);
+                if (at != list.end() && *at == rowid) list.erase(at);
+            }
+        }
+        const QString newKey = equalityKey(type, after[column]);
+        if (!newKey.isNull()) {
+            auto& list = byKey[newKey];
+            const auto at = std::lower_bound(list.begin(), list.end(), rowid);
+            if (at == list.end() || *at != rowid) list.insert(at, rowid);
+        }
+    }
 }
 
 void Recordset::close() {
@@ -285,8 +308,14 @@ void Recordset::find(const QString& criteria, int startPosition) {
     const CompiledCriteria compiled = compileCriteria(criteria, fields_);
     std::optional<int> found;
     if (startPosition < int(rowids_.size())) {
-        found = compiled.equalityField >= 0 ? findByEquality(compiled, std::max(startPosition, 0))
-                                            : findBySql(compiled, std::max(startPosition, 0));
+        // A single find is answered by the file; from the second find on the
+        // same column the record set builds its own index, since such finds
+        // come in loops over every staff member.
+        const bool indexed = compiled.equalityField >= 0 &&
+                             (equalityIndexes_.contains(compiled.equalityField) ||
+                              ++equalityFinds_[compiled.equalityField] > 1);
+        found = indexed ? findByEquality(compiled, std::max(startPosition, 0))
+                        : findBySql(compiled, std::max(startPosition, 0));
     }
     noMatch_ = !found.has_value();
     if (found) positionAt(*found);
@@ -302,23 +331,21 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
                                                      .arg(quoteIdentifier(f.name), quoteIdentifier(table_)));
         statement.setBusyError(EngineErrorCode::TableLocked,
                                QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
-        int next = 0;
         while (statement.step()) {
-            const qint64 rowid = statement.columnInt(0);
-            while (next < int(rowids_.size()) && rowids_[size_t(next)] < rowid) ++next;
-            if (next >= int(rowids_.size()) || rowids_[size_t(next)] != rowid) continue;
             const QString key = equalityKey(f.type, fromStoredValue(f, statement.column(1)));
-            if (!key.isNull()) slot->positions[key].push_back(next);
-            ++next;
+            if (!key.isNull()) slot->rowids[key].push_back(statement.columnInt(0));
         }
     }
-    const QString key = equalityKey(f.type, compiled.equalityValue);
-    const auto it = slot->positions.constFind(key);
-    if (it == slot->positions.constEnd()) return std::nullopt;
-    const auto& positions = *it;
-    const auto first = std::lower_bound(positions.begin(), positions.end(), startPosition);
-    if (first == positions.end()) return std::nullopt;
-    return *first;
+    const auto it = slot->rowids.constFind(equalityKey(f.type, compiled.equalityValue));
+    if (it == slot->rowids.constEnd()) return std::nullopt;
+    // Row ids and positions rise together, so the first row id at or after
+    // the start's is the first match at or after the start; rows that left
+    // the set (deleted) or never joined it (added by another copy) are passed.
+    for (auto r = std::lower_bound(it->begin(), it->end(), rowids_[size_t(startPosition)]); r != it->end(); ++r) {
+        const int position = positionOfRowid(*r);
+        if (position >= startPosition) return position;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> Recordset::findBySql(const CompiledCriteria& compiled, int startPosition) {
@@ -348,6 +375,7 @@ void Recordset::leaveEdit() {
     editValues_.clear();
     editStored_.clear();
     editChanged_.clear();
+    editOriginal_.clear();
 }
 
 void Recordset::addNew() {
@@ -373,6 +401,7 @@ void Recordset::edit() {
         // Read the record afresh under the claim, so that what another copy
         // saved a moment ago is what this edit starts from.
         editValues_ = readRowFresh(rowid);
+        editOriginal_ = editValues_;
     } catch (...) {
         releaseClaim();
         throw;
@@ -409,6 +438,7 @@ void Recordset::update() {
                 leaveEdit();
                 throw recordDeleted();
             }
+            updateIndexes(editRowid_, &editOriginal_, editValues_);
         }
         lastModified_ = editRowid_;
     } else {
@@ -431,6 +461,7 @@ void Recordset::update() {
         const int inserted = int(at - rowids_.begin());
         rowids_.insert(at, rowid);
         if (inserted <= position_ && !(rowids_.size() == 1)) ++position_;
+        updateIndexes(rowid, nullptr, editValues_);
         lastModified_ = rowid;
     }
     leaveEdit();

@@ -113,6 +113,7 @@ private:
     EditMode editMode_ = EditMode::None;
     std::vector<QVariant> editValues_;     // the program's values while editing
     std::vector<QVariant> editStored_;     // the same, in the form the file keeps
+    std::vector<QVariant> editOriginal_;   // the record as read when editing began
     std::vector<bool> editChanged_;
     qint64 editRowid_ = 0;
     qint64 claimedRowid_ = 0;
@@ -123,10 +124,15 @@ private:
 
     // Finds of one column equal to a value run in loops over every staff
     // member, so their first use reads the column once into this index.
+    // The index keeps row ids, not positions, so that deleting a record
+    // needs no change to it (a look-up skips rows no longer in the set), and
+    // this record set's own saves keep it up to date.
     struct EqualityIndex {
-        QHash<QString, std::vector<int>> positions;  // normalised value -> positions, ascending
+        QHash<QString, std::vector<qint64>> rowids;  // normalised value -> row ids, ascending
     };
+    void updateIndexes(qint64 rowid, const std::vector<QVariant>* before, const std::vector<QVariant>& after);
     QHash<int, std::shared_ptr<EqualityIndex>> equalityIndexes_;
+    QHash<int, int> equalityFinds_;  // equality finds so far, by column
 };
 
 }  // namespace tallimar

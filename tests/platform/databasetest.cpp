@@ -211,6 +211,38 @@ TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
     EXPECT_EQ(errorNumberOf([&] { db->openRecordset(QStringLiteral("Nowhere")); }), 3078);
 }
 
+TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
+    auto db = makeStaffDb();
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    // Renumber every member in a loop, as an import does; the finds after the
+    // first are answered from the record set's own index.
+    for (int i = 1; i <= 4; ++i) {
+        rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(i));
+        ASSERT_FALSE(rs->noMatch()) << i;
+        rs->edit();
+        rs->setValue(0, i + 10);
+        rs->update();
+    }
+    rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
+    EXPECT_TRUE(rs->noMatch());
+    rs->findFirst(QStringLiteral("[LoadIndex] = 13"));
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->value(1).toString(), QStringLiteral("Barnes"));
+    rs->deleteRecord();
+    rs->findFirst(QStringLiteral("[LoadIndex] = 13"));
+    EXPECT_TRUE(rs->noMatch());
+    rs->addNew();
+    rs->setValue(0, 13);
+    rs->setValue(1, QStringLiteral("Newcomer"));
+    rs->update();
+    rs->findFirst(QStringLiteral("[LoadIndex] = 13"));
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->value(1).toString(), QStringLiteral("Newcomer"));
+    rs->findFirst(QStringLiteral("[LastName] = 'smith'"));
+    rs->findNext(QStringLiteral("[LastName] = 'SMITH'"));
+    EXPECT_TRUE(rs->noMatch());
+}
+
 TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
     auto db = makeStaffDb();
     FieldDef floor = FieldDef::text(QStringLiteral("Floor"), 50, true);
