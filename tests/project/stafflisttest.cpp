@@ -4,6 +4,7 @@
 #include "project/floortabs.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
+#include "project/staffrecords.h"
 #include "projectfile.h"
 #include "statefixture.h"
 
@@ -129,6 +130,25 @@ TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
     model.removeItem(model.listIndex());
     EXPECT_EQ(model.listIndex(), -1);
     EXPECT_EQ(model.rowOfSlot(2), -1);
+}
+
+}  // namespace
+
+namespace {
+
+class StaffRecordsTest : public tallimar::StateFixture {};
+
+TEST_F(StaffRecordsTest, AMemberDeletedByAnotherCopyIsNoticed) {
+    using namespace tallimar;
+    ProjectFile project(folder.filePath(QStringLiteral("u.tlm")));
+    project.addStaff(5, QStringLiteral("Here"), QStringLiteral("Still"));
+    project.close();
+    state().ProjectDb = Database::open(project.path());
+    EXPECT_FALSE(UserDeleted(5));
+    EXPECT_TRUE(UserDeleted(6));
+    state().ProjectDb.reset();
+    dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
+    EXPECT_TRUE(UserDeleted(5));  // a check that cannot run counts as deleted
 }
 
 }  // namespace
