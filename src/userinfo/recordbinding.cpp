@@ -1,0 +1,206 @@
+#include "userinfo/recordbinding.h"
+
+#include "platform/conversions.h"
+#include "platform/database.h"
+#include "platform/dates.h"
+#include "platform/engineerror.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/valueconversion.h"
+#include "userinfo/boundcontrol.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace tallimar {
+
+namespace {
+
+const QString ValidateLabel = QStringLiteral("Data1_Validate_ERR: ");
+
+// A value the user typed that its column cannot hold.
+struct RefusedValue {
+    BoundControl* control;
+    QString message;
+};
+
+QString refusalText(const FieldDef& column, const QString& typed) {
+    if (column.type == FieldType::Single) {
+        return QStringLiteral("'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
+                              "clear the field.")
+            .arg(typed, column.name);
+    }
+    if (column.type == FieldType::DateTime) {
+        return QStringLiteral("'%1' is not a date.\n\nThe field '%2' holds dates, typed like 07/05/01 or picked "
+                              "with the calendar button beside it. Correct the value or clear the field.")
+            .arg(typed, column.name);
+    }
+    return QStringLiteral("The field '%1' cannot hold '%2'.").arg(column.name, typed);
+}
+
+}  // namespace
+
+RecordBinding::RecordBinding() = default;
+RecordBinding::~RecordBinding() = default;
+
+void RecordBinding::setDatabase(std::shared_ptr<Database> db) { db_ = std::move(db); }
+
+void RecordBinding::setRecordSource(const QString& table) { recordSource_ = table; }
+
+void RecordBinding::refresh() {
+    if (recordset_) recordset_->close();
+    recordset_.reset();
+    if (recordSource_.isEmpty()) return;
+    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    recordset_ = db_->openRecordset(recordSource_, Database::RecordsetType::Dynaset);
+}
+
+bool RecordBinding::hasCurrentRecord() const {
+    return recordset_ && !recordset_->editing() && !recordset_->eof() && !recordset_->bof();
+}
+
+void RecordBinding::bind(BoundControl* control) {
+    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) controls_.push_back(control);
+}
+
+void RecordBinding::unbind(BoundControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void RecordBinding::unbindAll() { controls_.clear(); }
+
+bool RecordBinding::anyValueChanged() const {
+    return std::any_of(controls_.begin(), controls_.end(), [](const BoundControl* c) { return c->boundValueChanged(); });
+}
+
+void RecordBinding::showRecord() {
+    const bool current = hasCurrentRecord();
+    for (BoundControl* control : controls_) {
+        QVariant value;
+        if (current && recordset_->hasField(control->dataField())) {
+            try {
+                value = recordset_->value(control->dataField());
+            } catch (const EngineError&) {
+                // A row another copy deleted a moment ago shows as empty.
+            }
+        }
+        control->showBoundValue(value);
+    }
+}
+
+RecordBinding::SaveResult RecordBinding::saveRecord(int action) {
+    if (!hasCurrentRecord()) return SaveResult::NothingToSave;
+    bool save = anyValueChanged();
+    if (validate) validate(action, save);
+    if (!save || !anyValueChanged()) return SaveResult::NothingToSave;
+    const SaveResult result = writeChangedValues();
+    if (result == SaveResult::Saved && saved) saved(action);
+    return result;
+}
+
+RecordBinding::SaveResult RecordBinding::writeChangedValues() {
+    for (;;) {
+        try {
+            recordset_->edit();
+            for (BoundControl* control : controls_) {
+                if (!control->boundValueChanged() || !recordset_->hasField(control->dataField())) continue;
+                const FieldDef& column = recordset_->field(control->dataField());
+                const QVariant typed = control->boundValue();
+                try {
+                    recordset_->setValue(column.name, recordValueFor(column, typed));
+                } catch (const EngineError& e) {
+                    if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted) throw;
+                    throw RefusedValue{control, e.number() == EngineErrorCode::TypeConversion
+                                                    ? refusalText(column, typed.toString())
+                                                    : QStringLiteral("The value of the field '%1' could not be kept. %2")
+                                                          .arg(column.name, e.description())};
+                }
+            }
+            recordset_->update();
+            for (BoundControl* control : controls_) control->acceptBoundValue();
+            // Other windows may repaint with the new values before the next step.
+            QCoreApplication::processEvents();
+            return SaveResult::Saved;
+        } catch (const RefusedValue& refused) {
+            if (recordset_->editing()) recordset_->cancelUpdate();
+            showMessage(refused.message, MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Invalid Value"));
+            refused.control->focusBoundControl();
+            return SaveResult::Kept;
+        } catch (const EngineError& e) {
+            if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
+            if (e.number() == EngineErrorCode::RecordLocked) {
+                const MessageResult answer = showMessage(
+                    QStringLiteral("Your changes could not be saved: another user is changing this record right now.\n\n"
+                                   "Choose Retry to try again, or Cancel to stay on this record with your changes "
+                                   "kept."),
+                    MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
+                if (answer == MessageResult::Retry) continue;
+                return SaveResult::Kept;
+            }
+            if (e.number() == EngineErrorCode::RecordDeleted || e.number() == EngineErrorCode::NoCurrentRecord) {
+                showMessage(QStringLiteral("This record has been deleted by another user, so your changes to it could "
+                                           "not be saved."),
+                            MessageButtons::Ok, MessageIcon::Critical);
+                for (BoundControl* control : controls_) control->acceptBoundValue();
+                return SaveResult::RecordGone;
+            }
+            showStandardError(ValidateLabel, e);
+            return SaveResult::Failed;
+        } catch (...) {
+            if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
+            showStandardError(ValidateLabel, std::current_exception());
+            return SaveResult::Failed;
+        }
+    }
+}
+
+QVariant RecordBinding::recordValueFor(const FieldDef& column, const QVariant& controlValue) {
+    const auto refuse = [] {
+        throw EngineError(EngineErrorCode::TypeConversion, QStringLiteral("Data type conversion error."));
+    };
+    switch (column.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        const QString text = controlValue.toString();
+        if (text.isEmpty()) return column.allowZeroLength ? QVariant(QString(QLatin1String(""))) : QVariant();
+        return text;
+    }
+    case FieldType::Single:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        const QString text = controlValue.toString();
+        if (text.trimmed().isEmpty()) return {};
+        const std::optional<double> number = toNumber(text);
+        if (!number) refuse();
+        return *number;
+    }
+    case FieldType::DateTime: {
+        const QString text = controlValue.toString();
+        if (text.trimmed().isEmpty()) return {};
+        const QDateTime when = parseDateText(text);
+        if (!when.isValid()) refuse();
+        return when;
+    }
+    case FieldType::YesNo: return controlValue.toBool();
+    case FieldType::Binary: {
+        const QByteArray bytes = controlValue.toByteArray();
+        if (bytes.isEmpty()) return {};
+        return bytes;
+    }
+    default: return controlValue;
+    }
+}
+
+QString RecordBinding::displayText(const FieldDef& column, const QVariant& recordValue) {
+    if (!recordValue.isValid() || recordValue.isNull()) return {};
+    switch (column.type) {
+    case FieldType::Single:
+    case FieldType::Integer:
+    case FieldType::Long: return defaultNumberText(recordValue.toDouble());
+    case FieldType::DateTime: return defaultDateText(recordValue.toDateTime());
+    default: return recordValue.toString();
+    }
+}
+
+}  // namespace tallimar

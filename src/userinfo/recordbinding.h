@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/fielddef.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tallimar {
+
+class BoundControl;
+class Database;
+class Recordset;
+
+// Why the current record is about to be left or written, as the validation
+// step is told.
+namespace BindingAction {
+constexpr int Find = 8;      // another member is about to be found
+constexpr int Close = 10;    // the binding is detached or refreshed (another tab, design mode)
+constexpr int Unload = 11;   // the form is closing
+constexpr int Update = 6;    // an explicit save, the record stays current
+}  // namespace BindingAction
+
+// The information form's data binding: one table of the project (the record
+// source) open as a record set, a current record, and the controls bound to
+// its columns by name.
+//
+// Every road off the current record (finding another member, detaching for
+// another tab, closing the form) and every explicit save passes through
+// saveRecord(), which raises the validation step and then writes the changed
+// controls' values into the record. A value that cannot be written (a
+// number field holding text, a date field holding no date) is refused with a
+// message, as is a record another copy of the program is editing, and the
+// record is kept: the typed values stay in their controls and the caller
+// does not leave. A record deleted by another copy is reported and let go.
+class RecordBinding {
+public:
+    RecordBinding();
+    ~RecordBinding();
+    RecordBinding(const RecordBinding&) = delete;
+    RecordBinding& operator=(const RecordBinding&) = delete;
+
+    void setDatabase(std::shared_ptr<Database> db);
+    const QString& recordSource() const { return recordSource_; }
+    void setRecordSource(const QString& table);
+    // Opens the record source afresh, on its first record, so the binding
+    // sees what other copies saved meanwhile; with an empty source the
+    // binding is detached. A missing table raises the engine's 3078.
+    void refresh();
+    bool attached() const { return recordset_ != nullptr; }
+    Recordset* recordset() const { return recordset_.get(); }
+    bool hasCurrentRecord() const;
+
+    void bind(BoundControl* control);
+    void unbind(BoundControl* control);
+    void unbindAll();
+    const std::vector<BoundControl*>& controls() const { return controls_; }
+    bool anyValueChanged() const;
+
+    // Shows the current record's values in the bound controls (empty
+    // without a current record).
+    void showRecord();
+
+    enum class SaveResult {
+        NothingToSave,  // no changed value, or the validation step said not to save
+        Saved,
+        Kept,           // refused or locked: the values stay and the record must not be left
+        RecordGone,     // deleted by another copy; nothing could be written
+        Failed          // another failure, already reported
+    };
+    // The one entry point that saves the current record.
+    SaveResult saveRecord(int action);
+    // Whether a save result lets the caller leave the record.
+    static bool mayLeave(SaveResult result) { return result != SaveResult::Kept; }
+
+    // The validation step (action, save): run before anything is written,
+    // with save set when a bound value changed; clearing save writes nothing.
+    std::function<void(int action, bool& save)> validate;
+    // Run after the changed values were written.
+    std::function<void(int action)> saved;
+
+    // What a control's value becomes in a column: text as typed (an empty
+    // text is null unless the column allows zero-length text), numbers and
+    // dates read from their text, pictures as bytes. A value that does not
+    // read as the column's type raises an EngineError 3421 whose description
+    // tells the user what is wrong.
+    static QVariant recordValueFor(const FieldDef& column, const QVariant& controlValue);
+    // How a record's value shows in a text control.
+    static QString displayText(const FieldDef& column, const QVariant& recordValue);
+
+private:
+    SaveResult writeChangedValues();
+
+    std::shared_ptr<Database> db_;
+    QString recordSource_;
+    std::unique_ptr<Recordset> recordset_;
+    std::vector<BoundControl*> controls_;
+};
+
+}  // namespace tallimar

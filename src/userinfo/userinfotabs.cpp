@@ -1,0 +1,89 @@
+#include "userinfo/userinfotabs.h"
+
+#include "app/programstate.h"
+#include "platform/busycursor.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "project/projectchecks.h"
+
+namespace tallimar {
+
+namespace {
+
+QString quotedText(const QString& text) {
+    QString q = text;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+const QString CreateTabsArrayLabel = QStringLiteral("CreateTabsArray_ERR: ");
+
+}  // namespace
+
+QString tabTableName(const QString& tabName) {
+    if (tabName.compare(QLatin1String("GENERAL"), Qt::CaseInsensitive) == 0) return staffTableName();
+    return tabName;
+}
+
+bool isStaffTable(const QString& tableName) { return tableName.compare(staffTableName(), Qt::CaseInsensitive) == 0; }
+
+QString tabCaptionOf(const QString& tableName) { return isStaffTable(tableName) ? generalTabCaption() : tableName; }
+
+QString fieldDefsTableName(const QString& tableName) { return tableName + fieldDefsSuffix(); }
+
+void CreateTabsArray() {
+    ProgramState& s = state();
+    BusyCursor busy;
+    s.VisibleTabs = QStringList{QString()};
+    std::unique_ptr<Recordset> tabs;
+    std::unique_ptr<Recordset> permissions;
+    bool ok = reportingStep(CreateTabsArrayLabel, [&] {
+        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        // A file made by another tool may have no tab registry: it has only the General tab.
+        if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) return;
+        tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+    });
+    if (ok && tabs && permissions) {
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedText(s.CurrentUser.UserName);
+        bool userFound = false;
+        for (; !tabs->eof(); tabs->moveNext()) {
+            bool stop = false;
+            reportingStep(CreateTabsArrayLabel, [&] {
+                // The user's row is the same for every tab; it is looked up once.
+                if (!userFound) {
+                    permissions->findFirst(criteria);
+                    if (permissions->noMatch()) {
+                        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + s.CurrentUser.UserName,
+                                    MessageButtons::Ok, MessageIcon::Critical);
+                        stop = true;
+                        return;
+                    }
+                    userFound = true;
+                }
+                const QString tabName = tabs->value(QStringLiteral("TAb Name")).toString();
+                if (!s.ProjectDb->hasTable(fieldDefsTableName(tabName))) return;
+                if (permissions->hasField(tabName) && !permissions->value(tabName).toBool()) return;
+                if (!s.ProjectDb->hasTable(tabName)) return;
+                s.VisibleTabs << tabName;
+            });
+            if (stop) return;
+        }
+    }
+    s.VisibleTabs[0] = staffTableName();
+}
+
+TabStripContent tabStripFor(const QStringList& visibleTabs, const QString& nameToSelect) {
+    TabStripContent content;
+    content.captions << generalTabCaption();
+    int remembered = 0;
+    for (int i = 1; i < visibleTabs.size(); ++i) {
+        content.captions << visibleTabs[i];
+        if (visibleTabs[i].compare(nameToSelect, Qt::CaseInsensitive) == 0) remembered = i;
+    }
+    if (!nameToSelect.trimmed().isEmpty()) content.selected = remembered;
+    return content;
+}
+
+}  // namespace tallimar
