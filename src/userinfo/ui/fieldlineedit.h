@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/fielddef.h"
+#include "userinfo/boundcontrol.h"
+#include "userinfo/fieldkinds.h"
+
+#include <QLineEdit>
+
+namespace tallimar {
+
+// The one-line input of a Text, Number or Date field (the arrays txtField,
+// Numfield and DatField), bound to its column.
+class FieldLineEdit : public QLineEdit, public BoundControl {
+    Q_OBJECT
+
+public:
+    FieldLineEdit(FieldKind kind, const FieldDef& column, QWidget* parent);
+
+    FieldKind kind() const { return kind_; }
+    const FieldDef& column() const { return column_; }
+
+    QString dataField() const override { return column_.name; }
+    QVariant boundValue() const override { return text(); }
+    void showBoundValue(const QVariant& value) override;
+    bool boundValueChanged() const override { return text() != shown_; }
+    void acceptBoundValue() override { shown_ = text(); }
+    void focusBoundControl() override;
+
+private:
+    FieldKind kind_;
+    FieldDef column_;
+    QString shown_;
+};
+
+}  // namespace tallimar

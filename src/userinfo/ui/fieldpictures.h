@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+namespace tallimar {
+
+// The small pictures of the information form's buttons, drawn here so that
+// the form needs no picture files.
+QIcon calendarButtonIcon();
+QIcon addPictureIcon();
+QIcon removePictureIcon();
+
+}  // namespace tallimar

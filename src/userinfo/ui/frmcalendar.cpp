@@ -1,0 +1,166 @@
+#include "userinfo/ui/frmcalendar.h"
+
+#include "platform/dates.h"
+#include "platform/twips.h"
+#include "userinfo/fieldlayout.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace tallimar {
+
+namespace {
+
+// The grid's Saturday column reaches 4035 twips; the window is made just
+// wide enough to show it whole, with the margin the left side has.
+constexpr int ClientWidth = 4110;
+constexpr int DesignClientHeight = 2520 - FormFrameAllowance.height();
+constexpr QSize DayLabelSize{375, 255};
+
+const char* const WeekdayHeads[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+}  // namespace
+
+frmCalendar::frmCalendar(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmCalendar"));
+    setWindowTitle(QString());
+    setModal(true);
+
+    static const char* const captions[4] = {"<<", "<", ">", ">>"};
+    static const int lefts[4] = {180, 480, 3360, 3660};
+    static const char* const tips[4] = {"Previous year", "Previous month", "Next month", "Next year"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
+        button->setObjectName(QStringLiteral("btnView(%1)").arg(i));
+        button->setGeometry(twipsToPixels(QRect(lefts[i], 60, 315, 255)));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(QString::fromUtf8(tips[i]));
+        connect(button, &QPushButton::clicked, this, [this, i] { btnView_Click(i); });
+        btnView[size_t(i)] = button;
+    }
+
+    QFont bold = font();
+    bold.setBold(true);
+    lblDate = new QLabel(this);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblDate->setFont(bold);
+    lblDate->setAlignment(Qt::AlignCenter);
+    lblDate->setGeometry(twipsToPixels(QRect(840, 120, 2475, 255)));
+
+    for (int c = 0; c < 7; ++c) {
+        auto* head = new QLabel(QString::fromUtf8(WeekdayHeads[c]), this);
+        head->setObjectName(QStringLiteral("lblDOW(%1)").arg(c));
+        head->setFont(bold);
+        head->setAlignment(Qt::AlignCenter);
+        head->setGeometry(twipsToPixels(QRect(WeekdayColumnLefts[size_t(c)], 480, 375, 195)));
+        lblDOW[size_t(c)] = head;
+    }
+
+    rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Frame1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(twipsToPixels(QRect(60, 660, 3975, 75)));
+
+    // The day labels, each made from the first one's design.
+    for (int k = 0; k < 31; ++k) {
+        auto* day = new QLabel(this);
+        day->setObjectName(QStringLiteral("lblDay(%1)").arg(k));
+        day->setAlignment(Qt::AlignCenter);
+        day->resize(twipsToPixels(DayLabelSize));
+        day->setCursor(Qt::PointingHandCursor);
+        day->installEventFilter(this);
+        lblDay[size_t(k)] = day;
+        MarkDay(k, false);
+    }
+
+    const QDate now = today();
+    iDay = now.day();
+    iMonth = now.month();
+    iYear = now.year();
+    showDate();
+    ShowMonth();
+}
+
+int frmCalendar::DaysInMonth() const { return daysInMonth(iYear, iMonth); }
+
+void frmCalendar::showDate() { lblDate->setText(calendarHeading(date())); }
+
+void frmCalendar::ShowMonth() {
+    const auto cells = monthGrid(iYear, iMonth);
+    const QDate now = today();
+    for (int k = 0; k < 31; ++k) {
+        QLabel* day = lblDay[size_t(k)];
+        day->setText(QString::number(k + 1));
+        day->move(twipsToPixels(QPoint(cells[size_t(k)].left, cells[size_t(k)].top)));
+        day->setVisible(cells[size_t(k)].visible);
+        const bool isToday = iYear == now.year() && iMonth == now.month() && k + 1 == now.day();
+        day->setFrameStyle(isToday ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    }
+    fitHeight();
+    QCoreApplication::processEvents();
+}
+
+void frmCalendar::fitHeight() {
+    // A month that starts late in the week needs a sixth row, which lies
+    // below the window's design height: the window grows to show it.
+    const int rows = monthGridRows(iYear, iMonth);
+    const int bottom = FirstDayRowTop + (rows - 1) * DayRowStep + DayLabelSize.height() + 120;
+    setFixedSize(twipsToPixels(QSize(ClientWidth, std::max(DesignClientHeight, bottom))));
+}
+
+void frmCalendar::MarkDay(int k, bool on) {
+    if (k < 0 || k > 30) return;
+    QLabel* day = lblDay[size_t(k)];
+    QPalette colours = day->palette();
+    colours.setColor(QPalette::Window, on ? QColor(0x00, 0x00, 0xC0) : QColor(0xC0, 0xC0, 0xC0));
+    colours.setColor(QPalette::WindowText, on ? Qt::white : Qt::black);
+    day->setPalette(colours);
+    day->setAutoFillBackground(on);
+}
+
+void frmCalendar::btnView_Click(int i) {
+    MarkDay(iDay - 1, false);
+    const CalendarDate next = stepCalendar(date(), CalendarStep(i));
+    iYear = next.year;
+    iMonth = next.month;
+    iDay = next.day;
+    showDate();
+    ShowMonth();
+    MarkDay(iDay - 1, true);
+}
+
+void frmCalendar::lblDay_Click(int k) {
+    MarkDay(iDay - 1, false);
+    MarkDay(k, true);
+    iDay = k + 1;
+    showDate();
+    accept();
+}
+
+void frmCalendar::mousePressEvent(QMouseEvent* event) {
+    // A click on the background ends the picker with the date it shows.
+    if (event->button() == Qt::LeftButton) {
+        accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < 31; ++k) {
+            if (watched == lblDay[size_t(k)]) {
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) lblDay_Click(k);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tallimar

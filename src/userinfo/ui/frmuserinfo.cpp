@@ -1,0 +1,763 @@
+#include "userinfo/ui/frmuserinfo.h"
+
+#include "app/programstate.h"
+#include "platform/busycursor.h"
+#include "platform/database.h"
+#include "platform/engineerror.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+#include "project/projectchecks.h"
+#include "project/stafflistmodel.h"
+#include "userinfo/fieldkinds.h"
+#include "userinfo/membercaption.h"
+#include "userinfo/userinfotabs.h"
+#include "userinfo/ui/fieldpictures.h"
+#include "userinfo/ui/frmcalendar.h"
+#include "userinfo/ui/tabstrip.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace tallimar {
+
+namespace {
+
+const char* const IndexProperty = "fieldIndex";
+const char* const TypeProperty = "fieldType";
+
+const QString MoveTip = QStringLiteral("Click and drag to move. Use blue anchors to resize");
+const QString CaptionTip = QStringLiteral("Click and type to change the caption");
+
+// Values that cannot be changed keep their normal colours, on a faint grey.
+void keepValuesReadable(QWidget* area) {
+    QPalette colours = area->palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF6, 0xF6, 0xF6));
+    area->setPalette(colours);
+}
+
+std::optional<int> storedMeasure(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    return value.toInt();
+}
+
+PlacementRow rowOf(int left, int top, int width, int height) {
+    PlacementRow row{left, top, std::nullopt, std::nullopt};
+    if (width >= 0) row.width = width;
+    if (height >= 0) row.height = height;
+    return row;
+}
+
+}  // namespace
+
+FrmUserInfo::FrmUserInfo(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FrmUserInfo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("User Information Form"));
+    buildControls();
+
+    const ProjectOptions& options = state().CurrentOptions;
+    const QSize formSize = initialFormSize(options.UserFormWidth, options.UserFormHeight);
+    resize(twipsToPixels(clientSizeOf(formSize)));
+    const QSize framePixels = twipsToPixels(formSize);
+    QRect ownerRect;
+    if (owner) {
+        ownerRect = owner->frameGeometry();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        ownerRect = screen->availableGeometry();
+    }
+    if (ownerRect.isValid()) move(formPositionOver(ownerRect, framePixels));
+    applyLayout();
+
+    Data1.setDatabase(state().ProjectDb);
+    if (state().forms) state().forms->add(objectName(), this);
+}
+
+FrmUserInfo::~FrmUserInfo() {
+    if (state().forms) state().forms->remove(this);
+}
+
+void FrmUserInfo::buildControls() {
+    LblUserName = new QLabel(QStringLiteral("New Staff Member"), this);
+    LblUserName->setObjectName(QStringLiteral("LblUserName"));
+    QFont nameFont = font();
+    nameFont.setPointSize(12);
+    nameFont.setBold(true);
+    LblUserName->setFont(nameFont);
+    LblUserName->setGeometry(twipsToPixels(QRect(120, 105, 5085, 330)));
+    LblUserName->hide();
+
+    ChkDesignMode = new QCheckBox(QStringLiteral("&Form Designer"), this);
+    ChkDesignMode->setObjectName(QStringLiteral("ChkDesignMode"));
+    ChkDesignMode->setToolTip(QStringLiteral("Displays a toolbox that allows fields and tabs to be added"));
+    ChkDesignMode->setGeometry(twipsToPixels(DesignBoxDesignRect));
+    ChkDesignMode->setFocusPolicy(Qt::TabFocus);
+    connect(ChkDesignMode, &QCheckBox::clicked, this, &FrmUserInfo::ChkDesignMode_Click);
+
+    TabInfo = new TabStrip(this);
+    TabInfo->setObjectName(QStringLiteral("TabInfo"));
+    TabInfo->setGeometry(twipsToPixels(TabStripDesignRect));
+    TabInfo->hide();
+    connect(TabInfo->tabs(), &QTabBar::currentChanged, this, &FrmUserInfo::TabInfo_Changed);
+
+    PicFieldsBack = new QWidget(this);
+    PicFieldsBack->setObjectName(QStringLiteral("PicFieldsBack"));
+    PicFieldsBack->setGeometry(twipsToPixels(FieldAreaDesignRect));
+    PicFieldsBack->setMouseTracking(true);
+    PicFieldsBack->installEventFilter(this);
+    keepValuesReadable(PicFieldsBack);
+    PicFieldsBack->raise();
+
+    CmdAddPic = new QToolButton(PicFieldsBack);
+    CmdAddPic->setObjectName(QStringLiteral("CmdAddPic"));
+    CmdAddPic->setToolTip(QStringLiteral("Add Picture"));
+    cmdDeletePic = new QToolButton(PicFieldsBack);
+    cmdDeletePic->setObjectName(QStringLiteral("cmdDeletePic"));
+    cmdDeletePic->setToolTip(QStringLiteral("Remove Picture"));
+    CmdAddPic->setIcon(addPictureIcon());
+    cmdDeletePic->setIcon(removePictureIcon());
+    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+        button->resize(twipsToPixels(PictureButtonSize));
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty("tag", 0);
+        button->hide();
+    }
+    connect(CmdAddPic, &QToolButton::clicked, this, [this] { Q_EMIT addPictureRequested(CmdAddPic->property("tag").toInt()); });
+    connect(cmdDeletePic, &QToolButton::clicked, this, [this] {
+        const int index = cmdDeletePic->property("tag").toInt();
+        if (PictureField* picture = ImgField(index)) {
+            picture->setPictureBytes({});
+            Q_EMIT pictureRemoved(index);
+        }
+    });
+
+    LblWidth = new QLabel(this);
+    LblWidth->setObjectName(QStringLiteral("LblWidth"));
+    LblWidth->hide();
+}
+
+void FrmUserInfo::applyLayout() {
+    const std::optional<FormLayout> layout = formLayoutFor(formSizeOf(pixelsToTwips(size())));
+    if (!layout) return;
+    TabInfo->setGeometry(twipsToPixels(layout->tabStrip));
+    PicFieldsBack->setGeometry(twipsToPixels(layout->fieldArea));
+    // The box's design width reaches into the window's frame; it is drawn as
+    // wide as the part that shows.
+    ChkDesignMode->setGeometry(twipsToPixels(QRect(layout->designBoxLeft, DesignBoxDesignRect.top(),
+                                                   DesignBoxDesignRect.width() - FormFrameAllowance.width(),
+                                                   DesignBoxDesignRect.height())));
+}
+
+void FrmUserInfo::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
+
+void FrmUserInfo::closeEvent(QCloseEvent* event) {
+    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Unload))) {
+        event->ignore();
+        return;
+    }
+    UnloadForm(QStringLiteral("FrmToolbox"));
+    const QSize formSize = formSizeOf(pixelsToTwips(size()));
+    state().CurrentOptions.UserFormWidth = formSize.width();
+    state().CurrentOptions.UserFormHeight = formSize.height();
+    Data1.unbindAll();
+    Data1.setRecordSource(QString());
+    reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { Data1.refresh(); });
+    if (state().forms) state().forms->remove(this);
+    event->accept();
+}
+
+bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }
+
+bool FrmUserInfo::designModeHolds() { return loadedForm(QStringLiteral("FrmToolbox")) != nullptr; }
+
+QString FrmUserInfo::selectedTabCaption() const {
+    const QTabBar* tabs = TabInfo->tabs();
+    return tabs->currentIndex() < 0 ? generalTabCaption() : tabs->tabText(tabs->currentIndex());
+}
+
+int FrmUserInfo::tabIndexOfTable(const QString& tableName) const {
+    const QTabBar* tabs = TabInfo->tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabTableName(tabs->tabText(i)).compare(tableName, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+QWidget* FrmUserInfo::fieldControl(int index) const {
+    const auto& types = state().FormFields.FieldTypes;
+    if (index < 1 || index >= int(types.size())) return nullptr;
+    switch (fieldKindOf(types[size_t(index)])) {
+    case FieldKind::Text: return txtField(index);
+    case FieldKind::Memo: return Memfield(index);
+    case FieldKind::Number: return Numfield(index);
+    case FieldKind::Date: return DatField(index);
+    case FieldKind::Picture: return ImgField(index);
+    case FieldKind::Checkbox: return chkField(index);
+    case FieldKind::None: break;
+    }
+    return nullptr;
+}
+
+// Tabs --------------------------------------------------------------------
+
+void FrmUserInfo::LoadTabs(const QString& tabName) {
+    reportingStep(QStringLiteral("LoadTabs_ERR: "), [&] {
+        const TabStripContent content = tabStripFor(state().VisibleTabs, tabName);
+        QTabBar* tabs = TabInfo->tabs();
+        rebuildingTabs_ = true;
+        while (tabs->count() > 0) tabs->removeTab(0);
+        for (const QString& caption : content.captions) tabs->addTab(caption);
+        tabs->setCurrentIndex(content.selected >= 0 ? content.selected : 0);
+        rebuildingTabs_ = false;
+        shownTab_ = tabs->currentIndex();
+        TabInfo->update();
+    });
+    rebuildingTabs_ = false;
+}
+
+void FrmUserInfo::selectTabQuietly(int index) {
+    rebuildingTabs_ = true;
+    TabInfo->tabs()->setCurrentIndex(index);
+    rebuildingTabs_ = false;
+    shownTab_ = TabInfo->tabs()->currentIndex();
+    TabInfo->update();
+}
+
+void FrmUserInfo::TabInfo_Changed(int index) {
+    if (rebuildingTabs_ || index < 0) return;
+    TabInfo->update();
+    DisplayTab(TabInfo->tabs()->tabText(index));
+}
+
+void FrmUserInfo::DisplayTab(const QString& tabName) {
+    const QString label = QStringLiteral("DisplayTab_ERR:");
+    BusyCursor busy;
+    TabInfo->setEnabled(false);
+    const QString table = tabTableName(tabName);
+    // What was typed on the tab being left is saved first; a record that
+    // must be kept keeps its tab.
+    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Close))) {
+        selectTabQuietly(tabIndexOfTable(Data1.recordSource()));
+        TabInfo->setEnabled(true);
+        return;
+    }
+    reportingStep(label, [&] {
+        Data1.setRecordSource(QString());
+        Data1.refresh();
+    });
+    reportingStep(label, [&] { UnloadFields(); });
+    const int tabIndex = tabIndexOfTable(table);
+    if (tabIndex >= 0 && tabIndex != TabInfo->tabs()->currentIndex()) selectTabQuietly(tabIndex);
+    shownTab_ = TabInfo->tabs()->currentIndex();
+    bool loaded = false;
+    reportingStep(label, [&] { loaded = LoadFields(table, true); });
+    if (loaded) {
+        reportingStep(label, [&] {
+            ProgramState& s = state();
+            int slot = s.CurrentStaffSlot;
+            if (slot == -1 && s.staffList && s.staffList->count() > 0) {
+                slot = s.staffList->itemData(0);
+                s.staffList->setListIndex(0);
+            }
+            if (slot >= 0 && slot < int(s.StaffLoadIndex.size())) {
+                ShowUser(s.StaffLoadIndex[size_t(slot)]);
+            } else if (shownLoadIndex_ > 0) {
+                ShowUser(shownLoadIndex_);
+            }
+        });
+    }
+    TabInfo->setEnabled(true);
+}
+
+// Fields ------------------------------------------------------------------
+
+void FrmUserInfo::PrepareFields() {
+    ProgramState& s = state();
+    s.FormFields.CurrentType = -1;
+    s.FormFields.CurrentIndex = -1;
+    // Font sizes are taken once here for every control made afterwards.
+    fieldFont_ = fieldFont(s.CurrentOptions.UserInfoFontSize);
+    LblWidth->setFont(fieldFont_);
+    if (!designModeHolds() && !s.CurrentUser.ModifyInfo) PicFieldsBack->setEnabled(false);
+}
+
+bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
+    const QString label = QStringLiteral("LoadFields_ERR: ");
+    const QString table = tabTableName(tableName);
+    PrepareFields();
+    BusyCursor busy;
+    ProgramState& s = state();
+    QHash<QString, PlacementRow> rows;
+    try {
+        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        auto defs = s.ProjectDb->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
+        const int name = defs->fieldIndex(QStringLiteral("Name"));
+        const int left = defs->fieldIndex(QStringLiteral("Left"));
+        const int top = defs->fieldIndex(QStringLiteral("Top"));
+        const int width = defs->fieldIndex(QStringLiteral("Width"));
+        const int height = defs->fieldIndex(QStringLiteral("height"));
+        for (; !defs->eof(); defs->moveNext()) {
+            // The first row of a name is the one a search by name would find.
+            const QString key = defs->value(name).toString().toUpper();
+            if (rows.contains(key)) continue;
+            rows.insert(key, PlacementRow{defs->value(left).toInt(), defs->value(top).toInt(),
+                                          storedMeasure(defs->value(width)), storedMeasure(defs->value(height))});
+        }
+        defs->close();
+        if (rebind) {
+            Data1.setDatabase(s.ProjectDb);
+            Data1.setRecordSource(table);
+            Data1.refresh();
+        }
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::TableNotFound) {
+            showMessage(QStringLiteral("This tab has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
+        if (e.number() == EngineErrorCode::OutOfMemory) {
+            showMessage(QStringLiteral("Out of Memory. Close one or more applications to free some memory."),
+                        MessageButtons::Ok, MessageIcon::Critical, QStringLiteral("ERROR"));
+            return false;
+        }
+        showStandardError(label, e);
+    } catch (const std::bad_alloc&) {
+        showMessage(QStringLiteral("Out of Memory. Close one or more applications to free some memory."),
+                    MessageButtons::Ok, MessageIcon::Critical, QStringLiteral("ERROR"));
+        return false;
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+    }
+    if (!Data1.recordset()) return false;
+
+    const std::vector<FieldDef> fields = Data1.recordset()->fields();
+    s.FormFields.FieldNames.assign(fields.size(), QString());
+    s.FormFields.FieldTypes.assign(fields.size(), 0);
+    for (int i = 1; i < int(fields.size()); ++i) {
+        reportingStep(label, [&] {
+            const FieldDef& column = fields[size_t(i)];
+            s.FormFields.FieldNames[size_t(i)] = column.name;
+            s.FormFields.FieldTypes[size_t(i)] = column.type;
+            const FieldKind kind = fieldKindOf(column.type);
+            if (kind == FieldKind::None) return;
+            std::optional<PlacementRow> fieldRow;
+            if (auto it = rows.constFind(column.name.toUpper()); it != rows.constEnd()) fieldRow = *it;
+            std::optional<PlacementRow> captionRow;
+            if (auto it = rows.constFind(column.name.toUpper() + QStringLiteral("_L")); it != rows.constEnd()) {
+                captionRow = *it;
+            }
+            const QRect caption = captionRect(kind, captionRow, fieldRow, 0);
+            Load_LabelField(column.name, column.type, caption.left(), caption.top(), i);
+            const PlacementRow place = fieldRow.value_or(PlacementRow{});
+            const int width = place.width.value_or(-1);
+            const int height = place.height.value_or(-1);
+            switch (kind) {
+            case FieldKind::Text: Load_TextField(column.name, place.left, place.top, width, height, i, column.size); break;
+            case FieldKind::Memo: Load_MemoField(column.name, place.left, place.top, width, height, i); break;
+            case FieldKind::Number: Load_NumberField(column.name, place.left, place.top, width, height, i); break;
+            case FieldKind::Date: Load_Datafield(column.name, place.left, place.top, width, height, i); break;
+            case FieldKind::Checkbox: Load_checkboxField(column.name, place.left, place.top, i); break;
+            case FieldKind::Picture: Load_pictureField(column.name, place.left, place.top, width, height, i); break;
+            case FieldKind::None: break;
+            }
+        });
+    }
+    // Without a new binding the controls show the record the binding stands on.
+    if (!rebind) Data1.showRecord();
+    if (FieldLineEdit* lastName = txtField(LastNameIndex);
+        lastName && isStaffTable(table) && PicFieldsBack->isEnabled() && !designLook()) {
+        lastName->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+void FrmUserInfo::UnloadFields() {
+    hidePictureButtons();
+    Data1.unbindAll();
+    const auto& types = state().FormFields.FieldTypes;
+    for (int i = 1; i < int(types.size()); ++i) {
+        switch (fieldKindOf(types[size_t(i)])) {
+        case FieldKind::Text: txtField.unload(i); break;
+        case FieldKind::Memo: Memfield.unload(i); break;
+        case FieldKind::Number: Numfield.unload(i); break;
+        case FieldKind::Date:
+            DatField.unload(i);
+            cmdDate.unload(i);
+            break;
+        case FieldKind::Checkbox: chkField.unload(i); break;
+        case FieldKind::Picture: ImgField.unload(i); break;
+        case FieldKind::None: continue;
+        }
+        LblField.unload(i);
+    }
+}
+
+QRect FrmUserInfo::placed(QWidget* control, const QRect& twips) {
+    control->setGeometry(twipsToPixels(twips));
+    return twips;
+}
+
+int FrmUserInfo::captionWidthTwips(int index) const {
+    const CaptionField* caption = LblField(index);
+    return caption ? pixelsToTwips(caption->width()) : 0;
+}
+
+void FrmUserInfo::watch(QWidget* control, int index, int type) {
+    control->setProperty(IndexProperty, index);
+    control->setProperty(TypeProperty, type);
+    control->installEventFilter(this);
+}
+
+void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString& name) {
+    const bool design = designLook();
+    const bool tips = state().CurrentOptions.DisplayToolTips;
+    const bool core = isStaffTable(Data1.recordSource()) && isCoreField(name);
+    if (design) {
+        control->setCursor(Qt::ArrowCursor);
+        if (tips && !(kind == FieldKind::Text && core)) control->setToolTip(MoveTip);
+    } else {
+        control->unsetCursor();
+    }
+    const bool locked = design || (kind == FieldKind::Text && core && isFloorField(name));
+    if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(locked);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setReadOnly(locked);
+    if (!design && locked) {
+        // Floor is set by placing the member on a floorplan; it looks inert.
+        QPalette colours = control->palette();
+        colours.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+        control->setPalette(colours);
+        control->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int top, int index) {
+    reportingStep(QStringLiteral("Load_LabelField_ERR: "), [&] {
+        auto* caption = LblField.load(index, new CaptionField(PicFieldsBack));
+        caption->setFont(fieldFont_);
+        caption->setText(name);
+        caption->setCursorPosition(0);
+        caption->tag = numberText(type);
+        const QSize text = textSizeTwips(LblWidth->font(), name);
+        placed(caption, QRect(left, top, text.width() + CaptionWidthPadding, CaptionTemplateSize.height()));
+        watch(caption, index, type);
+        QPalette colours = caption->palette();
+        const bool design = designLook();
+        const bool core = isStaffTable(Data1.recordSource()) && isCoreField(name);
+        if (!design) {
+            caption->setCursor(Qt::ArrowCursor);
+            caption->setReadOnly(true);
+            caption->setFocusPolicy(Qt::NoFocus);
+            colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+        } else {
+            caption->setCursor(Qt::IBeamCursor);
+            caption->setReadOnly(core);
+            if (!core && state().CurrentOptions.DisplayToolTips) caption->setToolTip(CaptionTip);
+            colours.setColor(QPalette::Base, core ? colours.color(QPalette::Button) : QColor(Qt::white));
+            // As the caption is typed over it grows to the left, keeping its right edge.
+            connect(caption, &QLineEdit::textEdited, caption, [this, caption](const QString& typed) {
+                const QRect now = pixelsToTwips(caption->geometry());
+                caption->setGeometry(twipsToPixels(captionResized(now, textSizeTwips(LblWidth->font(), typed))));
+            });
+        }
+        caption->setPalette(colours);
+        caption->show();
+        caption->lower();
+    });
+}
+
+void FrmUserInfo::Load_TextField(const QString& name, int left, int top, int width, int height, int index, int size) {
+    reportingStep(QStringLiteral("Load_TextField_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name) ? Data1.recordset()->field(name)
+                                                                                       : FieldDef::text(name, size, true);
+        auto* field = txtField.load(index, new FieldLineEdit(FieldKind::Text, column, PicFieldsBack));
+        if (isStaffTable(Data1.recordSource())) {
+            if (name.compare(QLatin1String("FirstName"), Qt::CaseInsensitive) == 0) FirstNameIndex = index;
+            if (name.compare(QLatin1String("LastName"), Qt::CaseInsensitive) == 0) LastNameIndex = index;
+            if (name.compare(QLatin1String("Extension"), Qt::CaseInsensitive) == 0) ExtensionIndex = index;
+        }
+        field->setFont(fieldFont_);
+        placed(field, fieldRect(FieldKind::Text, rowOf(left, top, width, height), captionWidthTwips(index)));
+        field->setMaxLength(size > 0 ? size : 32767);
+        applyFieldLook(field, FieldKind::Text, name);
+        watch(field, index, FieldType::Text);
+        Data1.bind(field);
+        field->show();
+        field->raise();
+    });
+}
+
+void FrmUserInfo::Load_MemoField(const QString& name, int left, int top, int width, int height, int index) {
+    reportingStep(QStringLiteral("Load_MemoField_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::ofType(name, FieldType::Memo);
+        auto* field = Memfield.load(index, new MemoField(column, PicFieldsBack));
+        field->setFont(fieldFont_);
+        placed(field, fieldRect(FieldKind::Memo, rowOf(left, top, width, height), captionWidthTwips(index)));
+        applyFieldLook(field, FieldKind::Memo, name);
+        watch(field, index, FieldType::Memo);
+        field->viewport()->installEventFilter(this);
+        field->viewport()->setProperty(IndexProperty, index);
+        field->viewport()->setProperty(TypeProperty, FieldType::Memo);
+        Data1.bind(field);
+        field->show();
+        field->raise();
+    });
+}
+
+void FrmUserInfo::Load_NumberField(const QString& name, int left, int top, int width, int height, int index) {
+    reportingStep(QStringLiteral("Load_NumberField_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::ofType(name, FieldType::Single);
+        auto* field = Numfield.load(index, new FieldLineEdit(FieldKind::Number, column, PicFieldsBack));
+        field->setFont(fieldFont_);
+        placed(field, fieldRect(FieldKind::Number, rowOf(left, top, width, height), captionWidthTwips(index)));
+        applyFieldLook(field, FieldKind::Number, name);
+        watch(field, index, FieldType::Single);
+        Data1.bind(field);
+        field->show();
+        field->raise();
+    });
+}
+
+void FrmUserInfo::Load_Datafield(const QString& name, int left, int top, int width, int height, int index) {
+    reportingStep(QStringLiteral("Load_Datafield_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::ofType(name, FieldType::DateTime);
+        auto* field = DatField.load(index, new FieldLineEdit(FieldKind::Date, column, PicFieldsBack));
+        field->setFont(fieldFont_);
+        const QRect place = placed(field, fieldRect(FieldKind::Date, rowOf(left, top, width, height), captionWidthTwips(index)));
+        field->setMaxLength(25);
+        applyFieldLook(field, FieldKind::Date, name);
+        watch(field, index, FieldType::DateTime);
+        Data1.bind(field);
+        field->show();
+        field->raise();
+
+        auto* button = cmdDate.load(index, new QToolButton(PicFieldsBack));
+        button->setIcon(calendarButtonIcon());
+        button->setFocusPolicy(Qt::NoFocus);
+        placed(button, dateButtonRect(place));
+        if (!designLook() && state().CurrentOptions.DisplayToolTips) {
+            button->setToolTip(QStringLiteral("Click to display popup calendar"));
+        }
+        connect(button, &QToolButton::clicked, this, [this, index] { cmdDate_Click(index); });
+        button->show();
+        button->raise();
+    });
+}
+
+void FrmUserInfo::Load_checkboxField(const QString& name, int left, int top, int index) {
+    reportingStep(QStringLiteral("Load_checkboxField_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::ofType(name, FieldType::YesNo);
+        auto* box = chkField.load(index, new FieldCheckBox(column, PicFieldsBack));
+        box->setFont(fieldFont_);
+        placed(box, fieldRect(FieldKind::Checkbox, PlacementRow{left, top, std::nullopt, std::nullopt},
+                              captionWidthTwips(index)));
+        box->setText(QString());
+        if (designLook() && state().CurrentOptions.DisplayToolTips) box->setToolTip(MoveTip);
+        watch(box, index, FieldType::YesNo);
+        Data1.bind(box);
+        box->show();
+        box->raise();
+    });
+}
+
+void FrmUserInfo::Load_pictureField(const QString& name, int left, int top, int width, int height, int index) {
+    reportingStep(QStringLiteral("Load_pictureField_ERR: "), [&] {
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::ofType(name, FieldType::Binary);
+        auto* picture = ImgField.load(index, new PictureField(column, PicFieldsBack));
+        placed(picture, fieldRect(FieldKind::Picture, rowOf(left, top, width, height), captionWidthTwips(index)));
+        applyFieldLook(picture, FieldKind::Picture, name);
+        watch(picture, index, FieldType::Binary);
+        Data1.bind(picture);
+        picture->show();
+        picture->raise();
+    });
+}
+
+// The member ----------------------------------------------------------------
+
+bool FrmUserInfo::ShowUser(int loadIndex) {
+    const QString label = QStringLiteral("ShowUser_ERR: ");
+    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Find))) return false;
+    try {
+        ProgramState& s = state();
+        const QString criteria = QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex);
+        // The table is read afresh, so the member's row as other copies
+        // left it is what shows, and a row one of them made is found.
+        Data1.refresh();
+        Recordset* rs = Data1.recordset();
+        if (!rs) return false;
+        const bool staffTable = isStaffTable(Data1.recordSource());
+        QString caption;
+        bool memberExists = true;
+        if (staffTable) {
+            rs->findFirst(criteria);
+            memberExists = !rs->noMatch();
+        } else {
+            auto staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+            staff->findFirst(criteria);
+            memberExists = !staff->noMatch();
+            if (memberExists) {
+                caption = otherTabMemberCaption(true, staff->value(QStringLiteral("LastName")),
+                                                staff->value(QStringLiteral("FirstName")));
+            }
+            staff->close();
+        }
+        if (!memberExists) {
+            // A member deleted by another copy gets no rows made for him.
+            shownLoadIndex_ = 0;
+            Data1.showRecord();
+            LblUserName->setText(QString());
+            showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+            return false;
+        }
+        if (!staffTable) {
+            rs->findFirst(criteria);
+            if (rs->noMatch()) {
+                // The member's first visit to this tab makes his row.
+                rs->addNew();
+                rs->setValue(0, loadIndex);
+                rs->update();
+                rs->findFirst(criteria);
+            }
+        } else {
+            caption = generalTabMemberCaption(rs->value(QStringLiteral("LastName")), rs->value(QStringLiteral("FirstName")));
+        }
+        Data1.showRecord();
+        shownLoadIndex_ = loadIndex;
+        LblUserName->setText(caption);
+        return true;
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::UpdateWithoutEdit) return true;
+        showStandardError(label, e);
+        return false;
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+        return false;
+    }
+}
+
+// Design mode, the date button and pictures -----------------------------------
+
+void FrmUserInfo::ChkDesignMode_Click(bool checked) {
+    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Close))) {
+        ChkDesignMode->setChecked(!checked);
+        return;
+    }
+    if (!checked) UnloadForm(QStringLiteral("FrmToolbox"));
+    UnloadFields();
+    LoadFields(selectedTabCaption(), false);
+    // A user who may not change values may still design the form.
+    if (checked) PicFieldsBack->setEnabled(true);
+    Q_EMIT designModeSwitched(checked);
+}
+
+void FrmUserInfo::cmdDate_Click(int index) {
+    if (designModeHolds() || designLook()) return;
+    FieldLineEdit* field = DatField(index);
+    if (!field) return;
+    frmCalendar picker(this);
+    if (QToolButton* button = cmdDate(index)) {
+        QPoint at = button->mapToGlobal(QPoint(button->width(), button->height()));
+        at.rx() -= picker.width();
+        if (QScreen* screen = button->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - picker.width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - picker.height() - 40)));
+        }
+        picker.move(at);
+    }
+    picker.exec();
+    field->setText(pickedDateText(picker.date()));
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmUserInfo::showPictureButtons(int index) {
+    const PictureField* picture = ImgField(index);
+    if (!picture) return;
+    const QRect place = pixelsToTwips(picture->geometry());
+    CmdAddPic->setGeometry(twipsToPixels(addPictureButtonRect(place)));
+    cmdDeletePic->setGeometry(twipsToPixels(removePictureButtonRect(place)));
+    const bool tips = state().CurrentOptions.DisplayToolTips;
+    CmdAddPic->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
+    cmdDeletePic->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
+    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+        button->setProperty("tag", index);
+        button->show();
+        button->raise();
+    }
+}
+
+void FrmUserInfo::hidePictureButtons() {
+    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+        button->hide();
+        button->setProperty("tag", 0);
+    }
+}
+
+bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PicFieldsBack) {
+        if (event->type() == QEvent::MouseMove) hidePictureButtons();
+        return QWidget::eventFilter(watched, event);
+    }
+    const QVariant indexValue = watched->property(IndexProperty);
+    if (!indexValue.isValid()) return QWidget::eventFilter(watched, event);
+    const int index = indexValue.toInt();
+    const int type = watched->property(TypeProperty).toInt();
+    const bool viewMode = !designModeHolds() && !designLook();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // The field clicked last is the selection, in either mode.
+        ProgramState& s = state();
+        s.FormFields.CurrentIndex = index;
+        s.FormFields.CurrentType = type;
+        QWidget* control = qobject_cast<QWidget*>(watched);
+        // A memo's clicks arrive on its viewport; the field is the memo itself.
+        if (control && qobject_cast<QPlainTextEdit*>(control->parentWidget())) control = control->parentWidget();
+        Q_EMIT fieldMousePressed(control, index, type);
+        break;
+    }
+    case QEvent::MouseMove:
+        if (type == FieldType::Binary && viewMode && state().CurrentUser.ModifyInfo && CmdAddPic->isHidden()) {
+            showPictureButtons(index);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (type == FieldType::Binary && viewMode && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            Q_EMIT picturePopupRequested(index, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (type == FieldType::Binary) Q_EMIT addPictureRequested(index);
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tallimar

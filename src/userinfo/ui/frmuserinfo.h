@@ -1,0 +1,142 @@
+#pragma once
+
+#include "userinfo/fieldlayout.h"
+#include "userinfo/recordbinding.h"
+#include "userinfo/ui/captionfield.h"
+#include "userinfo/ui/controlarray.h"
+#include "userinfo/ui/fieldcheckbox.h"
+#include "userinfo/ui/fieldlineedit.h"
+#include "userinfo/ui/memofield.h"
+#include "userinfo/ui/picturefield.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+
+namespace tallimar {
+
+class TabStrip;
+
+// The information form: one staff member at a time, one tab at a time. Each
+// time a tab is shown the form reads the columns of the tab's table and the
+// rows of its field-definitions table and makes one caption and one input
+// control per column, bound by name to the binding Data1, which stands on
+// the member's row. What the user types is written into the row whenever the
+// row is left (another member, another tab, design mode, closing) through
+// Data1.saveRecord(), which also raises the validation step.
+//
+// It registers as "FrmUserInfo", unloads itself when closed and must be made
+// with new (LoadUserForm does).
+class FrmUserInfo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmUserInfo(QWidget* owner = nullptr);
+    ~FrmUserInfo() override;
+
+    QLabel* LblUserName = nullptr;
+    QCheckBox* ChkDesignMode = nullptr;
+    TabStrip* TabInfo = nullptr;
+    QWidget* PicFieldsBack = nullptr;   // the field area; all fields lie inside it
+    RecordBinding Data1;
+    ControlArray<FieldLineEdit> txtField{"txtField"};
+    ControlArray<MemoField> Memfield{"Memfield"};
+    ControlArray<FieldLineEdit> Numfield{"Numfield"};
+    ControlArray<FieldLineEdit> DatField{"DatField"};
+    ControlArray<QToolButton> cmdDate{"cmdDate"};
+    ControlArray<FieldCheckBox> chkField{"chkField"};
+    ControlArray<PictureField> ImgField{"ImgField"};
+    ControlArray<CaptionField> LblField{"LblField"};
+    QToolButton* CmdAddPic = nullptr;
+    QToolButton* cmdDeletePic = nullptr;
+    QLabel* LblWidth = nullptr;         // measures caption texts
+
+    // Control indexes of LastName, FirstName and Extension once the General
+    // tab has been loaded; they keep their values on other tabs.
+    int LastNameIndex = 0;
+    int FirstNameIndex = 0;
+    int ExtensionIndex = 0;
+
+    // Makes the field controls of a table ("GENERAL" is the staff table);
+    // with rebind the binding is pointed at the table afresh. False when the
+    // table is gone or memory ran out.
+    bool LoadFields(const QString& tableName, bool rebind);
+    void UnloadFields();
+    void PrepareFields();
+    // Stands the binding on the member's row, making it when the member has
+    // none in this tab's table yet, and shows his name. False when the
+    // shown record could not be left or the member is gone.
+    bool ShowUser(int loadIndex);
+    // Shows another tab for the selected member.
+    void DisplayTab(const QString& tabName);
+    // Rebuilds the tab strip from VisibleTabs; a name that is not blank
+    // selects that tab.
+    void LoadTabs(const QString& tabName);
+
+    void Load_LabelField(const QString& name, int type, int left, int top, int index);
+    // Stored width and height of -1 mean none is stored.
+    void Load_TextField(const QString& name, int left, int top, int width, int height, int index, int size);
+    void Load_MemoField(const QString& name, int left, int top, int width, int height, int index);
+    void Load_NumberField(const QString& name, int left, int top, int width, int height, int index);
+    void Load_Datafield(const QString& name, int left, int top, int width, int height, int index);
+    void Load_checkboxField(const QString& name, int left, int top, int index);
+    void Load_pictureField(const QString& name, int left, int top, int width, int height, int index);
+
+    // Saves the shown record now (for example before a picture is read into
+    // it); the result says whether the record may be left.
+    RecordBinding::SaveResult saveRecord(int action = BindingAction::Update) { return Data1.saveRecord(action); }
+    // True while the controls have the design look (the "Form Designer" box is checked).
+    bool designLook() const;
+    // True while the form designer's toolbox is open.
+    static bool designModeHolds();
+    // The caption of the selected tab ("General" for the staff table).
+    QString selectedTabCaption() const;
+    // The LoadIndex of the member shown, 0 when none.
+    int shownLoadIndex() const { return shownLoadIndex_; }
+    // The input control of the column at that index (of its kind), or null.
+    QWidget* fieldControl(int index) const;
+    // Opens the date picker for date field i and writes the picked date into it.
+    void cmdDate_Click(int index);
+
+Q_SIGNALS:
+    // A double click on picture field i, or the add-picture button over it.
+    void addPictureRequested(int index);
+    // The remove-picture button over picture field i, after the field was cleared.
+    void pictureRemoved(int index);
+    // The right mouse button released on picture field i in view mode.
+    void picturePopupRequested(int index, const QPoint& globalPosition);
+    // The "Form Designer" box was switched by the user (the fields already
+    // have their new look).
+    void designModeSwitched(bool on);
+    // The mouse went down on a field's input control or caption (type 99),
+    // after the selection in FormFields was set.
+    void fieldMousePressed(QWidget* control, int index, int type);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void applyLayout();
+    void ChkDesignMode_Click(bool checked);
+    void TabInfo_Changed(int index);
+    void selectTabQuietly(int index);
+    int tabIndexOfTable(const QString& tableName) const;
+    void applyFieldLook(QWidget* control, FieldKind kind, const QString& name);
+    void watch(QWidget* control, int index, int type);
+    void showPictureButtons(int index);
+    void hidePictureButtons();
+    int captionWidthTwips(int index) const;
+    QRect placed(QWidget* control, const QRect& twips);
+
+    QFont fieldFont_;
+    int shownLoadIndex_ = 0;
+    int shownTab_ = -1;
+    bool rebuildingTabs_ = false;
+};
+
+}  // namespace tallimar

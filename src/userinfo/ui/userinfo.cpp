@@ -1,0 +1,76 @@
+#include "userinfo/ui/userinfo.h"
+
+#include "app/programstate.h"
+#include "platform/busycursor.h"
+#include "platform/messages.h"
+#include "platform/ui/forms.h"
+#include "project/projectchecks.h"
+#include "userinfo/userinfotabs.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/tabstrip.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace tallimar {
+
+FrmUserInfo* userInfoForm() { return qobject_cast<FrmUserInfo*>(loadedForm(QStringLiteral("FrmUserInfo"))); }
+
+void LoadUserForm(int loadIndex) {
+    const QString label = QStringLiteral("LoadUserForm_ERR: ");
+    BusyCursor busy;
+    ProgramState& s = state();
+    FrmUserInfo* form = userInfoForm();
+    const bool wasLoaded = form != nullptr;
+    if (!form) form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
+    QCoreApplication::processEvents();
+    form->show();
+    form->raise();
+    form->activateWindow();
+
+    // A project file that has gone leaves the form open and empty.
+    if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
+    if (!s.CurrentUser.ModifyFields) form->ChkDesignMode->hide();
+    if (wasLoaded) {
+        // Already open: it leaves its record and shows the member afresh.
+        if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;
+        reportingStep(label, [&] {
+            form->Data1.setRecordSource(QString());
+            form->Data1.refresh();
+            form->UnloadFields();
+        });
+    }
+    reportingStep(label, [&] {
+        CreateTabsArray();
+        form->LoadTabs(QString());
+        form->TabInfo->show();
+        QCoreApplication::processEvents();
+    });
+    reportingStep(label, [&] {
+        if (form->LoadFields(staffTableName(), true)) form->ShowUser(loadIndex);
+        form->LblUserName->show();
+    });
+    if (!s.CurrentOptions.DisplayToolTips) form->ChkDesignMode->setToolTip(QString());
+}
+
+bool ShowUser(int loadIndex) {
+    FrmUserInfo* form = userInfoForm();
+    return form && form->ShowUser(loadIndex);
+}
+
+void DisplayTab(const QString& tabName) {
+    if (FrmUserInfo* form = userInfoForm()) form->DisplayTab(tabName);
+}
+
+void LoadTabs(const QString& tabName) {
+    if (FrmUserInfo* form = userInfoForm()) form->LoadTabs(tabName);
+}
+
+bool LoadFields(const QString& tableName, bool rebind) {
+    FrmUserInfo* form = userInfoForm();
+    return form && form->LoadFields(tableName, rebind);
+}
+
+}  // namespace tallimar
