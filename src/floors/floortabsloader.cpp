@@ -56,8 +56,9 @@ void LoadFloorTabs() {
             s.FloorPaths[accepted] = path;
             if (QFileInfo(path).isFile()) {
                 s.FloorNames[accepted] = name;
-                s.FloorPaths << QString();
-                s.FloorNames << QString();
+                // One spare element always follows the last floor.
+                s.FloorPaths.resize(accepted + 2);
+                s.FloorNames.resize(accepted + 2);
                 tabs.addTab(name);
                 if (!wantedDefault.isEmpty() && name.trimmed().compare(wantedDefault, Qt::CaseInsensitive) == 0) {
                     s.CurrentOptions.DefaultFloorIndex = accepted;
