@@ -1,0 +1,385 @@
+#include "userinfo/ui/frmuserinfo.h"
+
+#include "platform/database.h"
+#include "platform/dates.h"
+#include "platform/recordset.h"
+#include "platform/twips.h"
+#include "projectfile.h"
+#include "statefixture.h"
+#include "userinfo/calendarmonth.h"
+#include "userinfo/ui/frmcalendar.h"
+#include "userinfo/ui/tabstrip.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tallimar {
+namespace {
+
+// The information form driven through its real window.
+class FrmUserInfoTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+        project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"), QStringLiteral("Level 2"));
+        project.addStaff(2, QStringLiteral("Abara"), QVariant(), QStringLiteral("202"));
+        project.addUser(QStringLiteral("Default"));
+        Database& db = project.db();
+        db.createTable({QStringLiteral("Tallimar Field Defs"), defsColumns()});
+        addPlacement(project, QStringLiteral("Tallimar Field Defs"), QStringLiteral("LastName"), 1560, 240, 1440, 285);
+        addPlacement(project, QStringLiteral("Tallimar Field Defs"), QStringLiteral("LastName_L"), 735, 255, 720, 195);
+        for (const char* tab : {"Contact", "Equipment"}) {
+            project.addTab(QLatin1String(tab));
+            db.createTable({QLatin1String(tab) + QStringLiteral(" Field Defs"), defsColumns()});
+            db.appendField(QStringLiteral("Permissions"), FieldDef::ofType(QLatin1String(tab), FieldType::YesNo));
+        }
+        db.createTable({QStringLiteral("Contact"),
+                        {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                         FieldDef::text(QStringLiteral("Mobile"), 100, true),
+                         FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single),
+                         FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime),
+                         FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo),
+                         FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo)}});
+        db.createTable({QStringLiteral("Equipment"),
+                        {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                         FieldDef::text(QStringLiteral("Laptop"), 100, true)}});
+        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
+        db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Equipment\" = 1"));
+        path = project.path();
+        project.close();
+
+        ProgramState& s = state();
+        s.ProjectPath = path;
+        s.ProjectDb = Database::open(path);
+        s.ProjectDb->setLockTimeout(300);
+        s.CurrentUser.UserName = QStringLiteral("Default");
+        s.CurrentUser.ModifyInfo = true;
+        s.CurrentUser.ModifyFields = true;
+        s.CurrentOptions.UserInfoFontSize = 8;
+        s.CurrentOptions.DisplayToolTips = true;
+        s.StaffLoadIndex = {0, 1, 2};
+        s.CurrentStaffSlot = 1;
+    }
+
+    void TearDown() override {
+        if (FrmUserInfo* form = userInfoForm()) {
+            dialogs->clear();
+            form->Data1.unbindAll();
+            delete form;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (state().ProjectDb) state().ProjectDb->close();
+        StateFixture::TearDown();
+    }
+
+    static std::vector<FieldDef> defsColumns() {
+        return {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+                FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+                FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+                FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)};
+    }
+
+    static void addPlacement(ProjectFile& project, const QString& table, const QString& name, int left, int top,
+                             int width, int height) {
+        project.addRow(table, {{QStringLiteral("Name"), name}, {QStringLiteral("Left"), left}, {QStringLiteral("Top"), top},
+                               {QStringLiteral("Width"), width}, {QStringLiteral("height"), height}});
+    }
+
+    FrmUserInfo* open(int loadIndex) {
+        LoadUserForm(loadIndex);
+        FrmUserInfo* form = userInfoForm();
+        EXPECT_TRUE(form);
+        return form;
+    }
+
+    // The input control of a column on the shown tab.
+    template <class Control>
+    Control* field(FrmUserInfo* form, const QString& column) {
+        const auto& names = state().FormFields.FieldNames;
+        for (int i = 1; i < int(names.size()); ++i) {
+            if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return qobject_cast<Control*>(form->fieldControl(i));
+        }
+        return nullptr;
+    }
+
+    void clickTab(FrmUserInfo* form, const QString& caption) {
+        QTabBar* tabs = form->TabInfo->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+    }
+
+    static void typeOver(QWidget* control, const QString& text) {
+        if (auto* line = qobject_cast<QLineEdit*>(control)) line->selectAll();
+        QTest::keyClicks(control, text);
+    }
+
+    QVariant stored(const QString& table, int loadIndex, const QString& column) {
+        auto rs = state().ProjectDb->openRecordset(table);
+        rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(loadIndex));
+        return rs->noMatch() ? QVariant(QStringLiteral("<no row>")) : rs->value(column);
+    }
+
+    int rowsOf(const QString& table, int loadIndex) {
+        int count = 0;
+        auto rs = state().ProjectDb->openRecordset(table);
+        for (; !rs->eof(); rs->moveNext()) count += rs->value(0).toInt() == loadIndex;
+        return count;
+    }
+
+    QString path;
+};
+
+TEST_F(FrmUserInfoTest, AMembersFirstVisitToATabMakesHisRowAndOnlyOnce) {
+    FrmUserInfo* form = open(1);
+    ASSERT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")).isNull());
+
+    clickTab(form, QStringLiteral("General"));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_TRUE(form->ShowUser(1));
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
+    // A member who already has a row is shown from it.
+    EXPECT_TRUE(form->ShowUser(2));
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 2), 1);
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->text(), QStringLiteral("0400 111 222"));
+}
+
+TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowCloses) {
+    FrmUserInfo* form = open(1);
+    typeOver(field<QLineEdit>(form, QStringLiteral("LastName")), QStringLiteral("Walker-Smith"));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walker-Smith")));
+
+    typeOver(field<QLineEdit>(form, QStringLiteral("Mobile")), QStringLiteral("0411 222 333"));
+    typeOver(field<QLineEdit>(form, QStringLiteral("Salary")), QStringLiteral("4,250.5"));
+    field<QCheckBox>(form, QStringLiteral("Keys"))->click();
+    QTest::keyClicks(field<QPlainTextEdit>(form, QStringLiteral("Notes")), QStringLiteral("Desk by the window"));
+    // Showing another member leaves the row too.
+    EXPECT_TRUE(form->ShowUser(2));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411 222 333")));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 4250.5);
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Keys")), QVariant(true));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Notes")), QVariant(QStringLiteral("Desk by the window")));
+
+    typeOver(field<QLineEdit>(form, QStringLiteral("Mobile")), QStringLiteral("0499 000 000"));
+    QPointer<FrmUserInfo> closing = form;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 2, QStringLiteral("Mobile")), QVariant(QStringLiteral("0499 000 000")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(userInfoForm());
+}
+
+TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
+    state().CurrentStaffSlot = 2;
+    FrmUserInfo* form = open(2);
+    EXPECT_TRUE(form->LblUserName->isVisible());
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara"));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara,  "));
+    form->ShowUser(1);
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Walker, Ruth"));
+}
+
+TEST_F(FrmUserInfoTest, TabsTheUserMayNotSeeOrWhoseTableIsGoneAreNotOffered) {
+    state().ProjectDb->execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 0"));
+    state().ProjectDb->deleteTable(QStringLiteral("Equipment"));
+    state().ProjectDb->createTable({QStringLiteral("Parking"), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
+    {
+        auto tabs = state().ProjectDb->openRecordset(QStringLiteral("Tab Defs"));
+        tabs->addNew();
+        tabs->setValue(QStringLiteral("TAb Name"), QStringLiteral("Parking"));
+        tabs->update();
+    }
+    state().ProjectDb->createTable({QStringLiteral("Parking Field Defs"), defsColumns()});
+    FrmUserInfo* form = open(1);
+    QTabBar* tabs = form->TabInfo->tabs();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Parking"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(form->TabInfo->isVisible());
+}
+
+TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
+    FrmUserInfo* form = open(1);
+    auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
+    EXPECT_EQ(lastName->geometry(), twipsToPixels(QRect(1560, 240, 1440, 285)));
+    const int lastIndex = form->LastNameIndex;
+    EXPECT_EQ(form->LblField(lastIndex)->pos(), twipsToPixels(QPoint(735, 255)));
+    EXPECT_EQ(form->LblField(lastIndex)->tag, QStringLiteral(" 10"));
+    // FirstName has no row: its caption sits in the corner and the field after it.
+    auto* firstName = field<QLineEdit>(form, QStringLiteral("FirstName"));
+    const int firstIndex = form->FirstNameIndex;
+    EXPECT_EQ(form->LblField(firstIndex)->pos(), QPoint(0, 0));
+    EXPECT_EQ(firstName->pos(), QPoint(form->LblField(firstIndex)->width(), 0));
+    EXPECT_EQ(firstName->size(), twipsToPixels(QSize(2025, 315)));
+    EXPECT_FALSE(lastName->isReadOnly());
+    EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Floor"))->isReadOnly());
+    EXPECT_TRUE(form->LblField(lastIndex)->isReadOnly());
+    // LocationX and LocationY are no field kind: nothing is made for them.
+    for (int i = 1; i < int(state().FormFields.FieldNames.size()); ++i) {
+        if (state().FormFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
+            EXPECT_FALSE(form->fieldControl(i));
+            EXPECT_FALSE(form->LblField(i));
+        }
+    }
+
+    clickTab(form, QStringLiteral("Contact"));
+    // The design look locks the values; the core captions stay locked.
+    form->ChkDesignMode->click();
+    EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->toolTip(),
+              QStringLiteral("Click and drag to move. Use blue anchors to resize"));
+    const auto& names = state().FormFields.FieldNames;
+    const int mobile = int(std::find(names.begin(), names.end(), QStringLiteral("Mobile")) - names.begin());
+    EXPECT_FALSE(form->LblField(mobile)->isReadOnly());
+    form->ChkDesignMode->click();
+    EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
+}
+
+TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
+    state().CurrentUser.ModifyInfo = false;
+    state().CurrentUser.ModifyFields = false;
+    state().CurrentOptions.UserFormWidth = 9000;
+    state().CurrentOptions.UserFormHeight = 6000;
+    FrmUserInfo* form = open(1);
+    EXPECT_FALSE(form->PicFieldsBack->isEnabled());
+    EXPECT_FALSE(form->ChkDesignMode->isVisible());
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("LastName"))->text(), QStringLiteral("Walker"));
+    EXPECT_EQ(formSizeOf(pixelsToTwips(form->size())), QSize(9000, 6000));
+
+    form->resize(twipsToPixels(clientSizeOf(QSize(9600, 7200))));
+    EXPECT_EQ(form->TabInfo->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
+    form->resize(twipsToPixels(clientSizeOf(QSize(2400, 7200))));
+    EXPECT_EQ(form->TabInfo->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
+    form->resize(twipsToPixels(clientSizeOf(QSize(9900, 6600))));
+    form->close();
+    EXPECT_EQ(state().CurrentOptions.UserFormWidth, 9900);
+    EXPECT_EQ(state().CurrentOptions.UserFormHeight, 6600);
+}
+
+TEST_F(FrmUserInfoTest, TextInANumberFieldOrNoDateInADateFieldIsRefusedAndKept) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    typeOver(salary, QStringLiteral("abc"));
+    dialogs->expectMessage(QStringLiteral("'abc' is not a number."));
+    clickTab(form, QStringLiteral("Equipment"));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(salary->text(), QStringLiteral("abc"));
+
+    typeOver(salary, QStringLiteral("1200"));
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("32/13/99"));
+    dialogs->expectMessage(QStringLiteral("'32/13/99' is not a date."));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).isNull());
+
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("7/5/01"));
+    clickTab(form, QStringLiteral("Equipment"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2001, 7, 5));
+}
+
+TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    const auto& names = state().FormFields.FieldNames;
+    const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
+    CalendarDate shown;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* picker = qobject_cast<frmCalendar*>(QApplication::activeModalWidget());
+        if (!picker) return;
+        answer.stop();
+        EXPECT_EQ(picker->date(), (CalendarDate{today().year(), today().month(), today().day()}));
+        picker->btnView[1]->click();  // a month back
+        shown = picker->date();
+        QTest::mouseClick(picker->lblDay[4], Qt::LeftButton);
+    });
+    answer.start();
+    QTest::mouseClick(form->cmdDate(start), Qt::LeftButton);
+    EXPECT_FALSE(answer.isActive());
+    EXPECT_EQ(form->DatField(start)->text(), pickedDateText({shown.year, shown.month, 5}));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(shown.year, shown.month, 5));
+}
+
+// Another copy of the program, in a process of its own, editing the first staff row.
+class SecondCopy {
+public:
+    explicit SecondCopy(const QString& path) {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lockholder"),
+                      {path, QStringLiteral("edit-row"), QStringLiteral("Tallimar")});
+        QElapsedTimer timer;
+        timer.start();
+        while (process.waitForReadyRead(10000) || timer.elapsed() < 10000) {
+            if (process.readAll().contains("ready")) {
+                ready = true;
+                break;
+            }
+        }
+    }
+    ~SecondCopy() { release(); }
+    void release() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.write("cancel\n");
+        process.waitForFinished(5000);
+    }
+    QProcess process;
+    bool ready = false;
+};
+
+TEST_F(FrmUserInfoTest, ARecordAnotherCopyIsEditingKeepsWhatWasTypedUntilItCanBeSaved) {
+    FrmUserInfo* form = open(1);
+    SecondCopy other(path);
+    ASSERT_TRUE(other.ready);
+    auto* firstName = field<QLineEdit>(form, QStringLiteral("FirstName"));
+    typeOver(firstName, QStringLiteral("Ruthie"));
+    dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Retry);
+    dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs->shown().back().buttons, MessageButtons::RetryCancel);
+    EXPECT_EQ(firstName->text(), QStringLiteral("Ruthie"));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("FirstName")), QVariant(QStringLiteral("Ruth")));
+
+    other.release();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("FirstName")), QVariant(QStringLiteral("Ruthie")));
+}
+
+TEST_F(FrmUserInfoTest, AMemberDeletedByAnotherCopyWhileShownIsReported) {
+    FrmUserInfo* form = open(1);
+    typeOver(field<QLineEdit>(form, QStringLiteral("Extension")), QStringLiteral("299"));
+    {
+        auto elsewhere = Database::open(path);
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->close();
+    }
+    dialogs->expectMessage(QStringLiteral("This record has been deleted by another user"));
+    dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
+    EXPECT_EQ(form->LblUserName->text(), QString());
+}
+
+}  // namespace
+}  // namespace tallimar
