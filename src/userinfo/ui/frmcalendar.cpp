@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QToolButton>
 
 namespace tallimar {
 
@@ -34,12 +34,14 @@ frmCalendar::frmCalendar(QWidget* parent)
     static const int lefts[4] = {180, 480, 3360, 3660};
     static const char* const tips[4] = {"Previous year", "Previous month", "Next month", "Next year"};
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
+        auto* button = new QToolButton(this);
+        button->setText(QString::fromUtf8(captions[i]));
         button->setObjectName(QStringLiteral("btnView(%1)").arg(i));
         button->setGeometry(twipsToPixels(QRect(lefts[i], 60, 315, 255)));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(QString::fromUtf8(tips[i]));
-        connect(button, &QPushButton::clicked, this, [this, i] { btnView_Click(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { btnView_Click(i); });
         btnView[size_t(i)] = button;
     }
 
@@ -56,7 +58,9 @@ frmCalendar::frmCalendar(QWidget* parent)
         head->setObjectName(QStringLiteral("lblDOW(%1)").arg(c));
         head->setFont(bold);
         head->setAlignment(Qt::AlignCenter);
-        head->setGeometry(twipsToPixels(QRect(WeekdayColumnLefts[size_t(c)], 480, 375, 195)));
+        // Centred over its column like the design's head, but wide enough
+        // for the bold abbreviation in any font.
+        head->setGeometry(twipsToPixels(QRect(WeekdayColumnLefts[size_t(c)] - 90, 480, 375 + 180, 195)));
         lblDOW[size_t(c)] = head;
     }
 

@@ -8,7 +8,7 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 namespace tallimar {
 
@@ -39,7 +39,7 @@ public:
     // A click on day label k: picks day k + 1 and closes.
     void lblDay_Click(int k);
 
-    std::array<QPushButton*, 4> btnView{};
+    std::array<QToolButton*, 4> btnView{};
     QLabel* lblDate = nullptr;
     std::array<QLabel*, 7> lblDOW{};
     QFrame* rule = nullptr;

@@ -29,6 +29,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tallimar {
 
 namespace {
@@ -156,11 +158,12 @@ void FrmUserInfo::applyLayout() {
     if (!layout) return;
     TabInfo->setGeometry(twipsToPixels(layout->tabStrip));
     PicFieldsBack->setGeometry(twipsToPixels(layout->fieldArea));
-    // The box's design width reaches into the window's frame; it is drawn as
-    // wide as the part that shows.
-    ChkDesignMode->setGeometry(twipsToPixels(QRect(layout->designBoxLeft, DesignBoxDesignRect.top(),
-                                                   DesignBoxDesignRect.width() - FormFrameAllowance.width(),
-                                                   DesignBoxDesignRect.height())));
+    // The box's design width reaches into the window's frame, and the text
+    // may be wider in the font in use: it is kept whole inside the window.
+    const int boxWidth = std::max(ChkDesignMode->sizeHint().width(), twipsToPixels(DesignBoxDesignRect.width()) - 8);
+    const int boxLeft = std::min(twipsToPixels(layout->designBoxLeft), width() - boxWidth - 6);
+    ChkDesignMode->setGeometry(boxLeft, twipsToPixels(DesignBoxDesignRect.top()), boxWidth,
+                               std::max(ChkDesignMode->sizeHint().height(), twipsToPixels(DesignBoxDesignRect.height())));
 }
 
 void FrmUserInfo::resizeEvent(QResizeEvent* event) {
@@ -464,7 +467,8 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
             caption->setCursor(Qt::ArrowCursor);
             caption->setReadOnly(true);
             caption->setFocusPolicy(Qt::NoFocus);
-            colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+            // In view mode a caption is plain text on the field area.
+            colours.setColor(QPalette::Base, Qt::transparent);
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
@@ -722,7 +726,12 @@ void FrmUserInfo::hidePictureButtons() {
 
 bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PicFieldsBack) {
-        if (event->type() == QEvent::MouseMove) hidePictureButtons();
+        // Only the bare area hides them: moves over a field that passes its
+        // mouse on arrive here too.
+        if (event->type() == QEvent::MouseMove &&
+            !PicFieldsBack->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            hidePictureButtons();
+        }
         return QWidget::eventFilter(watched, event);
     }
     const QVariant indexValue = watched->property(IndexProperty);

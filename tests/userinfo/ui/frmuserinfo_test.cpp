@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +250,26 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_FALSE(form->LblField(mobile)->isReadOnly());
     form->ChkDesignMode->click();
     EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
+}
+
+TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareArea) {
+    state().ProjectDb->appendField(QStringLiteral("Contact"), FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* photo = field<PictureField>(form, QStringLiteral("Photo"));
+    ASSERT_TRUE(photo);
+    QTest::mouseMove(photo, QPoint(5, 5));
+    ASSERT_TRUE(form->CmdAddPic->isVisible());
+    const QRect place = pixelsToTwips(photo->geometry());
+    EXPECT_EQ(form->CmdAddPic->geometry(), twipsToPixels(addPictureButtonRect(place)));
+    EXPECT_EQ(form->cmdDeletePic->geometry(), twipsToPixels(removePictureButtonRect(place)));
+    int added = 0;
+    QObject::connect(form, &FrmUserInfo::addPictureRequested, [&](int index) { added = index; });
+    form->CmdAddPic->click();
+    EXPECT_EQ(form->ImgField(added), photo);
+    QTest::mouseMove(form->PicFieldsBack, QPoint(2, 200));
+    EXPECT_FALSE(form->CmdAddPic->isVisible());
+    EXPECT_FALSE(form->cmdDeletePic->isVisible());
 }
 
 TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
