@@ -15,12 +15,16 @@
 #include "project/newproject.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
+#include "userinfo/fieldlayout.h"
 
+#include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
 #include <QSvgRenderer>
 
@@ -795,6 +799,200 @@ void addPermissions(const std::shared_ptr<Database>& db) {
     state().ProjectDb.reset();
 }
 
+// The information tabs of the sample: "Contact" and "Equipment", each with
+// its table, its field positions and its "Permissions" column, and values
+// for most staff members.
+
+// A head-and-shoulders picture on a coloured ground with the member's
+// initials, as a PNG file's bytes.
+QByteArray avatarPicture(const QString& first, const QString& last, int seed) {
+    static const QColor grounds[] = {QColor(0x4E, 0x79, 0xA7), QColor(0x59, 0xA1, 0x4F), QColor(0xB0, 0x7A, 0xA1),
+                                     QColor(0xE1, 0x57, 0x59), QColor(0x76, 0xB7, 0xB2), QColor(0xED, 0xC9, 0x48),
+                                     QColor(0xF2, 0x8E, 0x2B), QColor(0x9C, 0x75, 0x5F)};
+    static const QColor skins[] = {QColor(0xF1, 0xC2, 0x9E), QColor(0xD9, 0xA0, 0x77), QColor(0xA8, 0x6F, 0x4C),
+                                   QColor(0x7A, 0x4E, 0x32), QColor(0xE8, 0xB8, 0x92)};
+    static const QColor hairs[] = {QColor(0x2B, 0x1D, 0x14), QColor(0x5A, 0x3A, 0x22), QColor(0x9B, 0x6B, 0x3C),
+                                   QColor(0x1A, 0x1A, 0x1A), QColor(0xC9, 0xA2, 0x63), QColor(0x8A, 0x8A, 0x8A)};
+    const int w = 96, h = 112;
+    QImage image(w, h, QImage::Format_RGB32);
+    const QColor ground = grounds[seed % 8];
+    image.fill(ground.lighter(135));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient light(0, 0, 0, h);
+    light.setColorAt(0, ground.lighter(150));
+    light.setColorAt(1, ground);
+    p.fillRect(image.rect(), light);
+    const QColor skin = skins[(seed / 8 + seed) % 5];
+    const QColor hair = hairs[(seed * 7 + 3) % 6];
+    // Shoulders in a shirt of a darker shade.
+    p.setPen(Qt::NoPen);
+    p.setBrush(ground.darker(170));
+    p.drawEllipse(QRectF(8, 78, 80, 64));
+    p.setBrush(skin.darker(110));
+    p.drawRect(QRectF(40, 64, 16, 18));
+    // Head and hair.
+    p.setBrush(hair);
+    p.drawEllipse(QRectF(26, 14, 44, 50));
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(29, 22, 38, 46));
+    p.setBrush(hair);
+    QPainterPath fringe;
+    fringe.moveTo(28, 40);
+    fringe.cubicTo(28, 16, 68, 16, 68, 40);
+    fringe.cubicTo(60, 28, 40, 28, 28, 40);
+    p.drawPath(fringe);
+    // Eyes and a smile.
+    p.setBrush(QColor(0x30, 0x24, 0x1C));
+    p.drawEllipse(QPointF(41, 45), 2.2, 2.2);
+    p.drawEllipse(QPointF(55, 45), 2.2, 2.2);
+    p.setPen(QPen(QColor(0x80, 0x40, 0x30), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(41, 48, 14, 10), 200 * 16, 140 * 16);
+    // Initials on the shirt.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255, 220));
+    p.drawText(QRectF(0, 88, w, 22), Qt::AlignCenter, first.left(1) + last.left(1));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) fail(QStringLiteral("cannot draw the picture of %1 %2").arg(first, last));
+    return bytes;
+}
+
+// Letters without accents and blanks, lower case, for e-mail addresses.
+QString addressPart(const QString& name) {
+    QString out;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
+        if (c.isLetter() && c.unicode() < 128) out += c.toLower();
+        else if (c == QLatin1Char('-')) out += c;
+    }
+    return out;
+}
+
+// Field positions laid out in a column: every caption's text ends 105 twips
+// left of its field, measured in the font the form shows captions in (the
+// text reads from the caption's left; the caption's box is 300 twips wider).
+struct Placed {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    bool checkbox = false;
+};
+
+void addTabPlacements(Database& db, const QString& table, const std::vector<Placed>& fields) {
+    const QFont font = fieldFont(DefaultFieldFontSize);
+    auto defs = db.openRecordset(table);
+    for (const Placed& field : fields) {
+        const QString name = QString::fromUtf8(field.name);
+        const int textWidth = textSizeTwips(font, name).width();
+        const int captionWidth = textWidth + CaptionWidthPadding;
+        const int captionLeft = field.left - 105 - textWidth;
+        const int captionTop = field.top + (field.checkbox ? 0 : 30);
+        defs->addNew();
+        defs->setValue(QStringLiteral("Name"), QString(name + QStringLiteral("_L")));
+        defs->setValue(QStringLiteral("Left"), captionLeft);
+        defs->setValue(QStringLiteral("Top"), captionTop);
+        defs->setValue(QStringLiteral("Width"), captionWidth);
+        defs->setValue(QStringLiteral("height"), CaptionTemplateSize.height());
+        defs->update();
+        defs->addNew();
+        defs->setValue(QStringLiteral("Name"), name);
+        defs->setValue(QStringLiteral("Left"), field.left);
+        defs->setValue(QStringLiteral("Top"), field.top);
+        // A checkbox keeps its box's size; its row has no size.
+        if (!field.checkbox) {
+            defs->setValue(QStringLiteral("Width"), field.width);
+            defs->setValue(QStringLiteral("height"), field.height);
+        }
+        defs->update();
+    }
+    defs->close();
+}
+
+void addInformationTab(const std::shared_ptr<Database>& db, const TableDef& table, const std::vector<Placed>& fields) {
+    db->createTable(table);
+    state().ProjectDb = db;
+    CreateFieldDefsTable(table.name + QStringLiteral(" Field Defs"));
+    state().ProjectDb.reset();
+    if (!db->hasTable(table.name + QStringLiteral(" Field Defs"))) fail(QStringLiteral("cannot make the field definitions of %1").arg(table.name));
+    addTabPlacements(*db, table.name + QStringLiteral(" Field Defs"), fields);
+    auto tabs = db->openRecordset(QStringLiteral("Tab Defs"));
+    tabs->addNew();
+    tabs->setValue(QStringLiteral("TAb Name"), table.name);
+    tabs->setValue(QStringLiteral("TAb Path"), QStringLiteral("Project Database"));
+    tabs->update();
+    tabs->close();
+    // Every user may see the tab.
+    db->appendField(QStringLiteral("Permissions"), FieldDef::ofType(table.name, FieldType::YesNo));
+    auto users = db->openRecordset(QStringLiteral("Permissions"));
+    for (; !users->eof(); users->moveNext()) {
+        users->edit();
+        users->setValue(table.name, true);
+        users->update();
+    }
+}
+
+void addInformationTabs(const std::shared_ptr<Database>& db) {
+    addInformationTab(db,
+                      {QStringLiteral("Contact"),
+                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                        FieldDef::text(QStringLiteral("Mobile"), 100, true), FieldDef::text(QStringLiteral("Email"), 100, true),
+                        FieldDef::ofType(QStringLiteral("Start date"), FieldType::DateTime),
+                        FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}},
+                      {{"Mobile", 1560, 240, 1800, 285}, {"Email", 1560, 600, 2760, 285},
+                       {"Start date", 1560, 960, 1260, 285}, {"Photo", 5040, 240, 1440, 1680}});
+    addInformationTab(db,
+                      {QStringLiteral("Equipment"),
+                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                        FieldDef::text(QStringLiteral("Laptop"), 100, true), FieldDef::text(QStringLiteral("Monitor"), 100, true),
+                        FieldDef::text(QStringLiteral("Phone model"), 100, true),
+                        FieldDef::ofType(QStringLiteral("Keys issued"), FieldType::YesNo)}},
+                      {{"Laptop", 1560, 240, 2400, 285}, {"Monitor", 1560, 600, 2400, 285},
+                       {"Phone model", 1560, 960, 2400, 285}, {"Keys issued", 1560, 1365, 0, 0, true}});
+
+    static const char* const laptops[] = {"ThinkPad T14 Gen 4", "Latitude 7440", "MacBook Air 13", "EliteBook 840 G10"};
+    static const char* const monitors[] = {"27\" QHD", "24\" Full HD", "Two 24\" Full HD", "34\" ultrawide"};
+    static const char* const phones[] = {"iPhone 14", "Pixel 8", "Galaxy S23", "iPhone SE"};
+    auto staff = db->openRecordset(staffTableName());
+    auto contact = db->openRecordset(QStringLiteral("Contact"));
+    auto equipment = db->openRecordset(QStringLiteral("Equipment"));
+    int rows = 0;
+    for (; !staff->eof(); staff->moveNext()) {
+        const int n = staff->value(QStringLiteral("LoadIndex")).toInt();
+        const QString last = staff->value(QStringLiteral("LastName")).toString();
+        const QString first = staff->value(QStringLiteral("FirstName")).toString();
+        const QString floor = staff->value(QStringLiteral("Floor")).toString();
+        // Members who are not placed are new or elsewhere: their tab rows are
+        // made when they are first shown there.
+        if (staff->value(QStringLiteral("LocationX")).toInt() == 0) continue;
+        contact->addNew();
+        contact->setValue(QStringLiteral("LoadIndex"), n);
+        contact->setValue(QStringLiteral("Mobile"), QStringLiteral("07700 900%1").arg(100 + (n * 37) % 900, 3, 10, QLatin1Char('0')));
+        contact->setValue(QStringLiteral("Email"), QString(addressPart(first) + QLatin1Char('.') + addressPart(last) +
+                                                           QStringLiteral("@example.com")));
+        contact->setValue(QStringLiteral("Start date"),
+                          QDateTime(QDate(2006 + (n * 7) % 18, 1 + (n * 5) % 12, 1 + (n * 11) % 28), QTime(0, 0)));
+        if (n % 9 != 4) contact->setValue(QStringLiteral("Photo"), avatarPicture(first, last, n));
+        contact->update();
+        equipment->addNew();
+        equipment->setValue(QStringLiteral("LoadIndex"), n);
+        equipment->setValue(QStringLiteral("Laptop"), QString::fromUtf8(laptops[n % 4]));
+        equipment->setValue(QStringLiteral("Monitor"), QString::fromUtf8(monitors[(n / 2) % 4]));
+        if (n % 5 != 0) equipment->setValue(QStringLiteral("Phone model"), QString::fromUtf8(phones[(n / 3) % 4]));
+        equipment->setValue(QStringLiteral("Keys issued"), floor != QLatin1String("Ground Floor") || n % 3 == 0);
+        equipment->update();
+        ++rows;
+    }
+    std::printf("  tabs Contact and Equipment, %d members with their rows\n", rows);
+}
+
 struct Person {
     const char* last;
     const char* first;
@@ -912,6 +1110,7 @@ void makeSampleProject(const QString& folder) {
     }
     staff->close();
     std::printf("%s: %d staff members, %zu floors\n", qPrintable(path), loadIndex, plans.size());
+    addInformationTabs(db);
     finishProject(db, path);
 }
 
