@@ -10,6 +10,7 @@
 
 namespace tallimar::bench {
 void runOpenProjectBenchmark(const QString& folder);
+void runUserInfoBenchmark(const QString& folder);
 }
 
 int main(int argc, char** argv) {
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
                                                                               : home.path();
     QDir().mkpath(folder);
     tallimar::bench::runOpenProjectBenchmark(folder);
+    tallimar::bench::runUserInfoBenchmark(folder);
     return 0;
 }

@@ -27,8 +27,11 @@ void LoadUserForm(int loadIndex) {
     if (!form) form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
     QCoreApplication::processEvents();
     form->show();
-    form->raise();
-    form->activateWindow();
+    if (wasLoaded) {
+        // Already open, perhaps behind the main window: brought forward.
+        form->raise();
+        form->activateWindow();
+    }
 
     // A project file that has gone leaves the form open and empty.
     if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
