@@ -1,5 +1,7 @@
 #include "app/ui/frmmain.h"
 
+#include "platform/ui/forms.h"
+
 #include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/commandenabling.h"
@@ -176,11 +178,18 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    // The information form goes first: closing it saves the member's record
+    // and stores its size, which the settings file then receives. When its
+    // record cannot be saved (the user was told why), the program stays open
+    // so that nothing typed is lost.
+    if (QWidget* info = loadedForm(QStringLiteral("FrmUserInfo")); info && !info->close()) {
+        event->ignore();
+        return;
+    }
     SaveLastProject();
     setglobalSetting();
-    for (const char* name : {"FrmUserInfo", "FrmStaffList", "FrmFloors"}) {
-        QObject* form = state().forms ? state().forms->find(QString::fromUtf8(name)) : nullptr;
-        if (auto* window = qobject_cast<QWidget*>(form)) window->close();
+    for (const char* name : {"FrmStaffList", "FrmFloors"}) {
+        if (QWidget* window = loadedForm(QString::fromUtf8(name))) window->close();
     }
     event->accept();
     QCoreApplication::quit();

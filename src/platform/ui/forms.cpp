@@ -12,12 +12,13 @@ QWidget* loadedForm(const QString& name) {
     return qobject_cast<QWidget*>(state().forms->find(name));
 }
 
-void UnloadForm(const QString& name) {
+bool UnloadForm(const QString& name) {
     QWidget* form = loadedForm(name);
-    if (!form) return;
+    if (!form) return true;
+    if (!form->close()) return false;
     state().forms->remove(form);
-    form->close();
     form->deleteLater();
+    return true;
 }
 
 }  // namespace tallimar

@@ -38,7 +38,9 @@ void showTemplateFailure(const QString& entry, const QString& path, const QStrin
 }  // namespace
 
 void MnuNewProject_Click() {
-    UnloadForm(QStringLiteral("FrmUserInfo"));
+    // An information form whose record could not be saved stays open, and so
+    // does the project: nothing typed is lost to a new project.
+    if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;
     UnloadForm(QStringLiteral("FrmFloors"));
     QPointer<FrmNewProject> dialog = new FrmNewProject(loadedForm(QStringLiteral("FrmMain")));
     dialog->exec();

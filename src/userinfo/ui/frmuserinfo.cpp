@@ -311,20 +311,29 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     QHash<QString, PlacementRow> rows;
     try {
         if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
-        auto defs = s.ProjectDb->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
-        const int name = defs->fieldIndex(QStringLiteral("Name"));
-        const int left = defs->fieldIndex(QStringLiteral("Left"));
-        const int top = defs->fieldIndex(QStringLiteral("Top"));
-        const int width = defs->fieldIndex(QStringLiteral("Width"));
-        const int height = defs->fieldIndex(QStringLiteral("height"));
-        for (; !defs->eof(); defs->moveNext()) {
-            // The first row of a name is the one a search by name would find.
-            const QString key = defs->value(name).toString().toUpper();
-            if (rows.contains(key)) continue;
-            rows.insert(key, PlacementRow{defs->value(left).toInt(), defs->value(top).toInt(),
-                                          storedMeasure(defs->value(width)), storedMeasure(defs->value(height))});
+        // A tab without its placements table (a new project whose first login
+        // was cancelled, a file made by another tool) places its fields by
+        // the rules for fields without a row; only a missing data table means
+        // the tab is gone.
+        if (!s.ProjectDb->hasTable(table)) {
+            throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
         }
-        defs->close();
+        if (s.ProjectDb->hasTable(fieldDefsTableName(table))) {
+            auto defs = s.ProjectDb->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
+            const int name = defs->fieldIndex(QStringLiteral("Name"));
+            const int left = defs->fieldIndex(QStringLiteral("Left"));
+            const int top = defs->fieldIndex(QStringLiteral("Top"));
+            const int width = defs->fieldIndex(QStringLiteral("Width"));
+            const int height = defs->fieldIndex(QStringLiteral("height"));
+            for (; !defs->eof(); defs->moveNext()) {
+                // The first row of a name is the one a search by name would find.
+                const QString key = defs->value(name).toString().toUpper();
+                if (rows.contains(key)) continue;
+                rows.insert(key, PlacementRow{defs->value(left).toInt(), defs->value(top).toInt(),
+                                              storedMeasure(defs->value(width)), storedMeasure(defs->value(height))});
+            }
+            defs->close();
+        }
         if (rebind) {
             Data1.setDatabase(s.ProjectDb);
             Data1.setRecordSource(table);

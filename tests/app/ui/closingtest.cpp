@@ -1,0 +1,58 @@
+#include "app/ui/frmmain.h"
+#include "floors/ui/frmstafflist.h"
+#include "options/options.h"
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/ui/forms.h"
+#include "project/ui/project.h"
+#include "projectfile.h"
+#include "statefixture.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace tallimar {
+namespace {
+
+class ClosingTest : public StateFixture {
+protected:
+    void TearDown() override {
+        if (state().ProjectDb) state().ProjectDb->close();
+        delete main.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StateFixture::TearDown();
+    }
+    QPointer<FrmMain> main;
+};
+
+TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
+    state().FontScale = 1.0f;
+    main = new FrmMain();
+    new FrmStaffList(main);
+    main->show();
+    ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+    project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
+    project.addUser(QStringLiteral("Default"));
+    project.close();
+    state().CurrentUser.UserName = QStringLiteral("Default");
+    OpenProject(project.path());
+    ASSERT_TRUE(state().ProjectDb);
+
+    LoadUserForm(1);
+    QWidget* info = loadedForm(QStringLiteral("FrmUserInfo"));
+    ASSERT_NE(info, nullptr);
+    info->resize(700, 500);
+    main->close();
+
+    EXPECT_EQ(loadedForm(QStringLiteral("FrmUserInfo")), nullptr);
+    const int width = GetglobalSetting(QStringLiteral("UserForm Width")).toInt();
+    const int height = GetglobalSetting(QStringLiteral("UserForm Height")).toInt();
+    EXPECT_EQ(width, state().CurrentOptions.UserFormWidth);
+    EXPECT_EQ(height, state().CurrentOptions.UserFormHeight);
+    EXPECT_GT(width, 7704);  // larger than the default the form opened with
+}
+
+}  // namespace
+}  // namespace tallimar
