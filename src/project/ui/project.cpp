@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/floortabsloader.h"
+#include "floors/ui/floors.h"
 #include "options/options.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
@@ -170,15 +171,26 @@ void OpenProject(const QString& requestedPath) {
 
     reportingStep(openLabel, [&] { LoadFloorTabs(); });
     if (s.CurrentOptions.DefaultFloorIndex != -1) {
-        // The floorplan window is shown from the selected tab.
-        s.floorTabs->setSelected(s.CurrentOptions.DefaultFloorIndex);
+        const int tab = s.CurrentOptions.DefaultFloorIndex;
+        s.floorTabs->setSelected(tab);
         QCoreApplication::processEvents();
+        const QString floorPath = tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+        bool loaded = false;
+        reportingStep(openLabel, [&] { loaded = Load_Floor(floorPath); });
+        if (!loaded) {
+            showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
+                        MessageIcon::Exclamation);
+        }
     }
 
     reportingStep(openLabel, [&] { Fill_List(firstRecords.get(), secondRecords.get()); });
     firstRecords.reset();
     secondRecords.reset();
     s.staffList->setEnabled(true);
+    // The names are placed only now: the list was empty when the floor loaded.
+    reportingStep(openLabel, [&] {
+        if (s.forms && s.forms->isLoaded(QStringLiteral("FrmFloors"))) Place_Names(s.floorTabs->selected());
+    });
 
     reportingStep(openLabel, [&] { EnableProjectCommands(); });
     setMainCaption(programTitle() + QStringLiteral(" (") + s.ProjectPath + QStringLiteral(")"));

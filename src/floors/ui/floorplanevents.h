@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <Qt>
+
+namespace tallimar {
+
+class FrmFloors;
+
+// The mouse and key events of the floorplan window, one entry point per
+// control and event, named as the control and the event. The plan's view
+// and the window turn Qt's events into these calls: it finds what lies
+// under the mouse (the bare plan, a name panel or one of its pictures) and
+// sends every move and the release of a press to the control that was
+// pressed, as long as a button is held.
+//
+// Positions are twips in the frame of the control named: for Picfloor the
+// plan at the current zoom, for a panel or a picture its own top-left
+// corner, for Form the window's. `global` is the screen point in pixels,
+// for pop-up menus.
+class FloorplanEvents {
+public:
+    explicit FloorplanEvents(FrmFloors& form) : form_(form) {}
+
+    // The bare plan.
+    void Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
+    void Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    // key: Qt's key code; the keypad keys carry Qt::KeypadModifier.
+    void Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift);
+
+    // A name panel, by the member's staff slot.
+    void PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
+    void PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
+    void PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                         const QPoint& global);
+    void PnlName_DblClick(int slot);
+
+    // The pictures of display fields #1 and #2 below a panel.
+    void ImgOpt1_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt1_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt1_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt1_DblClick(int slot);
+    void ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt2_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt2_DblClick(int slot);
+
+    // The window's own face, where the picture does not cover it.
+    void Form_MouseDown(Qt::MouseButton button, const QPointF& at);
+    void Form_MouseMove(Qt::MouseButtons buttons, const QPointF& at);
+    void Form_MouseUp(Qt::MouseButton button, const QPointF& at);
+
+private:
+    // Moves the window so that the point pressed stays under the mouse.
+    void dragWindow(const QPointF& at);
+    void showFloorplanMenu(const QPointF& at, const QPoint& global);
+
+    FrmFloors& form_;
+};
+
+}  // namespace tallimar

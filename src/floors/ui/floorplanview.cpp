@@ -1,0 +1,146 @@
+#include "floors/ui/floorplanview.h"
+
+#include "floors/ui/floorplanevents.h"
+#include "floors/ui/namepanelitem.h"
+#include "floors/ui/panelpictureitem.h"
+#include "platform/twips.h"
+
+#include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace tallimar {
+
+FloorplanView::FloorplanView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+    setObjectName(QStringLiteral("Picfloor"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setDragMode(QGraphicsView::NoDrag);
+    setInteractive(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundBrush(palette().window());
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setRenderHint(QPainter::TextAntialiasing);
+    viewport()->setMouseTracking(true);
+    showPlanPointer(false);
+}
+
+void FloorplanView::showPlanPointer(bool dragging) {
+    viewport()->setCursor(dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+}
+
+QGraphicsItem* FloorplanView::controlAt(const QPoint& viewportPoint) const {
+    // The topmost panel or picture; the plan's own picture is no control.
+    for (QGraphicsItem* item : items(viewportPoint)) {
+        if (item->type() == NamePanelItem::Type || item->type() == PanelPictureItem::Type) {
+            if (item->isVisible()) return item;
+        }
+    }
+    return nullptr;
+}
+
+FloorplanView::Control FloorplanView::controlFor(QGraphicsItem* item) const {
+    Control control;
+    if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
+        control.target = Target::Panel;
+        control.slot = panel->slot();
+        control.origin = twipsToPixels(panel->geometryTwips().topLeft());
+    } else if (auto* picture = qgraphicsitem_cast<PanelPictureItem*>(item)) {
+        control.target = picture->field() == 1 ? Target::Picture1 : Target::Picture2;
+        control.slot = picture->slot();
+        control.origin = twipsToPixels(picture->geometryTwips().topLeft());
+    }
+    return control;
+}
+
+QPointF FloorplanView::twipsFrom(const QPointF& pixels, const Control& control) {
+    return pixelsToTwips(pixels - control.origin);
+}
+
+void FloorplanView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const QPointF at = event->position();
+    pressedControl_ = controlFor(controlAt(at.toPoint()));
+    pressed_ = true;
+    if (!events_) return;
+    const QPointF local = twipsFrom(at, pressedControl_);
+    const QPoint global = event->globalPosition().toPoint();
+    const int slot = pressedControl_.slot;
+    switch (pressedControl_.target) {
+    case Target::Plan: events_->Picfloor_MouseDown(event->button(), event->modifiers(), local, global); break;
+    case Target::Panel: events_->PnlName_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
+    case Target::Picture1: events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local); break;
+    case Target::Picture2: events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local); break;
+    }
+}
+
+void FloorplanView::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    Control control = pressedControl_;
+    if (!pressed_ || event->buttons() == Qt::NoButton) {
+        pressed_ = false;
+        control = controlFor(controlAt(at.toPoint()));
+        if (control.target == Target::Plan) {
+            showPlanPointer(false);
+        } else {
+            viewport()->setCursor(Qt::ArrowCursor);
+        }
+    }
+    if (!events_) return;
+    const QPointF local = twipsFrom(at, control);
+    switch (control.target) {
+    case Target::Plan: events_->Picfloor_MouseMove(event->buttons(), event->modifiers(), local); break;
+    case Target::Panel: events_->PnlName_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
+    case Target::Picture1: events_->ImgOpt1_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
+    case Target::Picture2: events_->ImgOpt2_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
+    }
+}
+
+void FloorplanView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    const Control control = pressed_ ? pressedControl_ : controlFor(controlAt(at.toPoint()));
+    if (event->buttons() == Qt::NoButton) pressed_ = false;
+    if (!events_) return;
+    const QPointF local = twipsFrom(at, control);
+    const QPoint global = event->globalPosition().toPoint();
+    switch (control.target) {
+    case Target::Plan: events_->Picfloor_MouseUp(event->button(), event->modifiers(), local); break;
+    case Target::Panel: events_->PnlName_MouseUp(control.slot, event->button(), event->modifiers(), local, global); break;
+    case Target::Picture1: events_->ImgOpt1_MouseUp(control.slot, event->button(), event->modifiers(), local); break;
+    case Target::Picture2: events_->ImgOpt2_MouseUp(control.slot, event->button(), event->modifiers(), local); break;
+    }
+}
+
+void FloorplanView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is a press as well, as the platform has always sent it:
+    // press, release, double click, release.
+    const Control control = controlFor(controlAt(event->position().toPoint()));
+    pressedControl_ = control;
+    pressed_ = true;
+    if (!events_) return;
+    switch (control.target) {
+    case Target::Plan: break;
+    case Target::Panel: events_->PnlName_DblClick(control.slot); break;
+    case Target::Picture1: events_->ImgOpt1_DblClick(control.slot); break;
+    case Target::Picture2: events_->ImgOpt2_DblClick(control.slot); break;
+    }
+}
+
+void FloorplanView::keyPressEvent(QKeyEvent* event) {
+    if (events_) events_->Picfloor_KeyDown(event->key(), event->modifiers());
+}
+
+// The wheel scrolls the main window's workspace, which holds the plan.
+void FloorplanView::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+// The right button's press opens the floorplan's menu itself.
+void FloorplanView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+}  // namespace tallimar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsItem;
+
+namespace tallimar {
+
+class FloorplanEvents;
+
+// The plan of the floorplan window (`Picfloor`): the floor's picture with
+// the name panels and their pictures on it, one scene item each, the scene
+// in pixels of the plan at the current zoom. The view is exactly as large as
+// the plan and never scrolls: the window itself is moved. It turns Qt's
+// mouse and key events into the entry points of FloorplanEvents.
+class FloorplanView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    FloorplanView(QGraphicsScene* scene, QWidget* parent);
+
+    void setEvents(FloorplanEvents* events) { events_ = events; }
+    // The panel or picture under a point of the viewport, or null for the
+    // bare plan.
+    QGraphicsItem* controlAt(const QPoint& viewportPoint) const;
+    // The pointer shown over the bare plan.
+    void showPlanPointer(bool dragging);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    enum class Target { Plan, Panel, Picture1, Picture2 };
+    struct Control {
+        Target target = Target::Plan;
+        int slot = 0;
+        QPointF origin;  // the control's top-left corner, pixels of the plan
+    };
+
+    Control controlFor(QGraphicsItem* item) const;
+    static QPointF twipsFrom(const QPointF& pixels, const Control& control);
+
+    FloorplanEvents* events_ = nullptr;
+    // The control a button was pressed on receives the moves and the
+    // release while a button is held.
+    bool pressed_ = false;
+    Control pressedControl_;
+};
+
+}  // namespace tallimar

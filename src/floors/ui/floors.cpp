@@ -1,0 +1,466 @@
+#include "floors/ui/floors.h"
+
+#include "app/commands.h"
+#include "app/programstate.h"
+#include "floors/panellayout.h"
+#include "floors/panellook.h"
+#include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanview.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/namepanelitem.h"
+#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/zoom.h"
+#include "platform/busycursor.h"
+#include "platform/database.h"
+#include "platform/formregistry.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/recordset.h"
+#include "platform/ui/forms.h"
+#include "project/floortabs.h"
+#include "project/projectchecks.h"
+#include "project/stafflistmodel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <new>
+
+namespace tallimar {
+
+namespace {
+
+constexpr int ObjectNotSet = 91;
+constexpr int ObjectCannotBeLoaded = 524;
+
+const QString OutOfMemoryText =
+    QStringLiteral("Out of memory. Close one or more applications. Also ensure that there is sufficient disk space");
+const QString LockedFloorplanText =
+    QStringLiteral(" This usually occurs if the floorplan record is locked by another process.");
+
+Database& projectDb() {
+    if (!state().ProjectDb) {
+        throw EngineError(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    }
+    return *state().ProjectDb;
+}
+
+// Anything thrown, as the number and description the user is shown.
+EngineError failureOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EngineError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return EngineError(EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
+    } catch (const std::exception& error) {
+        return EngineError(ProgramErrorCode::Internal, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return EngineError(ProgramErrorCode::Internal, QStringLiteral("Unexpected failure"));
+    }
+}
+
+const QString& valueOf(const std::vector<QString>& values, int slot) {
+    static const QString none;
+    return slot >= 0 && size_t(slot) < values.size() ? values[size_t(slot)] : none;
+}
+
+// The value a display field adds to a panel: nothing for a picture field,
+// whose picture hangs below instead.
+QString shownValue(const DisplayFieldRef& field, int slot) {
+    return isPictureDisplayField(field) ? QString() : valueOf(field.Values, slot);
+}
+
+int loadIndexOf(int slot) {
+    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
+    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
+}
+
+// The "- " in front of the list entry of a member on no floor, kept when the
+// entry's name changes.
+QString unplacedMark(const QString& entry) {
+    return entry.startsWith(QLatin1String("- ")) ? QStringLiteral("- ") : QString();
+}
+
+QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
+
+// The picture stored for a member in a display field's picture column, or a
+// null image when the member has no record there, the column is empty or
+// its bytes are no picture.
+QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
+    Recordset* records = field == 1 ? form.DataOpt1.get() : form.DataOpt2.get();
+    const QString& column = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
+    if (!records || column.isEmpty() || records->recordCount() == 0) return QImage();
+    records->findFirst(loadIndexCriteria(loadIndex));
+    if (records->noMatch()) return QImage();
+    const QByteArray bytes = records->value(column).toByteArray();
+    if (bytes.isEmpty()) return QImage();
+    try {
+        return loadPictureBytes(bytes);
+    } catch (const EngineError&) {
+        return QImage();
+    }
+}
+
+// Opens one display field's record source and binds its column to the
+// template picture or to the field's edit box.
+void bindDisplayField(FrmFloors& form, int field) {
+    const QString label = QStringLiteral("SetDatacontrols_ERR: ");
+    const DisplayFieldRef& ref = field == 1 ? state().DisplayField1 : state().DisplayField2;
+    std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
+    QString& pictureColumn = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
+    QString& boxColumn = field == 1 ? form.txtOpt1DataField : form.txtOpt2DataField;
+    reportingStep(label, [&] {
+        records.reset();
+        records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+    });
+    reportingStep(label, [&] {
+        if (isPictureDisplayField(ref)) {
+            pictureColumn = ref.FieldName;
+        } else {
+            boxColumn = ref.FieldName;
+        }
+    });
+}
+
+}  // namespace
+
+bool Load_Floor(const QString& path) {
+    ProgramState& s = state();
+    const ProjectOptions& options = s.CurrentOptions;
+    try {
+        if (!QFileInfo(path).isFile()) {
+            showMessage(QStringLiteral("Can't display floorplan.\n") + path + QStringLiteral(" does not exists."),
+                        MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("ERROR"));
+            return false;
+        }
+        BusyCursor busy;
+        s.ZoomFactor = 1;
+        if (FrmFloors* previous = FrmFloors::loaded()) {
+            previous->Picfloor->hide();
+            previous->clearPlan();
+        }
+        if (s.staffList->listIndex() >= 0) s.CurrentStaffSlot = s.staffList->itemData(s.staffList->listIndex());
+        QPointer<FrmFloors> form = FrmFloors::load();
+
+        std::shared_ptr<const FloorPicture> picture;
+        try {
+            picture = FloorPicture::load(path);
+        } catch (const EngineError& error) {
+            if (error.number() != EngineErrorCode::OutOfMemory && error.number() != PictureErrorCode::InvalidPicture) {
+                throw;
+            }
+            busy.restore();
+            UnloadForm(QStringLiteral("FrmFloors"));
+            if (error.number() == EngineErrorCode::OutOfMemory) {
+                showMessage(OutOfMemoryText);
+            } else {
+                showMessage(QStringLiteral("This floorplan does not have a valid image format."), MessageButtons::Ok,
+                            MessageIcon::Critical, QStringLiteral("Floorplan"));
+            }
+            return false;
+        }
+
+        if (options.DisplayEntireOnLoad) {
+            form->showPlanPicture(picture, 1);
+            form->Picfloor->show();
+            form->ImageWidthPixels = float(picture->size().width());
+            form->ImageHeightPixels = float(picture->size().height());
+            ZoomOut(true);
+            return true;
+        }
+
+        form->moveToCorner();
+        form->show();
+        form->setPanelFontSize(options.PanelFontSize);
+        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->showPlanPicture(picture, 1);
+        form->Picfloor->show();
+        QCoreApplication::processEvents();
+        EnableProjectCommands();
+        if (!form) return false;
+        form->ImageWidthPixels = float(picture->size().width());
+        form->ImageHeightPixels = float(picture->size().height());
+        s.CurrentFloorName = s.floorTabs->selectedCaption();
+        SetDatacontrols();
+        Place_Names(s.floorTabs->selected());
+        return true;
+    } catch (...) {
+        const EngineError error = failureOf(std::current_exception());
+        if (error.number() == EngineErrorCode::OutOfMemory) {
+            UnloadForm(QStringLiteral("FrmFloors"));
+            showMessage(OutOfMemoryText);
+        } else {
+            showMessage(standardErrorText(QStringLiteral("Load_Floor_ERR: "), error), MessageButtons::Ok,
+                        MessageIcon::Critical);
+        }
+        return false;
+    }
+}
+
+void SetDatacontrols() {
+    FrmFloors* form = FrmFloors::loaded();
+    if (!form) return;
+    reportingStep(QStringLiteral("SetDatacontrols_ERR: "), [&] {
+        form->Data1.reset();
+        form->Data1 = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    });
+    if (state().DisplayField1.FieldType != 0) bindDisplayField(*form, 1);
+    if (state().DisplayField2.FieldType != 0) bindDisplayField(*form, 2);
+}
+
+QString GetFloorName() {
+    try {
+        if (!state().dialogs) return QString();
+        FileDialogRequest request;
+        request.title = QStringLiteral("Add FloorPlan");
+        // PNG and SVG drawings are offered beside the classic picture types.
+        request.filterDescriptions = {QStringLiteral("All Supported Images "), QStringLiteral("Compuserve(*.gif)"),
+                                      QStringLiteral("JPEG(*.jpg)"),           QStringLiteral("Windows(*.bmp)"),
+                                      QStringLiteral("PNG(*.png)"),            QStringLiteral("SVG(*.svg)")};
+        request.filterPatterns = {QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.svg"),
+                                  QStringLiteral("*.gif"),
+                                  QStringLiteral("*.jpg;*.jpeg"),
+                                  QStringLiteral("*.bmp"),
+                                  QStringLiteral("*.png"),
+                                  QStringLiteral("*.svg")};
+        request.selectedFilter = 0;
+        request.fileMustExist = true;
+        request.pathMustExist = true;
+        const std::optional<QString> chosen = state().dialogs->openFile(request);
+        return chosen ? *chosen : QString();
+    } catch (...) {
+        showStandardError(QStringLiteral("GetFloorName_Err: "), std::current_exception());
+        return QString();
+    }
+}
+
+void Place_Names(int tab) {
+    ProgramState& s = state();
+    if (!FrmFloors::loaded()) return;
+    const QStringList& captions = s.floorTabs->captions();
+    if (tab < 0 || tab >= captions.size()) return;
+    BusyCursor busy;
+    const QString floor = captions[tab].trimmed();
+    const StaffListModel& list = *s.staffList;
+    for (int row = 0; row < list.count(); ++row) {
+        const int slot = list.itemData(row);
+        if (slot < 0 || size_t(slot) >= s.StaffFloor.size()) continue;
+        if (s.StaffFloor[size_t(slot)].trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        QString value1 = shownValue(s.DisplayField1, slot);
+        QString value2 = shownValue(s.DisplayField2, slot);
+        if (!Place_Name(list.text(row), s.StaffX[size_t(slot)], s.StaffY[size_t(slot)], slot, value1, value2)) return;
+    }
+}
+
+bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
+    FrmFloors* form = FrmFloors::loaded();
+    if (!form) return true;
+    const ProgramState& s = state();
+    const float zoom = s.ZoomFactor;
+    const DisplayFieldRef& first = s.DisplayField1;
+    const DisplayFieldRef& second = s.DisplayField2;
+
+    // Each step reports its own failure and the next one runs, except for a
+    // record held by another process, which stops placing names at all.
+    bool locked = false;
+    auto step = [&](auto&& work) {
+        if (locked) return;
+        try {
+            work();
+        } catch (...) {
+            const EngineError error = failureOf(std::current_exception());
+            if (error.number() == EngineErrorCode::ActionCancelled) {
+                locked = true;
+                showMessage(error.description() + LockedFloorplanText, MessageButtons::Ok, MessageIcon::Critical);
+            } else {
+                showStandardError(QStringLiteral("Place_Name_ERR: "), error);
+            }
+        }
+    };
+
+    NamePanelItem* panel = nullptr;
+    step([&] {
+        panel = form->loadPanel(slot);
+        value1 = firstDisplayLine(first, value1);
+        value2 = secondDisplayLine(second, value2);
+        panel->setCaption(name + value1 + value2);
+        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const int width = panelWidth(measured.width(), first, second, zoom);
+        panel->setGeometryTwips(QRectF(zoomedPlace(x, y, zoom), QSizeF(width, measured.height())));
+        panel->setVisible(true);
+        form->bringToFront(panel);
+    });
+    if (!panel) return !locked;
+
+    double top = panel->top() + panel->height();
+    const int loadIndex = loadIndexOf(slot);
+    for (int field : {1, 2}) {
+        const DisplayFieldRef& ref = field == 1 ? first : second;
+        if (!isPictureDisplayField(ref)) continue;
+        step([&] {
+            const QImage picture = displayFieldPicture(*form, field, loadIndex);
+            if (picture.isNull()) {
+                // A member without a picture has no picture element and no gap.
+                form->unloadPicture(field, slot);
+                return;
+            }
+            PanelPictureItem* item = form->loadPicture(field, slot);
+            const QRectF place = panelPictureRect(panel->geometryTwips(), top, ref, zoom);
+            item->setGeometryTwips(place);
+            item->setPicture(picture);
+            item->setVisible(true);
+            form->bringToFront(item);
+            if (field == 1) top += place.height() + PanelPictureGapTwips;
+        });
+    }
+    return !locked;
+}
+
+bool PnlNameLoaded(int slot) {
+    const FrmFloors* form = FrmFloors::loaded();
+    return form && form->PnlName(slot) != nullptr;
+}
+
+bool ImgOpt1Loaded(int slot) {
+    const FrmFloors* form = FrmFloors::loaded();
+    return form && form->ImgOpt1(slot) != nullptr;
+}
+
+bool ImgOpt2Loaded(int slot) {
+    const FrmFloors* form = FrmFloors::loaded();
+    return form && form->ImgOpt2(slot) != nullptr;
+}
+
+void UnloadPanelPictures(bool first, bool second, int slot) {
+    reportingStep(QStringLiteral("UnloadPanelPictures_ERR: "), [&] {
+        if (!PnlNameLoaded(slot)) return;
+        FrmFloors* form = FrmFloors::loaded();
+        if (first) form->unloadPicture(1, slot);
+        if (second) form->unloadPicture(2, slot);
+    });
+}
+
+void UpdatePnlName() {
+    ProgramState& s = state();
+    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
+    if (s.staffList->count() == 0 || s.CurrentStaffSlot == -1) return;
+    const int slot = s.CurrentStaffSlot;
+
+    // Some failures end the refresh: a record deleted meanwhile or never
+    // edited ends it silently, a window that cannot be loaded refills the
+    // list. Any other is reported and the next step runs.
+    bool ended = false;
+    auto step = [&](auto&& work) {
+        if (ended) return;
+        try {
+            work();
+        } catch (...) {
+            const EngineError error = failureOf(std::current_exception());
+            if (error.number() == EngineErrorCode::RecordDeleted ||
+                error.number() == EngineErrorCode::UpdateWithoutEdit) {
+                ended = true;
+            } else if (error.number() == ObjectCannotBeLoaded) {
+                ended = true;
+                showMessage(QStringLiteral("ERROR: ") + error.description());
+                // The staff list is refilled by the search's Find_AllUsers.
+            } else {
+                showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
+            }
+        }
+    };
+
+    // The information form writes its record while pending events run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QString firstName;
+    QString lastName;
+    bool found = false;
+    step([&] {
+        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(loadIndexCriteria(loadIndexOf(slot)));
+        // A record another copy deleted meanwhile has nothing to show.
+        if (staff->noMatch()) {
+            ended = true;
+            return;
+        }
+        found = true;
+        firstName = staff->value(QStringLiteral("FirstName")).toString();
+        lastName = staff->value(QStringLiteral("LastName")).toString();
+    });
+    if (!found) return;
+
+    step([&] {
+        StaffListModel& list = *s.staffList;
+        const int row = list.rowOfSlot(slot);
+        if (row < 0) return;
+        const QString text = unplacedMark(list.text(row)) + lastName + QStringLiteral(", ") + firstName;
+        // The entry moves to its new sorted place; the selection keeps its
+        // position in the list.
+        const int selected = list.listIndex();
+        list.removeItem(row);
+        list.addItem(text, slot);
+        list.setListIndex(selected);
+    });
+
+    step([&] {
+        if (!PnlNameLoaded(slot)) return;
+        FrmFloors* form = FrmFloors::loaded();
+        NamePanelItem* panel = form->PnlName(slot);
+        const QString line1 = firstDisplayLine(s.DisplayField1, valueOf(s.DisplayField1.Values, slot));
+        const QString line2 = secondDisplayLine(s.DisplayField2, shownValue(s.DisplayField2, slot));
+        panel->setCaption(lastName + QStringLiteral(", ") + firstName + line1 + line2);
+        // The panel keeps its place; its width follows the text alone.
+        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
+    });
+}
+
+void PnlNameUpdate() {
+    reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [] {
+        FrmFloors* form = FrmFloors::loaded();
+        if (!form || form->txtFirstName->isHidden()) return;
+        StaffListModel& list = *state().staffList;
+        const int slot = state().CurrentStaffSlot;
+        const int row = list.rowOfSlot(slot);
+        if (row < 0) return;
+        const QString text = unplacedMark(list.text(row)) + form->TxtLastName->text() + QStringLiteral(", ") +
+                             form->txtFirstName->text();
+        list.removeItem(row);
+        list.addItem(text, slot);
+    });
+}
+
+void UpdatePictureOnFloor() {
+    const ProgramState& s = state();
+    const int slot = s.CurrentStaffSlot;
+    if (slot == -1 || !PnlNameLoaded(slot)) return;
+    FrmFloors* form = FrmFloors::loaded();
+    const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
+    for (int field : {1, 2}) {
+        const DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+        if (!isPictureDisplayField(ref)) continue;
+        reportingStep(label, [&] {
+            std::unique_ptr<Recordset>& records = field == 1 ? form->DataOpt1 : form->DataOpt2;
+            records.reset();
+            records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+            (field == 1 ? form->ImgOpt1DataField : form->ImgOpt2DataField) = ref.FieldName;
+        });
+    }
+    reportingStep(label, [&] {
+        const NamePanelItem* panel = form->PnlName(slot);
+        if (!panel) return;
+        // The name line the panel shows now; the information form changes
+        // names through UpdatePnlName.
+        const QString name = panel->caption().section(QLatin1Char('\n'), 0, 0);
+        QString value1 = shownValue(s.DisplayField1, slot);
+        QString value2 = shownValue(s.DisplayField2, slot);
+        const float zoom = s.ZoomFactor;
+        Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
+    });
+}
+
+}  // namespace tallimar

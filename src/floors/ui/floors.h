@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+// The floorplan: loading a floor's picture into the floorplan window, the
+// window's record sources, and the name panels of the staff placed on it.
+// All of them work on the shared program state and on the floorplan window
+// (see frmfloors.h).
+
+// Loads the picture at path (an element of FloorPaths) into the floorplan
+// window and places the names of the floor whose tab is selected; the
+// caller selects the tab first. False, after telling the user, when the
+// file is missing, is no picture or does not fit into memory.
+bool Load_Floor(const QString& path);
+
+// Opens the floorplan window's record sources on the project: the staff
+// table, and the tables of the display fields that are set, with their
+// columns bound to the pictures or edit boxes.
+void SetDatacontrols();
+
+// The file dialog for a floorplan picture; the chosen path, or "" when the
+// user cancels.
+QString GetFloorName();
+
+// Places the panels of every listed staff member whose floor is the floor of
+// the tab at that position.
+void Place_Names(int tab);
+
+// Places or re-places the panel of one staff member: the name line, the
+// place in unzoomed twips (as StaffX/StaffY hold it), the staff slot and the
+// values of display fields #1 and #2, which come back as the lines shown.
+// False when the record is locked by another process, which stops placing.
+bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2);
+
+// Whether the floorplan window is open and the slot has a panel, or a
+// picture of display field #1 or #2.
+bool PnlNameLoaded(int slot);
+bool ImgOpt1Loaded(int slot);
+bool ImgOpt2Loaded(int slot);
+
+// Removes the chosen pictures of a slot's panel.
+void UnloadPanelPictures(bool first, bool second, int slot);
+
+// After the information form saved the selected member: refreshes the
+// member's list entry and panel text from the record.
+void UpdatePnlName();
+// After editing a name on the plan: refreshes the selected member's list
+// entry from the edit boxes.
+void PnlNameUpdate();
+// After a picture was added to the selected member's record: rebuilds the
+// member's panel and pictures in place.
+void UpdatePictureOnFloor();
+
+}  // namespace tallimar

@@ -1,0 +1,226 @@
+#include "floors/ui/frmfloors.h"
+
+#include "app/programstate.h"
+#include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanview.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/namepanelitem.h"
+#include "floors/ui/panelfont.h"
+#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/planpictureitem.h"
+#include "platform/conversions.h"
+#include "platform/formregistry.h"
+#include "platform/recordset.h"
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+
+#include <QGraphicsScene>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace tallimar {
+
+namespace {
+
+const QString FormName = QStringLiteral("FrmFloors");
+// Edit boxes wait here, out of sight, while nothing is edited.
+const QPoint ParkedEditBoxTwips(-2000, 0);
+
+int pictureIndex(int field) { return field == 2 ? 1 : 0; }
+
+}  // namespace
+
+FrmFloors* FrmFloors::loaded() { return qobject_cast<FrmFloors*>(loadedForm(FormName)); }
+
+FrmFloors* FrmFloors::load() {
+    if (FrmFloors* form = loaded()) return form;
+    return new FrmFloors(floorplanWorkspace());
+}
+
+FrmFloors::FrmFloors(QMdiArea* workspace) : events_(*this) {
+    setObjectName(FormName);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(0, 0);
+    setWindowTitle(QStringLiteral("Floorplan"));
+
+    scene_ = new QGraphicsScene(this);
+    // Panels are placed once and seldom move; finding the few under the
+    // mouse by looking at each is quicker than keeping an index up to date.
+    scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+    Picfloor = new FloorplanView(scene_, this);
+    Picfloor->setEvents(&events_);
+    setWidget(Picfloor);
+    if (layout()) layout()->setContentsMargins(0, 0, 0, 0);
+
+    TxtLastName = makeEditBox("TxtLastName");
+    txtFirstName = makeEditBox("txtFirstName");
+    txtOpt1 = makeEditBox("txtOpt1");
+    txtOpt2 = makeEditBox("txtOpt2");
+    setPanelFontSize(PnlNameTemplate.fontSize);
+
+    if (workspace) {
+        // The workspace shows scroll bars when the plan reaches beyond it.
+        workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        workspace->addSubWindow(this);
+    }
+    hide();
+    if (state().forms) state().forms->add(FormName, this);
+}
+
+FrmFloors::~FrmFloors() {
+    if (state().forms) state().forms->remove(this);
+}
+
+QLineEdit* FrmFloors::makeEditBox(const char* name) {
+    auto* box = new QLineEdit(Picfloor->viewport());
+    box->setObjectName(QString::fromLatin1(name));
+    box->move(twipsToPixels(ParkedEditBoxTwips));
+    box->hide();
+    return box;
+}
+
+NamePanelItem* FrmFloors::PnlName(int slot) const {
+    const auto found = panels_.find(slot);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+NamePanelItem* FrmFloors::loadPanel(int slot) {
+    if (NamePanelItem* panel = PnlName(slot)) return panel;
+    auto* panel = new NamePanelItem(slot);
+    panel->setVisible(false);
+    panel->setFontSize(PnlNameTemplate.fontSize);
+    panel->setLook(PnlNameTemplate.look);
+    scene_->addItem(panel);
+    panels_.emplace(slot, panel);
+    return panel;
+}
+
+void FrmFloors::unloadPanel(int slot) {
+    const auto found = panels_.find(slot);
+    if (found == panels_.end()) return;
+    delete found->second;
+    panels_.erase(found);
+}
+
+PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
+    const auto& pictures = pictures_[pictureIndex(field)];
+    const auto found = pictures.find(slot);
+    return found == pictures.end() ? nullptr : found->second;
+}
+
+PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
+    if (PanelPictureItem* picture = ImgOpt(field, slot)) return picture;
+    auto* picture = new PanelPictureItem(field == 2 ? 2 : 1, slot);
+    picture->setVisible(false);
+    scene_->addItem(picture);
+    pictures_[pictureIndex(field)].emplace(slot, picture);
+    return picture;
+}
+
+void FrmFloors::unloadPicture(int field, int slot) {
+    auto& pictures = pictures_[pictureIndex(field)];
+    const auto found = pictures.find(slot);
+    if (found == pictures.end()) return;
+    delete found->second;
+    pictures.erase(found);
+}
+
+void FrmFloors::bringToFront(QGraphicsItem* item) {
+    if (item) item->setZValue(++topZ_);
+}
+
+void FrmFloors::setPanelFontSize(float points) {
+    PnlNameTemplate.fontSize = points;
+    LblTempText.setFontSize(points);
+    const QFont font = panelFont(points);
+    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) box->setFont(font);
+}
+
+void FrmFloors::showPlanPicture(const std::shared_ptr<const FloorPicture>& picture, float zoomFactor) {
+    fullSize_ = picture;
+    delete plan_;
+    plan_ = nullptr;
+    QSize size(1, 1);
+    if (picture) {
+        // The zoomed picture covers whole pixels.
+        size = QSize(std::max(1, roundToInt(picture->size().width() * double(zoomFactor))),
+                     std::max(1, roundToInt(picture->size().height() * double(zoomFactor))));
+        plan_ = new PlanPictureItem(picture, size);
+        plan_->setZValue(-1);
+        scene_->addItem(plan_);
+    }
+    scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    resize(size);
+    Picfloor->resize(size);
+}
+
+void FrmFloors::clearPlan() {
+    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) {
+        box->hide();
+        box->move(twipsToPixels(ParkedEditBoxTwips));
+    }
+    for (auto& [slot, panel] : panels_) delete panel;
+    panels_.clear();
+    for (auto& pictures : pictures_) {
+        for (auto& [slot, picture] : pictures) delete picture;
+        pictures.clear();
+    }
+    topZ_ = 0;
+    Data1.reset();
+    DataOpt1.reset();
+    DataOpt2.reset();
+    ImgOpt1DataField.clear();
+    ImgOpt2DataField.clear();
+    txtOpt1DataField.clear();
+    txtOpt2DataField.clear();
+}
+
+QPointF FrmFloors::positionTwips() const { return pixelsToTwips(QPointF(pos())); }
+
+QSizeF FrmFloors::sizeTwips() const { return pixelsToTwips(QSizeF(size())); }
+
+void FrmFloors::moveToTwips(const QPointF& topLeft) {
+    move(roundToInt(twipsToPixels(topLeft.x())), roundToInt(twipsToPixels(topLeft.y())));
+}
+
+void FrmFloors::moveToCorner() { move(0, 0); }
+
+FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
+    Hit hit;
+    const QPoint point = Picfloor->viewport()->mapFromGlobal(globalPoint);
+    if (!isVisible() || !Picfloor->viewport()->rect().contains(point)) return hit;
+    hit.plan = pixelsToTwips(QPointF(point));
+    hit.at = hit.plan;
+    hit.kind = Hit::Kind::Plan;
+    QGraphicsItem* item = Picfloor->controlAt(point);
+    if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
+        hit.kind = Hit::Kind::Panel;
+        hit.slot = panel->slot();
+        hit.at = hit.plan - panel->geometryTwips().topLeft();
+    } else if (auto* picture = qgraphicsitem_cast<PanelPictureItem*>(item)) {
+        hit.kind = picture->field() == 1 ? Hit::Kind::Picture1 : Hit::Kind::Picture2;
+        hit.slot = picture->slot();
+        hit.at = hit.plan - picture->geometryTwips().topLeft();
+    }
+    return hit;
+}
+
+void FrmFloors::mousePressEvent(QMouseEvent* event) {
+    events_.Form_MouseDown(event->button(), pixelsToTwips(event->position()));
+}
+
+void FrmFloors::mouseMoveEvent(QMouseEvent* event) {
+    events_.Form_MouseMove(event->buttons(), pixelsToTwips(event->position()));
+}
+
+void FrmFloors::mouseReleaseEvent(QMouseEvent* event) {
+    events_.Form_MouseUp(event->button(), pixelsToTwips(event->position()));
+}
+
+}  // namespace tallimar

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "floors/panellook.h"
+#include "floors/ui/floorplanevents.h"
+#include "floors/ui/paneltextmeasurer.h"
+
+#include <QMdiSubWindow>
+#include <QPointF>
+#include <QSizeF>
+
+#include <map>
+#include <memory>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QLineEdit;
+class QMdiArea;
+
+namespace tallimar {
+
+class FloorPicture;
+class FloorplanView;
+class NamePanelItem;
+class PanelPictureItem;
+class PlanPictureItem;
+class Recordset;
+
+// The floorplan window: a borderless child of the main window's workspace
+// whose whole face is the plan `Picfloor`, the floor's picture with a name
+// panel for every staff member placed on it. The window stays while floors
+// are loaded and zoomed; each load and each zoom step clears the plan and
+// builds it again, so nothing of the previous floor or factor survives but
+// the shared program state. It moves as a whole when the plan is dragged.
+//
+// Panels and their pictures are kept by staff slot. The template the
+// panels take their font size and look from is a plain record here rather
+// than a panel of its own, so no staff slot is ever taken by it.
+class FrmFloors : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    // The look and font size every panel takes when it is made.
+    struct PanelTemplate {
+        float fontSize = 9;
+        PanelLook look;
+    };
+
+    // The floorplan window if it is loaded, or null.
+    static FrmFloors* loaded();
+    // The floorplan window, made (hidden) in the main window's workspace
+    // when it is not loaded yet.
+    static FrmFloors* load();
+
+    explicit FrmFloors(QMdiArea* workspace);
+    ~FrmFloors() override;
+
+    FloorplanView* Picfloor = nullptr;
+    QGraphicsScene* scene() const { return scene_; }
+    FloorplanEvents& events() { return events_; }
+
+    // The hidden label that measures panel texts, and the template panel.
+    PanelTextMeasurer LblTempText;
+    PanelTemplate PnlNameTemplate;
+    // The edit boxes of in-place editing, hidden and parked left of the plan
+    // until editing starts.
+    QLineEdit* TxtLastName = nullptr;
+    QLineEdit* txtFirstName = nullptr;
+    QLineEdit* txtOpt1 = nullptr;
+    QLineEdit* txtOpt2 = nullptr;
+    // The record sources: the staff table and the tables of display fields
+    // #1 and #2, open while the plan shows, and the columns bound to the
+    // display fields' pictures and edit boxes.
+    std::unique_ptr<Recordset> Data1;
+    std::unique_ptr<Recordset> DataOpt1;
+    std::unique_ptr<Recordset> DataOpt2;
+    QString ImgOpt1DataField;
+    QString ImgOpt2DataField;
+    QString txtOpt1DataField;
+    QString txtOpt2DataField;
+
+    // The size of the floor's picture at full size, in pixels.
+    float ImageWidthPixels = 0;
+    float ImageHeightPixels = 0;
+
+    // The panel of a staff slot, or null when it has none.
+    NamePanelItem* PnlName(int slot) const;
+    // The panel of a slot, made with the template's look and font size when
+    // it has none yet (hidden until shown).
+    NamePanelItem* loadPanel(int slot);
+    void unloadPanel(int slot);
+    const std::map<int, NamePanelItem*>& panels() const { return panels_; }
+
+    // The picture of display field #1 or #2 (field 1 or 2) below a slot's
+    // panel, or null.
+    PanelPictureItem* ImgOpt(int field, int slot) const;
+    PanelPictureItem* ImgOpt1(int slot) const { return ImgOpt(1, slot); }
+    PanelPictureItem* ImgOpt2(int slot) const { return ImgOpt(2, slot); }
+    PanelPictureItem* loadPicture(int field, int slot);
+    void unloadPicture(int field, int slot);
+
+    // Stacks a panel or picture over all others.
+    void bringToFront(QGraphicsItem* item);
+
+    // Sets the template's font size, and the edit boxes' and the measuring
+    // label's with it.
+    void setPanelFontSize(float points);
+
+    // The floor's picture at full size, kept for the zoom steps, and the
+    // plan showing it at a factor; the window takes the plan's size.
+    const std::shared_ptr<const FloorPicture>& fullSizePicture() const { return fullSize_; }
+    void showPlanPicture(const std::shared_ptr<const FloorPicture>& picture, float zoomFactor);
+    // Removes every panel and picture, ends editing and closes the record
+    // sources, leaving the plan's picture.
+    void clearPlan();
+
+    // Place and size in the main window's workspace, in twips.
+    QPointF positionTwips() const;
+    QSizeF sizeTwips() const;
+    void moveToTwips(const QPointF& topLeft);
+    // To the top-left corner of the workspace's visible part.
+    void moveToCorner();
+
+    // What lies under a point of the screen, for drops from other windows.
+    struct Hit {
+        enum class Kind { Outside, Plan, Panel, Picture1, Picture2 };
+        Kind kind = Kind::Outside;
+        int slot = 0;
+        QPointF at;    // twips in the frame of what was hit
+        QPointF plan;  // twips of the plan
+    };
+    Hit hitTest(const QPoint& globalPoint) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLineEdit* makeEditBox(const char* name);
+
+    QGraphicsScene* scene_ = nullptr;
+    FloorplanEvents events_;
+    PlanPictureItem* plan_ = nullptr;
+    std::shared_ptr<const FloorPicture> fullSize_;
+    std::map<int, NamePanelItem*> panels_;
+    std::map<int, PanelPictureItem*> pictures_[2];
+    qreal topZ_ = 0;
+};
+
+}  // namespace tallimar

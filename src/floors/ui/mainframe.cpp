@@ -1,0 +1,48 @@
+#include "floors/ui/mainframe.h"
+
+#include "app/ui/frmmain.h"
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace tallimar {
+
+namespace {
+
+FrmMain* mainWindow() { return qobject_cast<FrmMain*>(loadedForm(QStringLiteral("FrmMain"))); }
+
+}  // namespace
+
+QMdiArea* floorplanWorkspace() {
+    FrmMain* main = mainWindow();
+    return main ? main->Workspace : nullptr;
+}
+
+MainWindowMeasures mainWindowMeasures() {
+    MainWindowMeasures measures;
+    FrmMain* main = mainWindow();
+    if (!main) return measures;
+    const QSize outer = main->frameGeometry().size();
+    measures.width = pixelsToTwips(outer.width());
+    measures.height = pixelsToTwips(outer.height());
+    if (main->PicTabBack) measures.tabBarHeight = pixelsToTwips(main->PicTabBack->height());
+    if (main->PicButtonBack) measures.toolbarHeight = pixelsToTwips(main->PicButtonBack->height());
+    return measures;
+}
+
+void setMainCommandEnabled(const QString& name, bool enabled) {
+    FrmMain* main = mainWindow();
+    if (!main) return;
+    for (QAction* action : main->findChildren<QAction*>(name)) action->setEnabled(enabled);
+    for (QWidget* widget : main->findChildren<QWidget*>(name)) widget->setEnabled(enabled);
+}
+
+QMenu* mainPopupMenu(const QString& name) {
+    FrmMain* main = mainWindow();
+    return main ? main->findChild<QMenu*>(name) : nullptr;
+}
+
+}  // namespace tallimar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "floors/zoomsteps.h"
+
+#include <QString>
+
+class QMdiArea;
+class QMenu;
+
+namespace tallimar {
+
+// What the floorplan needs of the main window it lives in, found through
+// the window registry. Without a main window (parts of the program run on
+// their own) there is no workspace, no command and no pop-up menu.
+
+// The main window's workspace, which holds the floorplan window.
+QMdiArea* floorplanWorkspace();
+// The main window's outer size and the heights of its tab bar and toolbar,
+// in twips.
+MainWindowMeasures mainWindowMeasures();
+// Enables or disables a command of the main window, menu item or toolbar
+// button, found by its name.
+void setMainCommandEnabled(const QString& name, bool enabled);
+// A pop-up menu of the main window by its name, or null.
+QMenu* mainPopupMenu(const QString& name);
+
+}  // namespace tallimar

@@ -1,0 +1,100 @@
+#include "floors/ui/namepanelitem.h"
+
+#include "app/programstate.h"
+#include "floors/ui/panelfont.h"
+#include "platform/dates.h"
+#include "platform/twips.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace tallimar {
+
+namespace {
+
+bool transparentPanels() { return state().CurrentOptions.TransparentBackground; }
+
+const QColor EdgeLight(255, 255, 255);
+const QColor EdgeShadow(128, 128, 128);
+
+}  // namespace
+
+NamePanelItem::NamePanelItem(int slot) : slot_(slot), font_(panelFont(fontSize_)) {}
+
+void NamePanelItem::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void NamePanelItem::setGeometryTwips(const QRectF& geometry) {
+    geometry_ = geometry;
+    placeOnScreen();
+}
+
+void NamePanelItem::moveToTwips(const QPointF& topLeft) {
+    geometry_.moveTopLeft(topLeft);
+    placeOnScreen();
+}
+
+void NamePanelItem::resizeTwips(const QSizeF& size) {
+    geometry_.setSize(size);
+    placeOnScreen();
+}
+
+void NamePanelItem::setFontSize(float points) {
+    if (points == fontSize_) return;
+    fontSize_ = points;
+    font_ = panelFont(points);
+    update();
+}
+
+void NamePanelItem::setLook(const PanelLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void NamePanelItem::showHighlightedByClick() { setLook(highlightedByClick(look_, transparentPanels())); }
+void NamePanelItem::showUnhighlightedByClick() { setLook(unhighlightedByClick(look_, transparentPanels())); }
+void NamePanelItem::showHighlightedByLocate() { setLook(highlightedByLocate(look_, transparentPanels())); }
+void NamePanelItem::showUnhighlightedByLocate() { setLook(unhighlightedByLocate(look_, transparentPanels())); }
+void NamePanelItem::showEditing() { setLook(editingLook(look_, transparentPanels())); }
+void NamePanelItem::showNotEditing() { setLook(notEditingLook(look_, transparentPanels())); }
+
+// Edges fall on whole pixels, so panels look crisp at every factor.
+void NamePanelItem::placeOnScreen() {
+    const double left = std::round(twipsToPixels(geometry_.left()));
+    const double top = std::round(twipsToPixels(geometry_.top()));
+    const double right = std::round(twipsToPixels(geometry_.right()));
+    const double bottom = std::round(twipsToPixels(geometry_.bottom()));
+    const QRectF pixels(0, 0, std::max(0.0, right - left), std::max(0.0, bottom - top));
+    if (pixels != pixels_) {
+        prepareGeometryChange();
+        pixels_ = pixels;
+    }
+    setPos(left, top);
+}
+
+QRectF NamePanelItem::boundingRect() const { return pixels_; }
+
+void NamePanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (pixels_.isEmpty()) return;
+    if (look_.opaque) painter->fillRect(pixels_, colourFromBgr(look_.backColour));
+    if (look_.raisedEdge && pixels_.width() >= 2 && pixels_.height() >= 2) {
+        // A raised edge: light along the top and left, shadow along the
+        // bottom and right, each one pixel wide.
+        const double r = pixels_.right() - 1;
+        const double b = pixels_.bottom() - 1;
+        painter->fillRect(QRectF(0, 0, pixels_.width(), 1), EdgeLight);
+        painter->fillRect(QRectF(0, 0, 1, pixels_.height()), EdgeLight);
+        painter->fillRect(QRectF(0, b, pixels_.width(), 1), EdgeShadow);
+        painter->fillRect(QRectF(r, 0, 1, pixels_.height()), EdgeShadow);
+    }
+    painter->setPen(colourFromBgr(look_.textColour));
+    painter->setFont(font_);
+    painter->drawText(pixels_, Qt::AlignCenter | Qt::TextExpandTabs, caption_);
+}
+
+}  // namespace tallimar

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "floors/panellook.h"
+
+#include <QFont>
+#include <QGraphicsItem>
+#include <QRectF>
+#include <QString>
+
+namespace tallimar {
+
+// The name panel of one staff member on the plan: a small label with the
+// name and the lines of the display fields, centred. Its place and size are
+// kept in twips of the plan at the current zoom, exactly as they were set;
+// on screen it covers the whole pixels nearest to them.
+class NamePanelItem : public QGraphicsItem {
+public:
+    enum { Type = UserType + 1 };
+
+    explicit NamePanelItem(int slot);
+
+    int type() const override { return Type; }
+    int slot() const { return slot_; }
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Place and size in twips.
+    const QRectF& geometryTwips() const { return geometry_; }
+    double left() const { return geometry_.left(); }
+    double top() const { return geometry_.top(); }
+    double width() const { return geometry_.width(); }
+    double height() const { return geometry_.height(); }
+    void setGeometryTwips(const QRectF& geometry);
+    void moveToTwips(const QPointF& topLeft);
+    void resizeTwips(const QSizeF& size);
+
+    // The font size in points (the panel font at the zoom factor).
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float points);
+    const QFont& font() const { return font_; }
+
+    const PanelLook& look() const { return look_; }
+    void setLook(const PanelLook& look);
+
+    // The looks of selecting and locating, for the transparency option in
+    // force (see panellook.h).
+    void showHighlightedByClick();
+    void showUnhighlightedByClick();
+    void showHighlightedByLocate();
+    void showUnhighlightedByLocate();
+    void showEditing();
+    void showNotEditing();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    void placeOnScreen();
+
+    int slot_;
+    QString caption_;
+    QRectF geometry_;
+    float fontSize_ = 9;
+    QFont font_;
+    PanelLook look_;
+    QRectF pixels_;
+};
+
+}  // namespace tallimar

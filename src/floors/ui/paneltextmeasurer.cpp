@@ -1,0 +1,33 @@
+#include "floors/ui/paneltextmeasurer.h"
+
+#include "floors/ui/panelfont.h"
+#include "platform/twips.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace tallimar {
+
+namespace {
+
+constexpr int BorderPixels = 2;
+
+}  // namespace
+
+PanelTextMeasurer::PanelTextMeasurer() { setFontSize(fontSize_); }
+
+void PanelTextMeasurer::setFontSize(float points) {
+    fontSize_ = points;
+    font_ = panelFont(points);
+}
+
+QSizeF PanelTextMeasurer::measure(const QString& caption) const {
+    const QFontMetricsF metrics(font_);
+    const QRectF text = metrics.boundingRect(QRectF(), Qt::AlignHCenter | Qt::TextExpandTabs, caption);
+    const double width = std::ceil(text.width()) + 2 * BorderPixels;
+    const double height = std::ceil(text.height()) + 2 * BorderPixels;
+    return pixelsToTwips(QSizeF(width, height));
+}
+
+}  // namespace tallimar

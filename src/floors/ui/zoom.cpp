@@ -1,0 +1,199 @@
+#include "floors/ui/zoom.h"
+
+#include "app/programstate.h"
+#include "floors/panellook.h"
+#include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanview.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/namepanelitem.h"
+#include "floors/zoomsteps.h"
+#include "platform/busycursor.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "project/floortabs.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QPointer>
+
+namespace tallimar {
+
+namespace {
+
+void enableZoomIn(bool enabled) {
+    setMainCommandEnabled(QStringLiteral("cmdZoomin"), enabled);
+    setMainCommandEnabled(QStringLiteral("MnuZoomIn"), enabled);
+}
+
+void enableZoomOut(bool enabled) {
+    setMainCommandEnabled(QStringLiteral("cmdzoomout"), enabled);
+    setMainCommandEnabled(QStringLiteral("MnuZoomOut"), enabled);
+}
+
+bool planIsSmall(const FrmFloors& form) {
+    const MainWindowMeasures main = mainWindowMeasures();
+    return isSmallPlan(form.sizeTwips(), QSizeF(main.width, main.height));
+}
+
+// The file of the floor shown, read again, so that a plan at full size
+// shows the file's own pixels rather than a copy.
+std::shared_ptr<const FloorPicture> pictureFromFile() {
+    const ProgramState& s = state();
+    const int tab = s.floorTabs->selected();
+    return FloorPicture::load(tab >= 0 && tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString());
+}
+
+// Zooming in keeps the point of the plan in the middle of the workspace
+// where it was; a plan that fits the workspace in width or height lies
+// against its edge in that direction.
+QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, float oldFactor, float newFactor) {
+    const QWidget* workspace = form.parentWidget();
+    if (!workspace || oldFactor <= 0) return before;
+    const QPointF middle(workspace->width() / 2.0, workspace->height() / 2.0);
+    const QPointF planPoint = (middle - QPointF(before)) * double(newFactor / oldFactor);
+    QPointF place = middle - planPoint;
+    if (form.width() <= workspace->width()) place.setX(0);
+    if (form.height() <= workspace->height()) place.setY(0);
+    return place.toPoint();
+}
+
+}  // namespace
+
+float FitZoomFactor() {
+    const ProgramState& s = state();
+    const FrmFloors* form = FrmFloors::loaded();
+    const MainWindowMeasures main = mainWindowMeasures();
+    if (!form || main.width <= 0 || s.ZoomFactor <= 0) return s.ZoomFactor;
+    // The plan's full size is taken from the picture rather than from the
+    // window's whole pixels divided by the factor, so that fitting a fitted
+    // plan again leaves it exactly as it is.
+    if (form->ImageWidthPixels > 0 && form->ImageHeightPixels > 0) {
+        const QSizeF fullSize(pixelsToTwips(double(form->ImageWidthPixels)),
+                              pixelsToTwips(double(form->ImageHeightPixels)));
+        return fitZoomFactor(main, fullSize, 1.0f);
+    }
+    return fitZoomFactor(main, form->sizeTwips(), s.ZoomFactor);
+}
+
+void ZoomOut(bool fit) {
+    ProgramState& s = state();
+    const ProjectOptions& options = s.CurrentOptions;
+    QPointer<FrmFloors> form = FrmFloors::loaded();
+    if (!form) return;
+    // Each failing step is reported by its number and message, and the next
+    // step runs.
+    auto step = [](auto&& work) {
+        try {
+            work();
+        } catch (...) {
+            showStandardError(QString(), std::current_exception());
+        }
+    };
+
+    bool zoom = true;
+    step([&] {
+        if (fit) {
+            const float fitted = FitZoomFactor();
+            // A main window too small to show anything leaves the plan as it is.
+            if (fitted <= 0) {
+                zoom = false;
+                return;
+            }
+            s.ZoomFactor = fitted;
+            return;
+        }
+        const std::optional<float> next = zoomOutStepFactor(s.ZoomFactor, options.ZoomPercent, planIsSmall(*form));
+        if (!next) {
+            zoom = false;
+            return;
+        }
+        s.ZoomFactor = *next;
+    });
+    if (!zoom) return;
+
+    // The full-size picture the window keeps is what every step scales.
+    const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
+    step([&] {
+        form->Picfloor->hide();
+        form->clearPlan();
+    });
+    QCoreApplication::processEvents();
+    if (!form) return;
+    BusyCursor busy;
+    step([&] { form->moveToCorner(); });
+    step([&] {
+        form->showPlanPicture(picture, s.ZoomFactor);
+        form->Picfloor->show();
+        form->show();
+    });
+    QCoreApplication::processEvents();
+    if (!form) return;
+    step([&] { form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor); });
+    step([&] { form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
+    step([&] {
+        SetDatacontrols();
+        Place_Names(s.floorTabs->selected());
+    });
+    step([&] {
+        // The member selected stays highlighted through the step.
+        if (s.CurrentStaffSlot == -1) return;
+        if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) panel->showHighlightedByLocate();
+    });
+    step([&] {
+        enableZoomIn(true);
+        if (planIsSmall(*form)) enableZoomOut(false);
+    });
+}
+
+void ZoomIn() {
+    ProgramState& s = state();
+    const ProjectOptions& options = s.CurrentOptions;
+    QPointer<FrmFloors> form = FrmFloors::loaded();
+    if (!form) return;
+    const QString label = QStringLiteral("ZoomIn_ERR: ");
+
+    const std::optional<float> next = zoomInFactor(s.ZoomFactor, options);
+    if (!next) return;
+    const float oldFactor = s.ZoomFactor;
+    const QPoint before = form->pos();
+    s.ZoomFactor = *next;
+
+    std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
+    reportingStep(label, [&] {
+        form->Picfloor->hide();
+        form->clearPlan();
+    });
+    QCoreApplication::processEvents();
+    if (!form) return;
+    reportingStep(label, [&] {
+        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor);
+    });
+    BusyCursor busy;
+    reportingStep(label, [&] {
+        // Back at full size, or jumping there, the plan shows the file's own
+        // pixels; otherwise the kept full-size picture is scaled.
+        if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile();
+    });
+    reportingStep(label, [&] {
+        form->showPlanPicture(picture, s.ZoomFactor);
+        form->Picfloor->show();
+        form->show();
+    });
+    QCoreApplication::processEvents();
+    if (!form) return;
+    reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, oldFactor, s.ZoomFactor)); });
+    s.CurrentStaffSlot = -1;
+    reportingStep(label, [&] {
+        SetDatacontrols();
+        Place_Names(s.floorTabs->selected());
+    });
+    reportingStep(label, [&] {
+        if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(false);
+        enableZoomOut(true);
+    });
+}
+
+}  // namespace tallimar

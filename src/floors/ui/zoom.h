@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tallimar {
+
+// Zooming the floorplan. Each step rebuilds the plan at the new factor:
+// the picture, and every panel at its place times the factor with its font
+// scaled by it.
+
+// One step in: back to full size, or ZoomPercent more up to the ceiling.
+// Drops the selection.
+void ZoomIn();
+// One step out: fit reduces the plan to fit the main window; otherwise
+// ZoomPercent less, unless the plan is small already. The selected member
+// stays highlighted and the plan goes to the workspace's corner.
+void ZoomOut(bool fit);
+// The factor at which the whole plan fits the main window.
+float FitZoomFactor();
+
+}  // namespace tallimar

@@ -1,0 +1,276 @@
+#include "floorplanfixture.h"
+
+#include "floors/ui/floorpicture.h"
+#include "floors/ui/panelpictureitem.h"
+#include "platform/recordset.h"
+#include "project/ui/project.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace tallimar {
+namespace {
+
+class FloorplanLoadTest : public FloorplanFixture {};
+
+TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelForEachMemberOnIt) {
+    openProject(QSize(600, 400), {{1, "Smith", "Anna", "4711", 3000, 1500}, {2, "Lee", "Kim", "", 600, 300}},
+                [](ProjectFile& project) {
+                    project.addStaff(3, QStringLiteral("Elsewhere"), QStringLiteral("Eve"), QString(),
+                                     QStringLiteral("X"));
+                });
+    ASSERT_TRUE(loadMain());
+
+    FrmFloors* form = floors();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->mdiArea(), main->Workspace);
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->size(), QSize(600, 400));
+    EXPECT_EQ(form->Picfloor->size(), QSize(600, 400));
+    EXPECT_FLOAT_EQ(form->ImageWidthPixels, 600);
+    EXPECT_FLOAT_EQ(form->ImageHeightPixels, 400);
+    EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Main"));
+
+    ASSERT_EQ(form->panels().size(), 2u);
+    const NamePanelItem* smith = panelOf(1);
+    ASSERT_NE(smith, nullptr);
+    EXPECT_EQ(smith->caption(), QStringLiteral("Smith, Anna\n4711"));
+    EXPECT_EQ(smith->geometryTwips().topLeft(), QPointF(3000, 1500));
+    EXPECT_TRUE(smith->isVisible());
+    EXPECT_EQ(smith->look(), loadedPanelLook(false));
+    EXPECT_FLOAT_EQ(smith->fontSize(), 9);
+    EXPECT_EQ(panelOf(2)->caption(), QStringLiteral("Lee, Kim\n "));
+    EXPECT_EQ(panelOf(3), nullptr);
+    // The edit boxes of in-place editing wait hidden.
+    for (const QLineEdit* box : {form->TxtLastName, form->txtFirstName, form->txtOpt1, form->txtOpt2}) {
+        EXPECT_TRUE(box->isHidden());
+    }
+}
+
+TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictureClosesIt) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
+    ASSERT_TRUE(loadMain());
+    const QPointer<FrmFloors> form = floors();
+
+    const QString missing = folder.filePath(QStringLiteral("gone.png"));
+    dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing + QStringLiteral(" does not exists."));
+    EXPECT_FALSE(Load_Floor(missing));
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("ERROR"));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(floors(), form.data());
+    EXPECT_EQ(form->panels().size(), 1u);
+
+    const QString broken = folder.writeFile(QStringLiteral("broken.png"), QByteArrayLiteral("not a picture at all"));
+    dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
+    EXPECT_FALSE(Load_Floor(broken));
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Floorplan"));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(floors(), nullptr);
+}
+
+TEST_F(FloorplanLoadTest, OpeningAProjectShowsItsDefaultFloorWithTheNamesOrSaysItCouldNotLoadIt) {
+    for (const bool goodPicture : {true, false}) {
+        SCOPED_TRACE(goodPicture ? "good picture" : "broken picture");
+        TestFolder projectFolder;
+        ProjectFile project(projectFolder.filePath(QStringLiteral("Office.tlm")));
+        const QString planPath = projectFolder.filePath(QStringLiteral("plan.png"));
+        if (goodPicture) {
+            QImage image(QSize(400, 300), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.save(planPath, "PNG");
+        } else {
+            projectFolder.writeFile(QStringLiteral("plan.png"), QByteArrayLiteral("garbage"));
+        }
+        project.addFloor(QStringLiteral("Main"), QStringLiteral("plan.png"));
+        project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("4711"),
+                         QStringLiteral("Main"), 1500, 750);
+        project.addUser(QStringLiteral("Default"));
+        project.close();
+        settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Office"), QStringLiteral("Default Floorplan"),
+                           QStringLiteral("main"));
+        state().CurrentUser.UserName = QStringLiteral("Default");
+        state().CurrentUser.Password.clear();
+        if (!goodPicture) {
+            dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
+            dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
+        }
+
+        OpenProject(project.path());
+
+        if (goodPicture) {
+            ASSERT_NE(floors(), nullptr);
+            ASSERT_EQ(floors()->panels().size(), 1u);
+            EXPECT_EQ(floors()->panels().begin()->second->caption(), QStringLiteral("Smith, Anna\n4711"));
+            EXPECT_TRUE(commandEnabled("MnuZoomOut"));
+        } else {
+            EXPECT_EQ(floors(), nullptr);
+            EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+        }
+        dialogs->verifyAllConsumed();
+        dialogs->clear();
+    }
+}
+
+TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
+    openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 1500, 1500}, {2, "Lee", "Kim", "", 4500, 1500}});
+    ASSERT_TRUE(loadMain());
+    FrmFloors* form = floors();
+    const NamePanelItem* withExtension = panelOf(1);
+    const NamePanelItem* without = panelOf(2);
+    // Both have a second line; the blank one is as high as the other.
+    EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim\n "));
+    EXPECT_DOUBLE_EQ(without->height(), withExtension->height());
+    const QSizeF measured = form->LblTempText.measure(withExtension->caption());
+    EXPECT_DOUBLE_EQ(withExtension->height(), measured.height());
+    EXPECT_DOUBLE_EQ(withExtension->width(), std::round(measured.width() * 1.04));
+
+    // Display field #1 none and #2 an empty text: one line only.
+    state().DisplayField1.clear();
+    state().DisplayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
+    QString value1 = QStringLiteral("ignored");
+    QString value2;
+    ASSERT_TRUE(Place_Name(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
+    EXPECT_EQ(value1, QString());
+    EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim"));
+    EXPECT_LT(without->height(), withExtension->height());
+}
+
+// A picture display field: the photographs of a tab table.
+class FloorplanPictureTest : public FloorplanFixture {
+protected:
+    static QByteArray photo() {
+        QImage image(QSize(60, 73), QImage::Format_RGB32);
+        image.fill(QColor(90, 120, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // The plan is large enough to be zoomed out.
+    void openWithPhotos() {
+        openProject(QSize(2000, 1500), {{1, "Li", "Bo", "", 3000, 1500}, {2, "Lee", "Kim", "", 6000, 1500}},
+                    [](ProjectFile& project) {
+                        project.db().createTable({QStringLiteral("Photos"),
+                                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                                   FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+                        project.addRow(QStringLiteral("Photos"),
+                                       {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Photo"), photo()}});
+                        project.addRow(QStringLiteral("Photos"), {{QStringLiteral("LoadIndex"), 2}});
+                    });
+        state().DisplayField1.clear();
+        DisplayFieldRef& second = state().DisplayField2;
+        second.TableName = QStringLiteral("Photos");
+        second.FieldName = QStringLiteral("Photo");
+        second.FieldType = FieldType::Binary;
+        second.PictureWidth = 900;
+        second.PictureHeight = 1100;
+    }
+};
+
+TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEveryZoom) {
+    openWithPhotos();
+    state().CurrentOptions.ZoomEntire = false;
+    state().CurrentOptions.ZoomPercent = 50;
+    ASSERT_TRUE(loadMain());
+    const struct {
+        float zoom;
+        double panelWidth;
+        QRectF picture;
+    } cases[] = {
+        {1.0f, 1035, QRectF(3000 + 1035 / 2.0 - 450, 0, 900, 1100)},
+        {0.5f, 518, QRectF(1500 + 518 / 2.0 - 225, 0, 450, 550)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        if (c.zoom != state().ZoomFactor) ZoomOut(false);
+        ASSERT_FLOAT_EQ(state().ZoomFactor, c.zoom);
+        const int slot = slotOf(1);
+        ASSERT_TRUE(PnlNameLoaded(slot));
+        const NamePanelItem* panel = floors()->PnlName(slot);
+        EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
+        EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
+        ASSERT_TRUE(ImgOpt2Loaded(slot));
+        const PanelPictureItem* picture = floors()->ImgOpt2(slot);
+        EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_FALSE(picture->shownPicture().isNull());
+        // A member without a stored picture gets none, and no gap.
+        EXPECT_FALSE(ImgOpt2Loaded(slotOf(2)));
+    }
+
+    UnloadPanelPictures(false, true, slotOf(1));
+    EXPECT_FALSE(ImgOpt2Loaded(slotOf(1)));
+    EXPECT_TRUE(PnlNameLoaded(slotOf(1)));
+}
+
+TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMovesTheSameOne) {
+    openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 100, 100}});
+    ASSERT_TRUE(loadMain());
+    const int slot = slotOf(1);
+    NamePanelItem* first = floors()->PnlName(slot);
+
+    state().ZoomFactor = 0.6f;
+    QString value1 = QStringLiteral("12");
+    QString value2;
+    ASSERT_TRUE(Place_Name(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
+
+    EXPECT_EQ(floors()->PnlName(slot), first);
+    EXPECT_EQ(floors()->panels().size(), 1u);
+    EXPECT_NEAR(first->left(), 1800, 0.01);
+    EXPECT_NEAR(first->top(), 900, 0.01);
+    EXPECT_EQ(first->caption(), QStringLiteral("Smith, Anna\n12"));
+    EXPECT_EQ(value1, QStringLiteral("\n12"));
+}
+
+TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPlace) {
+    openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 1500, 1500}, {2, "Baker", "Bo", "1", 3000, 3000}});
+    ASSERT_TRUE(loadMain());
+    StaffListModel& list = *state().staffList;
+    ASSERT_EQ(list.text(1), QStringLiteral("Smith, Anna"));
+    list.setListIndex(1);
+    state().CurrentStaffSlot = slotOf(1);
+    const QPointF place = panelOf(1)->geometryTwips().topLeft();
+    {
+        auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        staff->edit();
+        staff->setValue(QStringLiteral("LastName"), QStringLiteral("Adams"));
+        staff->update();
+    }
+
+    UpdatePnlName();
+
+    EXPECT_EQ(list.text(0), QStringLiteral("Adams, Anna"));
+    EXPECT_EQ(list.itemData(0), slotOf(1));
+    EXPECT_EQ(list.listIndex(), 1);  // the same position, now Baker's
+    EXPECT_EQ(panelOf(1)->caption(), QStringLiteral("Adams, Anna\n4711"));
+    EXPECT_EQ(panelOf(1)->geometryTwips().topLeft(), place);
+}
+
+TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
+    dialogs->expectOpenFile(std::nullopt);
+    EXPECT_EQ(GetFloorName(), QString());
+    const FileDialogRequest& request = dialogs->shown().back().request;
+    EXPECT_EQ(request.title, QStringLiteral("Add FloorPlan"));
+    EXPECT_EQ(request.filterDescriptions.value(0), QStringLiteral("All Supported Images "));
+    for (const char* pattern : {"*.gif", "*.jpg", "*.bmp", "*.png", "*.svg"}) {
+        EXPECT_TRUE(request.filterPatterns.value(0).split(QLatin1Char(';')).contains(QLatin1String(pattern))) << pattern;
+    }
+    EXPECT_EQ(request.filterDescriptions.mid(1, 3), QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
+    EXPECT_TRUE(request.fileMustExist);
+    EXPECT_TRUE(request.pathMustExist);
+
+    const QString chosen = writePlan(folder.filePath(QStringLiteral("new.png")), QSize(10, 10));
+    dialogs->expectOpenFile(chosen);
+    EXPECT_EQ(GetFloorName(), chosen);
+}
+
+}  // namespace
+}  // namespace tallimar

@@ -1,0 +1,237 @@
+#include "floorplanfixture.h"
+
+#include "floors/ui/panelfont.h"
+#include "platform/twips.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include <cmath>
+
+namespace tallimar {
+namespace {
+
+class FloorplanZoomTest : public FloorplanFixture {
+protected:
+    void useZoomOptions(bool zoomEntire, int percent, bool maxZoom100) {
+        ProjectOptions& o = state().CurrentOptions;
+        o.ZoomEntire = zoomEntire;
+        o.ZoomPercent = percent;
+        o.MaxZoom100 = maxZoom100;
+    }
+
+    // The room the main window gives a fitted plan, in twips.
+    QSizeF fittingRoom() const {
+        const QSize outer = main->frameGeometry().size();
+        return QSizeF(pixelsToTwips(outer.width()) - 600,
+                      pixelsToTwips(outer.height() - main->PicTabBack->height() - main->PicButtonBack->height()) - 800);
+    }
+};
+
+TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
+    constexpr float Fitted = 0;  // the factor that fits the main window
+    const struct {
+        const char* what;
+        bool zoomEntire;
+        int percent;
+        bool maxZoom100;
+        QSize plan;
+        const char* steps;  // '+' zooms in, '-' out
+        std::vector<float> factors;
+        bool zoomInEnabled;
+        bool zoomOutEnabled;
+    } cases[] = {
+        {"whole plan and back", true, 20, true, QSize(2000, 1500), "--+", {Fitted, Fitted, 1}, false, true},
+        {"steps in up to five times", false, 20, false, QSize(300, 200), "+++++++++++++++++++++",
+         {1.2f, 1.4f, 1.6f, 1.8f, 2, 2.2f, 2.4f, 2.6f, 2.8f, 3, 3.2f, 3.4f, 3.6f, 3.8f, 4, 4.2f, 4.4f, 4.6f, 4.8f, 5, 5},
+         true, true},
+        {"steps out until the plan is small", false, 20, true, QSize(2000, 1500), "----", {0.8f, 0.6f, 0.4f, 0.4f},
+         true, false},
+        {"steps out never reach zero", false, 25, true, QSize(5000, 40), "----", {0.75f, 0.5f, 0.25f, 0.25f}, true,
+         true},
+        {"no percentage keeps the factor", false, 0, false, QSize(2000, 1500), "-+", {1, 1}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        useZoomOptions(c.zoomEntire, c.percent, c.maxZoom100);
+        openProject(c.plan, {{1, "Smith", "Anna", "4711", 600, 300}});
+        ASSERT_TRUE(loadMain());
+        float fitted = -1;
+        QSize fittedSize;
+        for (size_t i = 0; i < c.factors.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.steps[i] == '+') {
+                ZoomIn();
+            } else {
+                ZoomOut(c.zoomEntire);
+            }
+            FrmFloors* form = floors();
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->size(), QSize(std::lround(c.plan.width() * double(state().ZoomFactor)),
+                                          std::lround(c.plan.height() * double(state().ZoomFactor))));
+            if (c.factors[i] != Fitted) {
+                EXPECT_FLOAT_EQ(state().ZoomFactor, c.factors[i]);
+                continue;
+            }
+            // The fitted plan fills the room in one direction and fits in the other.
+            const QSizeF room = fittingRoom();
+            const QSizeF shown = form->sizeTwips();
+            EXPECT_LE(shown.width(), room.width() + 15);
+            EXPECT_LE(shown.height(), room.height() + 15);
+            EXPECT_TRUE(std::abs(shown.width() - room.width()) <= 15 || std::abs(shown.height() - room.height()) <= 15);
+            if (fitted < 0) {
+                fitted = state().ZoomFactor;
+                fittedSize = form->size();
+            } else {
+                EXPECT_NEAR(state().ZoomFactor, fitted, 1e-3);
+                EXPECT_EQ(form->size(), fittedSize);
+            }
+        }
+        EXPECT_EQ(commandEnabled("MnuZoomIn"), c.zoomInEnabled);
+        EXPECT_EQ(commandEnabled("MnuZoomOut"), c.zoomOutEnabled);
+    }
+}
+
+TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
+    useZoomOptions(false, 50, true);
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "4711", 4000, 3000}});
+    ASSERT_TRUE(loadMain());
+    const double fullWidth = panelOf(1)->width();
+
+    ZoomOut(false);
+
+    ASSERT_FLOAT_EQ(state().ZoomFactor, 0.5f);
+    const NamePanelItem* panel = panelOf(1);
+    EXPECT_DOUBLE_EQ(panel->left(), 2000);
+    EXPECT_DOUBLE_EQ(panel->top(), 1500);
+    EXPECT_FLOAT_EQ(panel->fontSize(), 4.5f);
+    EXPECT_FLOAT_EQ(floors()->LblTempText.fontSize(), 4.5f);
+    EXPECT_NEAR(panel->width(), fullWidth / 2, fullWidth / 5);
+}
+
+TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInDropsIt) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");
+        startOver();
+        state().CurrentOptions.TransparentBackground = transparent;
+        openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
+        ASSERT_TRUE(loadMain());
+        floors()->move(-100, -40);
+        state().CurrentStaffSlot = slotOf(1);
+
+        ZoomOut(true);
+
+        EXPECT_EQ(floors()->pos(), QPoint(0, 0));
+        EXPECT_EQ(state().CurrentStaffSlot, slotOf(1));
+        const PanelLook other = loadedPanelLook(transparent, true);
+        EXPECT_EQ(panelOf(2)->look(), other);
+        EXPECT_EQ(panelOf(1)->look(), highlightedByLocate(other, transparent));
+        if (transparent) {
+            EXPECT_EQ(panelOf(1)->look().textColour, PanelColour::Red);
+        } else {
+            EXPECT_EQ(panelOf(1)->look().backColour, PanelColour::Red);
+        }
+
+        ZoomIn();
+
+        EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+        EXPECT_EQ(state().CurrentStaffSlot, -1);
+        EXPECT_EQ(panelOf(1)->look(), loadedPanelLook(transparent));
+    }
+}
+
+TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
+    useZoomOptions(false, 20, false);
+    openProject(QSize(2000, 1500), {});
+    ASSERT_TRUE(loadMain());
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        float factor;
+    } presses[] = {
+        {Qt::Key_Plus, Qt::KeypadModifier, 1.2f},
+        {Qt::Key_Plus, Qt::NoModifier, 1.2f},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1.0f},
+        {Qt::Key_Minus, Qt::NoModifier, 1.0f},
+        {Qt::Key_Minus, Qt::KeypadModifier, 0.8f},
+    };
+    for (const auto& press : presses) {
+        QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers);
+        QApplication::sendEvent(floors()->Picfloor, &event);
+        EXPECT_FLOAT_EQ(state().ZoomFactor, press.factor) << press.key << " " << int(press.modifiers);
+    }
+}
+
+TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
+    useZoomOptions(false, 100, false);
+    openProject(QSize(100, 50), {});
+    // A black bar from x 20 to 40 on white.
+    const QString drawing = folder.writeFile(
+        QStringLiteral("plan.svg"),
+        QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
+                          "<rect width='100' height='50' fill='#ffffff'/>"
+                          "<rect x='20' y='0' width='20' height='50' fill='#000000'/></svg>"));
+    ASSERT_TRUE(Load_Floor(drawing));
+    EXPECT_EQ(floors()->size(), QSize(100, 50));
+
+    ZoomIn();
+
+    ASSERT_FLOAT_EQ(state().ZoomFactor, 2);
+    ASSERT_EQ(floors()->size(), QSize(200, 100));
+    const QImage shown = floors()->Picfloor->grab().toImage();
+    for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{39, 255}, {40, 0}, {79, 0}, {80, 255}}) {
+        EXPECT_EQ(qGray(shown.pixel(x, 50)), grey) << x;
+    }
+}
+
+class FloorplanMouseTest : public FloorplanFixture {};
+
+TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 6000, 6000}});
+    ASSERT_TRUE(loadMain());
+    FrmFloors* form = floors();
+    QWidget* plan = form->Picfloor->viewport();
+
+    mouse(plan, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click and drag floorplan to reposition."));
+
+    mouse(plan, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(state().MouseDownX, 1500);
+    EXPECT_FLOAT_EQ(state().MouseDownY, 1500);
+    mouse(plan, QEvent::MouseMove, QPoint(160, 130), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form->pos(), QPoint(60, 30));
+    // The plan came along: the mouse is over the point it pressed again.
+    mouse(plan, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form->pos(), QPoint(60, 30));
+    mouse(plan, QEvent::MouseMove, QPoint(-400, -300), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form->pos(), QPoint(-440, -370));
+    mouse(plan, QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form->pos(), QPoint(-440, -370));
+
+    // The next load puts it back in the corner.
+    ASSERT_TRUE(loadMain());
+    EXPECT_EQ(floors()->pos(), QPoint(0, 0));
+}
+
+TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForANewMember) {
+    openProject(QSize(2000, 1500), {});
+    ASSERT_TRUE(loadMain());
+    QMenu* menu = main->findChild<QMenu*>(QStringLiteral("POPFloorplan"));
+    ASSERT_NE(menu, nullptr);
+
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton,
+          Qt::RightButton);
+
+    EXPECT_TRUE(menu->isVisible());
+    const QFontMetricsF metrics(panelFont(9));
+    const QString text = QStringLiteral("New Staff Member ");
+    EXPECT_FLOAT_EQ(state().MouseDownX, 3000 - std::lround(pixelsToTwips(metrics.horizontalAdvance(text)) / 2));
+    EXPECT_FLOAT_EQ(state().MouseDownY, 2250 - std::lround(pixelsToTwips(metrics.height())));
+    menu->hide();
+}
+
+}  // namespace
+}  // namespace tallimar
