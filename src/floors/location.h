@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tallimar {
+
+// Records a staff member's place: x and y are unzoomed on-screen twips (the
+// form of StaffX and StaffY), the floor is StaffFloor of the slot. The place
+// is kept in memory and written at once into the member's staff record,
+// divided by the font scale. Without the Relocate permission nothing at all
+// changes.
+void Write_Location(float x, float y, int slot);
+
+}  // namespace tallimar

@@ -1,0 +1,58 @@
+#include "app/programstate.h"
+#include "floors/location.h"
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "projectfile.h"
+#include "statefixture.h"
+
+namespace tallimar {
+namespace {
+
+class LocationTest : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        ProjectFile project(folder.filePath(QStringLiteral("l.tlm")));
+        project.addStaff(7, QStringLiteral("Walker"), QStringLiteral("Ruth"), QString(), QStringLiteral("X"));
+        project.close();
+        path = project.path();
+        state().ProjectDb = Database::open(path);
+        state().StaffLoadIndex = {0, 7, 9, 0};
+        state().StaffFloor = {QString(), QStringLiteral("Level 2"), QStringLiteral("Level 2"), QString()};
+        state().StaffX.assign(4, 0);
+        state().StaffY.assign(4, 0);
+        state().CurrentUser.Relocate = true;
+        state().FontScale = 1.0f;
+    }
+
+    QVariantList stored() {
+        auto rs = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        return {rs->value(QStringLiteral("Floor")), rs->value(QStringLiteral("LocationX")), rs->value(QStringLiteral("LocationY"))};
+    }
+    QString path;
+};
+
+TEST_F(LocationTest, ThePlaceIsKeptInMemoryAndWrittenAtFontScale) {
+    state().FontScale = 0.8f;
+    Write_Location(2122.5f, 1655.0f, 1);
+    EXPECT_FLOAT_EQ(state().StaffX[1], 2122.5f);
+    EXPECT_FLOAT_EQ(state().StaffY[1], 1655.0f);
+    // 2122.5 / 0.8 = 2653.125 and 1655 / 0.8 = 2068.75, rounded by the column.
+    EXPECT_EQ(stored(), QVariantList({QStringLiteral("Level 2"), 2653, 2069}));
+}
+
+TEST_F(LocationTest, WithoutRelocateNothingChanges) {
+    state().CurrentUser.Relocate = false;
+    Write_Location(100, 200, 1);
+    EXPECT_FLOAT_EQ(state().StaffX[1], 0);
+    EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
+}
+
+TEST_F(LocationTest, AMemberNoLongerInTheTableMovesNobodyElse) {
+    dialogs->expectMessage(QStringLiteral("Write_Location_ERR:  3167"));
+    Write_Location(100, 200, 2);  // LoadIndex 9 is not in the table
+    EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
+}
+
+}  // namespace
+}  // namespace tallimar
