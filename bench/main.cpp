@@ -11,6 +11,7 @@
 namespace tallimar::bench {
 void runOpenProjectBenchmark(const QString& folder);
 void runUserInfoBenchmark(const QString& folder);
+void runFloorsBenchmark(const QString& folder);
 }
 
 int main(int argc, char** argv) {
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     tallimar::bench::runOpenProjectBenchmark(folder);
     tallimar::bench::runUserInfoBenchmark(folder);
+    tallimar::bench::runFloorsBenchmark(folder);
     return 0;
 }

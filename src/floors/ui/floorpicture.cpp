@@ -40,6 +40,10 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
         throw EngineError(PictureErrorCode::FileNotFound, QStringLiteral("File not found"));
     }
     std::shared_ptr<FloorPicture> picture(new FloorPicture);
+    const QFileInfo file(path);
+    picture->path_ = path;
+    picture->modified_ = file.lastModified();
+    picture->fileSize_ = file.size();
     try {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
@@ -68,6 +72,11 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
         outOfMemory();
     }
     return picture;
+}
+
+bool FloorPicture::fileUnchanged() const {
+    const QFileInfo file(path_);
+    return file.isFile() && file.size() == fileSize_ && file.lastModified() == modified_;
 }
 
 QImage FloorPicture::rendered(const QSize& size) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,11 @@ public:
     FloorPicture(const FloorPicture&) = delete;
     FloorPicture& operator=(const FloorPicture&) = delete;
 
+    // The file it was read from, and whether the file is still as it was
+    // then (same size, same time of change).
+    const QString& path() const { return path_; }
+    bool fileUnchanged() const;
+
     // The size at full size, in pixels.
     QSize size() const { return size_; }
     bool isDrawing() const { return svg_ != nullptr; }
@@ -41,6 +47,9 @@ public:
 private:
     FloorPicture() = default;
 
+    QString path_;
+    QDateTime modified_;
+    qint64 fileSize_ = -1;
     QImage image_;
     std::unique_ptr<QSvgRenderer> svg_;
     QSize size_;

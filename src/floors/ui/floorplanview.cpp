@@ -26,7 +26,9 @@ FloorplanView::FloorplanView(QGraphicsScene* scene, QWidget* parent) : QGraphics
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundBrush(palette().window());
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // A rebuilt plan changes thousands of panels at once; one rectangle
+    // around all changes is drawn far quicker than the region of each.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setRenderHint(QPainter::TextAntialiasing);
     viewport()->setMouseTracking(true);
     showPlanPointer(false);

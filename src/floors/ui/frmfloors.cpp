@@ -165,12 +165,13 @@ void FrmFloors::clearPlan() {
         box->hide();
         box->move(twipsToPixels(ParkedEditBoxTwips));
     }
-    for (auto& [slot, panel] : panels_) delete panel;
+    // Thousands of panels go at once: taken out one by one, each would be
+    // looked for among all the others.
+    if (plan_) scene_->removeItem(plan_);
+    scene_->clear();
+    if (plan_) scene_->addItem(plan_);
     panels_.clear();
-    for (auto& pictures : pictures_) {
-        for (auto& [slot, picture] : pictures) delete picture;
-        pictures.clear();
-    }
+    for (auto& pictures : pictures_) pictures.clear();
     topZ_ = 0;
     Data1.reset();
     DataOpt1.reset();

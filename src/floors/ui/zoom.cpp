@@ -37,12 +37,15 @@ bool planIsSmall(const FrmFloors& form) {
     return isSmallPlan(form.sizeTwips(), QSizeF(main.width, main.height));
 }
 
-// The file of the floor shown, read again, so that a plan at full size
-// shows the file's own pixels rather than a copy.
-std::shared_ptr<const FloorPicture> pictureFromFile() {
+// The picture of the floor shown as its file holds it now, so that a plan at
+// full size shows the file's own pixels. The picture kept from the load is
+// those pixels still, unless the file was changed meanwhile.
+std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const FloorPicture>& kept) {
     const ProgramState& s = state();
     const int tab = s.floorTabs->selected();
-    return FloorPicture::load(tab >= 0 && tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString());
+    const QString path = tab >= 0 && tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+    if (kept && kept->path() == path && kept->fileUnchanged()) return kept;
+    return FloorPicture::load(path);
 }
 
 // Zooming in keeps the point of the plan in the middle of the workspace
@@ -175,7 +178,7 @@ void ZoomIn() {
     reportingStep(label, [&] {
         // Back at full size, or jumping there, the plan shows the file's own
         // pixels; otherwise the kept full-size picture is scaled.
-        if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile();
+        if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile(picture);
     });
     reportingStep(label, [&] {
         form->showPlanPicture(picture, s.ZoomFactor);

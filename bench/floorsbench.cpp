@@ -1,0 +1,190 @@
+// A floor with 5000 placed staff members whose first display field is the
+// staff table's extension: loading the floor with all its name panels, one
+// step out (the whole plan fitted into the main window) and one step back in
+// to full size, each until the plan is drawn.
+#include "benchsupport.h"
+
+#include "app/programstate.h"
+#include "app/ui/frmmain.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/zoom.h"
+#include "platform/database.h"
+#include "platform/dialogservice.h"
+#include "platform/formregistry.h"
+#include "platform/recordset.h"
+#include "platform/settingsstore.h"
+#include "project/ui/project.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace tallimar::bench {
+
+namespace {
+
+constexpr int StaffCount = 5000;
+constexpr int Rounds = 3;
+const QSize PlanPixels(3000, 2000);
+
+// A benchmark must never wait for someone to press OK: every message is
+// printed and answered at once.
+class PrintingDialogs : public DialogService {
+public:
+    MessageResult message(const QString& text, MessageButtons buttons, MessageIcon, const QString&) override {
+        std::fprintf(stderr, "floorplan benchmark: message \"%s\"\n", qPrintable(text));
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::Yes
+                                                                                          : MessageResult::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool printerSetup() override { return false; }
+    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
+};
+
+// An office floor: walls, rooms and desks, so the picture is a real one to
+// decode and to scale.
+void drawPlan(const QString& path) {
+    QImage plan(PlanPixels, QImage::Format_RGB32);
+    plan.fill(QColor(250, 248, 244));
+    QPainter painter(&plan);
+    painter.setPen(QPen(QColor(60, 60, 60), 6));
+    painter.drawRect(20, 20, PlanPixels.width() - 40, PlanPixels.height() - 40);
+    painter.setPen(QPen(QColor(90, 90, 90), 3));
+    for (int x = 20; x < PlanPixels.width(); x += 300) painter.drawLine(x, 20, x, PlanPixels.height() - 20);
+    for (int y = 20; y < PlanPixels.height(); y += 250) painter.drawLine(20, y, PlanPixels.width() - 20, y);
+    painter.setPen(QPen(QColor(170, 160, 150), 1));
+    painter.setBrush(QColor(255, 255, 255));
+    for (int x = 50; x < PlanPixels.width() - 100; x += 75) {
+        for (int y = 60; y < PlanPixels.height() - 60; y += 62) painter.drawRect(x, y, 60, 30);
+    }
+    painter.end();
+    plan.save(path, "PNG");
+}
+
+QString makeProject(const QString& folder) {
+    const QString path = folder + QStringLiteral("/Floors.tlm");
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".lck"));
+    drawPlan(folder + QStringLiteral("/floor.png"));
+    auto db = Database::create(path);
+    db->createTable({QStringLiteral("Tallimar"),
+                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db->createTable({QStringLiteral("Tab Defs"),
+                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    db->createTable({QStringLiteral("Floorplans"),
+                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
+    static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    QRandomGenerator random(7);
+    db->beginTransaction();
+    {
+        auto floors = db->openRecordset(QStringLiteral("Floorplans"));
+        floors->addNew();
+        floors->setValue(0, QStringLiteral("Main"));
+        floors->setValue(1, QStringLiteral("floor.png"));
+        floors->update();
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        const int width = PlanPixels.width() * 15 - 1500;
+        const int height = PlanPixels.height() * 15 - 600;
+        for (int i = 1; i <= StaffCount; ++i) {
+            staff->addNew();
+            staff->setValue(0, i);
+            staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
+            staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
+            staff->setValue(3, QString::number(1000 + random.bounded(9000)));
+            staff->setValue(4, QStringLiteral("Main"));
+            staff->setValue(5, random.bounded(width));
+            staff->setValue(6, random.bounded(height));
+            staff->update();
+        }
+    }
+    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
+                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
+                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
+                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
+    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,'','Default')"));
+    db->commitTransaction();
+    db->close();
+    return path;
+}
+
+// Runs the step and lets the plan be drawn.
+double timed(QWidget& main, const std::function<void()>& step) {
+    return millisecondsOf([&] {
+        step();
+        QCoreApplication::processEvents();
+        main.repaint();
+    });
+}
+
+void printRow(const char* what, double milliseconds) {
+    std::printf("%-58s %12.1f %12s %10.1f\n", what, milliseconds, "", peakMemoryMegabytes());
+}
+
+}  // namespace
+
+void runFloorsBenchmark(const QString& folder) {
+    const QString path = makeProject(folder);
+    ProgramState& s = state();
+    s.dialogs = std::make_shared<PrintingDialogs>();
+    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
+    s.forms = std::make_shared<FormRegistry>();
+    s.programFolder = folder;
+    s.FontScale = 1.0f;
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Floors"), QStringLiteral("Default Floorplan"),
+                         QStringLiteral("Main"));
+
+    QPointer<FrmMain> main = new FrmMain();
+    main->setGeometry(0, 0, 1280, 1024);
+    main->show();
+    QCoreApplication::processEvents();
+    s.CurrentUser.UserName = QStringLiteral("Default");
+    s.CurrentUser.Password.clear();
+    OpenProject(path);
+    QCoreApplication::processEvents();
+    if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
+        std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);
+        delete main.data();
+        return;
+    }
+
+    std::vector<double> loads;
+    std::vector<double> outs;
+    std::vector<double> ins;
+    bool stepped = true;
+    for (int round = 0; round < Rounds; ++round) {
+        loads.push_back(timed(*main, [&] { Load_Floor(s.FloorPaths.at(0)); }));
+        outs.push_back(timed(*main, [&] { ZoomOut(s.CurrentOptions.ZoomEntire); }));
+        stepped = stepped && s.ZoomFactor < 1 && FrmFloors::loaded()->panels().size() == size_t(StaffCount);
+        ins.push_back(timed(*main, [&] { ZoomIn(); }));
+        stepped = stepped && s.ZoomFactor == 1 && FrmFloors::loaded()->panels().size() == size_t(StaffCount);
+    }
+    const auto best = [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); };
+    printRow("load a floor of 5000 names with a text field (best of 3)", best(loads));
+    printRow(stepped ? "zoom out to the whole floor, 5000 names (best of 3)" : "zoom out: NOT ZOOMED", best(outs));
+    printRow(stepped ? "zoom back in to full size, 5000 names (best of 3)" : "zoom in: NOT ZOOMED", best(ins));
+    std::printf("%-58s %12.1f\n", "  slowest of these (goal: under 300 ms)",
+                std::max({*std::max_element(loads.begin(), loads.end()), *std::max_element(outs.begin(), outs.end()),
+                          *std::max_element(ins.begin(), ins.end())}));
+
+    delete main.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb.reset();
+}
+
+}  // namespace tallimar::bench
