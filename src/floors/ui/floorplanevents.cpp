@@ -50,7 +50,8 @@ void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global)
     if (QMenu* menu = mainPopupMenu(QStringLiteral("POPFloorplan"))) menu->popup(global);
 }
 
-void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at) {
+void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
+                                         const QPoint&) {
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
@@ -58,7 +59,7 @@ void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
     }
 }
 
-void FloorplanEvents::Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&) {
+void FloorplanEvents::Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {
     // Where the plan was let go it stays.
     if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(false);
 }
@@ -86,17 +87,17 @@ void FloorplanEvents::dragWindow(const QPointF& at) {
 // Panels and pictures: selecting, relocating and editing names hook in here.
 
 void FloorplanEvents::PnlName_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::PnlName_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&) {}
+void FloorplanEvents::PnlName_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
 void FloorplanEvents::PnlName_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
 void FloorplanEvents::PnlName_DblClick(int) {}
 
-void FloorplanEvents::ImgOpt1_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) {}
-void FloorplanEvents::ImgOpt1_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&) {}
-void FloorplanEvents::ImgOpt1_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) {}
+void FloorplanEvents::ImgOpt1_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::ImgOpt1_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::ImgOpt1_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
 void FloorplanEvents::ImgOpt1_DblClick(int) {}
-void FloorplanEvents::ImgOpt2_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) {}
-void FloorplanEvents::ImgOpt2_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&) {}
-void FloorplanEvents::ImgOpt2_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) {}
+void FloorplanEvents::ImgOpt2_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::ImgOpt2_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::ImgOpt2_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
 void FloorplanEvents::ImgOpt2_DblClick(int) {}
 
 void FloorplanEvents::Form_MouseDown(Qt::MouseButton button, const QPointF& at) {

@@ -17,35 +17,44 @@ class FrmFloors;
 //
 // Positions are twips in the frame of the control named: for Picfloor the
 // plan at the current zoom, for a panel or a picture its own top-left
-// corner, for Form the window's. `global` is the screen point in pixels,
-// for pop-up menus.
+// corner (where it was when the button was pressed, while one is held), for
+// Form the window's. `global` is the screen point in pixels,
+// for pop-up menus and for finding where a drag ends (FrmFloors::hitTest
+// and the other windows' own tests).
 class FloorplanEvents {
 public:
     explicit FloorplanEvents(FrmFloors& form) : form_(form) {}
 
     // The bare plan.
     void Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
-    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
-    void Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
     // key: Qt's key code; the keypad keys carry Qt::KeypadModifier.
     void Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift);
 
     // A name panel, by the member's staff slot.
     void PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
                            const QPoint& global);
-    void PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
+    void PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
     void PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
                          const QPoint& global);
     void PnlName_DblClick(int slot);
 
     // The pictures of display fields #1 and #2 below a panel.
-    void ImgOpt1_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
-    void ImgOpt1_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
-    void ImgOpt1_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt1_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
+    void ImgOpt1_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
+    void ImgOpt1_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                         const QPoint& global);
     void ImgOpt1_DblClick(int slot);
-    void ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
-    void ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at);
-    void ImgOpt2_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at);
+    void ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
+    void ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                           const QPoint& global);
+    void ImgOpt2_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                         const QPoint& global);
     void ImgOpt2_DblClick(int slot);
 
     // The window's own face, where the picture does not cover it.

@@ -78,8 +78,8 @@ void FloorplanView::mousePressEvent(QMouseEvent* event) {
     switch (pressedControl_.target) {
     case Target::Plan: events_->Picfloor_MouseDown(event->button(), event->modifiers(), local, global); break;
     case Target::Panel: events_->PnlName_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
-    case Target::Picture1: events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local); break;
-    case Target::Picture2: events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local); break;
+    case Target::Picture1: events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
+    case Target::Picture2: events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
     }
 }
 
@@ -97,11 +97,14 @@ void FloorplanView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (!events_) return;
     const QPointF local = twipsFrom(at, control);
+    const QPoint global = event->globalPosition().toPoint();
+    const Qt::MouseButtons buttons = event->buttons();
+    const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
-    case Target::Plan: events_->Picfloor_MouseMove(event->buttons(), event->modifiers(), local); break;
-    case Target::Panel: events_->PnlName_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
-    case Target::Picture1: events_->ImgOpt1_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
-    case Target::Picture2: events_->ImgOpt2_MouseMove(control.slot, event->buttons(), event->modifiers(), local); break;
+    case Target::Plan: events_->Picfloor_MouseMove(buttons, shift, local, global); break;
+    case Target::Panel: events_->PnlName_MouseMove(control.slot, buttons, shift, local, global); break;
+    case Target::Picture1: events_->ImgOpt1_MouseMove(control.slot, buttons, shift, local, global); break;
+    case Target::Picture2: events_->ImgOpt2_MouseMove(control.slot, buttons, shift, local, global); break;
     }
 }
 
@@ -112,11 +115,13 @@ void FloorplanView::mouseReleaseEvent(QMouseEvent* event) {
     if (!events_) return;
     const QPointF local = twipsFrom(at, control);
     const QPoint global = event->globalPosition().toPoint();
+    const Qt::MouseButton button = event->button();
+    const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
-    case Target::Plan: events_->Picfloor_MouseUp(event->button(), event->modifiers(), local); break;
-    case Target::Panel: events_->PnlName_MouseUp(control.slot, event->button(), event->modifiers(), local, global); break;
-    case Target::Picture1: events_->ImgOpt1_MouseUp(control.slot, event->button(), event->modifiers(), local); break;
-    case Target::Picture2: events_->ImgOpt2_MouseUp(control.slot, event->button(), event->modifiers(), local); break;
+    case Target::Plan: events_->Picfloor_MouseUp(button, shift, local, global); break;
+    case Target::Panel: events_->PnlName_MouseUp(control.slot, button, shift, local, global); break;
+    case Target::Picture1: events_->ImgOpt1_MouseUp(control.slot, button, shift, local, global); break;
+    case Target::Picture2: events_->ImgOpt2_MouseUp(control.slot, button, shift, local, global); break;
     }
 }
 
