@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -453,9 +454,13 @@ void UpdatePictureOnFloor() {
     reportingStep(label, [&] {
         const NamePanelItem* panel = form->PnlName(slot);
         if (!panel) return;
-        // The name line the panel shows now; the information form changes
-        // names through UpdatePnlName.
-        const QString name = panel->caption().section(QLatin1Char('\n'), 0, 0);
+        // The name as the information form shows it, or else as the panel
+        // shows it now.
+        QString name = panel->caption().section(QLatin1Char('\n'), 0, 0);
+        if (const QWidget* information = loadedForm(QStringLiteral("FrmUserInfo"))) {
+            const auto* caption = information->findChild<QLabel*>(QStringLiteral("LblUserName"));
+            if (caption && !caption->text().isEmpty()) name = caption->text();
+        }
         QString value1 = shownValue(s.DisplayField1, slot);
         QString value2 = shownValue(s.DisplayField2, slot);
         const float zoom = s.ZoomFactor;

@@ -210,6 +210,28 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
     EXPECT_TRUE(PnlNameLoaded(slotOf(1)));
 }
 
+TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePanelLeftInPlace) {
+    openWithPhotos();
+    ASSERT_TRUE(loadMain());
+    const int slot = slotOf(2);
+    ASSERT_FALSE(ImgOpt2Loaded(slot));
+    const QRectF before = floors()->PnlName(slot)->geometryTwips();
+    {
+        auto photos = state().ProjectDb->openRecordset(QStringLiteral("Photos"));
+        photos->findFirst(QStringLiteral("[LoadIndex] = 2"));
+        photos->edit();
+        photos->setValue(QStringLiteral("Photo"), photo());
+        photos->update();
+    }
+    state().CurrentStaffSlot = slot;
+
+    UpdatePictureOnFloor();
+
+    ASSERT_TRUE(ImgOpt2Loaded(slot));
+    EXPECT_EQ(floors()->PnlName(slot)->geometryTwips(), before);
+    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().top(), before.bottom());
+}
+
 TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMovesTheSameOne) {
     openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 100, 100}});
     ASSERT_TRUE(loadMain());
