@@ -1,17 +1,23 @@
 #include "app/ui/mainroutes.h"
 
+#include "app/programstate.h"
+#include "floors/ui/floormanagement.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/zoom.h"
+#include "userinfo/ui/userinfo.h"
+
 namespace tallimar::route {
 
 // Each function below calls the operation of the same name once that
 // operation is written; until then the command is there but does nothing.
 
-void ZoomIn() {}
-void ZoomOut() {}
+void ZoomIn() { tallimar::ZoomIn(); }
+void ZoomOut() { tallimar::ZoomOut(state().CurrentOptions.ZoomEntire); }
 void LocateUser() {}
-void AddFloor() {}
-void RemoveFloor() {}
-void EditFloorplan(const QString& path) {}
-bool Load_Floor(const QString& path) { return false; }
+void AddFloor() { tallimar::AddFloor(); }
+void RemoveFloor() { tallimar::RemoveFloor(); }
+void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
+bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
 
 void AddUser(float x, float y) {}
 void DeleteUser(int staffSlot) {}
@@ -19,7 +25,7 @@ void NametoList(int staffSlot) {}
 void NameToFloor(float x, float y) {}
 void EditNotPnlName(int staffSlot) {}
 
-void LoadUserForm(int loadIndex) {}
+void LoadUserForm(int loadIndex) { tallimar::LoadUserForm(loadIndex); }
 void ShowAddTab() {}
 void DeleteTab() {}
 void AddField(int fieldType) {}

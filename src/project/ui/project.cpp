@@ -94,8 +94,10 @@ void OpenProject(const QString& requestedPath) {
                     MessageIcon::Information);
         return;
     }
+    // An information form whose record cannot be saved (the user was told
+    // why) keeps its window, and the project stays open so nothing is lost.
     for (const char* name : {"FrmPrint", "FrmFind", "FrmUserInfo", "FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
-        UnloadForm(QLatin1String(name));
+        if (!UnloadForm(QLatin1String(name))) return;
     }
 
     // The new file is opened before anything of the previous project is let

@@ -408,6 +408,8 @@ TEST_F(MainWindowTest, FloorTabsShowTheSharedTabsAndAClickLoadsWithTheStripDisab
     std::vector<bool> stripEnabled;
     QObject::connect(state().floorTabs.get(), &FloorTabs::changed, main,
                      [&] { stripEnabled.push_back(state().floorTabs->enabled()); });
+    // The click loads the tab's plan, whose picture this test leaves out.
+    dialogs->expectMessage(QStringLiteral("Can't display floorplan."));
     QTest::mouseClick(main->TabFloors, Qt::LeftButton, {}, main->TabFloors->tabRect(1).center());
 
     EXPECT_EQ(state().floorTabs->selected(), 1);

@@ -1,0 +1,115 @@
+#include "floors/ui/floormanagement.h"
+
+#include "app/programstate.h"
+#include "floors/floortabsloader.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/mainframe.h"
+#include "options/options.h"
+#include "platform/database.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/shellservice.h"
+#include "platform/ui/forms.h"
+#include "project/floortabs.h"
+#include "search/ui/findallusers.h"
+
+namespace tallimar {
+
+namespace {
+
+QString quotedText(const QString& text) {
+    QString q = text;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+}  // namespace
+
+void AddFloor() {
+    ProgramState& s = state();
+    const QString label = QStringLiteral("AddFloor_ERR: ");
+    const QString picture = GetFloorName();
+    if (picture.isEmpty()) return;
+
+    int limit = 50;
+    reportingStep(label, [&] {
+        const FieldDef* column = s.ProjectDb->tableDef(QStringLiteral("Floorplans")).field(QStringLiteral("Floor Name"));
+        if (column && column->size > 0) limit = column->size;
+    });
+
+    // A picture beside the project is stored by its name alone, so the
+    // project's folder can be moved with its pictures.
+    const QString stored = sameFolder(picture, s.ProjectPath) ? fileNamePart(picture) : picture;
+    const QString proposed = fileNamePart(picture).chopped(qMin(4, int(fileNamePart(picture).size())));
+    QString name;
+    for (;;) {
+        name = askInput(QStringLiteral("Type the name of the floorplan."), QStringLiteral("Floorplan Name"), proposed);
+        if (name.size() <= limit) break;
+        showMessage(QStringLiteral("The floor name cannot be more than ") + numberText(limit) + QStringLiteral(" characters."),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    if (name.trimmed().isEmpty()) return;
+
+    const bool firstFloor = !s.floorTabs->visible();
+    reportingStep(label, [&] {
+        auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        floors->addNew();
+        floors->setValue(QStringLiteral("Floor Name"), name);
+        floors->setValue(QStringLiteral("Floor Path"), stored);
+        floors->update();
+    });
+    if (firstFloor) {
+        reportingStep(label, [&] {
+            writeProjectSetting(QStringLiteral("Default Floorplan"), name);
+            s.CurrentOptions.DefaultFloorplan = name;
+        });
+    }
+    reportingStep(label, [&] { LoadFloorTabs(); });
+    if (s.floorTabs->count() > 0) {
+        const int last = s.floorTabs->count() - 1;
+        s.floorTabs->setSelected(last);
+        reportingStep(label, [&] { Load_Floor(s.FloorPaths.value(last)); });
+    }
+}
+
+void RemoveFloor() {
+    ProgramState& s = state();
+    const QString label = QStringLiteral("RemoveFloor_ERR: ");
+    if (!s.floorTabs->visible() || s.floorTabs->selected() < 0) return;
+    const QString caption = s.floorTabs->selectedCaption();
+    if (showMessage(QStringLiteral("Remove '") + caption + QStringLiteral("'?"), MessageButtons::YesNo,
+                    MessageIcon::Question, QStringLiteral("Remove Floorplan")) != MessageResult::Yes) {
+        return;
+    }
+    try {
+        auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedText(caption));
+        if (!floors->noMatch()) floors->deleteRecord();
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::RecordLocked) {
+            showMessage(QStringLiteral("Could not delete Floorplan. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+            return;
+        }
+        showStandardError(label, e);
+    }
+    UnloadForm(QStringLiteral("FrmFloors"));
+    reportingStep(label, [&] { LoadFloorTabs(); });
+    reportingStep(label, [&] { Find_AllUsers(); });
+}
+
+void EditFloorplan(const QString& path) {
+    if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
+        showMessage(QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
+                                   "of the floorplan file."),
+                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
+        return;
+    }
+    UnloadForm(QStringLiteral("FrmFloors"));
+    for (const char* command : {"cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut"}) {
+        setMainCommandEnabled(QLatin1String(command), false);
+    }
+}
+
+}  // namespace tallimar

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+// Asks for a picture and a name and adds the floorplan; the project's first
+// floorplan becomes its default.
+void AddFloor();
+// Removes the floorplan of the selected tab (the picture file stays).
+void RemoveFloor();
+// Opens the picture in the program the system associates with its type, to
+// redraw it; the plan is read again when its tab is next chosen.
+void EditFloorplan(const QString& path);
+
+}  // namespace tallimar

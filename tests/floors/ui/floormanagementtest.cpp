@@ -1,0 +1,95 @@
+#include "floorplanfixture.h"
+
+#include "floors/ui/floormanagement.h"
+#include "options/options.h"
+#include "platform/recordset.h"
+
+namespace tallimar {
+namespace {
+
+class FloorManagementTest : public FloorplanFixture {
+protected:
+    QStringList floorRows() {
+        QStringList rows;
+        auto floors = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        for (; !floors->eof(); floors->moveNext()) {
+            rows << floors->value(0).toString() + QLatin1Char('|') + floors->value(1).toString();
+        }
+        return rows;
+    }
+    QString projectFolder() const { return QFileInfo(state().ProjectPath).absolutePath(); }
+};
+
+TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongNamesAreAskedAgain) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
+    const QString lobby = writePlan(projectFolder() + QStringLiteral("/Lobby.png"), QSize(200, 100));
+    dialogs->expectOpenFile(lobby);
+    dialogs->expectInput(QString(51, QLatin1Char('x')), QStringLiteral("Type the name of the floorplan."));
+    dialogs->expectMessage(QStringLiteral("The floor name cannot be more than  50 characters."));
+    dialogs->expectInput(QStringLiteral("Lobby"));
+    AddFloor();
+
+    const auto& shown = dialogs->shown();
+    EXPECT_EQ(shown[1].title, QStringLiteral("Floorplan Name"));
+    EXPECT_EQ(shown[1].defaultText, QStringLiteral("Lobby"));
+    EXPECT_EQ(shown[2].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(floorRows(), QStringList({"Main|plan.png", "Lobby|Lobby.png"}));
+    // The new floor is shown at once.
+    EXPECT_EQ(state().floorTabs->captions(), QStringList({"Main", "Lobby"}));
+    EXPECT_EQ(state().floorTabs->selected(), 1);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Lobby"));
+}
+
+TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
+    openProject(QSize(300, 200), {}, [](ProjectFile& project) {
+        project.db().execute(QStringLiteral("DELETE FROM \"Floorplans\""));
+    });
+    ASSERT_FALSE(state().floorTabs->visible());
+    TestFolder elsewhere;
+    const QString plan = writePlan(elsewhere.filePath(QStringLiteral("Level 1.png")), QSize(200, 100));
+    dialogs->expectOpenFile(plan);
+    dialogs->expectInput(QStringLiteral("Level 1"));
+    AddFloor();
+    EXPECT_EQ(floorRows(), QStringList{QStringLiteral("Level 1|") + plan});  // full path: not beside the project
+    EXPECT_EQ(readProjectSetting(QStringLiteral("Default Floorplan")), QStringLiteral("Level 1"));
+    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QStringLiteral("Level 1"));
+    EXPECT_TRUE(state().floorTabs->visible());
+}
+
+TEST_F(FloorManagementTest, RemovingAFloorListsItsMembersAsNotPlaced) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
+    ASSERT_TRUE(loadMain());
+    dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::No);
+    RemoveFloor();
+    EXPECT_EQ(floorRows().size(), 1);
+
+    dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::Yes);
+    RemoveFloor();
+    EXPECT_TRUE(floorRows().isEmpty());
+    EXPECT_FALSE(state().floorTabs->visible());
+    EXPECT_EQ(floors(), nullptr);
+    ASSERT_EQ(state().staffList->count(), 1);
+    EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Smith, Anna"));
+    EXPECT_FALSE(commandEnabled("MnuRemoveFloor"));
+    EXPECT_FALSE(commandEnabled("MnuZoomIn"));
+}
+
+TEST_F(FloorManagementTest, EditingAPictureWithoutAnAssociatedProgramKeepsThePlan) {
+    openProject(QSize(300, 200), {});
+    ASSERT_TRUE(loadMain());
+    shell->answer = false;
+    dialogs->expectMessage(QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe "
+                                          "extension of the floorplan file."));
+    EditFloorplan(state().FloorPaths.at(0));
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Edit Floorplan"));
+    EXPECT_NE(floors(), nullptr);
+
+    shell->answer = true;
+    EditFloorplan(state().FloorPaths.at(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(floors(), nullptr);
+    EXPECT_EQ(shell->opened.back(), state().FloorPaths.at(0));
+}
+
+}  // namespace
+}  // namespace tallimar
