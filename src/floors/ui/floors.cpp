@@ -20,6 +20,7 @@
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
+#include "search/ui/findallusers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -366,7 +367,7 @@ void UpdatePnlName() {
             } else if (error.number() == ObjectCannotBeLoaded) {
                 ended = true;
                 showMessage(QStringLiteral("ERROR: ") + error.description());
-                // The staff list is refilled by the search's Find_AllUsers.
+                Find_AllUsers();
             } else {
                 showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
             }
