@@ -1,5 +1,10 @@
 #include "app/ui/screenshot.h"
 
+#include "app/programstate.h"
+#include "app/ui/mainroutes.h"
+#include "platform/ui/forms.h"
+#include "project/stafflistmodel.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -45,9 +50,28 @@ QImage drawScreen() {
     return picture;
 }
 
+// A picture of a project with no plan on screen shows little, so when no
+// floorplan is shown the first placed member is located, as a user would
+// choose a name and press Locate: that shows the member's floor with the
+// panel highlighted.
+void showAPlacedMember() {
+    if (loadedForm(QStringLiteral("FrmFloors"))) return;
+    StaffListModel& list = *state().staffList;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.text(row).startsWith(QLatin1String("- "))) continue;
+        list.setListIndex(row);
+        state().CurrentStaffSlot = list.itemData(row);
+        route::LocateUser();
+        return;
+    }
+}
+
 }  // namespace
 
 void scheduleScreenshot(const QString& file, int delayMilliseconds) {
+    QTimer::singleShot(delayMilliseconds * 2 / 3, qApp, [] {
+        if (!QApplication::activeModalWidget()) showAPlacedMember();
+    });
     QTimer::singleShot(delayMilliseconds, qApp, [file] {
         const bool saved = drawScreen().save(file, "PNG");
         if (!saved) std::fprintf(stderr, "Could not write %s\n", qPrintable(file));

@@ -9,7 +9,8 @@ namespace tallimar {
 // its place on the screen into one PNG file and ends the process at once,
 // without the closing steps, so that a picture-taking run stores no
 // settings. It fires from any event loop, also while a message box waits
-// for an answer.
+// for an answer. When no floorplan is shown by then, the first placed member
+// is located first, so the picture shows a plan with a highlighted name.
 void scheduleScreenshot(const QString& file, int delayMilliseconds = 3000);
 
 }  // namespace tallimar
