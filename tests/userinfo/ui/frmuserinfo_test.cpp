@@ -332,6 +332,12 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
         picker->btnView[1]->click();  // a month back
         shown = picker->date();
         QTest::mouseClick(picker->lblDay[4], Qt::LeftButton);
+        // A picker that stays open fails the test instead of holding it up.
+        QTimer::singleShot(3000, picker, [picker] {
+            if (!picker->isVisible()) return;
+            ADD_FAILURE() << "The date picker stayed open after a day was clicked";
+            picker->close();
+        });
     });
     answer.start();
     QTest::mouseClick(form->cmdDate(start), Qt::LeftButton);
