@@ -136,6 +136,22 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     EXPECT_FALSE(staffList->LstNames->isEnabled());
 }
 
+TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
+    const QString path = folder.filePath(QStringLiteral("Other.db"));
+    {
+        auto db = Database::create(path);
+        db->execute(QStringLiteral("CREATE TABLE tallimar (LoadIndex INT, LastName TEXT, FirstName VARCHAR(30), "
+                                   "Extension TEXT, Floor TEXT, LocationX INTEGER, LocationY INTEGER, Photo BLOB)"));
+        db->execute(QStringLiteral("INSERT INTO tallimar VALUES (1, 'Okafor', 'Ngozi', '0314', NULL, NULL, NULL, NULL)"));
+    }
+    OpenProject(path);  // no tabs, floors or users yet: none of that is an error
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
+    ASSERT_EQ(state().staffList->count(), 1);
+    EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Okafor, Ngozi"));
+    EXPECT_EQ(state().DisplayField1.Values[1], QStringLiteral("0314"));
+    EXPECT_TRUE(state().ProjectDb->hasTable(QStringLiteral("Permissions")));
+}
+
 TEST_F(OpenProjectTest, DisplayFieldsFallBackAsTheirTablesAndColumnsAllow) {
     const struct {
         const char* table1;
