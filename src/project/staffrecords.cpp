@@ -1,6 +1,7 @@
 #include "project/staffrecords.h"
 
 #include "app/programstate.h"
+#include "platform/conversions.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -8,15 +9,172 @@
 
 namespace tallimar {
 
+namespace {
+
+const QString TabDefsTable = QStringLiteral("Tab Defs");
+const QString TabNameColumn = QStringLiteral("TAb Name");
+const QString LoadIndexColumn = QStringLiteral("LoadIndex");
+
+Database& projectDb() {
+    if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    return *state().ProjectDb;
+}
+
+QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
+
+// A typed value inside criteria: quoted, with embedded quotes doubled.
+QString quotedValue(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+int loadIndexAtSlot(int slot) {
+    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
+    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
+}
+
+QString textOf(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
+
+// Deletes every row of the open record set whose LoadIndex is that number.
+void deleteRowsOf(Recordset& records, int loadIndex) {
+    const QString criteria = loadIndexCriteria(loadIndex);
+    for (records.findFirst(criteria); !records.noMatch(); records.findFirst(criteria)) records.deleteRecord();
+}
+
+}  // namespace
+
 bool UserDeleted(int loadIndex) {
     try {
-        if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
-        auto staff = state().ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(loadIndexCriteria(loadIndex));
         return staff->noMatch();
     } catch (...) {
         showStandardError(QStringLiteral("UserDeleted_ERR: "), std::current_exception());
         return true;
+    }
+}
+
+int GetNewLoadIndex() {
+    std::vector<bool>& used = state().LoadIndexUsed;
+    if (used.size() < size_t(MaxLoadIndex) + 1) used.resize(size_t(MaxLoadIndex) + 1, false);
+    for (int n = 1; n <= MaxLoadIndex; ++n) {
+        if (used[size_t(n)]) continue;
+        used[size_t(n)] = true;
+        return n;
+    }
+    showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"), MessageButtons::Ok,
+                MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
+    return -1;
+}
+
+void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
+    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Table);
+    staff->addNew();
+    try {
+        staff->setValue(LoadIndexColumn, loadIndex);
+        staff->setValue(QStringLiteral("LastName"), newMemberLastName());
+        staff->setValue(QStringLiteral("FirstName"), newMemberFirstName());
+        staff->setValue(QStringLiteral("Floor"), floor);
+        if (storedPlace) {
+            staff->setValue(QStringLiteral("LocationX"), roundToInt(storedPlace->x()));
+            staff->setValue(QStringLiteral("LocationY"), roundToInt(storedPlace->y()));
+        }
+        staff->update();
+    } catch (...) {
+        if (staff->editing()) staff->cancelUpdate();
+        throw;
+    }
+}
+
+std::optional<StaffNames> readStaffNames(int loadIndex) {
+    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(loadIndexCriteria(loadIndex));
+    if (staff->noMatch()) return std::nullopt;
+    return StaffNames{staff->value(QStringLiteral("LastName")), staff->value(QStringLiteral("FirstName"))};
+}
+
+QString removeMemberQuestion(const StaffNames& names) {
+    const auto shown = [](const QVariant& name) {
+        return name.isNull() || !name.isValid() ? QStringLiteral(" ") : name.toString().trimmed();
+    };
+    return QStringLiteral("Remove ") + shown(names.lastName) + QStringLiteral(", ") + shown(names.firstName) +
+           QStringLiteral("?");
+}
+
+QStringList memberTables(Database& db) {
+    QStringList tables{staffTableName()};
+    if (!db.hasTable(TabDefsTable)) return tables;
+    auto tabs = db.openRecordset(TabDefsTable, Database::RecordsetType::Dynaset);
+    for (; !tabs->eof(); tabs->moveNext()) {
+        const QString name = textOf(tabs->value(TabNameColumn));
+        if (name.trimmed().isEmpty() || !db.hasTable(name)) continue;
+        if (tables.contains(name, Qt::CaseInsensitive)) continue;
+        tables << name;
+    }
+    return tables;
+}
+
+bool deleteStaffMember(int loadIndex) {
+    Database& db = projectDb();
+    const QStringList tables = memberTables(db);
+    // The staff row and the tab rows go together: a row held by another copy
+    // leaves the member whole, never half deleted.
+    db.beginTransaction();
+    try {
+        {
+            auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+            staff->findFirst(loadIndexCriteria(loadIndex));
+            if (staff->noMatch()) {
+                staff->close();
+                db.rollbackTransaction();
+                return false;
+            }
+            // Only the listed row goes; a second row with the same number is
+            // no member the user could see.
+            staff->deleteRecord();
+        }
+        for (int i = 1; i < tables.size(); ++i) {
+            auto rows = db.openRecordset(tables[i], Database::RecordsetType::Dynaset);
+            // A table without the key column holds nobody's rows.
+            if (!rows->hasField(LoadIndexColumn)) continue;
+            deleteRowsOf(*rows, loadIndex);
+        }
+        db.commitTransaction();
+        return true;
+    } catch (...) {
+        try {
+            db.rollbackTransaction();
+        } catch (...) {
+            // The failure that stopped the deletion is the one to report.
+        }
+        throw;
+    }
+}
+
+bool DuplicateName(const QString& lastName, const QString& firstName, int slot) {
+    try {
+        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedValue(firstName) + QStringLiteral(" And [LastName] = ") +
+                         quotedValue(lastName));
+        if (staff->noMatch()) return false;
+        return staff->value(LoadIndexColumn).toInt() != loadIndexAtSlot(slot);
+    } catch (...) {
+        showStandardError(QStringLiteral("DuplicateName_ERR: "), std::current_exception());
+        return false;
+    }
+}
+
+QString DuplicateExtension(const QString& extension, int slot) {
+    try {
+        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[Extension] = ") + quotedValue(extension));
+        if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == loadIndexAtSlot(slot)) return QString();
+        return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
+               textOf(staff->value(QStringLiteral("FirstName")));
+    } catch (...) {
+        showStandardError(QStringLiteral("DuplicateExtension_ERR: "), std::current_exception());
+        return QString();
     }
 }
 

@@ -1,11 +1,69 @@
 #pragma once
 
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
 namespace tallimar {
+
+class Database;
+
+// The staff members' records: the row of the staff table and the rows the
+// member has in the tab tables, all tied together by his LoadIndex.
 
 // True when the staff table has no row with that LoadIndex: another copy of
 // the program deleted the member since the staff list was filled. A check
 // that fails is reported and counts as deleted, so nothing is shown of a
 // member that cannot be read.
 bool UserDeleted(int loadIndex);
+
+// The names a new member has until the user types over them.
+inline QString newMemberLastName() { return QStringLiteral("New"); }
+inline QString newMemberFirstName() { return QStringLiteral("Staff Member"); }
+
+// Hands out the lowest LoadIndex not yet flagged in LoadIndexUsed and flags
+// it. When all 32000 are taken the user is told so and the result is -1.
+int GetNewLoadIndex();
+
+// Adds the staff row of a new member: the LoadIndex, the placeholder names
+// and the floor, plus the place as it is stored (unzoomed twips at small
+// fonts) when he is placed on a plan. Raises an EngineError on failure.
+void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace = std::nullopt);
+
+// A member's names as stored (null when missing), or nothing when the staff
+// table has no row for him. Raises an EngineError when the table cannot be read.
+struct StaffNames {
+    QVariant lastName;
+    QVariant firstName;
+};
+std::optional<StaffNames> readStaffNames(int loadIndex);
+
+// "Remove Smith, Anna?": the names trimmed, a missing one a single blank.
+QString removeMemberQuestion(const StaffNames& names);
+
+// The tables a member may have rows in: the staff table first, then every
+// tab table listed in "Tab Defs" that exists, whoever may see it.
+QStringList memberTables(Database& db);
+
+// Deletes the member's staff row and his rows in every tab table listed in
+// "Tab Defs" (not only the tabs the user may see, so that a LoadIndex handed
+// out again never meets an old member's values), all together or not at
+// all. False when the staff row was already gone, in which case nothing is
+// deleted. A row another copy holds raises the engine's 3260 with nothing
+// deleted.
+bool deleteStaffMember(int loadIndex);
+
+// Whether the first staff row named last, first (without regard to case)
+// is another member than the one at that staff slot. A failed look-up is
+// reported and counts as no duplicate.
+bool DuplicateName(const QString& lastName, const QString& firstName, int slot);
+// The name ("Last, First", a missing part empty) of the member in the
+// first staff row whose extension is that text, or "" when no row has it or
+// that row is the member's own at that slot. A failed look-up is reported
+// and counts as none.
+QString DuplicateExtension(const QString& extension, int slot);
 
 }  // namespace tallimar

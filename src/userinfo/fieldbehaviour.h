@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+// Small behaviours of single fields of the information form.
+
+// What a Number field holds once the focus leaves it: its text when that is
+// a number, otherwise (an empty text too) "0".
+QString cleanedNumberText(const QString& text);
+
+// Whether a text field getting the focus should have its whole text
+// selected: the LastName field still holding "New" or the FirstName field
+// still holding "Staff Member" (any case), so that typing replaces the
+// placeholder of a new member.
+bool selectsPlaceholderOnFocus(const QString& columnName, const QString& text);
+
+}  // namespace tallimar
