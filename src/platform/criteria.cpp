@@ -417,6 +417,12 @@ CompiledCriteria compileCriteria(const QString& criteria, const std::vector<Fiel
     return Parser(criteria, fields).parse();
 }
 
+QString quotedCriteriaText(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 bool likeMatches(const QString& value, const QString& pattern) {
     const std::vector<PatternItem> items = compilePattern(pattern);
     const QString v = value.toCaseFolded();

@@ -31,6 +31,10 @@ struct CompiledCriteria {
 // "Like" on a yes/no column).
 CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields);
 
+// A text value written into a criteria string: in single quotes, with its
+// own single quotes doubled, so that it stays one value whatever it holds.
+QString quotedCriteriaText(const QString& text);
+
 // Whether a value matches a "Like" pattern, without regard to case.
 bool likeMatches(const QString& value, const QString& pattern);
 

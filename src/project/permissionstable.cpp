@@ -1,6 +1,7 @@
 #include "project/permissionstable.h"
 
 #include "app/programstate.h"
+#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -35,9 +36,7 @@ const QStringList& permissionFlagNames() {
 }
 
 QString userNameCriteria(const QString& userName) {
-    QString quoted = userName;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QStringLiteral("[USERNAME] = '") + quoted + QLatin1Char('\'');
+    return QStringLiteral("[USERNAME] = ") + quotedCriteriaText(userName);
 }
 
 void CheckModifyReportsField() {

@@ -1,6 +1,7 @@
 #include "project/projectchecks.h"
 
 #include "app/programstate.h"
+#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -8,16 +9,6 @@
 #include <QCoreApplication>
 
 namespace tallimar {
-
-namespace {
-
-QString quotedText(const QString& text) {
-    QString q = text;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
-}  // namespace
 
 bool VerifyFields(const QString& path) {
     struct Required {
@@ -106,7 +97,7 @@ void SetUserInfoTabs() {
         }
         auto tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
         auto permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedText(s.CurrentUser.UserName);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
         for (; !tabs->eof(); tabs->moveNext()) {
             permissions->findFirst(criteria);
             if (permissions->noMatch()) {

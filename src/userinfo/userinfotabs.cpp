@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "platform/busycursor.h"
+#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -11,11 +12,6 @@ namespace tallimar {
 
 namespace {
 
-QString quotedText(const QString& text) {
-    QString q = text;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
 
 const QString CreateTabsArrayLabel = QStringLiteral("CreateTabsArray_ERR: ");
 
@@ -46,7 +42,7 @@ void CreateTabsArray() {
         permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
     });
     if (ok && tabs && permissions) {
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedText(s.CurrentUser.UserName);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
         bool userFound = false;
         for (; !tabs->eof(); tabs->moveNext()) {
             bool stop = false;

@@ -5,6 +5,7 @@
 #include "floors/ui/floors.h"
 #include "floors/ui/mainframe.h"
 #include "options/options.h"
+#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -15,16 +16,6 @@
 #include "search/ui/findallusers.h"
 
 namespace tallimar {
-
-namespace {
-
-QString quotedText(const QString& text) {
-    QString q = text;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
-}  // namespace
 
 void AddFloor() {
     ProgramState& s = state();
@@ -84,7 +75,7 @@ void RemoveFloor() {
     }
     try {
         auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
-        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedText(caption));
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
         if (!floors->noMatch()) floors->deleteRecord();
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::RecordLocked) {
