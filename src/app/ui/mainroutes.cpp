@@ -4,6 +4,8 @@
 #include "floors/ui/floormanagement.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/zoom.h"
+#include "userinfo/ui/staffmembers.h"
+#include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/userinfo.h"
 
 namespace tallimar::route {
@@ -19,8 +21,8 @@ void RemoveFloor() { tallimar::RemoveFloor(); }
 void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
 bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
 
-void AddUser(float x, float y) {}
-void DeleteUser(int staffSlot) {}
+void AddUser(float x, float y) { tallimar::AddUser(x, y); }
+void DeleteUser(int staffSlot) { tallimar::DeleteUser(staffSlot); }
 void NametoList(int staffSlot) {}
 void NameToFloor(float x, float y) {}
 void EditNotPnlName(int staffSlot) {}
@@ -30,8 +32,8 @@ void ShowAddTab() {}
 void DeleteTab() {}
 void AddField(int fieldType) {}
 void DeleteField(int fieldIndex) {}
-void AddPicture() {}
-void RemovePicture() {}
+void AddPicture() { tallimar::AddPicture(state().FormFields.CurrentIndex); }
+void RemovePicture() { tallimar::RemovePicture(); }
 
 void ShowFind() {}
 void ShowPrint() {}

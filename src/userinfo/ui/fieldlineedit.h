@@ -26,6 +26,12 @@ public:
     void acceptBoundValue() override { shown_ = text(); }
     void focusBoundControl() override;
 
+protected:
+    // A Number field left holding no number gets "0"; a new member's
+    // placeholder name is selected as its field gets the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     FieldKind kind_;
     FieldDef column_;

@@ -7,6 +7,7 @@
 #include "project/projectchecks.h"
 #include "userinfo/userinfotabs.h"
 #include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
 
 #include <QCheckBox>
@@ -24,7 +25,10 @@ void LoadUserForm(int loadIndex) {
     ProgramState& s = state();
     FrmUserInfo* form = userInfoForm();
     const bool wasLoaded = form != nullptr;
-    if (!form) form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
+    if (!form) {
+        form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
+        connectStaffRecordEvents(*form);
+    }
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {

@@ -265,6 +265,8 @@ TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareAr
     EXPECT_EQ(form->cmdDeletePic->geometry(), twipsToPixels(removePictureButtonRect(place)));
     int added = 0;
     QObject::connect(form, &FrmUserInfo::addPictureRequested, [&](int index) { added = index; });
+    // The button asks for a picture file; cancelled, nothing changes.
+    dialogs->expectOpenFile(std::nullopt);
     form->CmdAddPic->click();
     EXPECT_EQ(form->ImgField(added), photo);
     QTest::mouseMove(form->PicFieldsBack, QPoint(2, 200));

@@ -1,0 +1,282 @@
+#include "userinfo/ui/staffmembers.h"
+
+#include "app/programstate.h"
+#include "app/ui/mainroutes.h"
+#include "floors/location.h"
+#include "floors/panellook.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/busycursor.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "platform/ui/forms.h"
+#include "project/floortabs.h"
+#include "project/staffrecords.h"
+#include "project/stafflist.h"
+#include "project/stafflistmodel.h"
+#include "search/ui/findallusers.h"
+#include "userinfo/userinfotabs.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QLineEdit>
+
+namespace tallimar {
+
+namespace {
+
+const QString AddUserLabel = QStringLiteral("AddUser_ERR: ");
+const QString DeleteUserLabel = QStringLiteral("DeleteUser_ERR: ");
+const QString DeletedText = QStringLiteral("This staff member has been deleted.");
+
+// The in-place edit boxes go out of sight while a member is deleted.
+constexpr int EditBoxesOutOfSightLeft = -3000;
+
+// One step of adding a member; a failure is reported twice over, as the
+// standard message and as what it means to the user, and the caller goes on.
+template <class Step>
+bool addUserStep(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (...) {
+        showStandardError(AddUserLabel, std::current_exception());
+        showMessage(QStringLiteral("There was an error while adding the new Staff Member"), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+        return false;
+    }
+}
+
+void showStaffMembersCaption() {
+    StaffListModel& list = *state().staffList;
+    list.setCaption(QStringLiteral("Staff Members: ") + numberText(list.count()));
+}
+
+// A new slot at the end of every array by staff slot, which grow by one.
+int addStaffSlot(int loadIndex, const QString& floor, const QPointF& place) {
+    ProgramState& s = state();
+    const size_t slot = std::max({s.StaffLoadIndex.size(), s.StaffFloor.size(), s.StaffX.size(), s.StaffY.size(),
+                                  s.DisplayField1.Values.size(), s.DisplayField2.Values.size(), size_t(1)});
+    s.StaffLoadIndex.resize(slot + 1, 0);
+    s.StaffFloor.resize(slot + 1);
+    s.StaffX.resize(slot + 1, 0.0f);
+    s.StaffY.resize(slot + 1, 0.0f);
+    s.DisplayField1.Values.resize(slot + 1);
+    s.DisplayField2.Values.resize(slot + 1);
+    s.StaffLoadIndex[slot] = loadIndex;
+    s.StaffFloor[slot] = floor;
+    s.StaffX[slot] = float(place.x());
+    s.StaffY[slot] = float(place.y());
+    s.DisplayField1.Values[slot] = QStringLiteral(" ");
+    s.DisplayField2.Values[slot] = QStringLiteral(" ");
+    return int(slot);
+}
+
+// Puts the keyboard into the new member's last name, its placeholder
+// selected, so that typing replaces it.
+void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
+    if (!isStaffTable(form.Data1.recordSource()) || form.shownLoadIndex() != loadIndex) return;
+    FieldLineEdit* lastName = form.txtField(form.LastNameIndex);
+    if (!lastName || !lastName->isEnabled() || !lastName->isVisible()) return;
+    form.raise();
+    form.activateWindow();
+    lastName->setFocus(Qt::OtherFocusReason);
+    lastName->selectAll();
+}
+
+// Shows the new member on the open information form, on the General tab,
+// where his name is typed.
+void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
+    // No refresh of the binding here: the member shown before must first be
+    // saved from the record he was read from, which ShowUser does.
+    if (isStaffTable(form.Data1.recordSource())) {
+        form.ShowUser(loadIndex);
+    } else {
+        form.DisplayTab(generalTabCaption());
+    }
+    focusNewMembersName(form, loadIndex);
+}
+
+// The looks of a member added on the plan: the panel selected before goes
+// back to normal and the new one shows red, the way a located member does.
+void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
+    const bool transparent = state().CurrentOptions.TransparentBackground;
+    if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
+        previous->setLook(unhighlightedByLocate(previous->look(), transparent));
+    }
+    if (NamePanelItem* panel = floors.PnlName(slot)) {
+        PanelLook look = panel->look();
+        if (transparent) {
+            look.opaque = true;
+            look.backColour = PanelColour::LightYellow;
+            look.textColour = PanelColour::Red;
+        } else {
+            look.backColour = PanelColour::Red;
+        }
+        panel->setLook(look);
+    }
+}
+
+void parkEditBoxes(FrmFloors& floors) {
+    for (QLineEdit* box : {floors.txtFirstName, floors.TxtLastName, floors.txtOpt1, floors.txtOpt2}) {
+        if (!box) continue;
+        box->hide();
+        box->move(twipsToPixels(QPoint(EditBoxesOutOfSightLeft, 0)));
+    }
+}
+
+void removePanel(int slot) {
+    FrmFloors* floors = FrmFloors::loaded();
+    if (!floors) return;
+    floors->unloadPicture(1, slot);
+    floors->unloadPicture(2, slot);
+    floors->unloadPanel(slot);
+}
+
+}  // namespace
+
+void AddUser(float x, float y) {
+    ProgramState& s = state();
+    if (!s.CurrentUser.AddUsers) return;
+    if (s.CurrentStaffSlot != -1) addUserStep([&] { route::EditNotPnlName(s.CurrentStaffSlot); });
+
+    const int loadIndex = GetNewLoadIndex();
+    if (loadIndex == -1) return;
+    BusyCursor busy;
+
+    // A member is placed only where a floorplan shows; a point on or beyond
+    // the plan's left or top edge lists him as not placed.
+    FrmFloors* floors = FrmFloors::loaded();
+    const QString shownFloor = s.floorTabs->selectedCaption();
+    const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
+    const QString floor = placed ? shownFloor : QStringLiteral("X");
+    const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
+    const float fontScale = s.FontScale > 0 ? s.FontScale : 1.0f;
+    const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
+
+    // Without his row there is no member to show: adding stops here.
+    if (!addUserStep([&] {
+            addStaffRow(loadIndex, floor,
+                        placed ? std::optional<QPointF>(place / fontScale) : std::optional<QPointF>());
+        })) {
+        return;
+    }
+    if (floors) addUserStep([] { SetDatacontrols(); });
+
+    const int previousSlot = s.CurrentStaffSlot;
+    int slot = -1;
+    const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
+    addUserStep([&] {
+        slot = addStaffSlot(loadIndex, floor, place);
+        StaffListModel& list = *s.staffList;
+        const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
+        list.setListIndex(row);
+        s.CurrentStaffSlot = slot;
+    });
+    if (slot == -1) return;
+
+    if (FrmUserInfo* form = userInfoForm()) {
+        addUserStep([&] { showOnOpenForm(*form, loadIndex); });
+    } else if (x == 0 && y == 0) {
+        addUserStep([&] {
+            LoadUserForm(loadIndex);
+            if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
+        });
+    }
+
+    if (placed) {
+        addUserStep([&] {
+            QString value1 = s.DisplayField1.Values[size_t(slot)];
+            QString value2 = s.DisplayField2.Values[size_t(slot)];
+            Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
+        });
+        addUserStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
+        addUserStep([&] {
+            if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
+            s.CurrentStaffSlot = slot;
+            s.staffList->setListIndex(-1);
+        });
+        // In-place editing of the new panel starts here once the floorplan
+        // offers it (EditPnlName with the last-name box's text selected),
+        // when the information form is not open.
+    }
+    s.CurrentStaffSlot = slot;
+    showStaffMembersCaption();
+}
+
+void DeleteUser(int staffSlot) {
+    ProgramState& s = state();
+    if (!s.CurrentUser.RemoveUsers) return;
+    if (staffSlot < 0 || size_t(staffSlot) >= s.StaffLoadIndex.size()) return;
+    const int loadIndex = s.StaffLoadIndex[size_t(staffSlot)];
+
+    std::optional<StaffNames> names;
+    if (!reportingStep(DeleteUserLabel, [&] { names = readStaffNames(loadIndex); })) return;
+    if (!names) {
+        showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
+        Find_AllUsers();
+        return;
+    }
+    if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
+                    QStringLiteral("Remove User")) != MessageResult::Yes) {
+        return;
+    }
+    BusyCursor busy;
+    // Names being edited on the plan are saved before anyone goes.
+    if (s.CurrentStaffSlot != -1) reportingStep(DeleteUserLabel, [&] { route::EditNotPnlName(s.CurrentStaffSlot); });
+
+    try {
+        if (!deleteStaffMember(loadIndex)) {
+            busy.restore();
+            showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
+            Find_AllUsers();
+            return;
+        }
+    } catch (const EngineError& e) {
+        busy.restore();
+        if (e.number() == EngineErrorCode::RecordLocked) {
+            showMessage(QStringLiteral("Could not delete Staff Member. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+        } else {
+            showStandardError(DeleteUserLabel, e);
+        }
+        return;
+    } catch (...) {
+        busy.restore();
+        showStandardError(DeleteUserLabel, std::current_exception());
+        return;
+    }
+
+    // What was typed for the member who went has nowhere to go.
+    FrmUserInfo* form = userInfoForm();
+    if (form && form->shownLoadIndex() == loadIndex) reportingStep(DeleteUserLabel, [&] { form->Data1.showRecord(); });
+
+    if (FrmFloors* floors = FrmFloors::loaded()) {
+        reportingStep(DeleteUserLabel, [] { SetDatacontrols(); });
+        parkEditBoxes(*floors);
+    }
+
+    StaffListModel& list = *s.staffList;
+    reportingStep(DeleteUserLabel, [&] {
+        removePanel(staffSlot);
+        list.removeItem(list.rowOfSlot(staffSlot));
+    });
+    showStaffMembersCaption();
+
+    if (list.count() == 0) {
+        UnloadForm(QStringLiteral("FrmUserInfo"));
+        s.CurrentStaffSlot = -1;
+        return;
+    }
+    reportingStep(DeleteUserLabel, [&] {
+        list.setListIndex(0);
+        const int first = list.itemData(0);
+        s.CurrentStaffSlot = first;
+        if (userInfoForm() && first >= 0 && size_t(first) < s.StaffLoadIndex.size()) {
+            ShowUser(s.StaffLoadIndex[size_t(first)]);
+        }
+    });
+}
+
+}  // namespace tallimar

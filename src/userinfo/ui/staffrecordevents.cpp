@@ -1,0 +1,322 @@
+#include "userinfo/ui/staffrecordevents.h"
+
+#include "app/programstate.h"
+#include "app/ui/frmmain.h"
+#include "floors/ui/floors.h"
+#include "platform/busycursor.h"
+#include "platform/database.h"
+#include "platform/dialogservice.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "platform/ui/forms.h"
+#include "project/projectchecks.h"
+#include "project/staffrecords.h"
+#include "project/stafflistmodel.h"
+#include "userinfo/fieldkinds.h"
+#include "userinfo/picturefile.h"
+#include "userinfo/recordbinding.h"
+#include "userinfo/userinfotabs.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QMenu>
+
+#include <new>
+
+namespace tallimar {
+
+namespace {
+
+const QString ValidateLabel = QStringLiteral("Data1_Validate_ERR: ");
+const QString OptArraysLabel = QStringLiteral("updateOptArrays_ERR: ");
+const QString AddPictureLabel = QStringLiteral("AddPicture_Err: ");
+
+// The staff slot of the member the form shows: the selected one as a rule,
+// but the record being left when another member was just chosen.
+int shownSlot(const FrmUserInfo& form) {
+    const ProgramState& s = state();
+    const int loadIndex = form.shownLoadIndex();
+    const int selected = s.CurrentStaffSlot;
+    const auto holds = [&](int slot) {
+        return slot >= 0 && size_t(slot) < s.StaffLoadIndex.size() && s.StaffLoadIndex[size_t(slot)] == loadIndex;
+    };
+    if (loadIndex <= 0 || holds(selected)) return selected;
+    for (int slot = 1; slot < int(s.StaffLoadIndex.size()); ++slot) {
+        if (holds(slot) && s.staffList->rowOfSlot(slot) >= 0) return slot;
+    }
+    return -1;
+}
+
+QString textFieldText(const FrmUserInfo& form, int index) {
+    const FieldLineEdit* field = index > 0 ? form.txtField(index) : nullptr;
+    return field ? field->text() : QString();
+}
+
+bool namesField(const DisplayFieldRef& field, const QString& table, const QString& column) {
+    return !field.TableName.trimmed().isEmpty() && field.TableName.toUpper() == table.toUpper() &&
+           field.FieldName.toUpper() == column.toUpper();
+}
+
+// The caption of field i, which names its column.
+QString captionOf(const FrmUserInfo& form, int index) {
+    if (const CaptionField* caption = form.LblField(index)) return caption->text();
+    const auto& names = state().FormFields.FieldNames;
+    return index >= 0 && size_t(index) < names.size() ? names[size_t(index)] : QString();
+}
+
+void warnOfDuplicates(const FrmUserInfo& form, int slot) {
+    const ProjectOptions& options = state().CurrentOptions;
+    if (options.DuplicateNameWarning) {
+        const QString last = textFieldText(form, form.LastNameIndex);
+        const QString first = textFieldText(form, form.FirstNameIndex);
+        if (DuplicateName(last, first, slot)) {
+            showMessage(QStringLiteral("A staff member already exists with the name '") + last + QStringLiteral(", ") +
+                            first + QStringLiteral("'"),
+                        MessageButtons::Ok, MessageIcon::Information);
+        }
+    }
+    if (options.DuplicateExtWarning) {
+        const QString extension = textFieldText(form, form.ExtensionIndex);
+        // Having no extension is shared by many and is no clash.
+        if (extension.trimmed().isEmpty()) return;
+        const QString owner = DuplicateExtension(extension, slot);
+        if (!owner.isEmpty()) {
+            showMessage(QStringLiteral("Extension ") + extension + QStringLiteral(" has already been assigned to '") +
+                            owner + QStringLiteral("'"),
+                        MessageButtons::Ok, MessageIcon::Information);
+        }
+    }
+}
+
+void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
+    if (index == -1) return;
+    ProgramState& s = state();
+    // The tab is the one whose record is written: while the tab strip
+    // changes, the caption selected is already the next tab's.
+    QString table;
+    QString caption;
+    reportingStep(OptArraysLabel, [&] {
+        table = form.Data1.recordSource().toUpper();
+        caption = captionOf(form, index).toUpper();
+    });
+    QString value;
+    reportingStep(OptArraysLabel, [&] {
+        const FieldLineEdit* field = nullptr;
+        switch (fieldKindOf(type)) {
+        case FieldKind::Text: field = form.txtField(index); break;
+        case FieldKind::Number: field = form.Numfield(index); break;
+        case FieldKind::Date: field = form.DatField(index); break;
+        default: break;
+        }
+        if (field) value = field->text();
+    });
+    reportingStep(OptArraysLabel, [&] {
+        if (slot < 0) return;
+        for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
+            if (!namesField(*field, table, caption)) continue;
+            if (size_t(slot) < field->Values.size()) field->Values[size_t(slot)] = value;
+            return;
+        }
+    });
+}
+
+// A value as the staff list shows display fields: numbers in their shortest
+// form, dates in the short form, yes/no as True or False, pictures as nothing.
+QString displayValueText(const FieldDef& column, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString();
+    if (column.type == FieldType::YesNo) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (column.type == FieldType::Binary) return QString();
+    return RecordBinding::displayText(column, value);
+}
+
+// The saved member's values of the display fields of the table just
+// written, so his panel shows what was saved and not what was read when
+// the list was filled.
+void refreshDisplayValues(const FrmUserInfo& form, int slot) {
+    ProgramState& s = state();
+    const QString table = form.Data1.recordSource();
+    const int loadIndex = form.shownLoadIndex();
+    if (slot < 0 || loadIndex <= 0 || !s.ProjectDb) return;
+    for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
+        if (field->FieldType == 0 || field->FieldType == FieldType::Binary) continue;
+        if (field->TableName.trimmed().compare(table, Qt::CaseInsensitive) != 0) continue;
+        if (size_t(slot) >= field->Values.size()) continue;
+        auto records = s.ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
+        if (!records->hasField(field->FieldName)) continue;
+        records->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+        if (records->noMatch()) continue;
+        const FieldDef& column = records->field(field->FieldName);
+        field->Values[size_t(slot)] = displayValueText(column, records->value(column.name));
+    }
+}
+
+// Refreshes a member's list entry and panel from his saved record. The
+// floorplan's refresh works on the selected member, so for a member left
+// for another one it is pointed at him for the moment, and the entry chosen
+// in the list stays chosen.
+void refreshListAndPanel(int slot) {
+    ProgramState& s = state();
+    const int selected = s.CurrentStaffSlot;
+    if (slot == selected) {
+        UpdatePnlName();
+        return;
+    }
+    StaffListModel& list = *s.staffList;
+    const int chosenSlot = list.listIndex() >= 0 ? list.itemData(list.listIndex()) : -1;
+    s.CurrentStaffSlot = slot;
+    try {
+        UpdatePnlName();
+    } catch (...) {
+        s.CurrentStaffSlot = selected;
+        throw;
+    }
+    s.CurrentStaffSlot = selected;
+    if (chosenSlot != -1) {
+        const int row = list.rowOfSlot(chosenSlot);
+        if (row != list.listIndex()) list.setListIndex(row);
+    }
+}
+
+void afterRecordSaved(FrmUserInfo& form) {
+    const int slot = shownSlot(form);
+    if (slot < 0) return;
+    reportingStep(ValidateLabel, [&] { refreshDisplayValues(form, slot); });
+    reportingStep(ValidateLabel, [&] { refreshListAndPanel(slot); });
+}
+
+// Whether picture field i is display field #1 or #2 of the tab shown.
+std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
+    const ProgramState& s = state();
+    const QString table = form.Data1.recordSource();
+    const QString caption = captionOf(form, index);
+    return {namesField(s.DisplayField1, table, caption), namesField(s.DisplayField2, table, caption)};
+}
+
+// A picture taken off its field is taken off the member's panel too.
+void removePanelPictures(const FrmUserInfo& form, int index) {
+    const auto [first, second] = displayFieldsOf(form, index);
+    if (first || second) UnloadPanelPictures(first, second, shownSlot(form));
+}
+
+bool mayChangePicture(const FrmUserInfo& form) {
+    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().CurrentUser.ModifyInfo;
+}
+
+FileDialogRequest pictureFileRequest() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Load Picture");
+    // PNG and the longer spellings of JPEG and TIFF are offered beside the
+    // classic picture types.
+    request.filterDescriptions = {QStringLiteral("All Supported Files "), QStringLiteral("Compuserve(*.gif)"),
+                                  QStringLiteral("JPEG(*.jpg)"),          QStringLiteral("Mac Paint(*.mac)"),
+                                  QStringLiteral("Pictor(*.pic)"),        QStringLiteral("TIFF(*.tif)"),
+                                  QStringLiteral("Windows(*.bmp)"),       QStringLiteral("Windows(*.dib)"),
+                                  QStringLiteral("Windows(*.rle)"),       QStringLiteral("Windows(*.wmf)"),
+                                  QStringLiteral("Word Perfect(*.wpg)"),  QStringLiteral("ZSoft(*.pcx)"),
+                                  QStringLiteral("PNG(*.png)")};
+    request.filterPatterns = {
+        QStringLiteral("*.gif;*.jpg;*.mac;*.pic;*.tif;*.bmp;*.dib;*.rle;*.wmf;*.wpg;*.pcx;*.jpeg;*.tiff;*.png"),
+        QStringLiteral("*.gif"),
+        QStringLiteral("*.jpg;*.jpeg"),
+        QStringLiteral("*.mac"),
+        QStringLiteral("*.pic"),
+        QStringLiteral("*.tif;*.tiff"),
+        QStringLiteral("*.bmp"),
+        QStringLiteral("*.dib"),
+        QStringLiteral("*.rle"),
+        QStringLiteral("*.wmf"),
+        QStringLiteral("*.wpg"),
+        QStringLiteral("*.pcx"),
+        QStringLiteral("*.png")};
+    request.selectedFilter = 0;
+    request.fileMustExist = true;
+    request.pathMustExist = true;
+    return request;
+}
+
+void showPicturePopup(const QPoint& globalPosition) {
+    auto* main = qobject_cast<FrmMain*>(loadedForm(QStringLiteral("FrmMain")));
+    if (!main) return;
+    if (QMenu* menu = main->popupMenu(QStringLiteral("POPPicture"))) menu->popup(globalPosition);
+}
+
+}  // namespace
+
+void connectStaffRecordEvents(FrmUserInfo& form) {
+    FrmUserInfo* const target = &form;
+    form.Data1.validate = [target](int action, bool& save) { Data1_Validate(*target, action, save); };
+    form.Data1.saved = [target](int) { afterRecordSaved(*target); };
+    QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [](int index) { AddPicture(index); });
+    QObject::connect(target, &FrmUserInfo::pictureRemoved, target,
+                     [target](int index) { reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] {
+                                               removePanelPictures(*target, index);
+                                           }); });
+    QObject::connect(target, &FrmUserInfo::picturePopupRequested, target,
+                     [](int, const QPoint& globalPosition) { showPicturePopup(globalPosition); });
+}
+
+void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
+    try {
+        const int slot = shownSlot(form);
+        if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
+        if (action == BindingAction::Unload) {
+            const FormFieldsState& fields = state().FormFields;
+            updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
+        }
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::UpdateWithoutEdit) return;
+        showStandardError(ValidateLabel, e);
+    } catch (...) {
+        showStandardError(ValidateLabel, std::current_exception());
+    }
+}
+
+void UpdateOptArrays(int iCurrentType, int iCurrentIndex, int iUserIndex) {
+    if (const FrmUserInfo* form = userInfoForm()) updateOptArrays(*form, iCurrentType, iCurrentIndex, iUserIndex);
+}
+
+void AddPicture(int index) {
+    FrmUserInfo* form = userInfoForm();
+    if (!form || !mayChangePicture(*form)) return;
+    PictureField* field = form->ImgField(index);
+    if (!field) return;
+    try {
+        if (!state().dialogs) return;
+        const std::optional<QString> chosen = state().dialogs->openFile(pictureFileRequest());
+        if (!chosen || chosen->isEmpty()) return;
+        BusyCursor busy;
+        const PictureFile file = PictureFile::read(*chosen);
+        if (file.problem != PictureFile::Problem::None) {
+            // The field and the record keep the picture they had.
+            busy.restore();
+            showMessage(file.problemText(), MessageButtons::Ok, MessageIcon::Exclamation, file.problemTitle());
+            return;
+        }
+        field->setPictureBytes(file.bytes);
+        // A record another copy holds keeps the new picture in the field
+        // until it can be saved; the plan changes only with the record.
+        if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) UpdatePictureOnFloor();
+    } catch (const std::bad_alloc&) {
+        showMessage(QStringLiteral("There is not enough memory to load this image."));
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::OutOfMemory) {
+            showMessage(QStringLiteral("There is not enough memory to load this image."));
+        } else {
+            showStandardError(AddPictureLabel, e);
+        }
+    } catch (...) {
+        showStandardError(AddPictureLabel, std::current_exception());
+    }
+}
+
+void RemovePicture() {
+    FrmUserInfo* form = userInfoForm();
+    if (!form || !mayChangePicture(*form)) return;
+    const int index = state().FormFields.CurrentIndex;
+    PictureField* field = form->ImgField(index);
+    if (!field) return;
+    field->setPictureBytes({});
+    reportingStep(QStringLiteral("POPRemovePicture_Click_ERR: "), [&] { removePanelPictures(*form, index); });
+}
+
+}  // namespace tallimar

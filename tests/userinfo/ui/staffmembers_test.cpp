@@ -1,0 +1,541 @@
+#include "floors/ui/floorplanfixture.h"
+
+#include "app/commands.h"
+#include "floors/panellook.h"
+#include "floors/ui/panelpictureitem.h"
+#include "platform/recordset.h"
+#include "platform/twips.h"
+#include "userinfo/fieldkinds.h"
+#include "userinfo/recordbinding.h"
+#include "userinfo/userinfotabs.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/staffmembers.h"
+#include "userinfo/ui/staffrecordevents.h"
+#include "userinfo/ui/tabstrip.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace tallimar {
+namespace {
+
+// Another copy of the program, in a process of its own, editing the first
+// row of a table until it is told to stop.
+class SecondCopy {
+public:
+    SecondCopy(const QString& path, const QString& table) {
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lockholder"),
+                      {path, QStringLiteral("edit-row"), table});
+        QElapsedTimer timer;
+        timer.start();
+        while (!ready && timer.elapsed() < 10000 && process.waitForReadyRead(10000)) {
+            ready = process.readAll().contains("ready");
+        }
+    }
+    ~SecondCopy() { release(); }
+    void release() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.write("cancel\n");
+        process.waitForFinished(5000);
+    }
+    QProcess process;
+    bool ready = false;
+};
+
+// Adding and deleting staff members and editing their records, through the
+// real main window, floorplan and information form, on a project with a
+// Contact tab (a number and a picture field) and a Payroll tab the user may
+// not see.
+class StaffMembersTest : public FloorplanFixture {
+protected:
+    void SetUp() override {
+        FloorplanFixture::SetUp();
+        ProgramState& s = state();
+        UserPermissions& user = s.CurrentUser;
+        user.UserName = QStringLiteral("Default");
+        user.AddUsers = user.RemoveUsers = user.Relocate = user.ModifyInfo = user.ModifyFields = true;
+        s.CurrentOptions.UserInfoFontSize = 8;
+    }
+
+    void TearDown() override {
+        if (FrmUserInfo* form = userInfoForm()) {
+            dialogs->clear();
+            form->Data1.unbindAll();
+            delete form;
+        }
+        FloorplanFixture::TearDown();
+    }
+
+    // Smith (1) and Baker (2) on the floor "Main", Smith with rows on both tabs.
+    void openOffice(const std::vector<Member>& members = {{1, "Smith", "Anna", "231", 1500, 900},
+                                                           {2, "Baker", "Tom", "232", 3000, 1500}}) {
+        openProject(QSize(1800, 1200), members, [](ProjectFile& project) {
+            project.addUser(QStringLiteral("Default"));
+            Database& db = project.db();
+            for (const char* tab : {"Contact", "Payroll"}) {
+                project.addTab(QLatin1String(tab));
+                db.createTable({QLatin1String(tab) + fieldDefsSuffix(),
+                                {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+                                 FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+                                 FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+                                 FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}});
+                db.appendField(QStringLiteral("Permissions"), FieldDef::ofType(QLatin1String(tab), FieldType::YesNo));
+            }
+            db.createTable({QStringLiteral("Contact"),
+                            {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                             FieldDef::text(QStringLiteral("Mobile"), 40, true),
+                             FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single),
+                             FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+            db.createTable({QStringLiteral("Payroll"),
+                            {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                             FieldDef::text(QStringLiteral("Grade"), 10, true)}});
+            project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("0400")}});
+            project.addRow(QStringLiteral("Payroll"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Grade"), QStringLiteral("B2")}});
+            project.addRow(QStringLiteral("Payroll"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Grade"), QStringLiteral("C1")}});
+            db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
+        });
+        state().ProjectDb->setLockTimeout(300);
+        CreateTabsArray();
+    }
+
+    // Display field #2 is the Contact tab's photo, drawn under the panels.
+    static void showPhotosOnThePlan() {
+        DisplayFieldRef& photo = state().DisplayField2;
+        photo.TableName = QStringLiteral("Contact");
+        photo.FieldName = QStringLiteral("Photo");
+        photo.FieldType = FieldType::Binary;
+        photo.PictureWidth = 600;
+        photo.PictureHeight = 600;
+    }
+
+    FrmUserInfo* openForm(int loadIndex) {
+        state().CurrentStaffSlot = slotOf(loadIndex);
+        LoadUserForm(loadIndex);
+        return userInfoForm();
+    }
+
+    static int indexOf(const QString& column) {
+        const auto& names = state().FormFields.FieldNames;
+        for (int i = 1; i < int(names.size()); ++i) {
+            if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return i;
+        }
+        return -1;
+    }
+
+    static void showTab(FrmUserInfo* form, const QString& caption) {
+        QTabBar* tabs = form->TabInfo->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+        }
+        ASSERT_EQ(form->selectedTabCaption(), caption);
+    }
+
+    static void typeOver(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    QVariant stored(const QString& table, int loadIndex, const QString& column) {
+        auto rs = state().ProjectDb->openRecordset(table);
+        rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(loadIndex));
+        return rs->noMatch() ? QVariant(QStringLiteral("<no row>")) : rs->value(column);
+    }
+
+    int rowsOf(const QString& table, int loadIndex) {
+        int count = 0;
+        auto rs = state().ProjectDb->openRecordset(table);
+        for (; !rs->eof(); rs->moveNext()) count += rs->value(QStringLiteral("LoadIndex")).toInt() == loadIndex;
+        return count;
+    }
+
+    QStringList listed() const {
+        QStringList texts;
+        for (int i = 0; i < state().staffList->count(); ++i) texts << state().staffList->text(i);
+        return texts;
+    }
+
+    QString selectedEntry() const {
+        const StaffListModel& list = *state().staffList;
+        return list.listIndex() < 0 ? QString() : list.text(list.listIndex());
+    }
+
+    void trigger(const char* command) {
+        EnableProjectCommands();
+        auto* action = main->findChild<QAction*>(QLatin1String(command));
+        ASSERT_TRUE(action && action->isEnabled()) << command;
+        action->trigger();
+    }
+
+    static QByteArray png(const QSize& size, const QColor& colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+};
+
+TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheForm) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    const size_t slotsBefore = state().StaffLoadIndex.size();
+    trigger("MnuAddUser");
+
+    ProgramState& s = state();
+    const int slot = int(slotsBefore);
+    EXPECT_EQ(s.StaffLoadIndex.size(), slotsBefore + 1);
+    EXPECT_EQ(s.DisplayField1.Values.size(), slotsBefore + 1);
+    EXPECT_EQ(s.StaffLoadIndex[size_t(slot)], 3);
+    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("X"));
+    EXPECT_EQ(s.DisplayField1.Values[size_t(slot)], QStringLiteral(" "));
+    EXPECT_EQ(s.CurrentStaffSlot, slot);
+    EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
+    EXPECT_EQ(s.staffList->itemData(s.staffList->listIndex()), slot);
+    EXPECT_EQ(s.staffList->caption(), QStringLiteral("Staff Members:  3"));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LastName")), QVariant(QStringLiteral("New")));
+    EXPECT_FALSE(floors()->PnlName(slot));
+
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->shownLoadIndex(), 3);
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("New, Staff Member"));
+    // Typing goes straight over the placeholder.
+    EXPECT_EQ(form->txtField(form->LastNameIndex)->selectedText(), QStringLiteral("New"));
+}
+
+TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    ZoomOut(false);
+    ProgramState& s = state();
+    const float zoom = s.ZoomFactor;
+    ASSERT_LT(zoom, 1.0f);
+    const int smith = slotOf(1);
+    s.CurrentStaffSlot = smith;
+    floors()->PnlName(smith)->setLook(highlightedByLocate(floors()->PnlName(smith)->look(), false));
+    s.MouseDownX = 1200;
+    s.MouseDownY = 600;
+    trigger("POPAddUser");
+
+    const int slot = s.CurrentStaffSlot;
+    ASSERT_EQ(s.StaffLoadIndex.at(size_t(slot)), 3);
+    EXPECT_TRUE(listed().contains(QStringLiteral("New, Staff Member")));
+    EXPECT_EQ(s.staffList->listIndex(), -1);
+    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("Main"));
+    EXPECT_FLOAT_EQ(s.StaffX[size_t(slot)], 1200 / zoom);
+    EXPECT_FLOAT_EQ(s.StaffY[size_t(slot)], 600 / zoom);
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("Main")));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LocationX")).toInt(), qRound(1200 / zoom));
+    NamePanelItem* panel = floors()->PnlName(slot);
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->left(), 1200, 0.5);
+    EXPECT_NEAR(panel->top(), 600, 0.5);
+    EXPECT_TRUE(panel->caption().startsWith(QStringLiteral("New, Staff Member\n")));
+    EXPECT_EQ(panel->look().backColour, PanelColour::Red);
+    EXPECT_EQ(floors()->PnlName(smith)->look().backColour, PanelColour::LightYellow);
+    EXPECT_FALSE(userInfoForm());
+}
+
+TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpeningAnything) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    const size_t panels = floors()->panels().size();
+    AddUser(0, 500);
+    EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
+    EXPECT_EQ(floors()->panels().size(), panels);
+    EXPECT_FALSE(userInfoForm());
+}
+
+TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
+    openOffice();
+    state().LoadIndexUsed.assign(MaxLoadIndex + 1, true);
+    const size_t slots = state().StaffLoadIndex.size();
+    dialogs->expectMessage(QStringLiteral("Cannot exceed 32000."));
+    AddUser(0, 0);
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
+    EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Smith, Anna"}));
+    EXPECT_EQ(state().StaffLoadIndex.size(), slots);
+    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
+    EXPECT_FALSE(userInfoForm());
+}
+
+TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAndThePlan) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    const int smith = slotOf(1);
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::No);
+    trigger("MnuRemoveUser");
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Remove User"));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Question);
+    EXPECT_EQ(dialogs->shown().back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1);
+    EXPECT_EQ(listed().size(), 2);
+
+    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
+    trigger("MnuRemoveUser");
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
+    // The tab this user cannot see loses the member's row too.
+    EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 0);
+    EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 2), 1);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
+    EXPECT_FALSE(floors()->PnlName(smith));
+    EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  1"));
+    // The first member left is selected and shown.
+    EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
+    EXPECT_EQ(state().CurrentStaffSlot, slotOf(2));
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+}
+
+TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection) {
+    openOffice({{1, "Smith", "Anna", "231", 1500, 900}});
+    ASSERT_TRUE(loadMain());
+    QPointer<FrmUserInfo> form = openForm(1);
+    ASSERT_TRUE(form);
+    typeOver(form->txtField(form->FirstNameIndex), QStringLiteral("Annie"));
+    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
+    DeleteUser(slotOf(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(state().CurrentStaffSlot, -1);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  0"));
+    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
+}
+
+TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgain) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    {
+        auto elsewhere = Database::open(state().ProjectPath);
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->close();
+    }
+    dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
+    DeleteUser(slotOf(1));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
+    // His rows elsewhere are left alone: nobody asked to remove them.
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
+}
+
+TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    SecondCopy other(state().ProjectPath, QStringLiteral("Tallimar"));
+    ASSERT_TRUE(other.ready);
+    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
+    dialogs->expectMessage(QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
+    DeleteUser(slotOf(1));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 1);
+    EXPECT_EQ(listed().size(), 2);
+    EXPECT_TRUE(floors()->PnlName(slotOf(1)));
+
+    other.release();
+    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
+    DeleteUser(slotOf(1));
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
+}
+
+TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameAndStillSaves) {
+    openOffice();
+    ProjectOptions& options = state().CurrentOptions;
+    options.DuplicateNameWarning = true;
+    options.DuplicateExtWarning = true;
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    // Smith saved with his own name is no duplicate of himself.
+    typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("233"));
+    EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
+
+    state().CurrentStaffSlot = slotOf(2);
+    ASSERT_TRUE(form->ShowUser(2));
+    typeOver(form->txtField(indexOf(QStringLiteral("LastName"))), QStringLiteral("smith"));
+    typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna"));
+    typeOver(form->txtField(indexOf(QStringLiteral("Extension"))), QStringLiteral("231"));
+    dialogs->expectMessage(QStringLiteral("A staff member already exists with the name 'smith, Anna'"));
+    dialogs->expectMessage(QStringLiteral("Extension 231 has already been assigned to 'Smith, Anna'"));
+    EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Information);
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 2, QStringLiteral("Extension")), QVariant(QStringLiteral("231")));
+
+    // With the warnings off, the same save says nothing.
+    options.DuplicateNameWarning = false;
+    options.DuplicateExtWarning = false;
+    typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna "));
+    EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
+}
+
+TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChosenEntryStaysChosen) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    typeOver(form->txtField(form->LastNameIndex), QStringLiteral("Young"));
+    typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("299"));
+    // Choosing Baker in the list leaves Smith's record, which is saved.
+    StaffListModel& list = *state().staffList;
+    list.setListIndex(list.rowOfSlot(slotOf(2)));
+    state().CurrentStaffSlot = slotOf(2);
+    ASSERT_TRUE(form->ShowUser(2));
+    EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
+    EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
+    EXPECT_EQ(floors()->PnlName(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
+    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("299"));
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+}
+
+TEST_F(StaffMembersTest, ANumberFieldLeftWithoutANumberGetsZeroAndANewNameIsSelectedOnFocus) {
+    openOffice();
+    AddUser(0, 0);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_TRUE(form);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    FieldLineEdit* firstName = form->txtField(form->FirstNameIndex);
+    FieldLineEdit* extension = form->txtField(form->ExtensionIndex);
+    QTest::mouseClick(firstName, Qt::LeftButton, {}, QPoint(3, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstName->selectedText(), QStringLiteral("Staff Member"));
+    typeOver(firstName, QStringLiteral("Lena"));
+    QTest::mouseClick(extension, Qt::LeftButton, {}, QPoint(3, 5));
+    QTest::mouseClick(firstName, Qt::LeftButton, {}, QPoint(3, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(firstName->selectedText().isEmpty());
+
+    showTab(form, QStringLiteral("Contact"));
+    FieldLineEdit* salary = form->Numfield(indexOf(QStringLiteral("Salary")));
+    FieldLineEdit* mobile = form->txtField(indexOf(QStringLiteral("Mobile")));
+    ASSERT_TRUE(salary && mobile);
+    for (const QString& typed : {QStringLiteral("abc"), QString()}) {
+        salary->setFocus();
+        typeOver(salary, typed);
+        mobile->setFocus();
+        EXPECT_EQ(salary->text(), QStringLiteral("0")) << typed.toStdString();
+    }
+    salary->setFocus();
+    typeOver(salary, QStringLiteral("1200"));
+    mobile->setFocus();
+    EXPECT_EQ(salary->text(), QStringLiteral("1200"));
+}
+
+TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemovedAgain) {
+    showPhotosOnThePlan();
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    const int smith = slotOf(1);
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    showTab(form, QStringLiteral("Contact"));
+    const int photo = indexOf(QStringLiteral("Photo"));
+    PictureField* field = form->ImgField(photo);
+    ASSERT_TRUE(field);
+
+    const QByteArray bytes = png(QSize(30, 40), QColor(200, 40, 40));
+    const QString path = folder.writeFile(QStringLiteral("anna.png"), bytes);
+    dialogs->expectOpenFile(path);
+    QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(10, 10));
+    const FileDialogRequest& asked = dialogs->shown().back().request;
+    EXPECT_EQ(asked.title, QStringLiteral("Load Picture"));
+    EXPECT_EQ(asked.filterDescriptions.value(0), QStringLiteral("All Supported Files "));
+    EXPECT_TRUE(asked.fileMustExist);
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), bytes);
+    EXPECT_TRUE(floors()->ImgOpt2(smith));
+
+    // The button over the picture empties it and takes it off the plan; the
+    // record gets the change when it is next saved.
+    QTest::mouseMove(field, QPoint(5, 5));
+    ASSERT_TRUE(form->cmdDeletePic->isVisible());
+    form->cmdDeletePic->click();
+    EXPECT_FALSE(field->hasPicture());
+    EXPECT_FALSE(floors()->ImgOpt2(smith));
+    EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
+
+    // The picture pop-up's Remove does the same for the field clicked last.
+    dialogs->expectOpenFile(path);
+    AddPicture(photo);
+    ASSERT_TRUE(floors()->ImgOpt2(smith));
+    state().FormFields.CurrentIndex = photo;
+    trigger("POPRemovePicture");
+    EXPECT_FALSE(field->hasPicture());
+    EXPECT_FALSE(floors()->ImgOpt2(smith));
+}
+
+TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPictureKept) {
+    openOffice();
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    showTab(form, QStringLiteral("Contact"));
+    const int photo = indexOf(QStringLiteral("Photo"));
+    const QByteArray kept = png(QSize(20, 20), QColor(10, 160, 10));
+    dialogs->expectOpenFile(folder.writeFile(QStringLiteral("kept.png"), kept));
+    AddPicture(photo);
+    ASSERT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), kept);
+
+    const struct {
+        QString path;
+        const char* message;
+        const char* title;
+    } refused[] = {
+        {folder.writeFile(QStringLiteral("letter.gif"), "Dear Anna, ..."), "The image format is not supported",
+         "Invalid Image Format"},
+        {folder.writeFile(QStringLiteral("banner.png"), png(QSize(9000, 4), Qt::white)), "This picture is too large",
+         "Picture Too Large"},
+    };
+    for (const auto& r : refused) {
+        dialogs->expectOpenFile(r.path);
+        dialogs->expectMessage(QString::fromUtf8(r.message));
+        AddPicture(photo);
+        EXPECT_EQ(dialogs->shown().back().title, QString::fromUtf8(r.title));
+        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+        EXPECT_EQ(form->ImgField(photo)->pictureBytes(), kept);
+        EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), kept);
+    }
+    // A cancelled dialog changes nothing either.
+    dialogs->expectOpenFile(std::nullopt);
+    AddPicture(photo);
+    EXPECT_EQ(form->ImgField(photo)->pictureBytes(), kept);
+}
+
+TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilItCanBeSaved) {
+    showPhotosOnThePlan();
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    showTab(form, QStringLiteral("Contact"));
+    const int photo = indexOf(QStringLiteral("Photo"));
+    const QByteArray bytes = png(QSize(16, 16), QColor(0, 0, 200));
+    SecondCopy other(state().ProjectPath, QStringLiteral("Contact"));  // Smith's is the first Contact row
+    ASSERT_TRUE(other.ready);
+    dialogs->expectOpenFile(folder.writeFile(QStringLiteral("blue.png"), bytes));
+    dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
+    AddPicture(photo);
+    EXPECT_EQ(form->ImgField(photo)->pictureBytes(), bytes);
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
+    EXPECT_FALSE(floors()->ImgOpt2(slotOf(1)));
+
+    other.release();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), bytes);
+}
+
+}  // namespace
+}  // namespace tallimar
