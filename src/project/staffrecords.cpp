@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "platform/conversions.h"
+#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -21,13 +22,6 @@ Database& projectDb() {
 }
 
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
-
-// A typed value inside criteria: quoted, with embedded quotes doubled.
-QString quotedValue(const QString& text) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
 
 int loadIndexAtSlot(int slot) {
     const std::vector<int>& loadIndexes = state().StaffLoadIndex;
@@ -155,8 +149,8 @@ bool deleteStaffMember(int loadIndex) {
 bool DuplicateName(const QString& lastName, const QString& firstName, int slot) {
     try {
         auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedValue(firstName) + QStringLiteral(" And [LastName] = ") +
-                         quotedValue(lastName));
+        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) + QStringLiteral(" And [LastName] = ") +
+                         quotedCriteriaText(lastName));
         if (staff->noMatch()) return false;
         return staff->value(LoadIndexColumn).toInt() != loadIndexAtSlot(slot);
     } catch (...) {
@@ -168,7 +162,7 @@ bool DuplicateName(const QString& lastName, const QString& firstName, int slot) 
 QString DuplicateExtension(const QString& extension, int slot) {
     try {
         auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[Extension] = ") + quotedValue(extension));
+        staff->findFirst(QStringLiteral("[Extension] = ") + quotedCriteriaText(extension));
         if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == loadIndexAtSlot(slot)) return QString();
         return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
                textOf(staff->value(QStringLiteral("FirstName")));
