@@ -213,6 +213,21 @@ TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheFor
     EXPECT_EQ(form->txtField(form->LastNameIndex)->selectedText(), QStringLiteral("New"));
 }
 
+TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameIsTyped) {
+    openOffice();
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    showTab(form, QStringLiteral("Contact"));
+    typeOver(form->txtField(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
+    AddUser(0, 0);
+    // What was typed for the member shown before is his.
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
+    EXPECT_EQ(userInfoForm(), form);
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("General"));
+    EXPECT_EQ(form->shownLoadIndex(), 3);
+    EXPECT_EQ(form->txtField(form->LastNameIndex)->selectedText(), QStringLiteral("New"));
+}
+
 TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     openOffice();
     ASSERT_TRUE(loadMain());
@@ -512,6 +527,27 @@ TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPicture
     dialogs->expectOpenFile(std::nullopt);
     AddPicture(photo);
     EXPECT_EQ(form->ImgField(photo)->pictureBytes(), kept);
+}
+
+TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReportedAndNothingElseChanges) {
+    showPhotosOnThePlan();
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    showTab(form, QStringLiteral("Contact"));
+    {
+        auto elsewhere = Database::open(state().ProjectPath);
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Contact\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->close();
+    }
+    dialogs->expectOpenFile(folder.writeFile(QStringLiteral("late.png"), png(QSize(8, 8), Qt::black)));
+    dialogs->expectMessage(QStringLiteral("This record has been deleted by another user"));
+    AddPicture(indexOf(QStringLiteral("Photo")));
+    // No row is made again for a member who is gone.
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
+    EXPECT_FALSE(floors()->ImgOpt2(slotOf(1)));
 }
 
 TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilItCanBeSaved) {
