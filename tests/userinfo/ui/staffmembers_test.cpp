@@ -350,19 +350,21 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
 TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    SecondCopy other(state().ProjectPath, QStringLiteral("Tallimar"));
-    ASSERT_TRUE(other.ready);
-    dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    dialogs->expectMessage(QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
-    DeleteUser(slotOf(1));
-    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1);
-    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
-    EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 1);
-    EXPECT_EQ(listed().size(), 2);
-    EXPECT_TRUE(floors()->PnlName(slotOf(1)));
-
-    other.release();
+    // Smith's rows are the first of the staff table and of Contact: another
+    // copy editing either keeps all of him.
+    for (const QString& table : {QStringLiteral("Tallimar"), QStringLiteral("Contact")}) {
+        SecondCopy other(state().ProjectPath, table);
+        ASSERT_TRUE(other.ready);
+        dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
+        dialogs->expectMessage(QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
+        DeleteUser(slotOf(1));
+        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+        EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
+        EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
+        EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 1) << table.toStdString();
+        EXPECT_EQ(listed().size(), 2);
+        EXPECT_TRUE(floors()->PnlName(slotOf(1)));
+    }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
     DeleteUser(slotOf(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
