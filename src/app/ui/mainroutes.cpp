@@ -1,8 +1,11 @@
 #include "app/ui/mainroutes.h"
 
 #include "app/programstate.h"
+#include "floors/ui/dragdrop.h"
 #include "floors/ui/floormanagement.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/nameediting.h"
 #include "floors/ui/zoom.h"
 #include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/staffrecordevents.h"
@@ -15,7 +18,7 @@ namespace tallimar::route {
 
 void ZoomIn() { tallimar::ZoomIn(); }
 void ZoomOut() { tallimar::ZoomOut(state().CurrentOptions.ZoomEntire); }
-void LocateUser() {}
+void LocateUser() { tallimar::LocateUser(); }
 void AddFloor() { tallimar::AddFloor(); }
 void RemoveFloor() { tallimar::RemoveFloor(); }
 void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
@@ -23,9 +26,9 @@ bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
 
 void AddUser(float x, float y) { tallimar::AddUser(x, y); }
 void DeleteUser(int staffSlot) { tallimar::DeleteUser(staffSlot); }
-void NametoList(int staffSlot) {}
-void NameToFloor(float x, float y) {}
-void EditNotPnlName(int staffSlot) {}
+void NametoList(int staffSlot) { tallimar::NametoList(staffSlot); }
+void NameToFloor(float x, float y) { tallimar::NameToFloor(x, y); }
+void EditNotPnlName(int staffSlot) { tallimar::EditNotPnlName(staffSlot); }
 
 void LoadUserForm(int loadIndex) { tallimar::LoadUserForm(loadIndex); }
 void ShowAddTab() {}

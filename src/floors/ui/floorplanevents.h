@@ -1,5 +1,7 @@
 #pragma once
 
+#include "floors/ui/manualdrag.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <Qt>
@@ -62,12 +64,27 @@ public:
     void Form_MouseMove(Qt::MouseButtons buttons, const QPointF& at);
     void Form_MouseUp(Qt::MouseButton button, const QPointF& at);
 
+    // Whether a panel is being dragged, for tests and for the window.
+    bool draggingPanel() const { return panelDrag_.active(); }
+
 private:
     // Moves the window so that the point pressed stays under the mouse.
     void dragWindow(const QPointF& at);
     void showFloorplanMenu(const QPointF& at, const QPoint& global);
+    // A position on a slot's picture, in the frame of its panel.
+    QPointF inPanelFrame(int field, int slot, const QPointF& at) const;
+    void beginPanelDrag(int slot, const QPoint& global);
+    // The release that ends a panel's drag: true when there was one.
+    bool endPanelDrag(int slot, const QPoint& global);
 
     FrmFloors& form_;
+    // The panel pressed with the left button, and where in it.
+    int pressedPanel_ = 0;
+    QPointF pressedAt_;
+    // A press that found its member deleted listed all staff again; its
+    // release belongs to no panel now.
+    bool releaseIgnored_ = false;
+    ManualDrag panelDrag_;
 };
 
 }  // namespace tallimar

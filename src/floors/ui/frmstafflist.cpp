@@ -1,24 +1,55 @@
 #include "floors/ui/frmstafflist.h"
 
+#include "app/commands.h"
 #include "app/programstate.h"
+#include "app/ui/mainroutes.h"
+#include "app/ui/uiresources.h"
+#include "floors/relocation.h"
+#include "floors/ui/dragdrop.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/stafflistevents.h"
+#include "floors/ui/stafflistview.h"
 #include "platform/formregistry.h"
+#include "platform/messages.h"
 #include "platform/twips.h"
+#include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
+#include "userinfo/ui/userinfo.h"
 
+#include <QIcon>
 #include <QItemSelectionModel>
-#include <QListView>
-#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
 
 namespace tallimar {
 
+namespace {
+
+const QString FormName = QStringLiteral("FrmStaffList");
+const QString MoveStatusText = QStringLiteral("Double click name to edit, drag name to place on floorplan.");
+// The room the window's frame took around the list: borders and caption.
+constexpr int FrameWidthTwips = 90;
+constexpr int FrameHeightTwips = 350;
+// The picture of the toolbar's Add Staff Member button travels with a name.
+const QString DragPicture = QStringLiteral(":/toolbar-adduser.svg");
+constexpr int DragPictureSize = 40;
+
+}  // namespace
+
+FrmStaffList* FrmStaffList::loaded() { return qobject_cast<FrmStaffList*>(loadedForm(FormName)); }
+
 FrmStaffList::FrmStaffList(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("FrmStaffList"));
+    setObjectName(FormName);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(twipsToPixels(QSize(2600, 3000)));
 
     StaffListModel* model = state().staffList.get();
-    LstNames = new QListView(this);
+    view_ = new StaffListView(*this);
+    LstNames = view_;
     LstNames->setObjectName(QStringLiteral("LstNames"));
     // Every entry is one line of the same height, which keeps a list of
     // thousands of names quick to fill and to scroll.
@@ -28,22 +59,14 @@ FrmStaffList::FrmStaffList(QWidget* owner)
     LstNames->setModel(model);
     LstNames->setToolTip(QStringLiteral("Click and drag name to move to the floorplan"));
     LstNames->setEnabled(model->enabled());
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The window may be made smaller than the list would like to be.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(LstNames);
+    Form_Resize();
 
     connect(model, &StaffListModel::captionChanged, this, &FrmStaffList::showCaption);
     connect(model, &StaffListModel::enabledChanged, LstNames, &QWidget::setEnabled);
     connect(model, &StaffListModel::listIndexChanged, this, &FrmStaffList::showSelection);
     connect(model, &QAbstractItemModel::modelReset, this, [this] { showSelection(state().staffList->listIndex()); });
-    // A click in the list chooses the entry in the shared list.
-    connect(LstNames->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [model](const QModelIndex& current) {
-                if (current.isValid() && current.row() != model->listIndex()) model->setListIndex(current.row());
-            });
+    connect(LstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FrmStaffList::selectionChanged);
     showCaption();
 
     if (state().forms) state().forms->add(objectName(), this);
@@ -65,8 +88,124 @@ void FrmStaffList::showSelection(int row) {
         return;
     }
     const QModelIndex index = state().staffList->index(row);
-    if (selection->currentIndex() != index) selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (selection->currentIndex() != index || !selection->isSelected(index)) {
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
     LstNames->scrollTo(index);
+}
+
+// The user chose an entry, with the mouse or a key: it becomes the shared
+// list's selection and the member is selected.
+void FrmStaffList::selectionChanged() {
+    if (!view_->userChoosing()) return;
+    StaffListModel& list = *state().staffList;
+    const QModelIndexList selected = LstNames->selectionModel()->selectedIndexes();
+    const int row = selected.isEmpty() ? -1 : selected.front().row();
+    if (row == list.listIndex()) return;
+    list.setListIndex(row);
+    LstNames_Click();
+}
+
+void FrmStaffList::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+// The frame is known only once the window is on the screen.
+void FrmStaffList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Resize();
+}
+
+void FrmStaffList::Form_Resize() {
+    const QSize window = pixelsToTwips(frameGeometry().size());
+    const QSize list(std::max(0, window.width() - FrameWidthTwips), std::max(0, window.height() - FrameHeightTwips));
+    // A frame thinner than the one the rule allows for leaves the list
+    // within the window all the same.
+    LstNames->setGeometry(QRect(QPoint(0, 0), twipsToPixels(list).boundedTo(size())));
+}
+
+void FrmStaffList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt) {
+        LstNames_KeyDown(Qt::Key_Alt);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmStaffList::returnFocusToList() {
+    activateWindow();
+    LstNames->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at) {
+    ProgramState& s = state();
+    s.MouseDownX = float(at.x());
+    s.MouseDownY = float(at.y());
+    leftPressed_ = button == Qt::LeftButton;
+}
+
+bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
+    SetStatusText(MoveStatusText);
+    if (drag_.started()) {
+        drag_.follow(global);
+        return true;
+    }
+    const ProgramState& s = state();
+    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.CurrentUser.Relocate) return false;
+    if (!dragThresholdPassed(QPointF(s.MouseDownX, s.MouseDownY), at)) return false;
+    ensureUiResources();
+    const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
+    drag_.begin(picture, QPoint(DragPictureSize / 2, DragPictureSize / 2), global);
+    return true;
+}
+
+void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, const QPoint& global) {
+    if (button == Qt::LeftButton) leftPressed_ = false;
+    if (drag_.started()) {
+        if (drag_.finish() == ManualDrag::End::Drop) dropListName(global);
+        return;
+    }
+    if (button == Qt::RightButton) {
+        if (QMenu* menu = mainPopupMenu(QStringLiteral("PopStaffList"))) menu->popup(global);
+    }
+}
+
+void FrmStaffList::LstNames_DblClick() {
+    reportingStep(QStringLiteral("LstNames_DblClick_ERR: "), [this] {
+        ProgramState& s = state();
+        const StaffListModel& list = *s.staffList;
+        if (list.listIndex() < 0) return;
+        const int slot = list.itemData(list.listIndex());
+        s.CurrentStaffSlot = slot;
+        if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        LoadUserForm(s.StaffLoadIndex.at(size_t(slot)));
+        returnFocusToList();
+    });
+}
+
+bool FrmStaffList::LstNames_KeyDown(int key) {
+    ProgramState& s = state();
+    switch (key) {
+    case Qt::Key_Alt:
+        // The main window's menu keys work from here.
+        if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) {
+            main->activateWindow();
+            main->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    case Qt::Key_Delete:
+        if (s.staffList->listIndex() < 0 || s.CurrentStaffSlot == -1) return false;
+        route::DeleteUser(s.CurrentStaffSlot);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        LocateUser();
+        returnFocusToList();
+        return true;
+    default: return false;
+    }
 }
 
 }  // namespace tallimar

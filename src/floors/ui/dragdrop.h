@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+
+namespace tallimar {
+
+// Moving staff between the staff list and the plan: the drops at the end of
+// a drag, the two pop-up commands that do the same without dragging, and
+// the check on pressing a panel. Every change of place is written into the
+// member's record at once (Write_Location) when the user may relocate staff.
+
+// Places the member selected in the staff list on the floor shown, the name
+// centred on a point of the plan (twips at the current zoom). A member
+// placed already is moved after the user agrees.
+void NameToFloor(float x, float y);
+// Takes the member of a staff slot off the floor, back to the list only.
+void NametoList(int slot);
+// Moves a panel dropped on the plan at a point of it (twips at the current
+// zoom), keeping the point it was grabbed at (MouseDownX, MouseDownY) under
+// the mouse; its pictures follow. `onPlan`: dropped on the bare plan rather
+// than on another panel.
+void movePanel(int slot, const QPointF& at, bool onPlan);
+
+// True, after telling the user and listing all staff again, when another
+// copy of the program deleted the member of that slot.
+bool reportIfDeleted(int slot);
+
+// What lies under a point of the screen where a drag ends.
+struct DropTarget {
+    enum class Kind { Nothing, Plan, Panel, StaffList };
+    Kind kind = Kind::Nothing;
+    int slot = 0;    // the panel's, for a panel
+    QPointF plan;    // the point of the plan, twips at the current zoom
+};
+DropTarget dropTargetAt(const QPoint& global);
+
+// The ends of the two kinds of drag, at a point of the screen.
+void dropListName(const QPoint& global);
+void dropPanel(int slot, const QPoint& global);
+
+}  // namespace tallimar

@@ -1,0 +1,109 @@
+#include "floors/ui/highlight.h"
+
+#include "app/programstate.h"
+#include "floors/locating.h"
+#include "floors/panellayout.h"
+#include "floors/relocation.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/nameediting.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/busycursor.h"
+#include "platform/messages.h"
+#include "project/floortabs.h"
+#include "project/stafflistmodel.h"
+
+namespace tallimar {
+
+namespace {
+
+const QString LocateTitle = QStringLiteral("LOCATE");
+
+NamePanelItem* panelOf(int slot) {
+    FrmFloors* form = FrmFloors::loaded();
+    return form && slot != -1 ? form->PnlName(slot) : nullptr;
+}
+
+}  // namespace
+
+void highlightName(int slot) {
+    const QString label = QStringLiteral("highlightName_ERR: ");
+    ProgramState& s = state();
+    FrmFloors* form = FrmFloors::loaded();
+    reportingStep(label, [&] {
+        const int previous = s.CurrentStaffSlot;
+        if (previous == slot) return;
+        NamePanelItem* panel = panelOf(previous);
+        if (!panel) return;
+        panel->showUnhighlightedByClick();
+        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
+        if (nameEditingActive()) EditNotPnlName(previous);
+    });
+    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+    reportingStep(label, [&] {
+        NamePanelItem* panel = panelOf(slot);
+        if (!panel) return;
+        panel->showHighlightedByClick();
+        form->bringToFront(panel);
+    });
+}
+
+void LocateUser() {
+    const QString label = QStringLiteral("LocateUser_ERR: ");
+    ProgramState& s = state();
+    BusyCursor busy;
+    const StaffListModel& list = *s.staffList;
+    if (list.listIndex() < 0) {
+        busy.restore();
+        showMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"), MessageButtons::Ok,
+                    MessageIcon::None, LocateTitle);
+        return;
+    }
+    const QString text = list.text(list.listIndex());
+    const int slot = list.itemData(list.listIndex());
+    if (hasUnplacedMark(text) || slot < 0 || size_t(slot) >= s.StaffFloor.size()) {
+        busy.restore();
+        showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok,
+                    MessageIcon::None, LocateTitle);
+        return;
+    }
+    const QString floor = s.StaffFloor[size_t(slot)].trimmed().toUpper();
+    const float x = s.StaffX[size_t(slot)];
+    const float y = s.StaffY[size_t(slot)];
+
+    reportingStep(label, [&] {
+        FloorTabs& tabs = *s.floorTabs;
+        // A plan fitted to the window on loading was never shown at full
+        // size, so it is loaded afresh each time.
+        if (floor == tabs.selectedCaption().trimmed().toUpper() && !s.CurrentFloorName.isEmpty()) return;
+        const QStringList& captions = tabs.captions();
+        for (int position = 0; position < captions.size(); ++position) {
+            if (captions[position].trimmed().toUpper() != floor) continue;
+            tabs.setSelected(position);
+            Load_Floor(s.FloorPaths.value(position));
+            return;
+        }
+    });
+    reportingStep(label, [&] { ScrollToLocation(x, y); });
+    reportingStep(label, [&] {
+        if (NamePanelItem* panel = panelOf(s.CurrentStaffSlot)) panel->showUnhighlightedByLocate();
+    });
+    reportingStep(label, [&] {
+        s.CurrentStaffSlot = slot;
+        if (NamePanelItem* panel = panelOf(slot)) panel->showHighlightedByLocate();
+    });
+}
+
+void ScrollToLocation(float x, float y) {
+    const ProgramState& s = state();
+    if (s.CurrentOptions.DisplayEntireOnLoad) return;
+    FrmFloors* form = FrmFloors::loaded();
+    if (!form) return;
+    const MainWindowMeasures main = mainWindowMeasures();
+    if (main.width <= 0 || main.height <= 0) return;
+    form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, s.ZoomFactor));
+}
+
+}  // namespace tallimar

@@ -1,0 +1,354 @@
+#include "floors/ui/nameediting.h"
+
+#include "app/programstate.h"
+#include "floors/nameeditlayout.h"
+#include "floors/panellayout.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/nameeditboxes.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/database.h"
+#include "platform/dates.h"
+#include "platform/messages.h"
+#include "platform/recordset.h"
+#include "project/projectchecks.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tallimar {
+
+namespace {
+
+constexpr int ObjectCannotBeLoaded = 524;
+
+const QString EditNotPnlNameLabel = QStringLiteral("EditNotPnlName_ERR: ");
+const QString LastNameColumn = QStringLiteral("LastName");
+const QString FirstNameColumn = QStringLiteral("FirstName");
+const QString LoadIndexColumn = QStringLiteral("LoadIndex");
+
+int loadIndexOf(int slot) {
+    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
+    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
+}
+
+QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
+
+// A display field shown as a line of text in the panel, edited in a box.
+bool isTextDisplayField(const DisplayFieldRef& field) {
+    return field.FieldType != 0 && !isPictureDisplayField(field);
+}
+
+const DisplayFieldRef& displayField(int field) { return field == 1 ? state().DisplayField1 : state().DisplayField2; }
+
+QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.txtOpt1 : form.txtOpt2; }
+
+bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0; }
+
+// A record source of the floorplan window, opened on its table when the
+// plan has not opened it.
+Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& table) {
+    if (!records) {
+        if (!state().ProjectDb) {
+            throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        }
+        records = state().ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
+    }
+    return *records;
+}
+
+Recordset& fieldSource(FrmFloors& form, int field) {
+    return recordSource(field == 1 ? form.DataOpt1 : form.DataOpt2, displayField(field).TableName);
+}
+
+// A stored value as a box shows it: dates in the user's short form, numbers
+// in their shortest form, null as nothing.
+QString boxText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
+    case QMetaType::Double: return defaultNumberText(value.toDouble());
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString();
+    default: return value.toString();
+    }
+}
+
+// What an emptied box stores: an empty text where the column keeps one,
+// otherwise nothing at all.
+QVariant storedValue(const FieldDef& field, const QString& text) {
+    if (!text.isEmpty()) return text;
+    const bool keepsEmpty = (field.type == FieldType::Text || field.type == FieldType::Memo) && field.allowZeroLength;
+    return keepsEmpty ? QVariant(QString()) : QVariant();
+}
+
+// A text column takes no more characters than its size.
+void limitToColumn(QLineEdit* box, const Recordset& records, const QString& column) {
+    const FieldDef& field = records.field(column);
+    box->setMaxLength(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
+}
+
+// Writes the boxes' texts into the record of that LoadIndex, the changed
+// ones only, so an unchanged record is never claimed.
+void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair<QString, QString>>& values) {
+    records.findFirst(loadIndexCriteria(loadIndex));
+    if (records.noMatch()) return;
+    std::vector<std::pair<QString, QString>> changed;
+    for (const auto& [column, text] : values) {
+        if (boxText(records.value(column)) != text) changed.emplace_back(column, text);
+    }
+    if (changed.empty()) return;
+    records.edit();
+    try {
+        for (const auto& [column, text] : changed) records.setValue(column, storedValue(records.field(column), text));
+        records.update();
+    } catch (...) {
+        if (records.editing()) records.cancelUpdate();
+        throw;
+    }
+}
+
+// Fills a box without its change counting as typing.
+void fill(NameEditBoxes& boxes, QLineEdit* box, const QString& text) {
+    const QSignalBlocker quiet(box);
+    boxes.setFilling(true);
+    box->setText(text);
+    boxes.setFilling(false);
+}
+
+// A box as wide as its text and as high; an empty box keeps the room of one
+// letter, so that it can be seen and clicked.
+QSizeF boxSize(const FrmFloors& form, const QString& text) {
+    const QSizeF measured = form.LblTempText.measure(text.isEmpty() ? QStringLiteral("W") : text);
+    return {measured.width() * PanelTextWidthAllowance, measured.height()};
+}
+
+}  // namespace
+
+bool nameEditingActive() {
+    const FrmFloors* form = FrmFloors::loaded();
+    return form && !form->txtFirstName->isHidden();
+}
+
+void EditPnlName(int slot) {
+    const QString label = QStringLiteral("EditPnlName_ERR: ");
+    FrmFloors* form = FrmFloors::loaded();
+    if (!form) return;
+    NamePanelItem* panel = form->PnlName(slot);
+    if (!panel) return;
+    NameEditBoxes& boxes = NameEditBoxes::of(*form);
+    const int loadIndex = loadIndexOf(slot);
+    // Boxes still open elsewhere give up what they hold first.
+    if (nameEditingActive()) saveEditBoxes(*form);
+
+    // A record held by another copy stops editing before it starts; any
+    // other failure is reported and the next step runs.
+    bool stopped = false;
+    auto step = [&](auto&& work) {
+        if (stopped) return;
+        try {
+            work();
+        } catch (const EngineError& error) {
+            if (error.number() == EngineErrorCode::ActionCancelled) {
+                stopped = true;
+                showMessage(QStringLiteral("Cannot edit. ") + error.description(), MessageButtons::Ok,
+                            MessageIcon::Critical);
+            } else {
+                showStandardError(label, error);
+            }
+        } catch (...) {
+            showStandardError(label, std::current_exception());
+        }
+    };
+
+    step([&] {
+        boxes.setLoadIndex(0);
+        fill(boxes, form->TxtLastName, QString());
+        fill(boxes, form->txtFirstName, QString());
+        Recordset& staff = recordSource(form->Data1, staffTableName());
+        staff.findFirst(loadIndexCriteria(loadIndex));
+        if (staff.noMatch()) {
+            showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
+            return;
+        }
+        fill(boxes, form->TxtLastName, boxText(staff.value(LastNameColumn)));
+        fill(boxes, form->txtFirstName, boxText(staff.value(FirstNameColumn)));
+        limitToColumn(form->TxtLastName, staff, LastNameColumn);
+        limitToColumn(form->txtFirstName, staff, FirstNameColumn);
+        boxes.setLoadIndex(loadIndex);
+    });
+    for (int field : {1, 2}) {
+        const DisplayFieldRef& ref = displayField(field);
+        if (ref.FieldType == 0) continue;
+        step([&] {
+            Recordset& records = fieldSource(*form, field);
+            records.findFirst(loadIndexCriteria(loadIndex));
+            // Every member has a row in the tab's table once its fields are
+            // edited; the row holds only the LoadIndex until then.
+            if (records.noMatch() && !isStaffTable(ref.TableName)) {
+                records.addNew();
+                records.setValue(LoadIndexColumn, loadIndex);
+                records.update();
+                records.setBookmark(records.lastModified());
+            }
+            if (!isTextDisplayField(ref)) return;
+            QLineEdit* box = fieldBox(*form, field);
+            fill(boxes, box, records.noMatch() ? QString() : boxText(records.value(ref.FieldName)));
+            limitToColumn(box, records, ref.FieldName);
+        });
+    }
+    if (stopped) return;
+
+    step([&] {
+        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+            boxes.setGeometry(box, QRectF(boxes.geometry(box).topLeft(), boxSize(*form, box->text())));
+        }
+        for (int field : {1, 2}) {
+            QLineEdit* box = fieldBox(*form, field);
+            // A box without a field of its own takes no room on the panel.
+            const QSizeF size = isTextDisplayField(displayField(field)) ? boxSize(*form, box->text()) : QSizeF();
+            boxes.setGeometry(box, QRectF(boxes.geometry(box).topLeft(), size));
+        }
+    });
+    step([&] {
+        panel->showEditing();
+        form->bringToFront(panel);
+    });
+    step([&] {
+        std::optional<double> heights[2];
+        for (int field : {1, 2}) {
+            if (isTextDisplayField(displayField(field))) heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
+        }
+        const double nameHeight = boxes.geometry(form->TxtLastName).height();
+        const EditBoxTops tops = editBoxTops(panel->top(), nameHeight, heights[0], heights[1]);
+        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+            QRectF place = boxes.geometry(box);
+            place.moveTop(tops.names);
+            boxes.setGeometry(box, place);
+        }
+        for (int field : {1, 2}) {
+            const std::optional<double>& top = field == 1 ? tops.first : tops.second;
+            if (!top) continue;
+            QLineEdit* box = fieldBox(*form, field);
+            QRectF place = boxes.geometry(box);
+            place.moveTop(*top);
+            boxes.setGeometry(box, place);
+            box->show();
+            box->raise();
+        }
+        panel->resizeTwips(QSizeF(panel->width(), tops.panelHeight));
+    });
+    PnlTextchanged();
+    step([&] {
+        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+            box->show();
+            box->raise();
+        }
+        // Typing can begin at once, with the last name chosen.
+        form->TxtLastName->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void PnlTextchanged() {
+    reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
+        ProgramState& s = state();
+        const int slot = s.CurrentStaffSlot;
+        FrmFloors* form = FrmFloors::loaded();
+        if (slot == -1 || !form) return;
+        NamePanelItem* panel = form->PnlName(slot);
+        if (!panel) return;
+        NameEditBoxes& boxes = NameEditBoxes::of(*form);
+        const double lastWidth = boxes.geometry(form->TxtLastName).width();
+        const double firstWidth = boxes.geometry(form->txtFirstName).width();
+        const double width = editingPanelWidth(lastWidth, firstWidth, boxes.geometry(form->txtOpt1).width(),
+                                               boxes.geometry(form->txtOpt2).width());
+        panel->resizeTwips(QSizeF(width, panel->height()));
+        for (int field : {1, 2}) {
+            QLineEdit* box = fieldBox(*form, field);
+            QRectF place = boxes.geometry(box);
+            place.moveLeft(centredBoxLeft(panel->left(), width, place.width()));
+            boxes.setGeometry(box, place);
+        }
+        const NameBoxLefts lefts = nameBoxLefts(panel->left(), width, lastWidth, firstWidth);
+        QRectF last = boxes.geometry(form->TxtLastName);
+        last.moveLeft(lefts.lastName);
+        boxes.setGeometry(form->TxtLastName, last);
+        QRectF first = boxes.geometry(form->txtFirstName);
+        first.moveLeft(lefts.firstName);
+        boxes.setGeometry(form->txtFirstName, first);
+
+        if (!form->TxtLastName->isHidden()) {
+            QString caption = form->TxtLastName->text() + QStringLiteral(", ") + form->txtFirstName->text();
+            for (int field : {1, 2}) {
+                if (isTextDisplayField(displayField(field))) caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
+            }
+            panel->setCaption(caption);
+        }
+        for (int field : {1, 2}) {
+            DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+            if (!isTextDisplayField(ref)) continue;
+            if (ref.Values.size() <= size_t(slot)) ref.Values.resize(size_t(slot) + 1);
+            ref.Values[size_t(slot)] = fieldBox(*form, field)->text();
+        }
+    });
+}
+
+void EditNotPnlName(int slot) {
+    FrmFloors* form = FrmFloors::loaded();
+    if (!form) return;
+    NamePanelItem* panel = form->PnlName(slot);
+    // Only an open edit has anything to end or to save.
+    if (!panel || !nameEditingActive()) return;
+    NameEditBoxes& boxes = NameEditBoxes::of(*form);
+    auto step = [&](auto&& work) {
+        try {
+            work();
+        } catch (const EngineError& error) {
+            if (error.number() != ObjectCannotBeLoaded) showStandardError(EditNotPnlNameLabel, error);
+        } catch (...) {
+            showStandardError(EditNotPnlNameLabel, std::current_exception());
+        }
+    };
+    step([&] {
+        panel->showNotEditing();
+        const QSizeF measured = form->LblTempText.measure(panel->caption().trimmed());
+        panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
+    });
+    saveEditBoxes(*form);
+    boxes.setLoadIndex(0);
+    step([&] { boxes.park(); });
+}
+
+void saveEditBoxes(FrmFloors& form) {
+    NameEditBoxes& boxes = NameEditBoxes::of(form);
+    const int loadIndex = boxes.loadIndex();
+    if (loadIndex == 0) return;
+    // Each record source writes its own box; one that fails is reported and
+    // leaves the others to be written.
+    auto write = [](auto&& work) {
+        try {
+            work();
+        } catch (const EngineError& error) {
+            if (error.number() != ObjectCannotBeLoaded) showStandardError(EditNotPnlNameLabel, error);
+        } catch (...) {
+            showStandardError(EditNotPnlNameLabel, std::current_exception());
+        }
+    };
+    for (int field : {1, 2}) {
+        const DisplayFieldRef& ref = displayField(field);
+        if (!isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
+        write([&] {
+            writeChanged(fieldSource(form, field), loadIndex, {{ref.FieldName, fieldBox(form, field)->text()}});
+        });
+    }
+    write([&] {
+        writeChanged(recordSource(form.Data1, staffTableName()), loadIndex,
+                     {{LastNameColumn, form.TxtLastName->text()}, {FirstNameColumn, form.txtFirstName->text()}});
+    });
+}
+
+}  // namespace tallimar

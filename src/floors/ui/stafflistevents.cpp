@@ -1,0 +1,54 @@
+#include "floors/ui/stafflistevents.h"
+
+#include "app/programstate.h"
+#include "floors/ui/frmfloors.h"
+#include "floors/ui/nameediting.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/messages.h"
+#include "platform/ui/forms.h"
+#include "project/stafflistmodel.h"
+#include "project/staffrecords.h"
+#include "search/ui/findallusers.h"
+#include "userinfo/ui/userinfo.h"
+
+namespace tallimar {
+
+void LstNames_Click() {
+    const QString label = QStringLiteral("LstNames_Click_ERR: ");
+    ProgramState& s = state();
+    const StaffListModel& list = *s.staffList;
+    if (list.listIndex() < 0) return;
+    int slot = -1;
+    int loadIndex = 0;
+    if (!reportingStep(label, [&] {
+            slot = list.itemData(list.listIndex());
+            loadIndex = s.StaffLoadIndex.at(size_t(slot));
+        })) {
+        return;
+    }
+    if (UserDeleted(loadIndex)) {
+        showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+        Find_AllUsers();
+        return;
+    }
+    reportingStep(label, [&] {
+        FrmFloors* form = FrmFloors::loaded();
+        if (!form || s.CurrentStaffSlot == -1) return;
+        NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot);
+        if (!panel) return;
+        EditNotPnlName(s.CurrentStaffSlot);
+        panel->showUnhighlightedByLocate();
+    });
+    bool refilled = false;
+    reportingStep(label, [&] {
+        if (!loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        if (ShowUser(loadIndex)) return;
+        Find_AllUsers();
+        refilled = true;
+    });
+    // A list listed afresh has given its members new slots.
+    if (refilled) return;
+    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+}
+
+}  // namespace tallimar

@@ -1,0 +1,86 @@
+#include "floors/ui/stafflistview.h"
+
+#include "floors/ui/frmstafflist.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace tallimar {
+
+namespace {
+
+// Holds a flag up for as long as it lives.
+class FlagHeld {
+public:
+    explicit FlagHeld(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagHeld() { flag_ = false; }
+    FlagHeld(const FlagHeld&) = delete;
+    FlagHeld& operator=(const FlagHeld&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+StaffListView::StaffListView(FrmStaffList& window) : QListView(&window), window_(window) {
+    // Moving over the list without a button shows what the list is for.
+    viewport()->setMouseTracking(true);
+}
+
+void StaffListView::mousePressEvent(QMouseEvent* event) {
+    window_.LstNames_MouseDown(event->button(), pixelsToTwips(event->position()));
+    // The right button opens the list's menu on its release and leaves the
+    // selection as it is.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    FlagHeld choosing(userChoosing_);
+    QListView::mousePressEvent(event);
+}
+
+void StaffListView::mouseMoveEvent(QMouseEvent* event) {
+    if (window_.LstNames_MouseMove(event->buttons(), pixelsToTwips(event->position()),
+                                   event->globalPosition().toPoint())) {
+        // A name on its way elsewhere selects nothing it passes.
+        event->accept();
+        return;
+    }
+    FlagHeld choosing(userChoosing_);
+    QListView::mouseMoveEvent(event);
+}
+
+void StaffListView::mouseReleaseEvent(QMouseEvent* event) {
+    window_.LstNames_MouseUp(event->button(), pixelsToTwips(event->position()), event->globalPosition().toPoint());
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    FlagHeld choosing(userChoosing_);
+    QListView::mouseReleaseEvent(event);
+}
+
+void StaffListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    {
+        FlagHeld choosing(userChoosing_);
+        QListView::mouseDoubleClickEvent(event);
+    }
+    window_.LstNames_DblClick();
+}
+
+void StaffListView::keyPressEvent(QKeyEvent* event) {
+    if (window_.LstNames_KeyDown(event->key())) {
+        event->accept();
+        return;
+    }
+    FlagHeld choosing(userChoosing_);
+    QListView::keyPressEvent(event);
+}
+
+}  // namespace tallimar
