@@ -1,0 +1,413 @@
+#include "dragdropfixture.h"
+
+#include "floors/locating.h"
+#include "floors/panellook.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/panelpictureitem.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+
+namespace tallimar {
+namespace {
+
+class DragDropTest : public DragDropFixture {
+protected:
+    static QByteArray photo() {
+        QImage image(QSize(60, 40), QImage::Format_RGB32);
+        image.fill(QColor(90, 120, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // Smith's photograph hangs below the panel as display field #2.
+    void openWithPhoto() {
+        openOffice([](ProjectFile& project) {
+            project.db().createTable({QStringLiteral("Photos"),
+                                      {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                       FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+            project.addRow(QStringLiteral("Photos"), {{QStringLiteral("LoadIndex"), Smith}, {QStringLiteral("Photo"), photo()}});
+            DisplayFieldRef& second = state().DisplayField2;
+            second.TableName = QStringLiteral("Photos");
+            second.FieldName = QStringLiteral("Photo");
+            second.FieldType = FieldType::Binary;
+            second.PictureWidth = 900;
+            second.PictureHeight = 600;
+        });
+    }
+};
+
+TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom) {
+    for (const float zoom : {1.0f, 0.5f}) {
+        SCOPED_TRACE(zoom);
+        startOver();
+        state().CurrentOptions.ZoomEntire = false;
+        state().CurrentOptions.ZoomPercent = 50;
+        openOffice();
+        if (zoom != 1.0f) ZoomOut(false);
+        ASSERT_FLOAT_EQ(state().ZoomFactor, zoom);
+        ASSERT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
+
+        // The plan's point (3000, 1995) is the pixel (200, 133).
+        drag(names(), onEntryOf(Doe), onPlan(QPointF(3000, 1995)));
+
+        EXPECT_EQ(entryOf(Doe), QStringLiteral("Doe, Jane"));
+        EXPECT_EQ(selectedEntry(), QStringLiteral("Doe, Jane"));
+        const NamePanelItem* panel = panelOf(Doe);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000 - 877.5, 1995 - 345));
+        EXPECT_EQ(panel->caption(), QStringLiteral("Doe, Jane\n "));
+        EXPECT_EQ(panel->look(), highlightedByLocate(loadedPanelLook(false, zoom != 1.0f), false));
+        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Doe));
+        EXPECT_EQ(state().StaffFloor[size_t(slotOf(Doe))], QStringLiteral("Main"));
+        EXPECT_FLOAT_EQ(state().StaffX[size_t(slotOf(Doe))], 2122.5f / zoom);
+        const Stored doe = stored(Doe);
+        EXPECT_EQ(doe.floor, QStringLiteral("Main"));
+        // Whole twips in the record, halves to the even neighbour.
+        EXPECT_EQ(doe.x, zoom == 1.0f ? 2122 : 4245);
+        EXPECT_EQ(doe.y, zoom == 1.0f ? 1650 : 3300);
+    }
+}
+
+TEST_F(DragDropTest, ANamePlacedAlreadyIsMovedOnlyWhenTheUserAgrees) {
+    openOffice();
+    const QRectF before = panelOf(Smith)->geometryTwips();
+    const QString question =
+        QStringLiteral("Smith, Anna has already been placed on 'Main'. Do you want to move this name to this floor?");
+
+    dialogs->expectMessage(question, MessageResult::No);
+    drag(names(), onEntryOf(Smith), onPlan(QPointF(9000, 6000)));
+    const DialogDouble::Shown& asked = dialogs->shown().back();
+    EXPECT_EQ(asked.title, QStringLiteral("Name Placement"));
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(panelOf(Smith)->geometryTwips(), before);
+    EXPECT_EQ(stored(Smith).x, 3000);
+    EXPECT_EQ(stored(Smith).y, 1500);
+
+    // Yes moves the panel the member has on this floor.
+    dialogs->expectMessage(question, MessageResult::Yes);
+    drag(names(), onEntryOf(Smith), onPlan(QPointF(9000, 6000)));
+    EXPECT_EQ(floors()->panels().size(), 2u);
+    EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), QPointF(9000 - 877.5, 6000 - 345));
+    EXPECT_EQ(stored(Smith).y, 5655);
+}
+
+TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTheMouse) {
+    openWithPhoto();
+    const int slot = slotOf(Smith);
+    NamePanelItem* panel = panelOf(Smith);
+    ASSERT_NE(floors()->ImgOpt2(slot), nullptr);
+
+    drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
+    EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(5700, 2850));
+    EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
+    EXPECT_EQ(state().CurrentStaffSlot, slot);
+    // The picture hangs centred below the panel where it lands.
+    const QRectF picture = floors()->ImgOpt2(slot)->geometryTwips();
+    EXPECT_DOUBLE_EQ(picture.center().x(), panel->geometryTwips().center().x());
+    EXPECT_EQ(picture.top(), std::round(panel->geometryTwips().bottom()));
+    const Stored moved = stored(Smith);
+    EXPECT_EQ(moved.floor, QStringLiteral("Main"));
+    EXPECT_EQ(moved.x, 5700);
+    EXPECT_EQ(moved.y, 2850);
+
+    // Grabbed by its picture, the panel travels as if grabbed there.
+    const QPoint press = twipsToPixels(picture.topLeft() + QPointF(450, 300)).toPoint();
+    const QPointF grab = pixelsToTwips(QPointF(press)) - panel->geometryTwips().topLeft();
+    drag(plan(), plan()->mapToGlobal(press), onPlan(QPointF(9000, 4500)));
+    EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(9000, 4500) - grab);
+    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().center().x(), panel->geometryTwips().center().x());
+}
+
+TEST_F(DragDropTest, APanelDroppedOnAnotherPanelLandsAsOnThePlanAtThatPoint) {
+    openOffice();
+    const NamePanelItem* lee = panelOf(Lee);
+    const QPointF onLee = lee->geometryTwips().topLeft() + QPointF(150, 75);
+    drag(plan(), onPlan(panelOf(Smith)->geometryTwips().topLeft() + QPointF(45, 30)), onPlan(onLee));
+    EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), onLee - QPointF(45, 30));
+    EXPECT_EQ(panelOf(Lee)->geometryTwips().topLeft(), QPointF(6000, 4500));
+    EXPECT_EQ(stored(Smith).x, 6000 + 150 - 45);
+    EXPECT_EQ(stored(Smith).y, 4500 + 75 - 30);
+}
+
+TEST_F(DragDropTest, APanelDroppedOnTheListLeavesTheFloor) {
+    openWithPhoto();
+    const int slot = slotOf(Smith);
+    drag(plan(), onPlan(panelOf(Smith)->geometryTwips().center()), onEntryOf(Lee));
+    EXPECT_EQ(panelOf(Smith), nullptr);
+    EXPECT_EQ(floors()->ImgOpt2(slot), nullptr);
+    EXPECT_EQ(entryOf(Smith), QStringLiteral("- Smith, Anna"));
+    EXPECT_EQ(selectedEntry(), QStringLiteral("- Smith, Anna"));
+    EXPECT_EQ(state().CurrentStaffSlot, slot);
+    EXPECT_EQ(state().StaffFloor[size_t(slot)], QStringLiteral("X"));
+    const Stored smith = stored(Smith);
+    EXPECT_EQ(smith.floor, QStringLiteral("X"));
+    EXPECT_EQ(smith.x, 0);
+    EXPECT_EQ(smith.y, 0);
+}
+
+TEST_F(DragDropTest, NothingMovesWithoutRelocateAfterEscapeOrOutsideAnyTarget) {
+    const struct {
+        const char* what;
+        bool relocate;
+        bool escape;
+        bool outside;
+    } cases[] = {
+        {"without the permission", false, false, false},
+        {"given up with Escape", true, true, false},
+        {"let go over the toolbar", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        openOffice();
+        state().CurrentUser.Relocate = c.relocate;
+        auto during = [&] {
+            if (c.escape) QTest::keyClick(plan(), Qt::Key_Escape);
+        };
+        const QPoint toolbar = main->PicButtonBack->mapToGlobal(QPoint(20, 20));
+        const QPointF smithBefore = panelOf(Smith)->geometryTwips().topLeft();
+
+        drag(plan(), onPlan(smithBefore + QPointF(45, 30)), c.outside ? toolbar : onPlan(QPointF(9000, 6000)), during);
+        drag(names(), onEntryOf(Doe), c.outside ? toolbar : onPlan(QPointF(9000, 3000)), during);
+
+        EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), smithBefore);
+        EXPECT_EQ(panelOf(Doe), nullptr);
+        EXPECT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
+        EXPECT_EQ(stored(Smith).x, 3000);
+        EXPECT_EQ(stored(Doe).floor, QStringLiteral("X"));
+        // Nothing is left following the mouse.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            EXPECT_FALSE(window->objectName() == QLatin1String("DragImage") && window->isVisible());
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(DragDropTest, AMemberAnotherCopyDeletedIsReportedWhenChosenAndTheListIsRebuilt) {
+    for (const bool onThePlan : {true, false}) {
+        SCOPED_TRACE(onThePlan ? "pressing the panel" : "clicking the list entry");
+        startOver();
+        openOffice();
+        const QPoint smith = onThePlan ? onPlan(panelOf(Smith)->geometryTwips().center()) : onEntryOf(Smith);
+        {
+            const auto other = Database::open(projectPath);
+            auto staff = other->openRecordset(QStringLiteral("Tallimar"));
+            staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+            staff->deleteRecord();
+            other->close();
+        }
+        dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
+        click(onThePlan ? plan() : names(), smith);
+        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+        ASSERT_EQ(state().staffList->count(), 2);
+        EXPECT_EQ(entryOf(Smith), QString());
+        EXPECT_EQ(panelOf(Smith), nullptr);
+        EXPECT_NE(panelOf(Lee), nullptr);
+    }
+}
+
+TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesNoColour) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");
+        startOver();
+        state().CurrentOptions.TransparentBackground = transparent;
+        openOffice();
+        // Without ModifyInfo a second click opens no edit boxes.
+        state().CurrentUser.ModifyInfo = false;
+        const PanelLook normal = loadedPanelLook(transparent);
+        const PanelLook highlighted = highlightedByClick(normal, transparent);
+        NamePanelItem* a = panelOf(Smith);
+        NamePanelItem* b = panelOf(Lee);
+        click(names(), onEntryOf(Doe));
+        ASSERT_EQ(selectedEntry(), QStringLiteral("- Doe, Jane"));
+
+        click(plan(), onPlan(a->geometryTwips().center()));
+        EXPECT_EQ(a->look(), highlighted);
+        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+        // Choosing a panel leaves no entry of the list chosen.
+        EXPECT_EQ(state().staffList->listIndex(), -1);
+
+        click(plan(), onPlan(b->geometryTwips().center()));
+        EXPECT_EQ(a->look(), unhighlightedByClick(highlighted, transparent));
+        EXPECT_EQ(a->look(), normal);
+        EXPECT_EQ(b->look(), highlighted);
+        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+
+        click(plan(), onPlan(b->geometryTwips().center()));
+        EXPECT_EQ(b->look(), highlighted);
+        EXPECT_TRUE(floors()->txtFirstName->isHidden());
+        if (!transparent) {
+            EXPECT_EQ(highlighted.backColour, 0x000000FFu);
+        }
+    }
+}
+
+TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePanel) {
+    openOffice([](ProjectFile& project) {
+        writePlan(folderOf(project) + QStringLiteral("/second.png"), QSize(900, 600));
+        project.addFloor(QStringLiteral("Second"), QStringLiteral("second.png"));
+        project.addStaff(4, QStringLiteral("Upstairs"), QStringLiteral("Una"), QString(), QStringLiteral("Second"), 4500,
+                         3000);
+    });
+    ASSERT_EQ(state().floorTabs->count(), 2);
+    const MainWindowMeasures measures = mainWindowMeasures();
+    auto expectPlanAt = [&](float x, float y) {
+        const QPointF place = locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f);
+        EXPECT_EQ(floors()->pos(), twipsToPixels(place).toPoint());
+    };
+    auto choose = [&](int loadIndex) { click(names(), onEntryOf(loadIndex)); };
+
+    // On the floor shown: only the plan moves and the highlight changes.
+    choose(Lee);
+    NamePanelItem* lee = panelOf(Lee);
+    QTest::keyClick(staffList->LstNames, Qt::Key_Return);
+    EXPECT_EQ(panelOf(Lee), lee);
+    expectPlanAt(6000, 4500);
+    EXPECT_EQ(lee->look(), highlightedByLocate(loadedPanelLook(false), false));
+    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+
+    // Another member there: the first one's highlight goes.
+    choose(Smith);
+    EXPECT_EQ(lee->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
+    LocateUser();
+    expectPlanAt(3000, 1500);
+
+    // On another floor: its tab is chosen and its plan loaded first.
+    choose(4);
+    LocateUser();
+    EXPECT_EQ(state().floorTabs->selected(), 1);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    ASSERT_NE(panelOf(4), nullptr);
+    EXPECT_EQ(panelOf(4)->look(), highlightedByLocate(loadedPanelLook(false), false));
+    EXPECT_EQ(panelOf(Smith), nullptr);
+    expectPlanAt(4500, 3000);
+
+    // On no floor, or nobody chosen.
+    choose(Doe);
+    dialogs->expectMessage(QStringLiteral("This user is not located on any floorplans"));
+    LocateUser();
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
+    state().staffList->setListIndex(-1);
+    dialogs->expectMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"));
+    LocateUser();
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
+}
+
+TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnds) {
+    openOffice([](ProjectFile& project) {
+        project.db().createTable({QStringLiteral("Contact"),
+                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                   FieldDef::text(QStringLiteral("Mobile"), 10, true)}});
+    });
+    // Display field #1 lies in a tab table that has no row for Smith yet.
+    state().DisplayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
+    state().DisplayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
+    state().DisplayField2.Values.assign(state().StaffLoadIndex.size(), QString());
+    state().DisplayField2.Values[size_t(slotOf(Smith))] = QStringLiteral("4711");
+    ASSERT_TRUE(loadMain());
+    // The boxes take the keyboard in the active window.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.data());
+    FrmFloors* form = floors();
+    NamePanelItem* panel = panelOf(Smith);
+    const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
+
+    click(plan(), smith);
+    EXPECT_TRUE(form->txtFirstName->isHidden());
+    click(plan(), smith);
+    ASSERT_FALSE(form->txtFirstName->isHidden());
+    for (QLineEdit* box : {form->TxtLastName, form->txtOpt1, form->txtOpt2}) EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(form->TxtLastName->text(), QStringLiteral("Smith"));
+    EXPECT_EQ(form->txtOpt2->text(), QStringLiteral("4711"));
+    EXPECT_EQ(form->txtOpt1->maxLength(), 10);
+    {
+        // The tab table's row was made when editing started, holding only the LoadIndex.
+        const auto db = Database::open(projectPath);
+        auto contact = db->openRecordset(QStringLiteral("Contact"));
+        ASSERT_EQ(contact->recordCount(), 1);
+        EXPECT_EQ(contact->value(QStringLiteral("LoadIndex")).toInt(), Smith);
+        EXPECT_TRUE(contact->value(QStringLiteral("Mobile")).isNull());
+        db->close();
+    }
+
+    // A box chosen has all its text selected, so typing replaces it.
+    const double widthBefore = panel->width();
+    // Editing gave the last name box the focus.
+    EXPECT_TRUE(form->TxtLastName->hasFocus());
+    QCoreApplication::processEvents();
+    QTest::keyClicks(form->TxtLastName, QStringLiteral("Smithson-Fairweather"));
+    EXPECT_GT(panel->width(), widthBefore);
+    EXPECT_EQ(panel->caption().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Smithson-Fairweather, Anna"));
+    form->txtFirstName->setFocus();
+    QCoreApplication::processEvents();
+    // The list entry follows as soon as the name box is left.
+    EXPECT_EQ(entryOf(Smith), QStringLiteral("Smithson-Fairweather, Anna"));
+    QTest::keyClicks(form->txtFirstName, QStringLiteral("Ann"));
+    form->txtOpt1->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(form->txtOpt1, QStringLiteral("0123456789012"));
+    EXPECT_EQ(form->txtOpt1->text(), QStringLiteral("0123456789"));
+    form->txtOpt2->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(form->txtOpt2, QStringLiteral("4712"));
+
+    click(plan(), smith);
+    EXPECT_TRUE(form->txtFirstName->isHidden());
+    EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
+    const Stored record = stored(Smith);
+    EXPECT_EQ(record.lastName, QStringLiteral("Smithson-Fairweather"));
+    EXPECT_EQ(record.firstName, QStringLiteral("Ann"));
+    const auto db = Database::open(projectPath);
+    auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+    staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+    EXPECT_EQ(staff->value(QStringLiteral("Extension")).toString(), QStringLiteral("4712"));
+    auto contact = db->openRecordset(QStringLiteral("Contact"));
+    EXPECT_EQ(contact->value(QStringLiteral("Mobile")).toString(), QStringLiteral("0123456789"));
+    db->close();
+    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QStringLiteral("0123456789"));
+}
+
+TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
+    openOffice();
+    // The window's outer size, its frame included.
+    const QSize frame = staffList->frameGeometry().size() - staffList->size();
+    staffList->resize(twipsToPixels(QSize(2340, 2000)) - frame);
+    EXPECT_EQ(staffList->LstNames->size(), twipsToPixels(QSize(2250, 1650)));
+
+    // Moving over the list says what it is for.
+    mouseAt(names(), QEvent::MouseMove, onEntry(0), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Double click name to edit, drag name to place on floorplan."));
+
+    // A click on an entry takes the red from the panel selected.
+    click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
+    click(names(), onEntryOf(Smith));
+    EXPECT_EQ(panelOf(Lee)->look(),
+              unhighlightedByLocate(highlightedByClick(loadedPanelLook(false), false), false));
+    EXPECT_EQ(panelOf(Smith)->look(), loadedPanelLook(false));
+    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+
+    QTest::keyClick(staffList->LstNames, Qt::Key_Return);
+    EXPECT_EQ(panelOf(Smith)->look(), highlightedByLocate(loadedPanelLook(false), false));
+
+    QMenu* menu = main->popupMenu(QStringLiteral("PopStaffList"));
+    click(names(), onEntryOf(Lee), Qt::RightButton);
+    EXPECT_TRUE(menu->isVisible());
+    // The right button leaves the selection as it was.
+    EXPECT_EQ(selectedEntry(), QStringLiteral("Smith, Anna"));
+    menu->hide();
+}
+
+}  // namespace
+}  // namespace tallimar
