@@ -1,12 +1,13 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "app/ui/mainroutes.h"
 #include "floors/location.h"
 #include "floors/panellook.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
+#include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
@@ -139,7 +140,7 @@ void removePanel(int slot) {
 void AddUser(float x, float y) {
     ProgramState& s = state();
     if (!s.CurrentUser.AddUsers) return;
-    if (s.CurrentStaffSlot != -1) addUserStep([&] { route::EditNotPnlName(s.CurrentStaffSlot); });
+    if (s.CurrentStaffSlot != -1) addUserStep([&] { EditNotPnlName(s.CurrentStaffSlot); });
 
     const int loadIndex = GetNewLoadIndex();
     if (loadIndex == -1) return;
@@ -197,9 +198,16 @@ void AddUser(float x, float y) {
             s.CurrentStaffSlot = slot;
             s.staffList->setListIndex(-1);
         });
-        // In-place editing of the new panel starts here once the floorplan
-        // offers it (EditPnlName with the last-name box's text selected),
-        // when the information form is not open.
+        // Without the form the name is typed straight onto the new panel.
+        if (!userInfoForm() && s.CurrentUser.ModifyInfo) {
+            addUserStep([&] {
+                EditPnlName(slot);
+                FrmFloors* shown = FrmFloors::loaded();
+                if (!shown || !nameEditingActive()) return;
+                shown->TxtLastName->setFocus(Qt::OtherFocusReason);
+                shown->TxtLastName->selectAll();
+            });
+        }
     }
     s.CurrentStaffSlot = slot;
     showStaffMembersCaption();
@@ -224,7 +232,7 @@ void DeleteUser(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.CurrentStaffSlot != -1) reportingStep(DeleteUserLabel, [&] { route::EditNotPnlName(s.CurrentStaffSlot); });
+    if (s.CurrentStaffSlot != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.CurrentStaffSlot); });
 
     try {
         if (!deleteStaffMember(loadIndex)) {
@@ -269,14 +277,9 @@ void DeleteUser(int staffSlot) {
         s.CurrentStaffSlot = -1;
         return;
     }
-    reportingStep(DeleteUserLabel, [&] {
-        list.setListIndex(0);
-        const int first = list.itemData(0);
-        s.CurrentStaffSlot = first;
-        if (userInfoForm() && first >= 0 && size_t(first) < s.StaffLoadIndex.size()) {
-            ShowUser(s.StaffLoadIndex[size_t(first)]);
-        }
-    });
+    // The first member left is chosen as a click in the list would choose him.
+    reportingStep(DeleteUserLabel, [&] { list.setListIndex(0); });
+    LstNames_Click();
 }
 
 }  // namespace tallimar

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "floors/panellook.h"
+#include "floors/ui/nameediting.h"
 #include "floors/ui/panelpictureitem.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
@@ -259,6 +260,10 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     EXPECT_EQ(panel->look().backColour, PanelColour::Red);
     EXPECT_EQ(floors()->PnlName(smith)->look().backColour, PanelColour::LightYellow);
     EXPECT_FALSE(userInfoForm());
+    // The name is typed straight onto the new panel.
+    EXPECT_TRUE(nameEditingActive());
+    EXPECT_EQ(floors()->TxtLastName->selectedText(), QStringLiteral("New"));
+    EditNotPnlName(slot);
 }
 
 TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpeningAnything) {
