@@ -315,7 +315,9 @@ void EditNotPnlName(int slot) {
     };
     step([&] {
         panel->showNotEditing();
-        const QSizeF measured = form->LblTempText.measure(panel->caption().trimmed());
+        // Empty fields at the end leave no blank lines below the name.
+        panel->setCaption(panel->caption().trimmed());
+        const QSizeF measured = form->LblTempText.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
     });
     saveEditBoxes(*form);
