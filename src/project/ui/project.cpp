@@ -109,6 +109,9 @@ void OpenProject(const QString& requestedPath) {
         showStandardError(openLabel, std::current_exception());
         return;
     }
+    // The plan of the previous project goes while its connection is still
+    // open, so a name being edited on it is saved into that project.
+    UnloadForm(QStringLiteral("FrmFloors"));
     s.ProjectPath = path;
     s.CurrentStaffSlot = -1;
     if (s.ProjectDb) s.ProjectDb->close();
