@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -447,13 +448,25 @@ TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
     state().CurrentUser = everyPermission();
     EnableProjectCommands();
     bool shown = false;
-    QTimer::singleShot(20, main, [&] {
-        auto* about = qobject_cast<QDialog*>(forms->find(QStringLiteral("frmSplash")));
-        ASSERT_NE(about, nullptr);
-        shown = about->isModal() && about->isVisible() && about->findChild<QLabel*>("lblVersion")->isHidden();
-        about->close();
+    // Waits for the about box however long a loaded machine takes to show
+    // it, then closes it.
+    QPointer<QDialog> about;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, main, [&] {
+        // Only from within the box's own loop: showing a window may let
+        // timers run before that loop has started.
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        if (!about) {
+            about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!about || !about->isVisible()) return;
+            EXPECT_EQ(about.data(), forms->find(QStringLiteral("frmSplash")));
+            shown = about->isModal() && about->findChild<QLabel*>("lblVersion")->isHidden();
+            about->reject();
+        }
     });
+    poll.start(10);
     trigger("MnuAbout");
+    poll.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -173,8 +174,12 @@ TEST_F(StartupTest, SplashClosesOnClickKeyOrCloseButton) {
 TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
     QPointer<frmSplash> about = new frmSplash;
     bool checked = false;
-    // A timer, not a posted call: it fires only once the dialog's own loop runs.
-    QTimer::singleShot(20, about, [&] {
+    // Checked from within the dialog's own loop: showing a window may let
+    // timers run before that loop has started.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, about, [&] {
+        if (QThread::currentThread()->loopLevel() == 0 || !about->isVisible()) return;
+        poll.stop();
         EXPECT_TRUE(about->isModal());
         EXPECT_FALSE(about->lblVersion->isVisible());
         EXPECT_EQ(about->size(), about->PicTitle->size() + twipsToPixels(QSize(60, 550)));
@@ -184,6 +189,7 @@ TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
         checked = true;
         about->cmdClose->click();
     });
+    poll.start(10);
     about->showAsAbout();
     unloadClosedWindows();
     EXPECT_TRUE(checked);

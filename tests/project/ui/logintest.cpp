@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
 
 private:
     void poll() {
+        // Only within the dialog's own loop: showing it may let timers run first.
+        if (QThread::currentThread()->loopLevel() == 0) return;
         auto* dialog = qobject_cast<FrmLogin*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) return;
         if (dialog == handled_) {

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <tuple>
@@ -293,12 +294,18 @@ TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancell
     forms->add(QStringLiteral("FrmFloors"), floors);
 
     bool shownModal = false;
-    QTimer::singleShot(0, [&] {
+    // Answered from within the dialog's own loop: showing it may let timers
+    // run before that loop has started.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
         auto* shown = qobject_cast<FrmNewProject*>(forms->find(QStringLiteral("FrmNewProject")));
-        ASSERT_NE(shown, nullptr);
-        shownModal = shown->isModal() && shown->isVisible();
+        if (!shown || !shown->isVisible()) return;
+        poll.stop();
+        shownModal = shown->isModal();
         QTest::mouseClick(shown->CmdCancel, Qt::LeftButton);
     });
+    poll.start(10);
     MnuNewProject_Click();
     unloadClosedWindows();
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace tallimar {
@@ -121,6 +122,8 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     bool dialogSeen = false;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
+        // Only within the dialog's own loop: showing it may let timers run first.
+        if (QThread::currentThread()->loopLevel() == 0) return;
         if (auto* login = qobject_cast<FrmLogin*>(QApplication::activeModalWidget())) {
             dialogSeen = true;
             QTest::mouseClick(login->CmdCancel, Qt::LeftButton);

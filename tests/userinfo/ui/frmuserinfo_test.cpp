@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -327,6 +328,8 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
+        // Only within the picker's own loop: showing it may let timers run first.
+        if (QThread::currentThread()->loopLevel() == 0) return;
         auto* picker = qobject_cast<frmCalendar*>(QApplication::activeModalWidget());
         if (!picker) return;
         answer.stop();
