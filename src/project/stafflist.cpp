@@ -16,19 +16,6 @@ namespace tallimar {
 
 namespace {
 
-// A value as the platform shows it by default: dates in the user's short
-// form, numbers in their shortest form, null as nothing.
-QString displayText(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QString();
-    switch (value.typeId()) {
-    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
-    case QMetaType::Double: return defaultNumberText(value.toDouble());
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray: return QString();
-    default: return value.toString();
-    }
-}
-
 // The values of one display field by staff member. A field of the staff
 // table is read from the staff row itself; a field of another table is read
 // from that table in one pass, keeping the first row of each LoadIndex, which
@@ -58,18 +45,29 @@ struct DisplayFieldReader {
             if (!key.isValid() || key.isNull()) continue;
             const int loadIndex = key.toInt();
             if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
-                byLoadIndex.insert(loadIndex, displayText(records->value(valueColumn)));
+                byLoadIndex.insert(loadIndex, defaultValueText(records->value(valueColumn)));
             }
         }
     }
 
     QString valueFor(Recordset& staff, int loadIndex) const {
-        if (fromStaffTable) return staffColumn < 0 ? QString() : displayText(staff.value(staffColumn));
+        if (fromStaffTable) return staffColumn < 0 ? QString() : defaultValueText(staff.value(staffColumn));
         return byLoadIndex.value(loadIndex);
     }
 };
 
 }  // namespace
+
+QString defaultValueText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
+    case QMetaType::Double: return defaultNumberText(value.toDouble());
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString();
+    default: return value.toString();
+    }
+}
 
 QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed) {
     const QString name = lastName + QStringLiteral(", ") + firstName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace tallimar {
 
@@ -18,6 +19,11 @@ QString staffDisplayName(const QString& lastName, const QString& firstName, bool
 // True when a stored floor names one of the floor tabs (case ignored) while
 // the tabs are shown; "X" never does.
 bool isPlacedOnFloor(const QString& floor);
+
+// A stored value as the program shows it by default: dates in the user's
+// short form, numbers in their shortest form, yes/no as True or False,
+// pictures and null as nothing.
+QString defaultValueText(const QVariant& value);
 
 // The caption of the staff list: "Staff: " + shown + " of " + total, the
 // numbers each with a leading blank.

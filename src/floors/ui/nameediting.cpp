@@ -7,10 +7,10 @@
 #include "floors/ui/nameeditboxes.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/database.h"
-#include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
+#include "project/stafflist.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -65,19 +65,6 @@ Recordset& fieldSource(FrmFloors& form, int field) {
     return recordSource(field == 1 ? form.DataOpt1 : form.DataOpt2, displayField(field).TableName);
 }
 
-// A stored value as a box shows it: dates in the user's short form, numbers
-// in their shortest form, null as nothing.
-QString boxText(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QString();
-    switch (value.typeId()) {
-    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
-    case QMetaType::Double: return defaultNumberText(value.toDouble());
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray: return QString();
-    default: return value.toString();
-    }
-}
-
 // What an emptied box stores: an empty text where the column keeps one,
 // otherwise nothing at all.
 QVariant storedValue(const FieldDef& field, const QString& text) {
@@ -99,7 +86,7 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
     if (records.noMatch()) return;
     std::vector<std::pair<QString, QString>> changed;
     for (const auto& [column, text] : values) {
-        if (boxText(records.value(column)) != text) changed.emplace_back(column, text);
+        if (defaultValueText(records.value(column)) != text) changed.emplace_back(column, text);
     }
     if (changed.empty()) return;
     records.edit();
@@ -175,8 +162,8 @@ void EditPnlName(int slot) {
             showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
             return;
         }
-        fill(boxes, form->TxtLastName, boxText(staff.value(LastNameColumn)));
-        fill(boxes, form->txtFirstName, boxText(staff.value(FirstNameColumn)));
+        fill(boxes, form->TxtLastName, defaultValueText(staff.value(LastNameColumn)));
+        fill(boxes, form->txtFirstName, defaultValueText(staff.value(FirstNameColumn)));
         limitToColumn(form->TxtLastName, staff, LastNameColumn);
         limitToColumn(form->txtFirstName, staff, FirstNameColumn);
         boxes.setLoadIndex(loadIndex);
@@ -197,7 +184,7 @@ void EditPnlName(int slot) {
             }
             if (!isTextDisplayField(ref)) return;
             QLineEdit* box = fieldBox(*form, field);
-            fill(boxes, box, records.noMatch() ? QString() : boxText(records.value(ref.FieldName)));
+            fill(boxes, box, records.noMatch() ? QString() : defaultValueText(records.value(ref.FieldName)));
             limitToColumn(box, records, ref.FieldName);
         });
     }
