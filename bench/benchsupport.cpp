@@ -1,5 +1,13 @@
 #include "benchsupport.h"
 
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/dialogservice.h"
+#include "platform/formregistry.h"
+#include "platform/settingsstore.h"
+
+#include <QFile>
+
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -7,6 +15,36 @@
 #include <sys/resource.h>
 
 namespace tallimar::bench {
+
+std::shared_ptr<Database> createBenchProject(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".lck"));
+    auto db = Database::create(path);
+    db->createTable({QStringLiteral("Tallimar"),
+                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db->createTable({QStringLiteral("Tab Defs"),
+                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    db->createTable({QStringLiteral("Floorplans"),
+                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
+                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
+                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
+                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
+    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,NULL,'Default')"));
+    return db;
+}
+
+void installBenchServices(const QString& folder, std::shared_ptr<DialogService> dialogs) {
+    ProgramState& s = state();
+    s.dialogs = std::move(dialogs);
+    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
+    s.forms = std::make_shared<FormRegistry>();
+    s.programFolder = folder;
+}
 
 double millisecondsOf(const std::function<void()>& action) {
     QElapsedTimer timer;

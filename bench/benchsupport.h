@@ -2,10 +2,24 @@
 
 #include <QString>
 
+#include <memory>
+
 #include <chrono>
 #include <functional>
 
+namespace tallimar {
+class Database;
+class DialogService;
+}  // namespace tallimar
+
 namespace tallimar::bench {
+
+// A new project file at path (any old one and its lock file removed first)
+// with the staff table, "Tab Defs", "Floorplans", and the user "Default"
+// holding every permission and no password.
+std::shared_ptr<Database> createBenchProject(const QString& path);
+// The services a benchmark runs with; its settings stay in folder.
+void installBenchServices(const QString& folder, std::shared_ptr<DialogService> dialogs);
 
 // Wall time of one run of an action, in milliseconds.
 double millisecondsOf(const std::function<void()>& action);

@@ -11,9 +11,7 @@
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
-#include "platform/formregistry.h"
 #include "platform/recordset.h"
-#include "platform/settingsstore.h"
 #include "project/ui/project.h"
 
 #include <QCoreApplication>
@@ -73,20 +71,8 @@ void drawPlan(const QString& path) {
 
 QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Floors.tlm");
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
     drawPlan(folder + QStringLiteral("/floor.png"));
-    auto db = Database::create(path);
-    db->createTable({QStringLiteral("Tallimar"),
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable({QStringLiteral("Tab Defs"),
-                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-    db->createTable({QStringLiteral("Floorplans"),
-                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    auto db = createBenchProject(path);
     static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
     static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
     QRandomGenerator random(7);
@@ -112,11 +98,6 @@ QString makeProject(const QString& folder) {
             staff->update();
         }
     }
-    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
-                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
-                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
-                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
-    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,'','Default')"));
     db->commitTransaction();
     db->close();
     return path;
@@ -140,10 +121,7 @@ void printRow(const char* what, double milliseconds) {
 void runFloorsBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    s.dialogs = std::make_shared<PrintingDialogs>();
-    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
-    s.forms = std::make_shared<FormRegistry>();
-    s.programFolder = folder;
+    installBenchServices(folder, std::make_shared<PrintingDialogs>());
     s.FontScale = 1.0f;
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Floors"), QStringLiteral("Default Floorplan"),
                          QStringLiteral("Main"));

@@ -5,9 +5,7 @@
 
 #include "app/programstate.h"
 #include "platform/database.h"
-#include "platform/formregistry.h"
 #include "platform/recordset.h"
-#include "platform/settingsstore.h"
 #include "platform/ui/qtdialogservice.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
@@ -28,19 +26,7 @@ constexpr int StaffCount = 32000;
 
 QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Big.tlm");
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
-    auto db = Database::create(path);
-    db->createTable({QStringLiteral("Tallimar"),
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable({QStringLiteral("Tab Defs"),
-                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-    db->createTable({QStringLiteral("Floorplans"),
-                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    auto db = createBenchProject(path);
     db->createTable({QStringLiteral("Contact"),
                      {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                       FieldDef::text(QStringLiteral("Mobile"), 100, true)}});
@@ -67,11 +53,6 @@ QString makeProject(const QString& folder) {
             contact->update();
         }
     }
-    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
-                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
-                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
-                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
-    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,'','Default')"));
     db->commitTransaction();
     db->close();
     return path;
@@ -82,10 +63,7 @@ QString makeProject(const QString& folder) {
 void runOpenProjectBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    s.dialogs = std::make_shared<QtDialogService>();
-    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
-    s.forms = std::make_shared<FormRegistry>();
-    s.programFolder = folder;
+    installBenchServices(folder, std::make_shared<QtDialogService>());
     s.FontScale = 1.0f;
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"), QStringLiteral("Contact"));
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"), QStringLiteral("Mobile"));

@@ -6,9 +6,7 @@
 
 #include "app/programstate.h"
 #include "platform/database.h"
-#include "platform/formregistry.h"
 #include "platform/recordset.h"
-#include "platform/settingsstore.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/qtdialogservice.h"
 #include "userinfo/fieldkinds.h"
@@ -63,23 +61,8 @@ std::vector<FieldDef> defsColumns() {
 
 QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Form.tlm");
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
-    auto db = Database::create(path);
-    db->createTable({QStringLiteral("Tallimar"),
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable({QStringLiteral("Tab Defs"),
-                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    auto db = createBenchProject(path);
     db->createTable({QStringLiteral("Tallimar Field Defs"), defsColumns()});
-    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
-                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
-                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
-                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
-    db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,'','Default')"));
     const QByteArray picture = smallPicture();
     db->beginTransaction();
     {
@@ -156,10 +139,7 @@ QString makeProject(const QString& folder) {
 void runUserInfoBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    s.dialogs = std::make_shared<QtDialogService>();
-    s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
-    s.forms = std::make_shared<FormRegistry>();
-    s.programFolder = folder;
+    installBenchServices(folder, std::make_shared<QtDialogService>());
     s.ProjectPath = path;
     s.ProjectDb = Database::open(path);
     s.CurrentUser = UserPermissions{};
