@@ -10,6 +10,7 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
+#include "platform/settingsstore.h"
 #include "platform/dialogservice.h"
 #include "platform/recordset.h"
 #include "project/ui/project.h"

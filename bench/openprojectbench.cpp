@@ -5,6 +5,7 @@
 
 #include "app/programstate.h"
 #include "platform/database.h"
+#include "platform/settingsstore.h"
 #include "platform/recordset.h"
 #include "platform/ui/qtdialogservice.h"
 #include "project/stafflistmodel.h"
