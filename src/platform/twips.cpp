@@ -2,6 +2,9 @@
 
 #include "platform/conversions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tallimar {
 
 int twipsToPixels(int twips) { return int(bankersRound(double(twips) / TwipsPerPixel)); }
@@ -24,6 +27,14 @@ QPointF pixelsToTwips(const QPointF& pixels) { return pixels * TwipsPerPixel; }
 QSizeF pixelsToTwips(const QSizeF& pixels) { return pixels * TwipsPerPixel; }
 QRectF pixelsToTwips(const QRectF& pixels) {
     return {pixelsToTwips(pixels.topLeft()), pixelsToTwips(pixels.size())};
+}
+
+QRectF twipsToWholePixels(const QRectF& twips) {
+    const double left = std::round(twipsToPixels(twips.left()));
+    const double top = std::round(twipsToPixels(twips.top()));
+    const double right = std::round(twipsToPixels(twips.right()));
+    const double bottom = std::round(twipsToPixels(twips.bottom()));
+    return QRectF(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
 }
 
 }  // namespace tallimar

@@ -27,6 +27,9 @@ QRect twipsToPixels(const QRect& twips);
 QPointF twipsToPixels(const QPointF& twips);
 QSizeF twipsToPixels(const QSizeF& twips);
 QRectF twipsToPixels(const QRectF& twips);
+// A rectangle in twips on whole pixels: each edge rounded on its own, so
+// neighbouring rectangles meet without gaps and their edges draw crisp.
+QRectF twipsToWholePixels(const QRectF& twips);
 
 QPoint pixelsToTwips(const QPoint& pixels);
 QSize pixelsToTwips(const QSize& pixels);

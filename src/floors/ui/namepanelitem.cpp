@@ -65,16 +65,13 @@ void NamePanelItem::showNotEditing() { setLook(notEditingLook(look_, transparent
 
 // Edges fall on whole pixels, so panels look crisp at every factor.
 void NamePanelItem::placeOnScreen() {
-    const double left = std::round(twipsToPixels(geometry_.left()));
-    const double top = std::round(twipsToPixels(geometry_.top()));
-    const double right = std::round(twipsToPixels(geometry_.right()));
-    const double bottom = std::round(twipsToPixels(geometry_.bottom()));
-    const QRectF pixels(0, 0, std::max(0.0, right - left), std::max(0.0, bottom - top));
+    const QRectF onScreen = twipsToWholePixels(geometry_);
+    const QRectF pixels(QPointF(0, 0), onScreen.size());
     if (pixels != pixels_) {
         prepareGeometryChange();
         pixels_ = pixels;
     }
-    setPos(left, top);
+    setPos(onScreen.topLeft());
 }
 
 QRectF NamePanelItem::boundingRect() const { return pixels_; }
