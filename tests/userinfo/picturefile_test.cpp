@@ -1,6 +1,7 @@
 #include "userinfo/picturefile.h"
 
 #include "testfolder.h"
+#include "testpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@ using namespace tallimar;
 
 namespace {
 
-QByteArray pngOf(const QSize& size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(20, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngOf(const QSize& size) { return pngBytes(size, QColor(20, 120, 200)); }
 
 TEST(PictureFileTest, APictureIsKeptAsTheFilesOwnBytes) {
     TestFolder folder;

@@ -5,6 +5,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
+#include "testpictures.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -18,15 +19,7 @@ namespace {
 
 class DragDropTest : public DragDropFixture {
 protected:
-    static QByteArray photo() {
-        QImage image(QSize(60, 40), QImage::Format_RGB32);
-        image.fill(QColor(90, 120, 200));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray photo() { return pngBytes(QSize(60, 40)); }
 
     // Smith's photograph hangs below the panel as display field #2.
     void openWithPhoto() {

@@ -4,6 +4,7 @@
 #include "floors/ui/panelpictureitem.h"
 #include "platform/recordset.h"
 #include "project/ui/project.h"
+#include "testpictures.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -143,15 +144,7 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
 // A picture display field: the photographs of a tab table.
 class FloorplanPictureTest : public FloorplanFixture {
 protected:
-    static QByteArray photo() {
-        QImage image(QSize(60, 73), QImage::Format_RGB32);
-        image.fill(QColor(90, 120, 200));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray photo() { return pngBytes(QSize(60, 73)); }
 
     // The plan is large enough to be zoomed out.
     void openWithPhotos() {

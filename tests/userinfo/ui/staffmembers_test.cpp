@@ -14,6 +14,7 @@
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
 #include "userinfo/ui/userinfo.h"
+#include "testpictures.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -174,15 +175,7 @@ protected:
         action->trigger();
     }
 
-    static QByteArray png(const QSize& size, const QColor& colour) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray png(const QSize& size, const QColor& colour) { return pngBytes(size, colour); }
 };
 
 TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheForm) {
