@@ -6,7 +6,7 @@
 #include "platform/ui/forms.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
-#include "statefixture.h"
+#include "mainwindowfixture.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QCoreApplication>
@@ -16,27 +16,13 @@
 namespace tallimar {
 namespace {
 
-class ClosingTest : public StateFixture {
-protected:
-    void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
-        delete main.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StateFixture::TearDown();
-    }
-    QPointer<FrmMain> main;
-};
+class ClosingTest : public MainWindowFixture {};
 
 TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
-    state().FontScale = 1.0f;
-    main = new FrmMain();
-    new FrmStaffList(main);
-    main->show();
     ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Default"));
     project.close();
-    state().CurrentUser.UserName = QStringLiteral("Default");
     OpenProject(project.path());
     ASSERT_TRUE(state().ProjectDb);
 

@@ -10,6 +10,7 @@
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
+#include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QLabel>
@@ -30,25 +31,11 @@ void unloadClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 // New projects made through the real New Project dialog, with the main
 // window and the staff list window up and the user "Default" known, so the
 // login needs no dialog.
-class NewProjectTest : public StateFixture {
+class NewProjectTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        StateFixture::SetUp();
-        state().FontScale = 1.0f;
-        main = new FrmMain();
-        staffList = new FrmStaffList(main);
-        main->show();
-        staffList->show();
-        state().CurrentUser.UserName = QStringLiteral("Default");
-        state().CurrentUser.Password.clear();
-    }
-
     void TearDown() override {
         delete dialog.data();
-        if (state().ProjectDb) state().ProjectDb->close();
-        delete main.data();
-        unloadClosedWindows();
-        StateFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     // A project file with one member per name given and the two users.
@@ -99,8 +86,6 @@ protected:
         return names;
     }
 
-    QPointer<FrmMain> main;
-    QPointer<FrmStaffList> staffList;
     QPointer<FrmNewProject> dialog;
 };
 

@@ -6,6 +6,7 @@
 #include "project/ui/frmlogin.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
+#include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QApplication>
@@ -20,25 +21,8 @@ namespace tallimar {
 namespace {
 
 // Opening projects through the real main window and staff list window.
-class OpenProjectTest : public StateFixture {
+class OpenProjectTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        StateFixture::SetUp();
-        state().FontScale = 1.0f;
-        main = new FrmMain();
-        staffList = new FrmStaffList(main);
-        main->show();
-        staffList->show();
-        logInAs(QStringLiteral("Default"));
-    }
-
-    void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
-        delete main.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        StateFixture::TearDown();
-    }
-
     static void logInAs(const QString& name) {
         state().CurrentUser.UserName = name;
         state().CurrentUser.Password.clear();
@@ -63,8 +47,6 @@ protected:
         settings->setValue(QStringLiteral("TALLIMAR"), project, key, value);
     }
 
-    QPointer<FrmMain> main;
-    QPointer<FrmStaffList> staffList;
 };
 
 TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
