@@ -21,7 +21,9 @@ QDateTime parseDateText(const QString& text);
 // raising the engine's errors for values that do not fit (too long, not a
 // number, out of range, the zero-length text where it is not allowed).
 QVariant toStoredValue(const FieldDef& field, const QVariant& value);
-// Converts what the file holds into the program's value for the column.
+// Converts what the file holds into the program's value for the column. A
+// number beyond the range of a 16-bit or 32-bit column (as other tools may
+// write) reads as the nearest number the column can hold.
 QVariant fromStoredValue(const FieldDef& field, const QVariant& stored);
 
 }  // namespace tallimar

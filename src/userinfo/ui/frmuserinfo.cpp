@@ -51,11 +51,6 @@ void keepValuesReadable(QWidget* area) {
     area->setPalette(colours);
 }
 
-std::optional<int> storedMeasure(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return std::nullopt;
-    return value.toInt();
-}
-
 PlacementRow rowOf(int left, int top, int width, int height) {
     PlacementRow row{left, top, std::nullopt, std::nullopt};
     if (width >= 0) row.width = width;
@@ -329,8 +324,8 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
                 // The first row of a name is the one a search by name would find.
                 const QString key = defs->value(name).toString().toUpper();
                 if (rows.contains(key)) continue;
-                rows.insert(key, PlacementRow{defs->value(left).toInt(), defs->value(top).toInt(),
-                                              storedMeasure(defs->value(width)), storedMeasure(defs->value(height))});
+                rows.insert(key, placementRowOf(defs->value(left), defs->value(top), defs->value(width),
+                                                defs->value(height)));
             }
             defs->close();
         }

@@ -253,6 +253,15 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
 }
 
+TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRange) {
+    state().ProjectDb->execute(QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
+                                              "\"Width\" = 9e18 WHERE \"Name\" = 'LastName'"));
+    FrmUserInfo* form = open(1);
+    auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
+    ASSERT_TRUE(lastName);
+    EXPECT_EQ(lastName->geometry(), twipsToPixels(QRect(32767, -32768, 32767, 285)));
+}
+
 TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareArea) {
     state().ProjectDb->appendField(QStringLiteral("Contact"), FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
     FrmUserInfo* form = open(1);
