@@ -12,8 +12,10 @@ namespace tallimar {
 QString shortestNumberText(double value);
 
 // Dates are kept in the file as ISO text ("2026-12-20 09:30:00"), which any
-// SQLite tool shows and sorts correctly. These read that form, the forms
-// users type ("12/20/26", "12/20/2026", "2026-12-20") and criteria literals.
+// SQLite tool shows and sorts correctly. These read that form and the
+// month-first forms of criteria literals and of older stored texts
+// ("12/20/26", "12/20/2026"); what users type into a date field is read in
+// their locale's form instead (readTypedDate).
 QString storedDateText(const QDateTime& when);
 QDateTime parseDateText(const QString& text);
 

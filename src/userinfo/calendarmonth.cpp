@@ -69,7 +69,7 @@ QString calendarHeading(const CalendarDate& date) {
 }
 
 QString pickedDateText(const CalendarDate& date) {
-    return formatDate(QDate(date.year, date.month, date.day), QStringLiteral("mm/dd/yy"));
+    return defaultDateText(QDate(date.year, date.month, date.day));
 }
 
 }  // namespace tallimar

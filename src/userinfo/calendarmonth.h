@@ -52,7 +52,8 @@ int monthGridRows(int year, int month);
 // The picker's heading: abbreviated weekday, day, full month and year, in the
 // system's language ("Thu, 5 July 2001").
 QString calendarHeading(const CalendarDate& date);
-// What a date field gets from the picker: "mm/dd/yy".
+// What a date field gets from the picker: the date in the form date fields
+// show and read, the locale's short date.
 QString pickedDateText(const CalendarDate& date);
 
 }  // namespace tallimar

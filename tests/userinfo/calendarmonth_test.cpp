@@ -48,7 +48,8 @@ TEST(CalendarMonth, StepsWrapsMonthLengthsAndGrids) {
 }
 
 TEST(CalendarMonth, TextsOfThePickedDate) {
-    EXPECT_EQ(pickedDateText({2001, 7, 5}), QStringLiteral("07/05/01"));
+    // The tests run in US English, whose short date this is.
+    EXPECT_EQ(pickedDateText({2001, 7, 5}), QStringLiteral("7/5/01"));
     EXPECT_EQ(calendarHeading({2001, 7, 5}), QStringLiteral("Thu, 5 July 2001"));
 }
 

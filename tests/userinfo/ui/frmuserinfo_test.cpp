@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "inlocale.h"
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
@@ -326,6 +327,25 @@ TEST_F(FrmUserInfoTest, TextInANumberFieldOrNoDateInADateFieldIsRefusedAndKept) 
     clickTab(form, QStringLiteral("Equipment"));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2001, 7, 5));
+}
+
+TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
+    InLocale british("en_GB");
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("07/04/2009"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2009, 4, 7));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Start"))->text(), QStringLiteral("07/04/2009"));
+
+    // A month-first date that has no thirteenth month is refused, not turned round.
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("04/13/2009"));
+    dialogs->expectMessage(QStringLiteral("'04/13/2009' is not a date."));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_TRUE(dialogs->shown().back().text.contains(QStringLiteral("typed like 05/07/2001")));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2009, 4, 7));
 }
 
 TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
