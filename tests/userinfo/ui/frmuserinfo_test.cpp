@@ -329,6 +329,31 @@ TEST_F(FrmUserInfoTest, TextInANumberFieldOrNoDateInADateFieldIsRefusedAndKept) 
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2001, 7, 5));
 }
 
+TEST_F(FrmUserInfoTest, TextLeftInANumberFieldIsKeptAndRefusedAndAnEmptyOneBecomesZero) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    auto* mobile = field<QLineEdit>(form, QStringLiteral("Mobile"));
+    form->activateWindow();
+    salary->setFocus();
+    typeOver(salary, QStringLiteral("12.5k"));
+    mobile->setFocus();
+    ASSERT_TRUE(mobile->hasFocus());
+    EXPECT_EQ(salary->text(), QStringLiteral("12.5k"));
+    dialogs->expectMessage(QStringLiteral("'12.5k' is not a number."));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(salary->text(), QStringLiteral("12.5k"));
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).isNull());
+
+    salary->setFocus();
+    salary->clear();
+    mobile->setFocus();
+    EXPECT_EQ(salary->text(), QStringLiteral("0"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")), QVariant(0.0));
+}
+
 TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
     InLocale british("en_GB");
     FrmUserInfo* form = open(1);
