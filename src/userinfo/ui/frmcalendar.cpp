@@ -5,6 +5,7 @@
 #include "userinfo/fieldlayout.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ const char* const WeekdayHeads[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 }  // namespace
 
-frmCalendar::frmCalendar(QWidget* parent)
+frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QString());
@@ -82,12 +83,14 @@ frmCalendar::frmCalendar(QWidget* parent)
         MarkDay(k, false);
     }
 
-    const QDate now = today();
-    iDay = now.day();
-    iMonth = now.month();
-    iYear = now.year();
+    const QDate opening = isCalendarDate(start) ? start : today();
+    iDay = opening.day();
+    iMonth = opening.month();
+    iYear = opening.year();
     showDate();
     ShowMonth();
+    // The field's own date is marked, so the keyboard starts from it.
+    if (isCalendarDate(start)) MarkDay(iDay - 1, true);
 }
 
 int frmCalendar::DaysInMonth() const { return daysInMonth(iYear, iMonth); }
@@ -136,6 +139,33 @@ void frmCalendar::btnView_Click(int i) {
     showDate();
     ShowMonth();
     MarkDay(iDay - 1, true);
+}
+
+void frmCalendar::goTo(const CalendarDate& next) {
+    MarkDay(iDay - 1, false);
+    const bool otherMonth = next.year != iYear || next.month != iMonth;
+    iYear = next.year;
+    iMonth = next.month;
+    iDay = next.day;
+    showDate();
+    if (otherMonth) ShowMonth();
+    MarkDay(iDay - 1, true);
+}
+
+void frmCalendar::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: goTo(moveCalendarDays(date(), -1)); break;
+    case Qt::Key_Right: goTo(moveCalendarDays(date(), 1)); break;
+    case Qt::Key_Up: goTo(moveCalendarDays(date(), -7)); break;
+    case Qt::Key_Down: goTo(moveCalendarDays(date(), 7)); break;
+    case Qt::Key_PageUp: btnView_Click(ctrl ? 0 : 1); break;
+    case Qt::Key_PageDown: btnView_Click(ctrl ? 3 : 2); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: lblDay_Click(iDay - 1); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void frmCalendar::lblDay_Click(int k) {

@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
@@ -689,7 +690,7 @@ void FrmUserInfo::cmdDate_Click(int index) {
     if (designModeHolds() || designLook()) return;
     FieldLineEdit* field = DatField(index);
     if (!field) return;
-    frmCalendar picker(this);
+    frmCalendar picker(this, readTypedDate(field->text()).date());
     if (QToolButton* button = cmdDate(index)) {
         QPoint at = button->mapToGlobal(QPoint(button->width(), button->height()));
         at.rx() -= picker.width();
@@ -700,8 +701,8 @@ void FrmUserInfo::cmdDate_Click(int index) {
         }
         picker.move(at);
     }
-    picker.exec();
-    field->setText(pickedDateText(picker.date()));
+    // Escape and the close control leave the field as it was.
+    if (picker.exec() == QDialog::Accepted) field->setText(pickedDateText(picker.date()));
     field->setFocus(Qt::OtherFocusReason);
 }
 

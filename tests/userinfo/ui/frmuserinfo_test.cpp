@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <vector>
+
 namespace tallimar {
 namespace {
 
@@ -404,6 +407,80 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     EXPECT_EQ(form->DatField(start)->text(), pickedDateText({shown.year, shown.month, 5}));
     clickTab(form, QStringLiteral("General"));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(shown.year, shown.month, 5));
+}
+
+// Runs the picker of a date field: `use` gets the picker once it is open
+// and ends it; what it opened on is returned.
+QDate runPicker(FrmUserInfo* form, int index, const std::function<void(frmCalendar*)>& use) {
+    QDate openedOn;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        auto* picker = qobject_cast<frmCalendar*>(QApplication::activeModalWidget());
+        if (!picker) return;
+        answer.stop();
+        openedOn = QDate(picker->iYear, picker->iMonth, picker->iDay);
+        use(picker);
+        QTimer::singleShot(3000, picker, [picker] {
+            if (!picker->isVisible()) return;
+            ADD_FAILURE() << "The date picker stayed open";
+            picker->close();
+        });
+    });
+    answer.start();
+    QTest::mouseClick(form->cmdDate(index), Qt::LeftButton);
+    EXPECT_FALSE(answer.isActive()) << "The date picker did not open";
+    return openedOn;
+}
+
+TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAndEscapeChangesNothing) {
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const struct {
+        const char* what;
+        const char* before;
+        QDate opensOn;
+        Keys keys;
+        bool closeControl;
+        bool clickBackground;
+        const char* after;
+    } cases[] = {
+        {"Escape", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Escape, {}}}, false, false, "07/04/2009"},
+        {"the close control after moving", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Right, {}}}, true, false,
+         "07/04/2009"},
+        {"Escape on an empty field", "", today(), {{Qt::Key_Down, {}}, {Qt::Key_Escape, {}}}, false, false, ""},
+        {"a day, a week and a month on, Enter", "07/04/2009", QDate(2009, 4, 7),
+         {{Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Return, {}}}, false, false,
+         "15/05/2009"},
+        {"a day, a week and a month back, a year on, Enter", "2004-03-01", QDate(2004, 3, 1),
+         {{Qt::Key_Left, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_PageUp, {}},
+          {Qt::Key_PageDown, Qt::ControlModifier},
+          {Qt::Key_Enter, Qt::KeypadModifier}},
+         false, false, "22/01/2005"},
+        {"a click on the background picks the date shown", "07/04/2009", QDate(2009, 4, 7),
+         {{Qt::Key_PageDown, {}}}, false, true, "07/05/2009"},
+        {"a date before the picker's years opens it on today", "1975-06-01", today(), {{Qt::Key_Escape, {}}}, false,
+         false, "1975-06-01"},
+    };
+    InLocale british("en_GB");
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    const auto& names = state().FormFields.FieldNames;
+    const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
+    FieldLineEdit* field = form->DatField(start);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setText(QString::fromUtf8(c.before));
+        const QDate openedOn = runPicker(form, start, [&](frmCalendar* picker) {
+            for (const auto& [key, modifiers] : c.keys) QTest::keyClick(picker, key, modifiers);
+            if (c.closeControl) picker->close();
+            if (c.clickBackground) QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(3, picker->height() - 3));
+        });
+        EXPECT_EQ(openedOn, c.opensOn);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
+    }
 }
 
 // Another copy of the program, in a process of its own, editing the first staff row.
