@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -181,6 +182,15 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { Data1.refresh(); });
     if (state().forms) state().forms->remove(this);
     event->accept();
+}
+
+void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }

@@ -189,6 +189,25 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_FALSE(userInfoForm());
 }
 
+TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    typeOver(salary, QStringLiteral("abc"));
+    // A value that cannot be saved keeps the window open, as closing it would.
+    dialogs->expectMessage(QStringLiteral("'abc' is not a number."));
+    QTest::keyClick(salary, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+
+    typeOver(salary, QStringLiteral("1200"));
+    QPointer<FrmUserInfo> closing = form;
+    QTest::keyClick(salary, Qt::Key_Escape);
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(userInfoForm());
+}
+
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
     state().CurrentStaffSlot = 2;
     FrmUserInfo* form = open(2);
