@@ -473,6 +473,10 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     const FileDialogRequest& asked = dialogs->shown().back().request;
     EXPECT_EQ(asked.title, QStringLiteral("Load Picture"));
     EXPECT_EQ(asked.filterDescriptions.value(0), QStringLiteral("All Supported Files "));
+    const QStringList offered = asked.filterPatterns.value(0).split(QLatin1Char(';'));
+    EXPECT_TRUE(offered.contains(QStringLiteral("*.webp")) && offered.contains(QStringLiteral("*.svg")) &&
+                offered.contains(QStringLiteral("*.tga")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("*.pcx")) || offered.contains(QStringLiteral("*.wmf")));
     EXPECT_TRUE(asked.fileMustExist);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), bytes);
     EXPECT_TRUE(floors()->ImgOpt2(smith));
