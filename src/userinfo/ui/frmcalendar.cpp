@@ -1,5 +1,6 @@
 #include "userinfo/ui/frmcalendar.h"
 
+#include "platform/contrast.h"
 #include "platform/dates.h"
 #include "platform/twips.h"
 #include "userinfo/fieldlayout.h"
@@ -123,9 +124,16 @@ void frmCalendar::fitHeight() {
 void frmCalendar::MarkDay(int k, bool on) {
     if (k < 0 || k > 30) return;
     QLabel* day = lblDay[size_t(k)];
+    // The theme's selection colours for the chosen day, its text colour for
+    // the others, each readable on what it stands on.
+    const QPalette& theme = palette();
     QPalette colours = day->palette();
-    colours.setColor(QPalette::Window, on ? QColor(0x00, 0x00, 0xC0) : QColor(0xC0, 0xC0, 0xC0));
-    colours.setColor(QPalette::WindowText, on ? Qt::white : Qt::black);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor back = on ? theme.color(group, QPalette::Highlight) : theme.color(group, QPalette::Window);
+        const QColor text = on ? theme.color(group, QPalette::HighlightedText) : theme.color(group, QPalette::WindowText);
+        colours.setColor(group, QPalette::Window, back);
+        colours.setColor(group, QPalette::WindowText, readableOn(text, back));
+    }
     day->setPalette(colours);
     day->setAutoFillBackground(on);
 }

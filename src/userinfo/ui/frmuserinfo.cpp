@@ -8,8 +8,10 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/contrast.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/readabletext.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
@@ -43,14 +45,29 @@ const char* const TypeProperty = "fieldType";
 const QString MoveTip = QStringLiteral("Click and drag to move. Use blue anchors to resize");
 const QString CaptionTip = QStringLiteral("Click and type to change the caption");
 
-// Values that cannot be changed keep their normal colours, on a faint grey.
+// Values that cannot be changed keep their normal colours, made readable on
+// boxes a shade toward the window's colour, in any theme.
 void keepValuesReadable(QWidget* area) {
-    QPalette colours = area->palette();
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    refitOnPaletteChange(area, [area] {
+        QPalette colours = area->palette();
+        const auto active = [&](QPalette::ColorRole role) { return colours.color(QPalette::Active, role); };
+        const QColor box = blend(active(QPalette::Base), active(QPalette::Window), 0.5);
+        colours.setColor(QPalette::Disabled, QPalette::Base, box);
+        colours.setColor(QPalette::Disabled, QPalette::Text, readableOn(active(QPalette::Text), box));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                         readableOn(active(QPalette::WindowText), active(QPalette::Window)));
+        colours.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         readableOn(active(QPalette::ButtonText), active(QPalette::Button)));
+        if (colours != area->palette()) area->setPalette(colours);
+    });
+}
+
+// A box of the given background, its text readable on it in every state.
+void paintBox(QPalette& colours, const QColor& background) {
+    colours.setColor(QPalette::Base, background);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Text, readableOn(colours.color(QPalette::Active, QPalette::Text), background));
     }
-    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF6, 0xF6, 0xF6));
-    area->setPalette(colours);
 }
 
 PlacementRow rowOf(int left, int top, int width, int height) {
@@ -457,9 +474,10 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(locked);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setReadOnly(locked);
     if (!design && locked) {
-        // Floor is set by placing the member on a floorplan; it looks inert.
+        // Floor is set by placing the member on a floorplan; it looks inert,
+        // a box of the window's colour.
         QPalette colours = control->palette();
-        colours.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+        paintBox(colours, colours.color(QPalette::Active, QPalette::Window));
         control->setPalette(colours);
         control->setFocusPolicy(Qt::ClickFocus);
     }
@@ -483,12 +501,14 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
             caption->setReadOnly(true);
             caption->setFocusPolicy(Qt::NoFocus);
             // In view mode a caption is plain text on the field area.
+            paintBox(colours, colours.color(QPalette::Active, QPalette::Window));
             colours.setColor(QPalette::Base, Qt::transparent);
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
             if (!core && state().CurrentOptions.DisplayToolTips) caption->setToolTip(CaptionTip);
-            colours.setColor(QPalette::Base, core ? colours.color(QPalette::Button) : QColor(Qt::white));
+            // Captions that can be typed over look like text boxes; the others like buttons.
+            if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
             connect(caption, &QLineEdit::textEdited, caption, [this, caption](const QString& typed) {
                 const QRect now = pixelsToTwips(caption->geometry());

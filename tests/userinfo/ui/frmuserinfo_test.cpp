@@ -1,6 +1,8 @@
 #include "userinfo/ui/frmuserinfo.h"
 
 #include "platform/database.h"
+#include "app/ui/frmmain.h"
+#include "platform/contrast.h"
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -25,6 +29,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tallimar {
@@ -499,6 +504,104 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
         });
         EXPECT_EQ(openedOn, c.opensOn);
         EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
+    }
+}
+
+// The Fusion style with a palette of the application's for one block, and
+// what the application had before at its end.
+class ApplicationTheme {
+public:
+    explicit ApplicationTheme(const QPalette& palette) : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
+        if (style_.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationTheme() {
+        QApplication::setPalette(palette_);
+        if (QApplication::style()->name() != style_) QApplication::setStyle(style_);
+    }
+    ApplicationTheme(const ApplicationTheme&) = delete;
+    ApplicationTheme& operator=(const ApplicationTheme&) = delete;
+
+private:
+    QPalette palette_;
+    QString style_;
+};
+
+// The dark palette commonly paired with the Fusion style.
+QPalette darkFusionPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::ToolTipBase, Qt::white);
+    dark.setColor(QPalette::ToolTipText, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    }
+    return dark;
+}
+
+// The colour a widget shows at a point of its own where no text is drawn,
+// taken from a picture of its window.
+QColor shownAt(QWidget* widget, const QPoint& point) {
+    QWidget* window = widget->window();
+    const QImage picture = window->grab().toImage();
+    return picture.pixelColor(widget->mapTo(window, point) * picture.devicePixelRatio());
+}
+
+// The colour a control writes its text in, in the state it is in.
+QColor textColour(const QWidget* widget, QPalette::ColorRole role) {
+    return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALightAndADarkTheme) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::pair<const char*, QPalette> themes[] = {{"light", fusion->standardPalette()}, {"dark", darkFusionPalette()}};
+    state().CurrentUser.ModifyInfo = false;
+    for (const auto& [name, palette] : themes) {
+        SCOPED_TRACE(name);
+        ApplicationTheme theme(palette);
+
+        FrmMain main;
+        main.show();
+        main.LblStatus->setText(QStringLiteral("Click tab to display floorplan."));
+        const QColor statusBack = shownAt(main.LblStatus, QPoint(main.LblStatus->width() - 4, main.LblStatus->height() / 2));
+        EXPECT_GE(contrastRatio(textColour(main.LblStatus, QPalette::WindowText), statusBack), 4.5);
+        if (std::string(name) == "light") {
+            EXPECT_EQ(textColour(main.LblStatus, QPalette::WindowText), QColor(0, 0, 255));
+        }
+
+        // A user who may not change values sees them in read-only boxes; Floor is always one.
+        FrmUserInfo* form = open(1);
+        for (const char* column : {"LastName", "Floor"}) {
+            SCOPED_TRACE(column);
+            auto* box = field<QLineEdit>(form, QLatin1String(column));
+            ASSERT_TRUE(box);
+            const QColor back = shownAt(box, QPoint(box->width() - 5, box->height() / 2));
+            EXPECT_GE(contrastRatio(textColour(box, QPalette::Text), back), 4.5);
+        }
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A picker opened on a date marks that day; every day's digits read on their background.
+        frmCalendar picker(nullptr, QDate(2009, 4, 7));
+        picker.show();
+        for (int k = 0; k < picker.DaysInMonth(); ++k) {
+            QLabel* day = picker.lblDay[size_t(k)];
+            const QColor back = shownAt(day, QPoint(3, 3));
+            if (k == 6) {
+                EXPECT_EQ(back, textColour(&picker, QPalette::Highlight));
+            }
+            EXPECT_GE(contrastRatio(textColour(day, QPalette::WindowText), back), 4.5) << "day " << k + 1;
+        }
     }
 }
 
