@@ -6,8 +6,8 @@
 #include "userinfo/fieldlayout.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
