@@ -258,6 +258,180 @@ QString defaultDateText(const QDate& date) { return QLocale().toString(date, QLo
 
 QString defaultNumberText(double value) { return shortestNumberText(value); }
 
+namespace {
+
+int fullYear(int digits, int year) {
+    if (digits != 2) return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// Digits of any script become ASCII digits and the marks that only steer the
+// direction of text go, so a date reads whatever the locale writes with.
+QString plainDigits(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C)) continue;
+        plain += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    }
+    return plain.trimmed();
+}
+
+QTime readTypedTime(const QString& text) {
+    if (text.isEmpty()) return QTime(0, 0);
+    const QLocale locale;
+    for (const QString& format : {longTimeFormat(), locale.timeFormat(QLocale::ShortFormat)}) {
+        const QTime time = locale.toTime(text, format);
+        if (time.isValid()) return time;
+    }
+    for (const char* format : {"H:mm:ss", "H:mm"}) {
+        const QTime time = QTime::fromString(text, QLatin1String(format));
+        if (time.isValid()) return time;
+    }
+    return {};
+}
+
+QDateTime dateAndTime(int year, int month, int day, const QString& timeText) {
+    const QDate date(year, month, day);
+    const QTime time = readTypedTime(timeText.trimmed());
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time);
+}
+
+QDateTime readIsoDate(const QString& text) {
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:(?:T|\\s+)(\\d{1,2}:\\d{2}(?::\\d{2})?))?$"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch()) return {};
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QTime time = match.captured(4).isEmpty() ? QTime(0, 0)
+                       : QTime::fromString(match.captured(4), match.captured(4).count(u':') == 2
+                                                                   ? QStringLiteral("H:mm:ss")
+                                                                   : QStringLiteral("H:mm"));
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time);
+}
+
+// The locale's short date form as a pattern of its day, month and year
+// numbers in their order, with the text between them. Forms that spell a
+// month or weekday are read by the locale itself.
+struct ShortDateForm {
+    QRegularExpression pattern;
+    QList<QChar> order;  // 'd', 'M' and 'y' in the order the form writes them
+    bool numeric = true;
+};
+
+ShortDateForm shortDateForm(const QString& format) {
+    ShortDateForm form;
+    QString regex = QStringLiteral("^");
+    QString literal;
+    const auto flushLiteral = [&] {
+        const QString between = plainDigits(literal);
+        if (between.isEmpty()) {
+            if (!literal.isEmpty()) regex += QStringLiteral("\\s+");
+        } else {
+            regex += QStringLiteral("\\s*");
+            for (const QChar c : between) {
+                regex += c.isSpace() ? QStringLiteral("\\s*") : QRegularExpression::escape(QString(c));
+            }
+            regex += QStringLiteral("\\s*");
+        }
+        literal.clear();
+    };
+    const int n = int(format.size());
+    for (int i = 0; i < n;) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            // Quoted text, where two quotes stand for one.
+            int j = i + 1;
+            while (j < n) {
+                if (format[j] == u'\'' && j + 1 < n && format[j + 1] == u'\'') {
+                    literal += u'\'';
+                    j += 2;
+                } else if (format[j] == u'\'') {
+                    break;
+                } else {
+                    literal += format[j++];
+                }
+            }
+            i = j + 1;
+            continue;
+        }
+        // Only ASCII letters stand for parts of the date; any other text is itself.
+        if (c.unicode() >= 128 || !c.isLetter()) {
+            literal += c;
+            ++i;
+            continue;
+        }
+        int run = 1;
+        while (i + run < n && format[i + run] == c) ++run;
+        i += run;
+        if ((c == u'd' || c == u'M') && run <= 2) {
+            flushLiteral();
+            regex += QStringLiteral("(\\d{1,2})");
+            form.order << c;
+        } else if (c == u'y' && (run == 2 || run == 4)) {
+            flushLiteral();
+            regex += QStringLiteral("(\\d{2}|\\d{4})");
+            form.order << c;
+        } else {
+            form.numeric = false;
+            return form;
+        }
+    }
+    // A closing mark of the form ("2001. 07. 05.") may be left off.
+    if (!literal.isEmpty()) {
+        const int before = int(regex.size());
+        flushLiteral();
+        regex = regex.left(before) + QStringLiteral("(?:") + regex.mid(before) + QStringLiteral(")?");
+    }
+    regex += QStringLiteral("(?:\\s+(.*))?$");
+    form.pattern = QRegularExpression(regex, QRegularExpression::CaseInsensitiveOption);
+    form.numeric = form.order.size() == 3 && form.order.contains(u'd') && form.order.contains(u'M') &&
+                   form.order.contains(u'y');
+    return form;
+}
+
+QDateTime readLocaleDate(const QString& text) {
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const ShortDateForm form = shortDateForm(format);
+    if (!form.numeric) {
+        // A form with names is read exactly as the locale writes it.
+        const QString withTimes[] = {format + QLatin1Char(' ') + longTimeFormat(),
+                                     format + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat)};
+        for (const QString& withTime : withTimes) {
+            const QDateTime when = locale.toDateTime(text, withTime);
+            if (when.isValid()) return when;
+        }
+        const QDate date = locale.toDate(text, format);
+        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+    }
+    const QRegularExpressionMatch match = form.pattern.match(plainDigits(text));
+    if (!match.hasMatch()) return {};
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString digits = match.captured(k + 1);
+        const int number = digits.toInt();
+        if (form.order[k] == u'd') day = number;
+        else if (form.order[k] == u'M') month = number;
+        else year = fullYear(int(digits.size()), number);
+    }
+    return dateAndTime(year, month, day, match.captured(4));
+}
+
+}  // namespace
+
+QDateTime readTypedDate(const QString& text) {
+    const QString plain = plainDigits(text);
+    if (plain.isEmpty()) return {};
+    const QDateTime iso = readIsoDate(plain);
+    if (iso.isValid()) return iso;
+    return readLocaleDate(text);
+}
+
 quint32 standardColour(int number) {
     static const quint32 colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                         0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,

@@ -38,10 +38,19 @@ qint64 daysBetween(const QDate& from, const QDate& to);
 bool isDateText(const QString& text);
 
 // The platform's default texts: a date in the locale's short form, followed
-// by the time when it is not midnight; a number in its shortest form.
+// by the time when it is not midnight; a number in its shortest form. Date
+// fields show their dates in this form.
 QString defaultDateText(const QDateTime& when);
 QString defaultDateText(const QDate& date);
 QString defaultNumberText(double value);
+
+// A date as a user typed it into a date field: in the form the field shows
+// it (the locale's short date, the time after it as shown or left out; one
+// or two digits for the day and month, two or four for the year), or ISO
+// (2009-04-07, a time after it allowed). Any other text, and a day that does
+// not exist, is no date (an invalid result): nothing is guessed.
+// Two-digit years from 30 are the 1900s, below 30 the 2000s.
+QDateTime readTypedDate(const QString& text);
 
 // The 16 standard colours by number 0 to 15 as &H00BBGGRR values (0 black,
 // 1 dark blue, 7 light grey, 12 light red, 15 white, ...); any other number

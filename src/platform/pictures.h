@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/dialogservice.h"
+
+#include <vector>
+
 namespace tallimar {
 
 namespace PictureErrorCode {
@@ -28,5 +32,19 @@ QSize pictureSizeTwips(const QImage& picture);
 
 // File-name patterns of the picture types that can be read ("*.bmp", ...).
 QStringList pictureFilePatterns();
+
+// One picture type a file dialog offers: "JPEG(*.jpg)" with "*.jpg;*.jpeg".
+struct PictureFileFilter {
+    QString description;
+    QString patterns;
+};
+// The picture types the installed image readers take, for a file dialog:
+// first those of the given types (file extensions in the dialog's
+// long-standing order) that can be read, under their long-standing names,
+// then every other readable type. Types no reader takes are not offered.
+std::vector<PictureFileFilter> pictureFileFilters(const QStringList& firstTypes);
+// A file dialog's filters: every readable type together under
+// allDescription, then each type as pictureFileFilters() gives them.
+void setPictureFilters(FileDialogRequest& request, const QString& allDescription, const QStringList& firstTypes);
 
 }  // namespace tallimar

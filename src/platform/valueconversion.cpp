@@ -2,6 +2,7 @@
 
 #include "platform/engineerror.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,16 @@ namespace {
 
 [[noreturn]] void overflowError() {
     throw EngineError(EngineErrorCode::NumericOverflow, QStringLiteral("Numeric field overflow."));
+}
+
+// A whole number read from the file for a 16-bit or 32-bit column. Files
+// written by other tools may hold any double there (1e11, 9e18, infinity);
+// such a value is clamped to the column's range so it can be held at all.
+int storedWholeNumber(int type, double value) {
+    if (std::isnan(value)) return 0;
+    const double low = type == FieldType::Integer ? -32768.0 : double(std::numeric_limits<qint32>::min());
+    const double high = type == FieldType::Integer ? 32767.0 : double(std::numeric_limits<qint32>::max());
+    return int(std::nearbyint(std::clamp(value, low, high)));
 }
 
 double numberOf(const QVariant& value) {
@@ -141,7 +152,7 @@ QVariant fromStoredValue(const FieldDef& field, const QVariant& stored) {
         return stored.toDouble() != 0;
     }
     case FieldType::Integer:
-    case FieldType::Long: return int(std::nearbyint(stored.toDouble()));
+    case FieldType::Long: return storedWholeNumber(field.type, stored.toDouble());
     case FieldType::Single: return stored.toDouble();
     case FieldType::DateTime: {
         if (stored.typeId() == QMetaType::QString) {

@@ -12,8 +12,10 @@ namespace tallimar {
 QString shortestNumberText(double value);
 
 // Dates are kept in the file as ISO text ("2026-12-20 09:30:00"), which any
-// SQLite tool shows and sorts correctly. These read that form, the forms
-// users type ("12/20/26", "12/20/2026", "2026-12-20") and criteria literals.
+// SQLite tool shows and sorts correctly. These read that form and the
+// month-first forms of criteria literals and of older stored texts
+// ("12/20/26", "12/20/2026"); what users type into a date field is read in
+// their locale's form instead (readTypedDate).
 QString storedDateText(const QDateTime& when);
 QDateTime parseDateText(const QString& text);
 
@@ -21,7 +23,9 @@ QDateTime parseDateText(const QString& text);
 // raising the engine's errors for values that do not fit (too long, not a
 // number, out of range, the zero-length text where it is not allowed).
 QVariant toStoredValue(const FieldDef& field, const QVariant& value);
-// Converts what the file holds into the program's value for the column.
+// Converts what the file holds into the program's value for the column. A
+// number beyond the range of a 16-bit or 32-bit column (as other tools may
+// write) reads as the nearest number the column can hold.
 QVariant fromStoredValue(const FieldDef& field, const QVariant& stored);
 
 }  // namespace tallimar

@@ -38,6 +38,19 @@ CalendarDate stepCalendar(const CalendarDate& date, CalendarStep step) {
     return next;
 }
 
+CalendarDate moveCalendarDays(const CalendarDate& date, int days) {
+    const QDate moved = QDate(date.year, date.month, date.day).addDays(days);
+    CalendarDate next{moved.year(), moved.month(), moved.day()};
+    if (next.year < CalendarFirstYear) next.year = CalendarLastYear;
+    else if (next.year > CalendarLastYear) next.year = CalendarFirstYear;
+    next.day = std::min(next.day, daysInMonth(next.year, next.month));
+    return next;
+}
+
+bool isCalendarDate(const QDate& date) {
+    return date.isValid() && date.year() >= CalendarFirstYear && date.year() <= CalendarLastYear;
+}
+
 int firstWeekdayColumn(int year, int month) {
     // QDate counts Monday 1 to Sunday 7; the grid starts on Sunday.
     return QDate(year, month, 1).dayOfWeek() % 7;
@@ -69,7 +82,7 @@ QString calendarHeading(const CalendarDate& date) {
 }
 
 QString pickedDateText(const CalendarDate& date) {
-    return formatDate(QDate(date.year, date.month, date.day), QStringLiteral("mm/dd/yy"));
+    return defaultDateText(QDate(date.year, date.month, date.day));
 }
 
 }  // namespace tallimar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,12 @@ int daysInMonth(int year, int month);
 // One step of a button; the day is cut back to the new month's length.
 CalendarDate stepCalendar(const CalendarDate& date, CalendarStep step);
 
+// A move of some days from the keyboard (a day or a week either way); past
+// either end of the years it wraps to the other, as the buttons do.
+CalendarDate moveCalendarDays(const CalendarDate& date, int days);
+// Whether the picker can show a date: a real day within its years.
+bool isCalendarDate(const QDate& date);
+
 // The column of the first day of the month, Sunday 0 to Saturday 6.
 int firstWeekdayColumn(int year, int month);
 
@@ -52,7 +59,8 @@ int monthGridRows(int year, int month);
 // The picker's heading: abbreviated weekday, day, full month and year, in the
 // system's language ("Thu, 5 July 2001").
 QString calendarHeading(const CalendarDate& date);
-// What a date field gets from the picker: "mm/dd/yy".
+// What a date field gets from the picker: the date in the form date fields
+// show and read, the locale's short date.
 QString pickedDateText(const CalendarDate& date);
 
 }  // namespace tallimar

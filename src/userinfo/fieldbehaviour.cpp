@@ -1,11 +1,10 @@
 #include "userinfo/fieldbehaviour.h"
 
-#include "platform/conversions.h"
 #include "project/staffrecords.h"
 
 namespace tallimar {
 
-QString cleanedNumberText(const QString& text) { return isNumericText(text) ? text : QStringLiteral("0"); }
+QString cleanedNumberText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text; }
 
 bool selectsPlaceholderOnFocus(const QString& columnName, const QString& text) {
     if (columnName.compare(QLatin1String("LastName"), Qt::CaseInsensitive) == 0) {

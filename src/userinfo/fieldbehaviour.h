@@ -6,8 +6,9 @@ namespace tallimar {
 
 // Small behaviours of single fields of the information form.
 
-// What a Number field holds once the focus leaves it: its text when that is
-// a number, otherwise (an empty text too) "0".
+// What a Number field holds once the focus leaves it: "0" when it was left
+// empty, otherwise the text as typed, so that text that is no number is
+// refused with its message when the record is saved instead of being lost.
 QString cleanedNumberText(const QString& text);
 
 // Whether a text field getting the focus should have its whole text

@@ -4,9 +4,23 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallimar {
+
+std::optional<int> storedTwips(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || std::isnan(number)) return std::nullopt;
+    return int(std::nearbyint(std::clamp(number, -32768.0, 32767.0)));
+}
+
+PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width,
+                            const QVariant& height) {
+    return {storedTwips(left).value_or(0), storedTwips(top).value_or(0), storedTwips(width), storedTwips(height)};
+}
 
 QSize fieldTemplateSize(FieldKind kind) {
     switch (kind) {

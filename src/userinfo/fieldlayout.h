@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -32,6 +33,14 @@ struct PlacementRow {
     std::optional<int> width;
     std::optional<int> height;
 };
+
+// A row's measures as the file holds them: empty (no measure), or a number
+// clamped to the 16-bit range of the columns, so a position another tool
+// wrote far outside (1e12) stays a place the layout arithmetic can hold.
+std::optional<int> storedTwips(const QVariant& value);
+// A row from its stored Left, Top, Width and height; an empty Left or Top is 0.
+PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width,
+                            const QVariant& height);
 
 constexpr QSize CaptionTemplateSize{645, 225};
 constexpr QSize DateButtonSize{330, 315};

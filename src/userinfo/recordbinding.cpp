@@ -25,21 +25,24 @@ struct RefusedValue {
     QString message;
 };
 
-QString refusalText(const FieldDef& column, const QString& typed) {
+// The date the message about a date field shows, in the form the field reads.
+QString exampleDateText() { return defaultDateText(QDate(2001, 7, 5)); }
+
+}  // namespace
+
+QString RecordBinding::refusalText(const FieldDef& column, const QString& typed) {
     if (column.type == FieldType::Single) {
         return QStringLiteral("'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
                               "clear the field.")
             .arg(typed, column.name);
     }
     if (column.type == FieldType::DateTime) {
-        return QStringLiteral("'%1' is not a date.\n\nThe field '%2' holds dates, typed like 07/05/01 or picked "
+        return QStringLiteral("'%1' is not a date.\n\nThe field '%2' holds dates, typed like %3 (or %4) or picked "
                               "with the calendar button beside it. Correct the value or clear the field.")
-            .arg(typed, column.name);
+            .arg(typed, column.name, exampleDateText(), QStringLiteral("2001-07-05"));
     }
     return QStringLiteral("The field '%1' cannot hold '%2'.").arg(column.name, typed);
 }
-
-}  // namespace
 
 RecordBinding::RecordBinding() = default;
 RecordBinding::~RecordBinding() = default;
@@ -178,7 +181,7 @@ QVariant RecordBinding::recordValueFor(const FieldDef& column, const QVariant& c
     case FieldType::DateTime: {
         const QString text = controlValue.toString();
         if (text.trimmed().isEmpty()) return {};
-        const QDateTime when = parseDateText(text);
+        const QDateTime when = readTypedDate(text);
         if (!when.isValid()) refuse();
         return when;
     }

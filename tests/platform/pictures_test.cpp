@@ -3,6 +3,7 @@
 #include "testfolder.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 #include <functional>
 
@@ -62,4 +63,38 @@ TEST(PicturesTest, ReportsMissingFilesAndNonPictures) {
               PictureErrorCode::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { loadPictureBytes(QByteArray()); }), PictureErrorCode::InvalidPicture);
     EXPECT_FALSE(isPictureData("GIF89a but truncated"));
+}
+
+// The dialogs offer exactly the types a reader here takes, the long-standing
+// ones first under their old names.
+TEST(PicturesTest, FileDialogFiltersOfferWhatTheImageReadersTake) {
+    QStringList readable;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) readable << QString::fromLatin1(format);
+    FileDialogRequest request;
+    setPictureFilters(request, QStringLiteral("All Supported Files "),
+                      {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("pcx"), QStringLiteral("bmp")});
+    ASSERT_EQ(request.filterDescriptions.size(), request.filterPatterns.size());
+    EXPECT_EQ(request.filterDescriptions.value(0), QStringLiteral("All Supported Files "));
+    EXPECT_EQ(request.selectedFilter, 0);
+    const QStringList all = request.filterPatterns.value(0).split(QLatin1Char(';'));
+    QStringList offered;
+    for (const QString& patterns : request.filterPatterns.mid(1)) offered << patterns.split(QLatin1Char(';'));
+    EXPECT_EQ(all, offered);
+    for (const QString& pattern : all) {
+        EXPECT_TRUE(readable.contains(pattern.mid(2))) << pattern.toStdString();
+    }
+    for (const QString& format : readable) {
+        EXPECT_TRUE(all.contains(QStringLiteral("*.") + format)) << format.toStdString();
+    }
+    for (const char* never : {"*.mac", "*.pic", "*.dib", "*.rle", "*.wmf", "*.wpg", "*.pcx"}) {
+        EXPECT_FALSE(all.contains(QLatin1String(never))) << never;
+    }
+    // The readers installed with the program take these.
+    for (const char* format : {"*.webp", "*.svg", "*.tga", "*.png", "*.tif"}) {
+        EXPECT_TRUE(all.contains(QLatin1String(format))) << format;
+    }
+    EXPECT_EQ(request.filterDescriptions.mid(1, 3), QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
+    EXPECT_EQ(request.filterPatterns.value(2), QStringLiteral("*.jpg;*.jpeg"));
+    EXPECT_TRUE(request.filterDescriptions.contains(QStringLiteral("WebP(*.webp)")));
+    EXPECT_TRUE(request.filterDescriptions.contains(QStringLiteral("TIFF(*.tif)")));
 }

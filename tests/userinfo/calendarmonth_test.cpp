@@ -47,8 +47,29 @@ TEST(CalendarMonth, StepsWrapsMonthLengthsAndGrids) {
     }
 }
 
+TEST(CalendarMonth, KeyboardMovesGoByDaysAndWrapAtTheEndsOfTheYears) {
+    const struct {
+        CalendarDate from;
+        int days;
+        CalendarDate to;
+    } cases[] = {
+        {{2001, 1, 31}, 1, {2001, 2, 1}},   {{2004, 2, 25}, 7, {2004, 3, 3}},   {{2001, 3, 1}, -1, {2001, 2, 28}},
+        {{2001, 3, 3}, -7, {2001, 2, 24}},  {{1980, 1, 1}, -1, {2200, 12, 31}}, {{2200, 12, 31}, 1, {1980, 1, 1}},
+        {{1980, 1, 3}, -7, {2200, 12, 27}}, {{2200, 12, 28}, 7, {1980, 1, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.year << "-" << c.from.month << "-" << c.from.day << " " << c.days);
+        EXPECT_EQ(moveCalendarDays(c.from, c.days), c.to);
+    }
+    EXPECT_TRUE(isCalendarDate(QDate(1980, 1, 1)));
+    EXPECT_TRUE(isCalendarDate(QDate(2200, 12, 31)));
+    EXPECT_FALSE(isCalendarDate(QDate(1979, 12, 31)));
+    EXPECT_FALSE(isCalendarDate(QDate()));
+}
+
 TEST(CalendarMonth, TextsOfThePickedDate) {
-    EXPECT_EQ(pickedDateText({2001, 7, 5}), QStringLiteral("07/05/01"));
+    // The tests run in US English, whose short date this is.
+    EXPECT_EQ(pickedDateText({2001, 7, 5}), QStringLiteral("7/5/01"));
     EXPECT_EQ(calendarHeading({2001, 7, 5}), QStringLiteral("Thu, 5 July 2001"));
 }
 

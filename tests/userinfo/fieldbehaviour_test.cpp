@@ -6,11 +6,12 @@ using namespace tallimar;
 
 namespace {
 
-TEST(FieldBehaviourTest, ANumberFieldLeftWithoutANumberHoldsZero) {
+// Text that is no number stays as typed, for the save to refuse it.
+TEST(FieldBehaviourTest, ANumberFieldLeftEmptyHoldsZeroAndAnythingElseStaysAsTyped) {
     const struct {
         const char* typed;
         const char* kept;
-    } cases[] = {{"abc", "0"}, {"", "0"}, {"  ", "0"}, {"12abc", "0"},
+    } cases[] = {{"", "0"}, {"  ", "0"}, {"abc", "abc"}, {"12.5k", "12.5k"},
                  {"42", "42"}, {" -3.5 ", " -3.5 "}, {"1,250", "1,250"}};
     for (const auto& c : cases) {
         EXPECT_EQ(cleanedNumberText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept)) << c.typed;

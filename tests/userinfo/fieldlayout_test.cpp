@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tallimar {
 namespace {
 
@@ -54,6 +56,33 @@ TEST(FieldLayout, PlacesFieldsAndCaptionsByTheirRows) {
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(fieldRect(c.kind, c.fieldRow, caption.width()), c.field);
     }
+}
+
+// Rows written by other tools may hold any number; the layout keeps within
+// the columns' 16-bit range so its arithmetic stays whole.
+TEST(FieldLayout, StoredMeasuresFarOutsideAreHeldWithinTheColumnsRange) {
+    const struct {
+        QVariant stored;
+        std::optional<int> twips;
+    } measures[] = {
+        {1e12, 32767}, {-1e12, -32768}, {std::numeric_limits<double>::infinity(), 32767},
+        {QVariant(qint64(2147483647)), 32767}, {1500.4, 1500}, {QVariant(), std::nullopt},
+        {QStringLiteral("wide"), std::nullopt}, {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& m : measures) {
+        SCOPED_TRACE(m.stored.toString().toStdString());
+        EXPECT_EQ(storedTwips(m.stored), m.twips);
+    }
+
+    const PlacementRow far = placementRowOf(1e12, 9e18, QVariant(qint64(2147483647)), QVariant());
+    EXPECT_EQ(far.left, 32767);
+    EXPECT_EQ(far.top, 32767);
+    EXPECT_EQ(far.width, 32767);
+    EXPECT_EQ(far.height, std::nullopt);
+    const QRect field = fieldRect(FieldKind::Text, far, 1000);
+    EXPECT_EQ(field, QRect(32767, 32767, 32767, 315));
+    EXPECT_GT(dateButtonRect(field).left(), field.left());
+    EXPECT_EQ(placementRowOf(QVariant(), QVariant(), QVariant(), QVariant()).left, 0);
 }
 
 TEST(FieldLayout, DateButtonAndPictureButtonsSitAgainstTheirField) {

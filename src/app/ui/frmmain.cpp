@@ -13,6 +13,7 @@
 #include "options/options.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
+#include "platform/ui/readabletext.h"
 #include "project/floortabs.h"
 
 #include <QCloseEvent>
@@ -131,9 +132,8 @@ void FrmMain::buildFrame() {
 
     LblStatus = new QLabel(PicTabBack);
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
-    QPalette blueText = LblStatus->palette();
-    blueText.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    LblStatus->setPalette(blueText);
+    // Blue as the theme writes links, readable on the theme's background.
+    keepTextReadable(LblStatus, QPalette::Link);
     LblStatus->setGeometry(twipsToPixels(QRect(45, 435, 5670, 255)));
 
     setCentralWidget(frame);

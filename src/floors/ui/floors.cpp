@@ -218,17 +218,10 @@ QString GetFloorName() {
         if (!state().dialogs) return QString();
         FileDialogRequest request;
         request.title = QStringLiteral("Add FloorPlan");
-        // PNG and SVG drawings are offered beside the classic picture types.
-        request.filterDescriptions = {QStringLiteral("All Supported Images "), QStringLiteral("Compuserve(*.gif)"),
-                                      QStringLiteral("JPEG(*.jpg)"),           QStringLiteral("Windows(*.bmp)"),
-                                      QStringLiteral("PNG(*.png)"),            QStringLiteral("SVG(*.svg)")};
-        request.filterPatterns = {QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp;*.png;*.svg"),
-                                  QStringLiteral("*.gif"),
-                                  QStringLiteral("*.jpg;*.jpeg"),
-                                  QStringLiteral("*.bmp"),
-                                  QStringLiteral("*.png"),
-                                  QStringLiteral("*.svg")};
-        request.selectedFilter = 0;
+        // The long-standing types come first; every other type a reader here
+        // takes (PNG, SVG drawings, ...) follows.
+        setPictureFilters(request, QStringLiteral("All Supported Images "),
+                          {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("bmp")});
         request.fileMustExist = true;
         request.pathMustExist = true;
         const std::optional<QString> chosen = state().dialogs->openFile(request);

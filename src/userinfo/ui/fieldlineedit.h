@@ -27,7 +27,7 @@ public:
     void focusBoundControl() override;
 
 protected:
-    // A Number field left holding no number gets "0"; a new member's
+    // A Number field left empty gets "0"; a new member's
     // placeholder name is selected as its field gets the focus.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,11 +1,13 @@
 #include "userinfo/ui/frmcalendar.h"
 
+#include "platform/contrast.h"
 #include "platform/dates.h"
 #include "platform/twips.h"
 #include "userinfo/fieldlayout.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -24,7 +26,7 @@ const char* const WeekdayHeads[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 
 }  // namespace
 
-frmCalendar::frmCalendar(QWidget* parent)
+frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QString());
@@ -82,12 +84,14 @@ frmCalendar::frmCalendar(QWidget* parent)
         MarkDay(k, false);
     }
 
-    const QDate now = today();
-    iDay = now.day();
-    iMonth = now.month();
-    iYear = now.year();
+    const QDate opening = isCalendarDate(start) ? start : today();
+    iDay = opening.day();
+    iMonth = opening.month();
+    iYear = opening.year();
     showDate();
     ShowMonth();
+    // The field's own date is marked, so the keyboard starts from it.
+    if (isCalendarDate(start)) MarkDay(iDay - 1, true);
 }
 
 int frmCalendar::DaysInMonth() const { return daysInMonth(iYear, iMonth); }
@@ -120,9 +124,16 @@ void frmCalendar::fitHeight() {
 void frmCalendar::MarkDay(int k, bool on) {
     if (k < 0 || k > 30) return;
     QLabel* day = lblDay[size_t(k)];
+    // The theme's selection colours for the chosen day, its text colour for
+    // the others, each readable on what it stands on.
+    const QPalette& theme = palette();
     QPalette colours = day->palette();
-    colours.setColor(QPalette::Window, on ? QColor(0x00, 0x00, 0xC0) : QColor(0xC0, 0xC0, 0xC0));
-    colours.setColor(QPalette::WindowText, on ? Qt::white : Qt::black);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor back = on ? theme.color(group, QPalette::Highlight) : theme.color(group, QPalette::Window);
+        const QColor text = on ? theme.color(group, QPalette::HighlightedText) : theme.color(group, QPalette::WindowText);
+        colours.setColor(group, QPalette::Window, back);
+        colours.setColor(group, QPalette::WindowText, readableOn(text, back));
+    }
     day->setPalette(colours);
     day->setAutoFillBackground(on);
 }
@@ -136,6 +147,33 @@ void frmCalendar::btnView_Click(int i) {
     showDate();
     ShowMonth();
     MarkDay(iDay - 1, true);
+}
+
+void frmCalendar::goTo(const CalendarDate& next) {
+    MarkDay(iDay - 1, false);
+    const bool otherMonth = next.year != iYear || next.month != iMonth;
+    iYear = next.year;
+    iMonth = next.month;
+    iDay = next.day;
+    showDate();
+    if (otherMonth) ShowMonth();
+    MarkDay(iDay - 1, true);
+}
+
+void frmCalendar::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: goTo(moveCalendarDays(date(), -1)); break;
+    case Qt::Key_Right: goTo(moveCalendarDays(date(), 1)); break;
+    case Qt::Key_Up: goTo(moveCalendarDays(date(), -7)); break;
+    case Qt::Key_Down: goTo(moveCalendarDays(date(), 7)); break;
+    case Qt::Key_PageUp: btnView_Click(ctrl ? 0 : 1); break;
+    case Qt::Key_PageDown: btnView_Click(ctrl ? 3 : 2); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: lblDay_Click(iDay - 1); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void frmCalendar::lblDay_Click(int k) {

@@ -13,15 +13,20 @@ class QToolButton;
 namespace tallimar {
 
 // The date picker: a small blocking window with a month grid. It opens on
-// today; the four buttons go a year or a month back or on, wrapping between
-// 1980 and 2200; a click on a day, on the window's background or its close
-// control ends it, and the caller reads iYear, iMonth and iDay, which hold
-// the date the picker shows.
+// the date it is given, marked, or on today when it has none; the four
+// buttons go a year or a month back or on, wrapping between 1980 and 2200.
+// From the keyboard the arrows move a day or a week, Page Up and Page Down a
+// month (with Ctrl a year) and Enter picks the marked day.
+// A click on a day, Enter or a click on the window's background accepts it
+// and the caller reads iYear, iMonth and iDay, which hold the date the
+// picker shows; Escape and the close control reject it, and the caller
+// keeps the date it had.
 class frmCalendar : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmCalendar(QWidget* parent = nullptr);
+    // A start date outside the picker's years opens it on today.
+    explicit frmCalendar(QWidget* parent = nullptr, const QDate& start = QDate());
 
     int iYear = CalendarFirstYear;
     int iMonth = 1;
@@ -46,10 +51,12 @@ public:
     std::array<QLabel*, 31> lblDay{};
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void goTo(const CalendarDate& next);
     void showDate();
     void fitHeight();
 };

@@ -2,13 +2,16 @@
 
 #include "app/programstate.h"
 #include "platform/busycursor.h"
+#include "platform/contrast.h"
 #include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/readabletext.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
@@ -23,6 +26,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -41,19 +45,29 @@ const char* const TypeProperty = "fieldType";
 const QString MoveTip = QStringLiteral("Click and drag to move. Use blue anchors to resize");
 const QString CaptionTip = QStringLiteral("Click and type to change the caption");
 
-// Values that cannot be changed keep their normal colours, on a faint grey.
+// Values that cannot be changed keep their normal colours, made readable on
+// boxes a shade toward the window's colour, in any theme.
 void keepValuesReadable(QWidget* area) {
-    QPalette colours = area->palette();
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
-    }
-    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF6, 0xF6, 0xF6));
-    area->setPalette(colours);
+    refitOnPaletteChange(area, [area] {
+        QPalette colours = area->palette();
+        const auto active = [&](QPalette::ColorRole role) { return colours.color(QPalette::Active, role); };
+        const QColor box = blend(active(QPalette::Base), active(QPalette::Window), 0.5);
+        colours.setColor(QPalette::Disabled, QPalette::Base, box);
+        colours.setColor(QPalette::Disabled, QPalette::Text, readableOn(active(QPalette::Text), box));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                         readableOn(active(QPalette::WindowText), active(QPalette::Window)));
+        colours.setColor(QPalette::Disabled, QPalette::ButtonText,
+                         readableOn(active(QPalette::ButtonText), active(QPalette::Button)));
+        if (colours != area->palette()) area->setPalette(colours);
+    });
 }
 
-std::optional<int> storedMeasure(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return std::nullopt;
-    return value.toInt();
+// A box of the given background, its text readable on it in every state.
+void paintBox(QPalette& colours, const QColor& background) {
+    colours.setColor(QPalette::Base, background);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Text, readableOn(colours.color(QPalette::Active, QPalette::Text), background));
+    }
 }
 
 PlacementRow rowOf(int left, int top, int width, int height) {
@@ -185,6 +199,15 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { Data1.refresh(); });
     if (state().forms) state().forms->remove(this);
     event->accept();
+}
+
+void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }
@@ -329,8 +352,8 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
                 // The first row of a name is the one a search by name would find.
                 const QString key = defs->value(name).toString().toUpper();
                 if (rows.contains(key)) continue;
-                rows.insert(key, PlacementRow{defs->value(left).toInt(), defs->value(top).toInt(),
-                                              storedMeasure(defs->value(width)), storedMeasure(defs->value(height))});
+                rows.insert(key, placementRowOf(defs->value(left), defs->value(top), defs->value(width),
+                                                defs->value(height)));
             }
             defs->close();
         }
@@ -451,9 +474,10 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(locked);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setReadOnly(locked);
     if (!design && locked) {
-        // Floor is set by placing the member on a floorplan; it looks inert.
+        // Floor is set by placing the member on a floorplan; it looks inert,
+        // a box of the window's colour.
         QPalette colours = control->palette();
-        colours.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+        paintBox(colours, colours.color(QPalette::Active, QPalette::Window));
         control->setPalette(colours);
         control->setFocusPolicy(Qt::ClickFocus);
     }
@@ -477,12 +501,14 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
             caption->setReadOnly(true);
             caption->setFocusPolicy(Qt::NoFocus);
             // In view mode a caption is plain text on the field area.
+            paintBox(colours, colours.color(QPalette::Active, QPalette::Window));
             colours.setColor(QPalette::Base, Qt::transparent);
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
             if (!core && state().CurrentOptions.DisplayToolTips) caption->setToolTip(CaptionTip);
-            colours.setColor(QPalette::Base, core ? colours.color(QPalette::Button) : QColor(Qt::white));
+            // Captions that can be typed over look like text boxes; the others like buttons.
+            if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
             connect(caption, &QLineEdit::textEdited, caption, [this, caption](const QString& typed) {
                 const QRect now = pixelsToTwips(caption->geometry());
@@ -694,7 +720,7 @@ void FrmUserInfo::cmdDate_Click(int index) {
     if (designModeHolds() || designLook()) return;
     FieldLineEdit* field = DatField(index);
     if (!field) return;
-    frmCalendar picker(this);
+    frmCalendar picker(this, readTypedDate(field->text()).date());
     if (QToolButton* button = cmdDate(index)) {
         QPoint at = button->mapToGlobal(QPoint(button->width(), button->height()));
         at.rx() -= picker.width();
@@ -705,8 +731,8 @@ void FrmUserInfo::cmdDate_Click(int index) {
         }
         picker.move(at);
     }
-    picker.exec();
-    field->setText(pickedDateText(picker.date()));
+    // Escape and the close control leave the field as it was.
+    if (picker.exec() == QDialog::Accepted) field->setText(pickedDateText(picker.date()));
     field->setFocus(Qt::OtherFocusReason);
 }
 

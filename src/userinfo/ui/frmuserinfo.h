@@ -97,7 +97,8 @@ public:
     int shownLoadIndex() const { return shownLoadIndex_; }
     // The input control of the column at that index (of its kind), or null.
     QWidget* fieldControl(int index) const;
-    // Opens the date picker for date field i and writes the picked date into it.
+    // Opens the date picker for date field i on the field's date and writes
+    // the picked date into it; a picker escaped or closed changes nothing.
     void cmdDate_Click(int index);
 
 Q_SIGNALS:
@@ -116,6 +117,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close control does, saving first.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/dialogservice.h"
 #include "platform/messages.h"
+#include "platform/pictures.h"
 #include "platform/recordset.h"
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
@@ -205,30 +206,10 @@ bool mayChangePicture(const FrmUserInfo& form) {
 FileDialogRequest pictureFileRequest() {
     FileDialogRequest request;
     request.title = QStringLiteral("Load Picture");
-    // PNG and the longer spellings of JPEG and TIFF are offered beside the
-    // classic picture types.
-    request.filterDescriptions = {QStringLiteral("All Supported Files "), QStringLiteral("Compuserve(*.gif)"),
-                                  QStringLiteral("JPEG(*.jpg)"),          QStringLiteral("Mac Paint(*.mac)"),
-                                  QStringLiteral("Pictor(*.pic)"),        QStringLiteral("TIFF(*.tif)"),
-                                  QStringLiteral("Windows(*.bmp)"),       QStringLiteral("Windows(*.dib)"),
-                                  QStringLiteral("Windows(*.rle)"),       QStringLiteral("Windows(*.wmf)"),
-                                  QStringLiteral("Word Perfect(*.wpg)"),  QStringLiteral("ZSoft(*.pcx)"),
-                                  QStringLiteral("PNG(*.png)")};
-    request.filterPatterns = {
-        QStringLiteral("*.gif;*.jpg;*.mac;*.pic;*.tif;*.bmp;*.dib;*.rle;*.wmf;*.wpg;*.pcx;*.jpeg;*.tiff;*.png"),
-        QStringLiteral("*.gif"),
-        QStringLiteral("*.jpg;*.jpeg"),
-        QStringLiteral("*.mac"),
-        QStringLiteral("*.pic"),
-        QStringLiteral("*.tif;*.tiff"),
-        QStringLiteral("*.bmp"),
-        QStringLiteral("*.dib"),
-        QStringLiteral("*.rle"),
-        QStringLiteral("*.wmf"),
-        QStringLiteral("*.wpg"),
-        QStringLiteral("*.pcx"),
-        QStringLiteral("*.png")};
-    request.selectedFilter = 0;
+    // Only types a reader here takes are offered: the long-standing ones
+    // first, then every other (PNG, WebP, SVG, Targa, ...).
+    setPictureFilters(request, QStringLiteral("All Supported Files "),
+                      {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("bmp")});
     request.fileMustExist = true;
     request.pathMustExist = true;
     return request;

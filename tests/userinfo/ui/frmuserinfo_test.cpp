@@ -1,9 +1,12 @@
 #include "userinfo/ui/frmuserinfo.h"
 
 #include "platform/database.h"
+#include "app/ui/frmmain.h"
+#include "platform/contrast.h"
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "inlocale.h"
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
@@ -17,11 +20,17 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace tallimar {
 namespace {
@@ -185,6 +194,25 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_FALSE(userInfoForm());
 }
 
+TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    typeOver(salary, QStringLiteral("abc"));
+    // A value that cannot be saved keeps the window open, as closing it would.
+    dialogs->expectMessage(QStringLiteral("'abc' is not a number."));
+    QTest::keyClick(salary, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+
+    typeOver(salary, QStringLiteral("1200"));
+    QPointer<FrmUserInfo> closing = form;
+    QTest::keyClick(salary, Qt::Key_Escape);
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(userInfoForm());
+}
+
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
     state().CurrentStaffSlot = 2;
     FrmUserInfo* form = open(2);
@@ -253,6 +281,15 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
 }
 
+TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRange) {
+    state().ProjectDb->execute(QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
+                                              "\"Width\" = 9e18 WHERE \"Name\" = 'LastName'"));
+    FrmUserInfo* form = open(1);
+    auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
+    ASSERT_TRUE(lastName);
+    EXPECT_EQ(lastName->geometry(), twipsToPixels(QRect(32767, -32768, 32767, 285)));
+}
+
 TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareArea) {
     state().ProjectDb->appendField(QStringLiteral("Contact"), FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
     FrmUserInfo* form = open(1);
@@ -319,6 +356,50 @@ TEST_F(FrmUserInfoTest, TextInANumberFieldOrNoDateInADateFieldIsRefusedAndKept) 
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2001, 7, 5));
 }
 
+TEST_F(FrmUserInfoTest, TextLeftInANumberFieldIsKeptAndRefusedAndAnEmptyOneBecomesZero) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    auto* mobile = field<QLineEdit>(form, QStringLiteral("Mobile"));
+    form->activateWindow();
+    salary->setFocus();
+    typeOver(salary, QStringLiteral("12.5k"));
+    mobile->setFocus();
+    ASSERT_TRUE(mobile->hasFocus());
+    EXPECT_EQ(salary->text(), QStringLiteral("12.5k"));
+    dialogs->expectMessage(QStringLiteral("'12.5k' is not a number."));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(salary->text(), QStringLiteral("12.5k"));
+    EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).isNull());
+
+    salary->setFocus();
+    salary->clear();
+    mobile->setFocus();
+    EXPECT_EQ(salary->text(), QStringLiteral("0"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")), QVariant(0.0));
+}
+
+TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
+    InLocale british("en_GB");
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("07/04/2009"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2009, 4, 7));
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Start"))->text(), QStringLiteral("07/04/2009"));
+
+    // A month-first date that has no thirteenth month is refused, not turned round.
+    typeOver(field<QLineEdit>(form, QStringLiteral("Start")), QStringLiteral("04/13/2009"));
+    dialogs->expectMessage(QStringLiteral("'04/13/2009' is not a date."));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_TRUE(dialogs->shown().back().text.contains(QStringLiteral("typed like 05/07/2001")));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(2009, 4, 7));
+}
+
 TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
@@ -350,6 +431,178 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     EXPECT_EQ(form->DatField(start)->text(), pickedDateText({shown.year, shown.month, 5}));
     clickTab(form, QStringLiteral("General"));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(shown.year, shown.month, 5));
+}
+
+// Runs the picker of a date field: `use` gets the picker once it is open
+// and ends it; what it opened on is returned.
+QDate runPicker(FrmUserInfo* form, int index, const std::function<void(frmCalendar*)>& use) {
+    QDate openedOn;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        auto* picker = qobject_cast<frmCalendar*>(QApplication::activeModalWidget());
+        if (!picker) return;
+        answer.stop();
+        openedOn = QDate(picker->iYear, picker->iMonth, picker->iDay);
+        use(picker);
+        QTimer::singleShot(3000, picker, [picker] {
+            if (!picker->isVisible()) return;
+            ADD_FAILURE() << "The date picker stayed open";
+            picker->close();
+        });
+    });
+    answer.start();
+    QTest::mouseClick(form->cmdDate(index), Qt::LeftButton);
+    EXPECT_FALSE(answer.isActive()) << "The date picker did not open";
+    return openedOn;
+}
+
+TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAndEscapeChangesNothing) {
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const struct {
+        const char* what;
+        const char* before;
+        QDate opensOn;
+        Keys keys;
+        bool closeControl;
+        bool clickBackground;
+        const char* after;
+    } cases[] = {
+        {"Escape", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Escape, {}}}, false, false, "07/04/2009"},
+        {"the close control after moving", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Right, {}}}, true, false,
+         "07/04/2009"},
+        {"Escape on an empty field", "", today(), {{Qt::Key_Down, {}}, {Qt::Key_Escape, {}}}, false, false, ""},
+        {"a day, a week and a month on, Enter", "07/04/2009", QDate(2009, 4, 7),
+         {{Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Return, {}}}, false, false,
+         "15/05/2009"},
+        {"a day, a week and a month back, a year on, Enter", "2004-03-01", QDate(2004, 3, 1),
+         {{Qt::Key_Left, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_PageUp, {}},
+          {Qt::Key_PageDown, Qt::ControlModifier},
+          {Qt::Key_Enter, Qt::KeypadModifier}},
+         false, false, "22/01/2005"},
+        {"a click on the background picks the date shown", "07/04/2009", QDate(2009, 4, 7),
+         {{Qt::Key_PageDown, {}}}, false, true, "07/05/2009"},
+        {"a date before the picker's years opens it on today", "1975-06-01", today(), {{Qt::Key_Escape, {}}}, false,
+         false, "1975-06-01"},
+    };
+    InLocale british("en_GB");
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    const auto& names = state().FormFields.FieldNames;
+    const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
+    FieldLineEdit* field = form->DatField(start);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setText(QString::fromUtf8(c.before));
+        const QDate openedOn = runPicker(form, start, [&](frmCalendar* picker) {
+            for (const auto& [key, modifiers] : c.keys) QTest::keyClick(picker, key, modifiers);
+            if (c.closeControl) picker->close();
+            if (c.clickBackground) QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(3, picker->height() - 3));
+        });
+        EXPECT_EQ(openedOn, c.opensOn);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.after));
+    }
+}
+
+// The Fusion style with a palette of the application's for one block, and
+// what the application had before at its end.
+class ApplicationTheme {
+public:
+    explicit ApplicationTheme(const QPalette& palette) : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
+        if (style_.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(palette);
+    }
+    ~ApplicationTheme() {
+        QApplication::setPalette(palette_);
+        if (QApplication::style()->name() != style_) QApplication::setStyle(style_);
+    }
+    ApplicationTheme(const ApplicationTheme&) = delete;
+    ApplicationTheme& operator=(const ApplicationTheme&) = delete;
+
+private:
+    QPalette palette_;
+    QString style_;
+};
+
+// The dark palette commonly paired with the Fusion style.
+QPalette darkFusionPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::ToolTipBase, Qt::white);
+    dark.setColor(QPalette::ToolTipText, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::BrightText, Qt::red);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    }
+    return dark;
+}
+
+// The colour a widget shows at a point of its own where no text is drawn,
+// taken from a picture of its window.
+QColor shownAt(QWidget* widget, const QPoint& point) {
+    QWidget* window = widget->window();
+    const QImage picture = window->grab().toImage();
+    return picture.pixelColor(widget->mapTo(window, point) * picture.devicePixelRatio());
+}
+
+// The colour a control writes its text in, in the state it is in.
+QColor textColour(const QWidget* widget, QPalette::ColorRole role) {
+    return widget->palette().color(widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALightAndADarkTheme) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::pair<const char*, QPalette> themes[] = {{"light", fusion->standardPalette()}, {"dark", darkFusionPalette()}};
+    state().CurrentUser.ModifyInfo = false;
+    for (const auto& [name, palette] : themes) {
+        SCOPED_TRACE(name);
+        ApplicationTheme theme(palette);
+
+        FrmMain main;
+        main.show();
+        main.LblStatus->setText(QStringLiteral("Click tab to display floorplan."));
+        const QColor statusBack = shownAt(main.LblStatus, QPoint(main.LblStatus->width() - 4, main.LblStatus->height() / 2));
+        EXPECT_GE(contrastRatio(textColour(main.LblStatus, QPalette::WindowText), statusBack), 4.5);
+        if (std::string(name) == "light") {
+            EXPECT_EQ(textColour(main.LblStatus, QPalette::WindowText), QColor(0, 0, 255));
+        }
+
+        // A user who may not change values sees them in read-only boxes; Floor is always one.
+        FrmUserInfo* form = open(1);
+        for (const char* column : {"LastName", "Floor"}) {
+            SCOPED_TRACE(column);
+            auto* box = field<QLineEdit>(form, QLatin1String(column));
+            ASSERT_TRUE(box);
+            const QColor back = shownAt(box, QPoint(box->width() - 5, box->height() / 2));
+            EXPECT_GE(contrastRatio(textColour(box, QPalette::Text), back), 4.5);
+        }
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A picker opened on a date marks that day; every day's digits read on their background.
+        frmCalendar picker(nullptr, QDate(2009, 4, 7));
+        picker.show();
+        for (int k = 0; k < picker.DaysInMonth(); ++k) {
+            QLabel* day = picker.lblDay[size_t(k)];
+            const QColor back = shownAt(day, QPoint(3, 3));
+            if (k == 6) {
+                EXPECT_EQ(back, textColour(&picker, QPalette::Highlight));
+            }
+            EXPECT_GE(contrastRatio(textColour(day, QPalette::WindowText), back), 4.5) << "day " << k + 1;
+        }
+    }
 }
 
 // Another copy of the program, in a process of its own, editing the first staff row.

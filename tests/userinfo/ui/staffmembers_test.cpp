@@ -416,7 +416,7 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
 
-TEST_F(StaffMembersTest, ANumberFieldLeftWithoutANumberGetsZeroAndANewNameIsSelectedOnFocus) {
+TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
     AddUser(0, 0);
     FrmUserInfo* form = userInfoForm();
@@ -438,11 +438,15 @@ TEST_F(StaffMembersTest, ANumberFieldLeftWithoutANumberGetsZeroAndANewNameIsSele
     FieldLineEdit* salary = form->Numfield(indexOf(QStringLiteral("Salary")));
     FieldLineEdit* mobile = form->txtField(indexOf(QStringLiteral("Mobile")));
     ASSERT_TRUE(salary && mobile);
-    for (const QString& typed : {QStringLiteral("abc"), QString()}) {
+    // Text that is no number stays for the save to refuse; only an empty field becomes 0.
+    for (const auto& [typed, kept] : {std::pair{QStringLiteral("abc"), QStringLiteral("abc")},
+                                      std::pair{QString(), QStringLiteral("0")}}) {
         salary->setFocus();
-        typeOver(salary, typed);
+        salary->selectAll();
+        QTest::keyClick(salary, Qt::Key_Delete);
+        QTest::keyClicks(salary, typed);
         mobile->setFocus();
-        EXPECT_EQ(salary->text(), QStringLiteral("0")) << typed.toStdString();
+        EXPECT_EQ(salary->text(), kept) << typed.toStdString();
     }
     salary->setFocus();
     typeOver(salary, QStringLiteral("1200"));
@@ -469,6 +473,10 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     const FileDialogRequest& asked = dialogs->shown().back().request;
     EXPECT_EQ(asked.title, QStringLiteral("Load Picture"));
     EXPECT_EQ(asked.filterDescriptions.value(0), QStringLiteral("All Supported Files "));
+    const QStringList offered = asked.filterPatterns.value(0).split(QLatin1Char(';'));
+    EXPECT_TRUE(offered.contains(QStringLiteral("*.webp")) && offered.contains(QStringLiteral("*.svg")) &&
+                offered.contains(QStringLiteral("*.tga")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("*.pcx")) || offered.contains(QStringLiteral("*.wmf")));
     EXPECT_TRUE(asked.fileMustExist);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), bytes);
     EXPECT_TRUE(floors()->ImgOpt2(smith));
