@@ -21,10 +21,6 @@ namespace tallimar {
 
 namespace {
 
-// The height of the measuring text at small system fonts.
-constexpr int SmallFontTextHeightTwips = 195;
-constexpr float LargeFontScale = 0.8f;
-
 const QString MainErrorLabel = QStringLiteral("Main_ERR: ");
 
 bool isOutOfMemory(std::exception_ptr failure) {
@@ -58,14 +54,11 @@ bool startupStep(Step&& step) {
     }
 }
 
-// Positions are stored for small system fonts; with a large one they are
-// scaled down when read. A measurement that gives nothing counts as small.
-float measureFontScale(frmSplash& splash) {
-    const int height = splash.measureFontSizeText();
-    if (height <= 0 || height == SmallFontTextHeightTwips) return 1.0f;
-    splash.useLargeFontLayout();
-    return LargeFontScale;
-}
+// Stored places are twips, and twips are 15 to a logical pixel on every
+// screen here: the platform scales logical pixels for dense screens itself.
+// Names are therefore placed at their stored places, whatever font the
+// system substitutes for the classic dialog font.
+constexpr float PlacementFontScale = 1.0f;
 
 // Window positions were laid out from the corner of a maximised main window
 // whose title bar sat at the screen's top. Title bars differ between window
@@ -89,10 +82,7 @@ bool Main(const QString& commandLine) {
         startupStep([&] {
             if (splash) splash->show();
         }) &&
-        startupStep([&] {
-            state().FontScale = 1.0f;
-            if (splash) state().FontScale = measureFontScale(*splash);
-        }) &&
+        startupStep([&] { state().FontScale = PlacementFontScale; }) &&
         startupStep([&] {
             mainWindow = new FrmMain;
             if (splash) splash->stayOver(mainWindow);

@@ -1,7 +1,11 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/startup.h"
+#include "floors/location.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/recordset.h"
 #include "platform/twips.h"
 
 #include "projectfile.h"
@@ -11,8 +15,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -194,6 +200,90 @@ TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
     unloadClosedWindows();
     EXPECT_TRUE(checked);
     EXPECT_TRUE(about.isNull());
+}
+
+// The classic dialog font is found nowhere here; this configuration gives
+// it the substitute whose line is 12 pixels, 180 twips, as some desktops do.
+QByteArray substituteFontConfiguration() {
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>MS Sans Serif</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>Liberation Sans</string></edit>\n"
+        "  </match>\n</fontconfig>\n");
+}
+
+constexpr char SubstituteFontRun[] = "TALLIMAR_TEST_SUBSTITUTE_FONT";
+
+// Fonts are looked up once per process, so the substitute font is tried in
+// a second run of this test, in a test program of its own.
+TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateverTheDialogFont) {
+    if (!qEnvironmentVariableIsSet(SubstituteFontRun)) {
+        const QString configuration = folder.writeFile(QStringLiteral("fonts.conf"), substituteFontConfiguration());
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+        environment.insert(QString::fromLatin1(SubstituteFontRun), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+
+    {
+        // The substitute is in force: the measuring text is not 195 twips high.
+        QPointer<frmSplash> probe = new frmSplash;
+        ASSERT_EQ(probe->measureFontSizeText(), 180);
+        delete probe.data();
+    }
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    QImage plan(QSize(800, 600), QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("plan.png")), "PNG"));
+    project.addFloor(QStringLiteral("Main"), QStringLiteral("plan.png"));
+    project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("4711"),
+                     QStringLiteral("Main"), 3000, 1500);
+    project.addUser(QStringLiteral("Default"));
+    project.close();
+    settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("office"), QStringLiteral("Default Floorplan"),
+                       QStringLiteral("Main"));
+
+    ASSERT_TRUE(Main(project.path() + QStringLiteral(" /UDefault /P")));
+
+    // The splash, closed but not yet gone, kept its version and button where
+    // they belong on its picture.
+    auto* splash = loaded<frmSplash>("frmSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->lblVersion->pos(), twipsToPixels(QPoint(5280, 4365)));
+    EXPECT_EQ(splash->cmdClose->pos(), twipsToPixels(QPoint(7185, 5610)));
+    for (const QWidget* control : {static_cast<QWidget*>(splash->lblVersion), static_cast<QWidget*>(splash->cmdClose)}) {
+        EXPECT_TRUE(control->size().expandedTo(control->sizeHint()) == control->size()) << control->objectName().toStdString();
+    }
+
+    EXPECT_FLOAT_EQ(state().FontScale, 1.0f);
+    FrmFloors* floors = FrmFloors::loaded();
+    ASSERT_NE(floors, nullptr);
+    const NamePanelItem* panel = floors->PnlName(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
+
+    // A name moved is stored where it is shown.
+    Write_Location(4500, 3000, 1);
+    const auto db = Database::open(project.path());
+    auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+    staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+    EXPECT_EQ(staff->value(QStringLiteral("LocationX")).toInt(), 4500);
+    EXPECT_EQ(staff->value(QStringLiteral("LocationY")).toInt(), 3000);
+    db->close();
 }
 
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {
