@@ -372,6 +372,33 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QStringLiteral("0123456789"));
 }
 
+TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoes) {
+    for (const bool mayRemove : {true, false}) {
+        SCOPED_TRACE(mayRemove ? "with the right" : "without the right");
+        startOver();
+        openOffice();
+        state().CurrentUser.RemoveUsers = mayRemove;
+        state().CurrentUser.ModifyInfo = false;
+        click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
+        ASSERT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+
+        if (mayRemove) {
+            dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+            QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+            ASSERT_EQ(dialogs->shown().size(), 1u);
+            EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Remove User"));
+            EXPECT_NE(panelOf(Lee), nullptr);
+            dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::Yes);
+        }
+        QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+
+        EXPECT_EQ(panelOf(Lee) == nullptr, mayRemove);
+        EXPECT_EQ(entryOf(Lee).isEmpty(), mayRemove);
+        EXPECT_EQ(stored(Lee).lastName.isEmpty(), mayRemove);
+        EXPECT_EQ(dialogs->shown().size(), mayRemove ? 2u : 0u);
+    }
+}
+
 TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     openOffice();
     // The window's outer size, its frame included.
