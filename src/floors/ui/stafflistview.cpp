@@ -3,6 +3,7 @@
 #include "floors/ui/frmstafflist.h"
 #include "platform/twips.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,9 +32,14 @@ StaffListView::StaffListView(FrmStaffList& window) : QListView(&window), window_
 
 void StaffListView::mousePressEvent(QMouseEvent* event) {
     window_.LstNames_MouseDown(event->button(), pixelsToTwips(event->position()));
-    // The right button opens the list's menu on its release and leaves the
-    // selection as it is.
+    // The right button chooses the name under the mouse, as the left one
+    // does, so that the menu its release opens acts on that name.
     if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) {
+            FlagHeld choosing(userChoosing_);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        }
         event->accept();
         return;
     }

@@ -424,9 +424,17 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     QMenu* menu = main->popupMenu(QStringLiteral("PopStaffList"));
     click(names(), onEntryOf(Lee), Qt::RightButton);
     EXPECT_TRUE(menu->isVisible());
-    // The right button leaves the selection as it was.
-    EXPECT_EQ(selectedEntry(), QStringLiteral("Smith, Anna"));
+    // The right button chooses the name under the mouse, as a click does,
+    // so the menu's commands act on it.
+    EXPECT_EQ(selectedEntry(), QStringLiteral("Lee, Kim"));
+    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(panelOf(Smith)->look(),
+              unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
     menu->hide();
+    dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+    main->findChild<QAction*>(QStringLiteral("PopDeleteFromList"))->trigger();
+    QTest::keyClick(staffList->LstNames, Qt::Key_Return);
+    EXPECT_EQ(panelOf(Lee)->look(), highlightedByLocate(loadedPanelLook(false), false));
 }
 
 }  // namespace
