@@ -65,6 +65,9 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
     connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
     connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::TabFloors_Changed);
+    // A click on the tab already chosen loads its plan as well: it may not
+    // be shown yet, or its picture may have been edited meanwhile.
+    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::TabFloors_Changed);
     showFloorTabs();
 
     installCommandHooks();
@@ -159,8 +162,11 @@ void FrmMain::showFloorTabs() {
 }
 
 // The user chose a tab (by mouse or keys); choosing one from the program
-// only shows it.
+// only shows it. A click reaches here before the tab bar makes the tab
+// current, and the shared tabs have made it current by then, so a click
+// loads once.
 void FrmMain::TabFloors_Changed(int position) {
+    if (position < 0) return;
     state().floorTabs->setSelected(position);
     TabFloors_Click();
 }
