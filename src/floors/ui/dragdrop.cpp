@@ -69,6 +69,8 @@ bool reportIfDeleted(int slot) {
 void NameToFloor(float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
     ProgramState& s = state();
+    // Moving names is the Relocate right's, whoever asks.
+    if (!s.CurrentUser.Relocate) return;
     StaffListModel& list = *s.staffList;
     FrmFloors* form = FrmFloors::loaded();
     if (form) reportingStep(label, [&] { rebindPictureFields(*form); });
@@ -116,6 +118,7 @@ void NameToFloor(float x, float y) {
 void NametoList(int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
     ProgramState& s = state();
+    if (!s.CurrentUser.Relocate) return;
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;

@@ -2,6 +2,8 @@
 
 #include "floors/locating.h"
 #include "floors/panellook.h"
+#include "floors/ui/dragdrop.h"
+#include "floors/ui/floormanagement.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
@@ -396,6 +398,45 @@ TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoe
         EXPECT_EQ(entryOf(Lee).isEmpty(), mayRemove);
         EXPECT_EQ(stored(Lee).lastName.isEmpty(), mayRemove);
         EXPECT_EQ(dialogs->shown().size(), mayRemove ? 2u : 0u);
+    }
+}
+
+TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
+    const struct {
+        const char* what;
+        bool UserPermissions::*right;
+        std::function<void()> operation;
+    } cases[] = {
+        {"adding a floorplan", &UserPermissions::AddFloors, [] { AddFloor(); }},
+        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { RemoveFloor(); }},
+        {"editing a floorplan", &UserPermissions::EditFloors, [] { EditFloorplan(state().FloorPaths.at(0)); }},
+        {"moving a name to the plan", &UserPermissions::Relocate, [] { NameToFloor(9000, 3000); }},
+        {"moving a name to the list", &UserPermissions::Relocate, [] { NametoList(slotOf(Smith)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        openOffice();
+        StaffListModel& list = *state().staffList;
+        list.setListIndex(list.rowOfSlot(slotOf(Doe)));
+        state().CurrentUser.*c.right = false;
+
+        // Called directly, as by a command left enabled: nothing is asked,
+        // nothing opened, nothing changes.
+        c.operation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(dialogs->shown().empty());
+        EXPECT_TRUE(shell->opened.isEmpty());
+        EXPECT_EQ(state().floorTabs->captions(), QStringList{QStringLiteral("Main")});
+        EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(), 1);
+        ASSERT_NE(floors(), nullptr);
+        EXPECT_EQ(floors()->panels().size(), 2u);
+        EXPECT_EQ(entryOf(Smith), QStringLiteral("Smith, Anna"));
+        EXPECT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
+        EXPECT_EQ(stored(Smith).floor, QStringLiteral("Main"));
+        EXPECT_EQ(stored(Smith).x, 3000);
+        EXPECT_EQ(stored(Doe).floor, QStringLiteral("X"));
     }
 }
 

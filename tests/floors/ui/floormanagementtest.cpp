@@ -12,6 +12,12 @@ namespace {
 
 class FloorManagementTest : public FloorplanFixture {
 protected:
+    void SetUp() override {
+        FloorplanFixture::SetUp();
+        UserPermissions& user = state().CurrentUser;
+        user.AddFloors = user.RemoveFloors = user.EditFloors = true;
+    }
+
     QStringList floorRows() {
         QStringList rows;
         auto floors = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
