@@ -111,7 +111,7 @@ void NameToFloor(float x, float y) {
     reportingStep(label, [&] { Write_Location(float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
         s.CurrentStaffSlot = slot;
-        if (NamePanelItem* panel = form->PnlName(slot)) panel->showHighlightedByLocate();
+        form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 

@@ -104,6 +104,7 @@ NamePanelItem* FrmFloors::loadPanel(int slot) {
 void FrmFloors::unloadPanel(int slot) {
     const auto found = panels_.find(slot);
     if (found == panels_.end()) return;
+    if (highlighted_ == slot) highlighted_ = -1;
     delete found->second;
     panels_.erase(found);
 }
@@ -133,6 +134,29 @@ void FrmFloors::unloadPicture(int field, int slot) {
 
 void FrmFloors::bringToFront(QGraphicsItem* item) {
     if (item) item->setZValue(++topZ_);
+}
+
+void FrmFloors::highlightPanel(int slot, HighlightWay way) {
+    NamePanelItem* panel = PnlName(slot);
+    if (highlighted_ != slot) unhighlightPanel(way);
+    if (!panel) return;
+    switch (way) {
+    case HighlightWay::Click: panel->showHighlightedByClick(); break;
+    case HighlightWay::Locate: panel->showHighlightedByLocate(); break;
+    case HighlightWay::NewMember: panel->showHighlightedAsNew(); break;
+    }
+    highlighted_ = slot;
+}
+
+void FrmFloors::unhighlightPanel(HighlightWay way) {
+    NamePanelItem* panel = PnlName(highlighted_);
+    highlighted_ = -1;
+    if (!panel) return;
+    if (way == HighlightWay::Click) {
+        panel->showUnhighlightedByClick();
+    } else {
+        panel->showUnhighlightedByLocate();
+    }
 }
 
 void FrmFloors::setPanelFontSize(float points) {
@@ -173,6 +197,7 @@ void FrmFloors::clearPlan() {
     panels_.clear();
     for (auto& pictures : pictures_) pictures.clear();
     topZ_ = 0;
+    highlighted_ = -1;
     Data1.reset();
     DataOpt1.reset();
     DataOpt2.reset();

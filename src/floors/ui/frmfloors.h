@@ -101,6 +101,19 @@ public:
     // Stacks a panel or picture over all others.
     void bringToFront(QGraphicsItem* item);
 
+    // At most one panel is drawn highlighted, and every highlight is drawn
+    // through here, so choosing another member never leaves a second panel
+    // red. The ways differ in their looks (see panellook.h); un-highlighting
+    // takes the look of the way named.
+    enum class HighlightWay { Click, Locate, NewMember };
+    // Highlights the panel of a slot; the panel highlighted before, when it
+    // is another, first gets its normal look back as `way` un-highlights.
+    void highlightPanel(int slot, HighlightWay way);
+    // Gives the highlighted panel, if any, its normal look back.
+    void unhighlightPanel(HighlightWay way);
+    // The slot whose panel is highlighted, -1 when none is.
+    int highlightedSlot() const { return highlighted_; }
+
     // Sets the template's font size, and the edit boxes' and the measuring
     // label's with it.
     void setPanelFontSize(float points);
@@ -145,6 +158,7 @@ private:
     std::map<int, NamePanelItem*> panels_;
     std::map<int, PanelPictureItem*> pictures_[2];
     qreal topZ_ = 0;
+    int highlighted_ = -1;
 };
 
 }  // namespace tallimar

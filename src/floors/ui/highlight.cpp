@@ -45,7 +45,7 @@ void highlightName(int slot) {
     reportingStep(label, [&] {
         NamePanelItem* panel = panelOf(slot);
         if (!panel) return;
-        panel->showHighlightedByClick();
+        form->highlightPanel(slot, FrmFloors::HighlightWay::Click);
         form->bringToFront(panel);
     });
 }
@@ -92,7 +92,7 @@ void LocateUser() {
     });
     reportingStep(label, [&] {
         s.CurrentStaffSlot = slot;
-        if (NamePanelItem* panel = panelOf(slot)) panel->showHighlightedByLocate();
+        if (FrmFloors* form = FrmFloors::loaded()) form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 

@@ -142,7 +142,7 @@ void ZoomOut(bool fit) {
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.CurrentStaffSlot == -1) return;
-        if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) panel->showHighlightedByLocate();
+        form->highlightPanel(s.CurrentStaffSlot, FrmFloors::HighlightWay::Locate);
     });
     step([&] {
         enableZoomIn(true);

@@ -447,6 +447,37 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     EXPECT_EQ(floors()->PnlName(smith)->caption(), QStringLiteral("Young, Anna\n231"));
 }
 
+TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    state().CurrentUser.ModifyInfo = false;
+    const int smith = slotOf(1);
+    const int baker = slotOf(2);
+    auto red = [&] {
+        std::vector<int> slots;
+        for (const auto& [slot, panel] : floors()->panels()) {
+            if (panel->look().backColour == PanelColour::Red) slots.push_back(slot);
+        }
+        return slots;
+    };
+    StaffListModel& list = *state().staffList;
+    list.setListIndex(list.rowOfSlot(smith));
+    LocateUser();
+    ASSERT_EQ(red(), std::vector<int>{smith});
+
+    // A member added from the list is chosen; the located one is red no more.
+    trigger("PopAddtoList");
+    ASSERT_TRUE(userInfoForm());
+    EXPECT_TRUE(red().empty());
+
+    // Choosing a panel now makes it the only red one.
+    const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(state().CurrentStaffSlot, baker);
+    EXPECT_EQ(red(), std::vector<int>{baker});
+}
+
 TEST_F(StaffMembersTest, ANumberFieldLeftWithoutANumberGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
     AddUser(0, 0);
