@@ -13,13 +13,13 @@
 #include "options/options.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
+#include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -108,7 +108,7 @@ void FrmMain::buildFrame() {
     middle->setSpacing(0);
     PicLeft = panel(frame, "PicLeft");
     PicLeft->setFixedWidth(twipsToPixels(LeftMarginTwips));
-    Workspace = new QMdiArea(frame);
+    Workspace = new ScrollingWorkspace(frame);
     Workspace->setObjectName(QStringLiteral("Workspace"));
     PicRight = panel(frame, "PicRight");
     PicRight->setFixedWidth(twipsToPixels(RightMarginTwips));

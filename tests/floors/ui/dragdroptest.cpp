@@ -7,6 +7,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
+#include "platform/ui/scrollingworkspace.h"
 #include "testpictures.h"
 
 #include <QBuffer>
@@ -256,9 +257,17 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     });
     ASSERT_EQ(state().floorTabs->count(), 2);
     const MainWindowMeasures measures = mainWindowMeasures();
+    // These plans fit the workspace: each stays wholly in it, in each
+    // direction where the centring puts it or against the edge it would
+    // have crossed.
     auto expectPlanAt = [&](float x, float y) {
-        const QPointF place = locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f);
-        EXPECT_EQ(floors()->pos(), twipsToPixels(place).toPoint());
+        const QPoint centred = twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f)).toPoint();
+        const QRect plan = floors()->geometry();
+        const QSize view = main->Workspace->viewport()->size();
+        EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(plan));
+        const auto nearest = [](int place, int length, int room) { return std::clamp(place, 0, room - length); };
+        EXPECT_EQ(plan.left(), nearest(centred.x(), plan.width(), view.width()));
+        EXPECT_EQ(plan.top(), nearest(centred.y(), plan.height(), view.height()));
     };
     auto choose = [&](int loadIndex) { click(names(), onEntryOf(loadIndex)); };
 
