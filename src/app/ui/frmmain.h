@@ -52,6 +52,9 @@ protected:
 
 private:
     void buildFrame();
+    // Puts a bar of the frame (the toolbar, the tabs and status line) along
+    // one edge of the window, fixed there.
+    void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void installCommandHooks();
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();

@@ -3,6 +3,7 @@
 #include "floors/ui/frmstafflist.h"
 #include "platform/twips.h"
 
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,6 +80,10 @@ void StaffListView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     window_.LstNames_DblClick();
 }
+
+// The right button's press and release choose and open the list's own menu;
+// the main window's menu of its docks does not open over it.
+void StaffListView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void StaffListView::keyPressEvent(QKeyEvent* event) {
     if (window_.LstNames_KeyDown(event->key())) {

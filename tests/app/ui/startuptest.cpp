@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
+#include "app/ui/mainmenus.h"
 #include "app/ui/startup.h"
 #include "floors/location.h"
 #include "floors/ui/frmfloors.h"
@@ -7,12 +8,15 @@
 #include "floors/ui/namepanelitem.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "platform/ui/scrollingworkspace.h"
 
 #include "projectfile.h"
 #include "statefixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QMenu>
 #include <QLabel>
 #include <QListView>
 #include <QImage>
@@ -64,7 +68,12 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
     ASSERT_NE(staffList, nullptr);
     EXPECT_TRUE(staffList->isVisible());
     EXPECT_EQ(staffList->parentWidget(), main);
-    EXPECT_EQ(staffList->size(), twipsToPixels(QSize(2600, 855)));
+    // Docked beside the plan, as tall as the plan's workspace.
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(staffList->isFloating());
+    EXPECT_EQ(staffList->width(), twipsToPixels(2600));
+    EXPECT_EQ(staffList->height(), main->Workspace->height());
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff Members"));
     EXPECT_EQ(staffList->LstNames->model()->rowCount(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
 
@@ -124,7 +133,7 @@ TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
         }
     }
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuPrintSetup"}));
+    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuPrintSetup", "MnuStaffList"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
         {"MnuOpenProject", "Ctrl+O"}, {"MnuAddUser", "Shift+Ins"}, {"MnuRemoveUser", "Shift+Del"},
@@ -284,6 +293,65 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     EXPECT_EQ(staff->value(QStringLiteral("LocationX")).toInt(), 4500);
     EXPECT_EQ(staff->value(QStringLiteral("LocationY")).toInt(), 3000);
     db->close();
+}
+
+TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlacesBetweenRuns) {
+    ASSERT_TRUE(Main(QString()));
+    QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
+    QPointer<FrmStaffList> staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    EXPECT_TRUE(staffList->features().testFlag(QDockWidget::DockWidgetFloatable));
+
+    // Closed with its own button it is only hidden; the User menu shows it.
+    staffList->close();
+    EXPECT_FALSE(staffList->isVisible());
+    QAction* command = main->findChild<QAction*>(QStringLiteral("MnuStaffList"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), QStringLiteral("Staff List"));
+    EXPECT_TRUE(main->menus().MnuUser->actions().contains(command));
+    command->trigger();
+    EXPECT_TRUE(staffList->isVisible());
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::LeftDockWidgetArea);
+
+    // Afloat at a place of the user's choosing, beside a main window that
+    // is not maximised, when the program ends.
+    main->showNormal();
+    main->setGeometry(60, 50, 700, 500);
+    staffList->setFloating(true);
+    staffList->setGeometry(500, 120, 200, 360);
+    QCoreApplication::processEvents();
+    const QRect mainPlace = main->geometry();
+    const QRect listPlace = staffList->geometry();
+    main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    unloadClosedWindows();
+    ASSERT_TRUE(main.isNull());
+
+    ASSERT_TRUE(Main(QString()));
+    main = loaded<FrmMain>("FrmMain");
+    staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_EQ(main->geometry(), mainPlace);
+    EXPECT_TRUE(staffList->isFloating());
+    EXPECT_TRUE(staffList->isVisible());
+    EXPECT_EQ(staffList->geometry(), listPlace);
+
+    // Docked again on the right, wider: so it comes back the next time.
+    staffList->setFloating(false);
+    main->addDockWidget(Qt::RightDockWidgetArea, staffList);
+    main->resizeDocks({staffList.data()}, {240}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    unloadClosedWindows();
+
+    ASSERT_TRUE(Main(QString()));
+    main = loaded<FrmMain>("FrmMain");
+    staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(staffList->isFloating());
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::RightDockWidgetArea);
+    EXPECT_EQ(staffList->width(), 240);
 }
 
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {

@@ -451,10 +451,15 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
 
 TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     openOffice();
-    // The window's outer size, its frame included.
-    const QSize frame = staffList->frameGeometry().size() - staffList->size();
-    staffList->resize(twipsToPixels(QSize(2340, 2000)) - frame);
-    EXPECT_EQ(staffList->LstNames->size(), twipsToPixels(QSize(2250, 1650)));
+    // The list fills the window below its title, whatever its size.
+    for (const QSize& size : {QSize(2340, 2000), QSize(3000, 5000)}) {
+        staffList->resize(twipsToPixels(size));
+        const QRect list = staffList->LstNames->geometry();
+        EXPECT_GT(list.top(), 0);
+        EXPECT_EQ(list.left(), 0);
+        EXPECT_EQ(list.width(), staffList->width());
+        EXPECT_EQ(list.bottom(), staffList->height() - 1);
+    }
 
     // Moving over the list says what it is for.
     mouseAt(names(), QEvent::MouseMove, onEntry(0), Qt::NoButton, Qt::NoButton);
