@@ -4,7 +4,7 @@
 
 #include <QChildEvent>
 #include <QScrollBar>
-#include <QStyle>
+#include <algorithm>
 
 namespace tallimar {
 

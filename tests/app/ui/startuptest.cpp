@@ -211,8 +211,9 @@ TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
     EXPECT_TRUE(about.isNull());
 }
 
-// The classic dialog font is found nowhere here; this configuration gives
-// it the substitute whose line is 12 pixels, 180 twips, as some desktops do.
+// The classic dialog font is found nowhere here; this configuration, the
+// system's own with one rule more, gives it the substitute whose line is 12
+// pixels, 180 twips, as some desktops do.
 QByteArray substituteFontConfiguration() {
     return QByteArrayLiteral(
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
