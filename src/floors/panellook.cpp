@@ -63,6 +63,18 @@ PanelLook unhighlightedByLocate(const PanelLook& current, bool transparent) {
     return look;
 }
 
+PanelLook highlightedAsNew(const PanelLook& current, bool transparent) {
+    PanelLook look = current;
+    if (transparent) {
+        look.opaque = true;
+        look.backColour = PanelColour::LightYellow;
+        look.textColour = PanelColour::Red;
+    } else {
+        look.backColour = PanelColour::Red;
+    }
+    return look;
+}
+
 PanelLook editingLook(const PanelLook& current, bool transparent) {
     PanelLook look = current;
     look.textColour = standardColour(transparent ? White : LightRed);

@@ -38,6 +38,9 @@ PanelLook unhighlightedByClick(const PanelLook& current, bool transparent);
 // the staff list is clicked.
 PanelLook highlightedByLocate(const PanelLook& current, bool transparent);
 PanelLook unhighlightedByLocate(const PanelLook& current, bool transparent);
+// A member just added on the plan: red, and with transparent panels red on
+// the light background shown; it is un-highlighted as by locating.
+PanelLook highlightedAsNew(const PanelLook& current, bool transparent);
 // While the name is edited on the plan, and after.
 PanelLook editingLook(const PanelLook& current, bool transparent);
 PanelLook notEditingLook(const PanelLook& current, bool transparent);

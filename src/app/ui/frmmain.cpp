@@ -10,21 +10,23 @@
 #include "app/ui/mainmenus.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
+#include "app/ui/windowplaces.h"
 #include "options/options.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
 #include "platform/ui/readabletext.h"
+#include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tallimar {
@@ -66,6 +68,9 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
     connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
     connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::TabFloors_Changed);
+    // A click on the tab already chosen loads its plan as well: it may not
+    // be shown yet, or its picture may have been edited meanwhile.
+    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::TabFloors_Changed);
     showFloorTabs();
 
     installCommandHooks();
@@ -97,16 +102,18 @@ void FrmMain::buildFrame() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    PicButtonBack = panel(frame, "PicButtonBack");
+    // The toolbar and the bottom bar run the window's whole width, so the
+    // docks beside the plan are exactly as tall as the plan's workspace.
+    PicButtonBack = panel(this, "PicButtonBack");
     PicButtonBack->setFixedHeight(twipsToPixels(ToolbarHeightTwips));
-    column->addWidget(PicButtonBack);
+    addFrameBar(Qt::TopToolBarArea, PicButtonBack);
 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     PicLeft = panel(frame, "PicLeft");
     PicLeft->setFixedWidth(twipsToPixels(LeftMarginTwips));
-    Workspace = new QMdiArea(frame);
+    Workspace = new ScrollingWorkspace(frame);
     Workspace->setObjectName(QStringLiteral("Workspace"));
     PicRight = panel(frame, "PicRight");
     PicRight->setFixedWidth(twipsToPixels(RightMarginTwips));
@@ -116,9 +123,9 @@ void FrmMain::buildFrame() {
     column->addLayout(middle, 1);
 
     // The tabs and the status line are placed by hand, as they overlap.
-    PicTabBack = panel(frame, "PicTabBack");
+    PicTabBack = panel(this, "PicTabBack");
     PicTabBack->setFixedHeight(twipsToPixels(TabAreaHeightTwips));
-    column->addWidget(PicTabBack);
+    addFrameBar(Qt::BottomToolBarArea, PicTabBack);
 
     TabFloors = new QTabBar(PicTabBack);
     TabFloors->setObjectName(QStringLiteral("TabFloors"));
@@ -137,6 +144,23 @@ void FrmMain::buildFrame() {
     LblStatus->setGeometry(twipsToPixels(QRect(45, 435, 5670, 255)));
 
     setCentralWidget(frame);
+}
+
+void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(content->objectName() + QStringLiteral("Bar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContentsMargins(0, 0, 0, 0);
+    if (bar->layout()) {
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
+        bar->layout()->setSpacing(0);
+    }
+    // A part of the frame, not a toolbar the user may hide.
+    bar->toggleViewAction()->setVisible(false);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(content);
+    addToolBar(area, bar);
 }
 
 QMenu* FrmMain::popupMenu(const QString& name) const { return popups_->menu(name); }
@@ -159,8 +183,11 @@ void FrmMain::showFloorTabs() {
 }
 
 // The user chose a tab (by mouse or keys); choosing one from the program
-// only shows it.
+// only shows it. A click reaches here before the tab bar makes the tab
+// current, and the shared tabs have made it current by then, so a click
+// loads once.
 void FrmMain::TabFloors_Changed(int position) {
+    if (position < 0) return;
     state().floorTabs->setSelected(position);
     TabFloors_Click();
 }
@@ -188,9 +215,10 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     }
     SaveLastProject();
     setglobalSetting();
-    for (const char* name : {"FrmStaffList", "FrmFloors"}) {
-        if (QWidget* window = loadedForm(QString::fromUtf8(name))) window->close();
-    }
+    // Kept while the staff list still shows, which closing it would change;
+    // the list goes with this window.
+    saveWindowPlaces(*this);
+    if (QWidget* floors = loadedForm(QStringLiteral("FrmFloors"))) floors->close();
     event->accept();
     QCoreApplication::quit();
 }

@@ -5,7 +5,6 @@
 #include <memory>
 
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QTabBar;
 
@@ -15,6 +14,7 @@ class CommandIndex;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
+class ScrollingWorkspace;
 
 // The program's frame: menu bar, toolbar, the workspace that holds the
 // floorplan window, and at the bottom the floor tabs and the status line. It
@@ -40,7 +40,7 @@ public:
     QWidget* PicButtonBack = nullptr;  // toolbar background
     QWidget* PicLeft = nullptr;
     QWidget* PicRight = nullptr;
-    QMdiArea* Workspace = nullptr;     // holds the floorplan window
+    ScrollingWorkspace* Workspace = nullptr;  // holds the floorplan window
     QWidget* PicTabBack = nullptr;     // floor tabs and status line
     QTabBar* TabFloors = nullptr;
     QLabel* LblStatus = nullptr;
@@ -52,6 +52,9 @@ protected:
 
 private:
     void buildFrame();
+    // Puts a bar of the frame (the toolbar, the tabs and status line) along
+    // one edge of the window, fixed there.
+    void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void installCommandHooks();
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();

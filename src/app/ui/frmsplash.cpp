@@ -40,6 +40,18 @@ QString versionText() {
         .arg(TALLIMAR_VERSION_PATCH);
 }
 
+// The layout was drawn for the classic dialog font. A font the system
+// substitutes that needs more room widens a control towards the left, where
+// the picture has room, so that its whole text shows.
+void growToText(QWidget* control) {
+    const QSize needed = control->sizeHint().expandedTo(control->size());
+    if (needed == control->size()) return;
+    QRect place = control->geometry();
+    place.setLeft(place.right() + 1 - needed.width());
+    place.setHeight(needed.height());
+    control->setGeometry(place);
+}
+
 }  // namespace
 
 // While the program starts the splash keeps above every other window; the
@@ -90,6 +102,8 @@ frmSplash::frmSplash(QWidget* parent)
     fitToTitle();
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     lblVersion->setText(versionText());
+    growToText(lblVersion);
+    growToText(cmdClose);
     cmdClose->setFocus();
 
     if (state().forms) state().forms->add(objectName(), this);
@@ -105,11 +119,6 @@ void frmSplash::fitToTitle() {
 
 int frmSplash::measureFontSizeText() const {
     return pixelsToTwips(QFontMetrics(font()).boundingRect(lblFontSize->text()).height());
-}
-
-void frmSplash::useLargeFontLayout() {
-    lblVersion->move(twipsToPixels(QPoint(3720, 3456)));
-    cmdClose->move(twipsToPixels(QPoint(5484, 4500)));
 }
 
 void frmSplash::stayOver(QWidget* owner) {

@@ -21,8 +21,6 @@ public:
     // Height, in twips, of the hidden measuring label's text in the window's
     // font: 195 at small system fonts.
     int measureFontSizeText() const;
-    // Where the version and the Close button go when the system font is large.
-    void useLargeFontLayout();
     // Becomes a child window of owner so that it stays over it, without moving.
     void stayOver(QWidget* owner);
     // Shows the window modal as the About box; it is gone when this returns.

@@ -61,6 +61,14 @@ void POPRemovePicture_Click() {
 
 void addUserUnplaced() { route::AddUser(0, 0); }
 
+// The staff list window comes back where it was, docked or afloat.
+void MnuStaffList_Click() {
+    if (QWidget* list = loadedForm(QStringLiteral("FrmStaffList"))) {
+        list->show();
+        list->raise();
+    }
+}
+
 // Names of the commands and what each does, grouped as in the window.
 struct Route {
     const char* command;
@@ -87,6 +95,7 @@ std::vector<Route> routes(FrmMain& window) {
         {"MnuLocate", route::LocateUser},
         {"MnuUserInfo", CmdUserInfo_Click},
         {"MnuFind", route::ShowFind},
+        {"MnuStaffList", MnuStaffList_Click},
         // FloorPlan
         {"MnuZoomIn", route::ZoomIn},
         {"MnuZoomOut", route::ZoomOut},

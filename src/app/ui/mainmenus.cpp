@@ -30,8 +30,8 @@ struct MenuDesign {
 
 const ItemDesign Separator{nullptr, nullptr, nullptr, nullptr, false};
 
-// Before a project is open only New Project, Open Project, Print Setup and
-// Exit can be used; the rest is enabled when a project opens.
+// Before a project is open only New Project, Open Project, Print Setup, Exit
+// and Staff List can be used; the rest is enabled when a project opens.
 const std::vector<MenuDesign>& menuDesigns() {
     static const std::vector<MenuDesign> designs{
         {&MainMenus::MnuFile, "MnuFile", "&File",
@@ -59,6 +59,9 @@ const std::vector<MenuDesign>& menuDesigns() {
              {&MainMenus::MnuUserInfo, "MnuUserInfo", "&User Information", "F4", false},
              Separator,
              {&MainMenus::MnuFind, "MnuFind", "&Find", "", false},
+             Separator,
+             // Shows the staff list window again after it was closed.
+             {&MainMenus::MnuStaffList, "MnuStaffList", "Staff List", "", true},
          }},
         {&MainMenus::MnuFloorPlan, "MnuFloorPlan", "Floor&Plan",
          {

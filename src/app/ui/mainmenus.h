@@ -32,6 +32,7 @@ public:
     QAction* MnuLocate = nullptr;
     QAction* MnuUserInfo = nullptr;
     QAction* MnuFind = nullptr;
+    QAction* MnuStaffList = nullptr;
 
     QMenu* MnuFloorPlan = nullptr;
     QAction* MnuZoomIn = nullptr;

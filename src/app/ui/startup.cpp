@@ -4,6 +4,7 @@
 #include "app/programstate.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
+#include "app/ui/windowplaces.h"
 #include "floors/ui/frmstafflist.h"
 #include "options/options.h"
 #include "platform/engineerror.h"
@@ -20,10 +21,6 @@
 namespace tallimar {
 
 namespace {
-
-// The height of the measuring text at small system fonts.
-constexpr int SmallFontTextHeightTwips = 195;
-constexpr float LargeFontScale = 0.8f;
 
 const QString MainErrorLabel = QStringLiteral("Main_ERR: ");
 
@@ -58,21 +55,14 @@ bool startupStep(Step&& step) {
     }
 }
 
-// Positions are stored for small system fonts; with a large one they are
-// scaled down when read. A measurement that gives nothing counts as small.
-float measureFontScale(frmSplash& splash) {
-    const int height = splash.measureFontSizeText();
-    if (height <= 0 || height == SmallFontTextHeightTwips) return 1.0f;
-    splash.useLargeFontLayout();
-    return LargeFontScale;
-}
+// Stored places are twips, and twips are 15 to a logical pixel on every
+// screen here: the platform scales logical pixels for dense screens itself.
+// Names are therefore placed at their stored places, whatever font the
+// system substitutes for the classic dialog font.
+constexpr float PlacementFontScale = 1.0f;
 
-// Window positions were laid out from the corner of a maximised main window
-// whose title bar sat at the screen's top. Title bars differ between window
-// managers here, so they are measured from the main window's inner corner.
-QPoint placeBelowMainWindow(const FrmMain& main, const QPoint& twips) {
-    return main.geometry().topLeft() + twipsToPixels(twips);
-}
+// The staff list's width beside the plan at first start.
+constexpr int StaffListWidthTwips = 2600;
 
 }  // namespace
 
@@ -89,26 +79,29 @@ bool Main(const QString& commandLine) {
         startupStep([&] {
             if (splash) splash->show();
         }) &&
-        startupStep([&] {
-            state().FontScale = 1.0f;
-            if (splash) state().FontScale = measureFontScale(*splash);
-        }) &&
+        startupStep([&] { state().FontScale = PlacementFontScale; }) &&
         startupStep([&] {
             mainWindow = new FrmMain;
             if (splash) splash->stayOver(mainWindow);
         }) &&
         startupStep([&] {
             if (!mainWindow) return;
+            // The staff list docks beside the plan, as tall as it; where the
+            // user left both windows at the last exit they go again.
+            staffList = new FrmStaffList(mainWindow);
+            mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
+            mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
+            if (restoreWindowPlaces(*mainWindow)) {
+                mainWindow->show();
+                return;
+            }
             // Filling the screen first keeps the window full size where no
             // window manager maximises it, as on a virtual display.
             if (QScreen* screen = mainWindow->screen()) mainWindow->setGeometry(screen->availableGeometry());
             mainWindow->showMaximized();
         }) &&
         startupStep([&] {
-            if (!mainWindow) return;
-            staffList = new FrmStaffList(mainWindow);
-            staffList->move(placeBelowMainWindow(*mainWindow, QPoint(90, 565)));
-            staffList->resize(twipsToPixels(2600), staffList->height());
+            if (!staffList) return;
             staffList->show();
             QCoreApplication::processEvents();
             if (staffList) staffList->repaint();
@@ -127,7 +120,6 @@ bool Main(const QString& commandLine) {
                 mainWindow->raise();
                 mainWindow->activateWindow();
             }
-            if (staffList) staffList->resize(staffList->width(), twipsToPixels(855));
             if (splash) splash->close();
         });
     return goOn;

@@ -69,6 +69,8 @@ bool reportIfDeleted(int slot) {
 void NameToFloor(float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
     ProgramState& s = state();
+    // Moving names is the Relocate right's, whoever asks.
+    if (!s.CurrentUser.Relocate) return;
     StaffListModel& list = *s.staffList;
     FrmFloors* form = FrmFloors::loaded();
     if (form) reportingStep(label, [&] { rebindPictureFields(*form); });
@@ -109,13 +111,14 @@ void NameToFloor(float x, float y) {
     reportingStep(label, [&] { Write_Location(float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
         s.CurrentStaffSlot = slot;
-        if (NamePanelItem* panel = form->PnlName(slot)) panel->showHighlightedByLocate();
+        form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 
 void NametoList(int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
     ProgramState& s = state();
+    if (!s.CurrentUser.Relocate) return;
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;

@@ -12,9 +12,11 @@ namespace tallimar {
 
 // Places the member selected in the staff list on the floor shown, the name
 // centred on a point of the plan (twips at the current zoom). A member
-// placed already is moved after the user agrees.
+// placed already is moved after the user agrees. Nothing without the right
+// to relocate staff.
 void NameToFloor(float x, float y);
-// Takes the member of a staff slot off the floor, back to the list only.
+// Takes the member of a staff slot off the floor, back to the list only;
+// nothing without the right to relocate staff.
 void NametoList(int slot);
 // Moves a panel dropped on the plan at a point of it (twips at the current
 // zoom), keeping the point it was grabbed at (MouseDownX, MouseDownY) under

@@ -17,8 +17,12 @@
 
 namespace tallimar {
 
+// Each operation checks the user's right itself: a command left enabled, or
+// a caller other than a command, must not get round it.
+
 void AddFloor() {
     ProgramState& s = state();
+    if (!s.CurrentUser.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
     const QString picture = GetFloorName();
     if (picture.isEmpty()) return;
@@ -67,6 +71,7 @@ void AddFloor() {
 void RemoveFloor() {
     ProgramState& s = state();
     const QString label = QStringLiteral("RemoveFloor_ERR: ");
+    if (!s.CurrentUser.RemoveFloors) return;
     if (!s.floorTabs->visible() || s.floorTabs->selected() < 0) return;
     const QString caption = s.floorTabs->selectedCaption();
     if (showMessage(QStringLiteral("Remove '") + caption + QStringLiteral("'?"), MessageButtons::YesNo,
@@ -91,6 +96,7 @@ void RemoveFloor() {
 }
 
 void EditFloorplan(const QString& path) {
+    if (!state().CurrentUser.EditFloors) return;
     if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
         showMessage(QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
                                    "of the floorplan file."),

@@ -4,6 +4,9 @@
 
 namespace tallimar {
 
+// Each does nothing for a user without its right (AddFloors, RemoveFloors,
+// EditFloors), however it is called.
+
 // Asks for a picture and a name and adds the floorplan; the project's first
 // floorplan becomes its default.
 void AddFloor();

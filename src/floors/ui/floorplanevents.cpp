@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/maincommands.h"
+#include "app/ui/mainroutes.h"
 #include "floors/panellook.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
@@ -87,8 +88,9 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
     } else if (key == Qt::Key_Minus && keypad) {
         ZoomOut(state().CurrentOptions.ZoomEntire);
     } else if (key == Qt::Key_Delete && state().CurrentStaffSlot != -1) {
-        // Deleting the selected staff member belongs to the staff records;
-        // it is connected here when they are.
+        // As the list's key and the toolbar do: the same question, and the
+        // operation itself checks the right to delete.
+        route::DeleteUser(state().CurrentStaffSlot);
     }
 }
 

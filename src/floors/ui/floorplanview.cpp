@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -144,8 +145,17 @@ void FloorplanView::keyPressEvent(QKeyEvent* event) {
     if (events_) events_->Picfloor_KeyDown(event->key(), event->modifiers());
 }
 
-// The wheel scrolls the main window's workspace, which holds the plan.
-void FloorplanView::wheelEvent(QWheelEvent* event) { event->ignore(); }
+// The wheel scrolls the main window's workspace, which holds the plan; the
+// plan's own view never scrolls.
+void FloorplanView::wheelEvent(QWheelEvent* event) {
+    for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* workspace = qobject_cast<QAbstractScrollArea*>(outer)) {
+            QCoreApplication::sendEvent(workspace->viewport(), event);
+            return;
+        }
+    }
+    event->ignore();
+}
 
 // The right button's press opens the floorplan's menu itself.
 void FloorplanView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

@@ -11,13 +11,14 @@
 #include "platform/conversions.h"
 #include "platform/formregistry.h"
 #include "platform/recordset.h"
+#include "platform/scrollextent.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/scrollingworkspace.h"
 
 #include <QGraphicsScene>
-#include <QLayout>
 #include <QLineEdit>
-#include <QMdiArea>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -41,9 +42,9 @@ FrmFloors* FrmFloors::load() {
     return new FrmFloors(floorplanWorkspace());
 }
 
-FrmFloors::FrmFloors(QMdiArea* workspace) : events_(*this) {
+FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
+    : QWidget(workspace ? workspace->viewport() : nullptr), events_(*this) {
     setObjectName(FormName);
-    setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(0, 0);
     setWindowTitle(QStringLiteral("Floorplan"));
@@ -54,8 +55,9 @@ FrmFloors::FrmFloors(QMdiArea* workspace) : events_(*this) {
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
     Picfloor = new FloorplanView(scene_, this);
     Picfloor->setEvents(&events_);
-    setWidget(Picfloor);
-    if (layout()) layout()->setContentsMargins(0, 0, 0, 0);
+    auto* face = new QVBoxLayout(this);
+    face->setContentsMargins(0, 0, 0, 0);
+    face->addWidget(Picfloor);
 
     TxtLastName = makeEditBox("TxtLastName");
     txtFirstName = makeEditBox("txtFirstName");
@@ -63,12 +65,6 @@ FrmFloors::FrmFloors(QMdiArea* workspace) : events_(*this) {
     txtOpt2 = makeEditBox("txtOpt2");
     setPanelFontSize(PnlNameTemplate.fontSize);
 
-    if (workspace) {
-        // The workspace shows scroll bars when the plan reaches beyond it.
-        workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        workspace->addSubWindow(this);
-    }
     hide();
     if (state().forms) state().forms->add(FormName, this);
 }
@@ -104,6 +100,7 @@ NamePanelItem* FrmFloors::loadPanel(int slot) {
 void FrmFloors::unloadPanel(int slot) {
     const auto found = panels_.find(slot);
     if (found == panels_.end()) return;
+    if (highlighted_ == slot) highlighted_ = -1;
     delete found->second;
     panels_.erase(found);
 }
@@ -133,6 +130,29 @@ void FrmFloors::unloadPicture(int field, int slot) {
 
 void FrmFloors::bringToFront(QGraphicsItem* item) {
     if (item) item->setZValue(++topZ_);
+}
+
+void FrmFloors::highlightPanel(int slot, HighlightWay way) {
+    NamePanelItem* panel = PnlName(slot);
+    if (highlighted_ != slot) unhighlightPanel(way);
+    if (!panel) return;
+    switch (way) {
+    case HighlightWay::Click: panel->showHighlightedByClick(); break;
+    case HighlightWay::Locate: panel->showHighlightedByLocate(); break;
+    case HighlightWay::NewMember: panel->showHighlightedAsNew(); break;
+    }
+    highlighted_ = slot;
+}
+
+void FrmFloors::unhighlightPanel(HighlightWay way) {
+    NamePanelItem* panel = PnlName(highlighted_);
+    highlighted_ = -1;
+    if (!panel) return;
+    if (way == HighlightWay::Click) {
+        panel->showUnhighlightedByClick();
+    } else {
+        panel->showUnhighlightedByLocate();
+    }
 }
 
 void FrmFloors::setPanelFontSize(float points) {
@@ -173,6 +193,7 @@ void FrmFloors::clearPlan() {
     panels_.clear();
     for (auto& pictures : pictures_) pictures.clear();
     topZ_ = 0;
+    highlighted_ = -1;
     Data1.reset();
     DataOpt1.reset();
     DataOpt2.reset();
@@ -191,6 +212,15 @@ void FrmFloors::moveToTwips(const QPointF& topLeft) {
 }
 
 void FrmFloors::moveToCorner() { move(0, 0); }
+
+QPoint FrmFloors::keptInWorkspace(const QPoint& place) const {
+    const QWidget* viewport = parentWidget();
+    const auto* workspace = viewport ? qobject_cast<const ScrollingWorkspace*>(viewport->parentWidget()) : nullptr;
+    if (!workspace) return place;
+    const QSize view = workspace->viewSizeFor(size());
+    return QPoint(roundToInt(keptInView(place.x(), width(), view.width())),
+                  roundToInt(keptInView(place.y(), height(), view.height())));
+}
 
 FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
     Hit hit;

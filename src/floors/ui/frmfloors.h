@@ -4,7 +4,7 @@
 #include "floors/ui/floorplanevents.h"
 #include "floors/ui/paneltextmeasurer.h"
 
-#include <QMdiSubWindow>
+#include <QWidget>
 #include <QPointF>
 #include <QSizeF>
 
@@ -14,7 +14,6 @@
 class QGraphicsItem;
 class QGraphicsScene;
 class QLineEdit;
-class QMdiArea;
 
 namespace tallimar {
 
@@ -24,9 +23,10 @@ class NamePanelItem;
 class PanelPictureItem;
 class PlanPictureItem;
 class Recordset;
+class ScrollingWorkspace;
 
-// The floorplan window: a borderless child of the main window's workspace
-// whose whole face is the plan `Picfloor`, the floor's picture with a name
+// The floorplan window: a child window of the main window's workspace, which
+// scrolls it, whose whole face is the plan `Picfloor`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
 // are loaded and zoomed; each load and each zoom step clears the plan and
 // builds it again, so nothing of the previous floor or factor survives but
@@ -35,7 +35,7 @@ class Recordset;
 // Panels and their pictures are kept by staff slot. The template the
 // panels take their font size and look from is a plain record here rather
 // than a panel of its own, so no staff slot is ever taken by it.
-class FrmFloors : public QMdiSubWindow {
+class FrmFloors : public QWidget {
     Q_OBJECT
 
 public:
@@ -51,7 +51,7 @@ public:
     // when it is not loaded yet.
     static FrmFloors* load();
 
-    explicit FrmFloors(QMdiArea* workspace);
+    explicit FrmFloors(ScrollingWorkspace* workspace);
     ~FrmFloors() override;
 
     FloorplanView* Picfloor = nullptr;
@@ -101,6 +101,19 @@ public:
     // Stacks a panel or picture over all others.
     void bringToFront(QGraphicsItem* item);
 
+    // At most one panel is drawn highlighted, and every highlight is drawn
+    // through here, so choosing another member never leaves a second panel
+    // red. The ways differ in their looks (see panellook.h); un-highlighting
+    // takes the look of the way named.
+    enum class HighlightWay { Click, Locate, NewMember };
+    // Highlights the panel of a slot; the panel highlighted before, when it
+    // is another, first gets its normal look back as `way` un-highlights.
+    void highlightPanel(int slot, HighlightWay way);
+    // Gives the highlighted panel, if any, its normal look back.
+    void unhighlightPanel(HighlightWay way);
+    // The slot whose panel is highlighted, -1 when none is.
+    int highlightedSlot() const { return highlighted_; }
+
     // Sets the template's font size, and the edit boxes' and the measuring
     // label's with it.
     void setPanelFontSize(float points);
@@ -119,6 +132,9 @@ public:
     void moveToTwips(const QPointF& topLeft);
     // To the top-left corner of the workspace's visible part.
     void moveToCorner();
+    // The place nearest to `place` (pixels of the workspace) at which the
+    // plan leaves no gap in the workspace that it could fill.
+    QPoint keptInWorkspace(const QPoint& place) const;
 
     // What lies under a point of the screen, for drops from other windows.
     struct Hit {
@@ -145,6 +161,7 @@ private:
     std::map<int, NamePanelItem*> panels_;
     std::map<int, PanelPictureItem*> pictures_[2];
     qreal topZ_ = 0;
+    int highlighted_ = -1;
 };
 
 }  // namespace tallimar

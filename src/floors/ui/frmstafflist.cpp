@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <algorithm>
 
 namespace tallimar {
 
@@ -30,9 +29,9 @@ namespace {
 
 const QString FormName = QStringLiteral("FrmStaffList");
 const QString MoveStatusText = QStringLiteral("Double click name to edit, drag name to place on floorplan.");
-// The room the window's frame took around the list: borders and caption.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 350;
+// The width the window has beside the plan, and its first size afloat.
+constexpr int WidthTwips = 2600;
+constexpr int FloatingHeightTwips = 3000;
 // The picture of the toolbar's Add Staff Member button travels with a name.
 const QString DragPicture = QStringLiteral(":/toolbar-adduser.svg");
 constexpr int DragPictureSize = 40;
@@ -41,11 +40,12 @@ constexpr int DragPictureSize = 40;
 
 FrmStaffList* FrmStaffList::loaded() { return qobject_cast<FrmStaffList*>(loadedForm(FormName)); }
 
-FrmStaffList::FrmStaffList(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmStaffList::FrmStaffList(QWidget* owner) : QDockWidget(owner) {
+    // The main window keeps the dock's place between runs by this name.
     setObjectName(FormName);
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(twipsToPixels(QSize(2600, 3000)));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    resize(twipsToPixels(QSize(WidthTwips, FloatingHeightTwips)));
 
     StaffListModel* model = state().staffList.get();
     view_ = new StaffListView(*this);
@@ -59,7 +59,8 @@ FrmStaffList::FrmStaffList(QWidget* owner)
     LstNames->setModel(model);
     LstNames->setToolTip(QStringLiteral("Click and drag name to move to the floorplan"));
     LstNames->setEnabled(model->enabled());
-    Form_Resize();
+    // The list fills the window below its title.
+    setWidget(LstNames);
 
     connect(model, &StaffListModel::captionChanged, this, &FrmStaffList::showCaption);
     connect(model, &StaffListModel::enabledChanged, LstNames, &QWidget::setEnabled);
@@ -106,32 +107,13 @@ void FrmStaffList::selectionChanged() {
     LstNames_Click();
 }
 
-void FrmStaffList::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Form_Resize();
-}
-
-// The frame is known only once the window is on the screen.
-void FrmStaffList::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Form_Resize();
-}
-
-void FrmStaffList::Form_Resize() {
-    const QSize window = pixelsToTwips(frameGeometry().size());
-    const QSize list(std::max(0, window.width() - FrameWidthTwips), std::max(0, window.height() - FrameHeightTwips));
-    // A frame thinner than the one the rule allows for leaves the list
-    // within the window all the same.
-    LstNames->setGeometry(QRect(QPoint(0, 0), twipsToPixels(list).boundedTo(size())));
-}
-
 void FrmStaffList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Alt) {
         LstNames_KeyDown(Qt::Key_Alt);
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDockWidget::keyPressEvent(event);
 }
 
 void FrmStaffList::returnFocusToList() {

@@ -2,9 +2,9 @@
 
 #include "floors/ui/manualdrag.h"
 
+#include <QDockWidget>
 #include <QPoint>
 #include <QPointF>
-#include <QWidget>
 
 class QListView;
 
@@ -12,16 +12,19 @@ namespace tallimar {
 
 class StaffListView;
 
-// The small tool window beside the floorplan that lists every staff member,
-// sorted. It shows the program's one staff list (entries, selection,
-// caption); its list stays disabled until a project is open. A name is
-// chosen, located, opened and deleted here, and dragged from here onto the
-// plan. It unloads itself when closed, so it must be made with new.
-class FrmStaffList : public QWidget {
+// The window beside the floorplan that lists every staff member, sorted: a
+// dock of the main window, beside the plan and as tall as it, that can also
+// float as a tool window of its own. It shows the program's one staff list
+// (entries, selection, caption); its list stays disabled until a project is
+// open. A name is chosen, located, opened and deleted here, and dragged from
+// here onto the plan. Closing it only hides it (the main window's "Staff
+// List" command shows it again); it goes with the main window, so it must be
+// made with new.
+class FrmStaffList : public QDockWidget {
     Q_OBJECT
 
 public:
-    // owner: the main window, which the list stays over.
+    // owner: the main window, which docks it.
     explicit FrmStaffList(QWidget* owner = nullptr);
     ~FrmStaffList() override;
 
@@ -40,16 +43,12 @@ public:
     bool LstNames_KeyDown(int key);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showCaption();
     void showSelection(int row);
     void selectionChanged();
-    // The list fills the window, less the room of its frame.
-    void Form_Resize();
     void returnFocusToList();
 
     StaffListView* view_ = nullptr;

@@ -45,7 +45,7 @@ void highlightName(int slot) {
     reportingStep(label, [&] {
         NamePanelItem* panel = panelOf(slot);
         if (!panel) return;
-        panel->showHighlightedByClick();
+        form->highlightPanel(slot, FrmFloors::HighlightWay::Click);
         form->bringToFront(panel);
     });
 }
@@ -92,7 +92,7 @@ void LocateUser() {
     });
     reportingStep(label, [&] {
         s.CurrentStaffSlot = slot;
-        if (NamePanelItem* panel = panelOf(slot)) panel->showHighlightedByLocate();
+        if (FrmFloors* form = FrmFloors::loaded()) form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 
@@ -103,7 +103,10 @@ void ScrollToLocation(float x, float y) {
     if (!form) return;
     const MainWindowMeasures main = mainWindowMeasures();
     if (main.width <= 0 || main.height <= 0) return;
+    // The member's place comes near the middle of the main window, as far
+    // as the plan reaches: it is never pushed past its edge into a gap.
     form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, s.ZoomFactor));
+    form->move(form->keptInWorkspace(form->pos()));
 }
 
 }  // namespace tallimar

@@ -3,9 +3,9 @@
 #include "app/ui/frmmain.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/scrollingworkspace.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMenu>
 
 namespace tallimar {
@@ -16,7 +16,7 @@ FrmMain* mainWindow() { return qobject_cast<FrmMain*>(loadedForm(QStringLiteral(
 
 }  // namespace
 
-QMdiArea* floorplanWorkspace() {
+ScrollingWorkspace* floorplanWorkspace() {
     FrmMain* main = mainWindow();
     return main ? main->Workspace : nullptr;
 }

@@ -4,17 +4,18 @@
 
 #include <QString>
 
-class QMdiArea;
 class QMenu;
 
 namespace tallimar {
+
+class ScrollingWorkspace;
 
 // What the floorplan needs of the main window it lives in, found through
 // the window registry. Without a main window (parts of the program run on
 // their own) there is no workspace, no command and no pop-up menu.
 
 // The main window's workspace, which holds the floorplan window.
-QMdiArea* floorplanWorkspace();
+ScrollingWorkspace* floorplanWorkspace();
 // The main window's outer size and the heights of its tab bar and toolbar,
 // in twips.
 MainWindowMeasures mainWindowMeasures();

@@ -60,6 +60,7 @@ void NamePanelItem::showHighlightedByClick() { setLook(highlightedByClick(look_,
 void NamePanelItem::showUnhighlightedByClick() { setLook(unhighlightedByClick(look_, transparentPanels())); }
 void NamePanelItem::showHighlightedByLocate() { setLook(highlightedByLocate(look_, transparentPanels())); }
 void NamePanelItem::showUnhighlightedByLocate() { setLook(unhighlightedByLocate(look_, transparentPanels())); }
+void NamePanelItem::showHighlightedAsNew() { setLook(highlightedAsNew(look_, transparentPanels())); }
 void NamePanelItem::showEditing() { setLook(editingLook(look_, transparentPanels())); }
 void NamePanelItem::showNotEditing() { setLook(notEditingLook(look_, transparentPanels())); }
 

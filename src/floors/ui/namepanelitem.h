@@ -49,6 +49,7 @@ public:
     void showUnhighlightedByClick();
     void showHighlightedByLocate();
     void showUnhighlightedByLocate();
+    void showHighlightedAsNew();
     void showEditing();
     void showNotEditing();
 

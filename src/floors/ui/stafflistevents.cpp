@@ -33,11 +33,16 @@ void LstNames_Click() {
     }
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
-        if (!form || s.CurrentStaffSlot == -1) return;
-        NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot);
-        if (!panel) return;
-        EditNotPnlName(s.CurrentStaffSlot);
-        panel->showUnhighlightedByLocate();
+        if (!form) return;
+        if (s.CurrentStaffSlot != -1) {
+            if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) {
+                EditNotPnlName(s.CurrentStaffSlot);
+                panel->showUnhighlightedByLocate();
+            }
+        }
+        // The red leaves whichever panel has it: the member chosen now is
+        // not highlighted until located.
+        form->unhighlightPanel(FrmFloors::HighlightWay::Locate);
     });
     bool refilled = false;
     reportingStep(label, [&] {

@@ -3,6 +3,8 @@
 #include "floors/ui/frmstafflist.h"
 #include "platform/twips.h"
 
+#include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -31,9 +33,14 @@ StaffListView::StaffListView(FrmStaffList& window) : QListView(&window), window_
 
 void StaffListView::mousePressEvent(QMouseEvent* event) {
     window_.LstNames_MouseDown(event->button(), pixelsToTwips(event->position()));
-    // The right button opens the list's menu on its release and leaves the
-    // selection as it is.
+    // The right button chooses the name under the mouse, as the left one
+    // does, so that the menu its release opens acts on that name.
     if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid()) {
+            FlagHeld choosing(userChoosing_);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        }
         event->accept();
         return;
     }
@@ -73,6 +80,10 @@ void StaffListView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     window_.LstNames_DblClick();
 }
+
+// The right button's press and release choose and open the list's own menu;
+// the main window's menu of its docks does not open over it.
+void StaffListView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void StaffListView::keyPressEvent(QKeyEvent* event) {
     if (window_.LstNames_KeyDown(event->key())) {

@@ -15,7 +15,6 @@
 #include "project/floortabs.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QPointer>
 
 namespace tallimar {
@@ -48,18 +47,26 @@ std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const 
     return FloorPicture::load(path);
 }
 
-// Zooming in keeps the point of the plan in the middle of the workspace
-// where it was; a plan that fits the workspace in width or height lies
-// against its edge in that direction.
-QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, float oldFactor, float newFactor) {
-    const QWidget* workspace = form.parentWidget();
-    if (!workspace || oldFactor <= 0) return before;
-    const QPointF middle(workspace->width() / 2.0, workspace->height() / 2.0);
-    const QPointF planPoint = (middle - QPointF(before)) * double(newFactor / oldFactor);
-    QPointF place = middle - planPoint;
-    if (form.width() <= workspace->width()) place.setX(0);
-    if (form.height() <= workspace->height()) place.setY(0);
-    return place.toPoint();
+// The middle of the workspace's view, where the eye is, in pixels.
+QPointF viewMiddle(const FrmFloors& form) {
+    const QWidget* view = form.parentWidget();
+    return view ? QPointF(view->width() / 2.0, view->height() / 2.0) : QPointF();
+}
+
+// Zooming in keeps the point of the plan that lay in the middle of the
+// workspace there, as far as the plan reaches: it leaves no gap it could
+// fill, and a plan that fits the workspace in width or height lies against
+// its edge in that direction. `middleBefore` is the middle of the view
+// before the step, when scroll bars the larger plan brings took no room.
+QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPointF& middleBefore, float oldFactor,
+                        float newFactor) {
+    const QWidget* view = form.parentWidget();
+    if (!view || oldFactor <= 0) return before;
+    const QPointF planPoint = (middleBefore - QPointF(before)) * double(newFactor / oldFactor);
+    QPoint place = form.keptInWorkspace((viewMiddle(form) - planPoint).toPoint());
+    if (form.width() <= view->width()) place.setX(0);
+    if (form.height() <= view->height()) place.setY(0);
+    return place;
 }
 
 }  // namespace
@@ -142,7 +149,7 @@ void ZoomOut(bool fit) {
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.CurrentStaffSlot == -1) return;
-        if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) panel->showHighlightedByLocate();
+        form->highlightPanel(s.CurrentStaffSlot, FrmFloors::HighlightWay::Locate);
     });
     step([&] {
         enableZoomIn(true);
@@ -161,6 +168,7 @@ void ZoomIn() {
     if (!next) return;
     const float oldFactor = s.ZoomFactor;
     const QPoint before = form->pos();
+    const QPointF middleBefore = viewMiddle(*form);
     s.ZoomFactor = *next;
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
@@ -187,7 +195,7 @@ void ZoomIn() {
     });
     QCoreApplication::processEvents();
     if (!form) return;
-    reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, oldFactor, s.ZoomFactor)); });
+    reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, s.ZoomFactor)); });
     s.CurrentStaffSlot = -1;
     reportingStep(label, [&] {
         SetDatacontrols();

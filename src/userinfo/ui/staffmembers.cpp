@@ -106,17 +106,7 @@ void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
     if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
         previous->setLook(unhighlightedByLocate(previous->look(), transparent));
     }
-    if (NamePanelItem* panel = floors.PnlName(slot)) {
-        PanelLook look = panel->look();
-        if (transparent) {
-            look.opaque = true;
-            look.backColour = PanelColour::LightYellow;
-            look.textColour = PanelColour::Red;
-        } else {
-            look.backColour = PanelColour::Red;
-        }
-        panel->setLook(look);
-    }
+    floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
 }
 
 void parkEditBoxes(FrmFloors& floors) {
@@ -174,6 +164,10 @@ void AddUser(float x, float y) {
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
         s.CurrentStaffSlot = slot;
+        // The member chosen now has no panel to be red: none stays red.
+        if (FrmFloors* shown = FrmFloors::loaded(); shown && !placed) {
+            shown->unhighlightPanel(FrmFloors::HighlightWay::Locate);
+        }
     });
     if (slot == -1) return;
 

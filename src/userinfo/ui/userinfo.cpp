@@ -1,6 +1,8 @@
 #include "userinfo/ui/userinfo.h"
 
 #include "app/programstate.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/nameediting.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "platform/ui/forms.h"
@@ -40,6 +42,15 @@ void LoadUserForm(int loadIndex) {
     // A project file that has gone leaves the form open and empty.
     if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
     if (!s.CurrentUser.ModifyFields) form->ChkDesignMode->hide();
+    // A name being edited on the plan is saved and its boxes closed before
+    // the form reads the record, or they would write it back over what the
+    // form saves later.
+    if (s.CurrentStaffSlot != -1 && nameEditingActive()) {
+        reportingStep(label, [&] {
+            PnlNameUpdate();
+            EditNotPnlName(s.CurrentStaffSlot);
+        });
+    }
     if (wasLoaded) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;

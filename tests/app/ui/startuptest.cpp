@@ -1,18 +1,28 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
+#include "app/ui/mainmenus.h"
 #include "app/ui/startup.h"
+#include "floors/location.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/namepanelitem.h"
+#include "platform/recordset.h"
 #include "platform/twips.h"
+#include "platform/ui/scrollingworkspace.h"
 
 #include "projectfile.h"
 #include "statefixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QMenu>
 #include <QLabel>
 #include <QListView>
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -58,7 +68,12 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
     ASSERT_NE(staffList, nullptr);
     EXPECT_TRUE(staffList->isVisible());
     EXPECT_EQ(staffList->parentWidget(), main);
-    EXPECT_EQ(staffList->size(), twipsToPixels(QSize(2600, 855)));
+    // Docked beside the plan, as tall as the plan's workspace.
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(staffList->isFloating());
+    EXPECT_EQ(staffList->width(), twipsToPixels(2600));
+    EXPECT_EQ(staffList->height(), main->Workspace->height());
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff Members"));
     EXPECT_EQ(staffList->LstNames->model()->rowCount(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
 
@@ -118,7 +133,7 @@ TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
         }
     }
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuPrintSetup"}));
+    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuPrintSetup", "MnuStaffList"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
         {"MnuOpenProject", "Ctrl+O"}, {"MnuAddUser", "Shift+Ins"}, {"MnuRemoveUser", "Shift+Del"},
@@ -194,6 +209,150 @@ TEST_F(StartupTest, AboutBoxHidesVersionAndPutsCloseInTheCorner) {
     unloadClosedWindows();
     EXPECT_TRUE(checked);
     EXPECT_TRUE(about.isNull());
+}
+
+// The classic dialog font is found nowhere here; this configuration, the
+// system's own with one rule more, gives it the substitute whose line is 12
+// pixels, 180 twips, as some desktops do.
+QByteArray substituteFontConfiguration() {
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>MS Sans Serif</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>Liberation Sans</string></edit>\n"
+        "  </match>\n</fontconfig>\n");
+}
+
+constexpr char SubstituteFontRun[] = "TALLIMAR_TEST_SUBSTITUTE_FONT";
+
+// Fonts are looked up once per process, so the substitute font is tried in
+// a second run of this test, in a test program of its own.
+TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateverTheDialogFont) {
+    if (!qEnvironmentVariableIsSet(SubstituteFontRun)) {
+        const QString configuration = folder.writeFile(QStringLiteral("fonts.conf"), substituteFontConfiguration());
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+        environment.insert(QString::fromLatin1(SubstituteFontRun), QStringLiteral("1"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+
+    {
+        // The substitute is in force: the measuring text is not 195 twips high.
+        QPointer<frmSplash> probe = new frmSplash;
+        ASSERT_EQ(probe->measureFontSizeText(), 180);
+        delete probe.data();
+    }
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    QImage plan(QSize(800, 600), QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("plan.png")), "PNG"));
+    project.addFloor(QStringLiteral("Main"), QStringLiteral("plan.png"));
+    project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("4711"),
+                     QStringLiteral("Main"), 3000, 1500);
+    project.addUser(QStringLiteral("Default"));
+    project.close();
+    settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("office"), QStringLiteral("Default Floorplan"),
+                       QStringLiteral("Main"));
+
+    ASSERT_TRUE(Main(project.path() + QStringLiteral(" /UDefault /P")));
+
+    // The splash, closed but not yet gone, kept its version and button where
+    // they belong on its picture.
+    auto* splash = loaded<frmSplash>("frmSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->lblVersion->pos(), twipsToPixels(QPoint(5280, 4365)));
+    EXPECT_EQ(splash->cmdClose->pos(), twipsToPixels(QPoint(7185, 5610)));
+    for (const QWidget* control : {static_cast<QWidget*>(splash->lblVersion), static_cast<QWidget*>(splash->cmdClose)}) {
+        EXPECT_TRUE(control->size().expandedTo(control->sizeHint()) == control->size()) << control->objectName().toStdString();
+    }
+
+    EXPECT_FLOAT_EQ(state().FontScale, 1.0f);
+    FrmFloors* floors = FrmFloors::loaded();
+    ASSERT_NE(floors, nullptr);
+    const NamePanelItem* panel = floors->PnlName(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
+
+    // A name moved is stored where it is shown.
+    Write_Location(4500, 3000, 1);
+    const auto db = Database::open(project.path());
+    auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+    staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+    EXPECT_EQ(staff->value(QStringLiteral("LocationX")).toInt(), 4500);
+    EXPECT_EQ(staff->value(QStringLiteral("LocationY")).toInt(), 3000);
+    db->close();
+}
+
+TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlacesBetweenRuns) {
+    ASSERT_TRUE(Main(QString()));
+    QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
+    QPointer<FrmStaffList> staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    EXPECT_TRUE(staffList->features().testFlag(QDockWidget::DockWidgetFloatable));
+
+    // Closed with its own button it is only hidden; the User menu shows it.
+    staffList->close();
+    EXPECT_FALSE(staffList->isVisible());
+    QAction* command = main->findChild<QAction*>(QStringLiteral("MnuStaffList"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), QStringLiteral("Staff List"));
+    EXPECT_TRUE(main->menus().MnuUser->actions().contains(command));
+    command->trigger();
+    EXPECT_TRUE(staffList->isVisible());
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::LeftDockWidgetArea);
+
+    // Afloat at a place of the user's choosing, beside a main window that
+    // is not maximised, when the program ends.
+    main->showNormal();
+    main->setGeometry(60, 50, 700, 500);
+    staffList->setFloating(true);
+    staffList->setGeometry(500, 120, 200, 360);
+    QCoreApplication::processEvents();
+    const QRect mainPlace = main->geometry();
+    const QRect listPlace = staffList->geometry();
+    main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    unloadClosedWindows();
+    ASSERT_TRUE(main.isNull());
+
+    ASSERT_TRUE(Main(QString()));
+    main = loaded<FrmMain>("FrmMain");
+    staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_EQ(main->geometry(), mainPlace);
+    EXPECT_TRUE(staffList->isFloating());
+    EXPECT_TRUE(staffList->isVisible());
+    EXPECT_EQ(staffList->geometry(), listPlace);
+
+    // Docked again on the right, wider: so it comes back the next time.
+    staffList->setFloating(false);
+    main->addDockWidget(Qt::RightDockWidgetArea, staffList);
+    main->resizeDocks({staffList.data()}, {240}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    unloadClosedWindows();
+
+    ASSERT_TRUE(Main(QString()));
+    main = loaded<FrmMain>("FrmMain");
+    staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(staffList->isFloating());
+    EXPECT_EQ(main->dockWidgetArea(staffList), Qt::RightDockWidgetArea);
+    EXPECT_EQ(staffList->width(), 240);
 }
 
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {

@@ -2,9 +2,12 @@
 
 #include "floors/locating.h"
 #include "floors/panellook.h"
+#include "floors/ui/dragdrop.h"
+#include "floors/ui/floormanagement.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
+#include "platform/ui/scrollingworkspace.h"
 #include "testpictures.h"
 
 #include <QBuffer>
@@ -254,9 +257,17 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     });
     ASSERT_EQ(state().floorTabs->count(), 2);
     const MainWindowMeasures measures = mainWindowMeasures();
+    // These plans fit the workspace: each stays wholly in it, in each
+    // direction where the centring puts it or against the edge it would
+    // have crossed.
     auto expectPlanAt = [&](float x, float y) {
-        const QPointF place = locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f);
-        EXPECT_EQ(floors()->pos(), twipsToPixels(place).toPoint());
+        const QPoint centred = twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f)).toPoint();
+        const QRect plan = floors()->geometry();
+        const QSize view = main->Workspace->viewport()->size();
+        EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(plan));
+        const auto nearest = [](int place, int length, int room) { return std::clamp(place, 0, room - length); };
+        EXPECT_EQ(plan.left(), nearest(centred.x(), plan.width(), view.width()));
+        EXPECT_EQ(plan.top(), nearest(centred.y(), plan.height(), view.height()));
     };
     auto choose = [&](int loadIndex) { click(names(), onEntryOf(loadIndex)); };
 
@@ -372,12 +383,83 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QStringLiteral("0123456789"));
 }
 
+TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoes) {
+    for (const bool mayRemove : {true, false}) {
+        SCOPED_TRACE(mayRemove ? "with the right" : "without the right");
+        startOver();
+        openOffice();
+        state().CurrentUser.RemoveUsers = mayRemove;
+        state().CurrentUser.ModifyInfo = false;
+        click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
+        ASSERT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+
+        if (mayRemove) {
+            dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+            QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+            ASSERT_EQ(dialogs->shown().size(), 1u);
+            EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Remove User"));
+            EXPECT_NE(panelOf(Lee), nullptr);
+            dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::Yes);
+        }
+        QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+
+        EXPECT_EQ(panelOf(Lee) == nullptr, mayRemove);
+        EXPECT_EQ(entryOf(Lee).isEmpty(), mayRemove);
+        EXPECT_EQ(stored(Lee).lastName.isEmpty(), mayRemove);
+        EXPECT_EQ(dialogs->shown().size(), mayRemove ? 2u : 0u);
+    }
+}
+
+TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
+    const struct {
+        const char* what;
+        bool UserPermissions::*right;
+        std::function<void()> operation;
+    } cases[] = {
+        {"adding a floorplan", &UserPermissions::AddFloors, [] { AddFloor(); }},
+        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { RemoveFloor(); }},
+        {"editing a floorplan", &UserPermissions::EditFloors, [] { EditFloorplan(state().FloorPaths.at(0)); }},
+        {"moving a name to the plan", &UserPermissions::Relocate, [] { NameToFloor(9000, 3000); }},
+        {"moving a name to the list", &UserPermissions::Relocate, [] { NametoList(slotOf(Smith)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        openOffice();
+        StaffListModel& list = *state().staffList;
+        list.setListIndex(list.rowOfSlot(slotOf(Doe)));
+        state().CurrentUser.*c.right = false;
+
+        // Called directly, as by a command left enabled: nothing is asked,
+        // nothing opened, nothing changes.
+        c.operation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(dialogs->shown().empty());
+        EXPECT_TRUE(shell->opened.isEmpty());
+        EXPECT_EQ(state().floorTabs->captions(), QStringList{QStringLiteral("Main")});
+        EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(), 1);
+        ASSERT_NE(floors(), nullptr);
+        EXPECT_EQ(floors()->panels().size(), 2u);
+        EXPECT_EQ(entryOf(Smith), QStringLiteral("Smith, Anna"));
+        EXPECT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
+        EXPECT_EQ(stored(Smith).floor, QStringLiteral("Main"));
+        EXPECT_EQ(stored(Smith).x, 3000);
+        EXPECT_EQ(stored(Doe).floor, QStringLiteral("X"));
+    }
+}
+
 TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     openOffice();
-    // The window's outer size, its frame included.
-    const QSize frame = staffList->frameGeometry().size() - staffList->size();
-    staffList->resize(twipsToPixels(QSize(2340, 2000)) - frame);
-    EXPECT_EQ(staffList->LstNames->size(), twipsToPixels(QSize(2250, 1650)));
+    // The list fills the window below its title, whatever its size.
+    for (const QSize& size : {QSize(2340, 2000), QSize(3000, 5000)}) {
+        staffList->resize(twipsToPixels(size));
+        const QRect list = staffList->LstNames->geometry();
+        EXPECT_GT(list.top(), 0);
+        EXPECT_EQ(list.left(), 0);
+        EXPECT_EQ(list.width(), staffList->width());
+        EXPECT_EQ(list.bottom(), staffList->height() - 1);
+    }
 
     // Moving over the list says what it is for.
     mouseAt(names(), QEvent::MouseMove, onEntry(0), Qt::NoButton, Qt::NoButton);
@@ -397,9 +479,17 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     QMenu* menu = main->popupMenu(QStringLiteral("PopStaffList"));
     click(names(), onEntryOf(Lee), Qt::RightButton);
     EXPECT_TRUE(menu->isVisible());
-    // The right button leaves the selection as it was.
-    EXPECT_EQ(selectedEntry(), QStringLiteral("Smith, Anna"));
+    // The right button chooses the name under the mouse, as a click does,
+    // so the menu's commands act on it.
+    EXPECT_EQ(selectedEntry(), QStringLiteral("Lee, Kim"));
+    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(panelOf(Smith)->look(),
+              unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
     menu->hide();
+    dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+    main->findChild<QAction*>(QStringLiteral("PopDeleteFromList"))->trigger();
+    QTest::keyClick(staffList->LstNames, Qt::Key_Return);
+    EXPECT_EQ(panelOf(Lee)->look(), highlightedByLocate(loadedPanelLook(false), false));
 }
 
 }  // namespace

@@ -4,11 +4,20 @@
 #include "options/options.h"
 #include "platform/recordset.h"
 
+#include <QTabBar>
+#include <QTest>
+
 namespace tallimar {
 namespace {
 
 class FloorManagementTest : public FloorplanFixture {
 protected:
+    void SetUp() override {
+        FloorplanFixture::SetUp();
+        UserPermissions& user = state().CurrentUser;
+        user.AddFloors = user.RemoveFloors = user.EditFloors = true;
+    }
+
     QStringList floorRows() {
         QStringList rows;
         auto floors = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
@@ -89,6 +98,56 @@ TEST_F(FloorManagementTest, EditingAPictureWithoutAnAssociatedProgramKeepsThePla
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(floors(), nullptr);
     EXPECT_EQ(shell->opened.back(), state().FloorPaths.at(0));
+}
+
+TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}}, [](ProjectFile& project) {
+        writePlan(QFileInfo(project.path()).absolutePath() + QStringLiteral("/second.png"), QSize(250, 150));
+        project.addFloor(QStringLiteral("Second"), QStringLiteral("second.png"));
+    });
+    QTabBar* tabs = main->TabFloors;
+    ASSERT_TRUE(tabs->isVisible());
+    auto clickTab = [&](int position) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(position).center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    // Without a default floor the first tab looks chosen and no plan shows.
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    ASSERT_EQ(floors(), nullptr);
+    clickTab(0);
+    ASSERT_NE(floors(), nullptr);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Main"));
+    EXPECT_EQ(floors()->size(), QSize(300, 200));
+    EXPECT_NE(panelOf(1), nullptr);
+
+    // After editing, the plan is read again from its file.
+    EditFloorplan(state().FloorPaths.at(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(floors(), nullptr);
+    writePlan(state().FloorPaths.at(0), QSize(320, 240));
+    clickTab(0);
+    ASSERT_NE(floors(), nullptr);
+    EXPECT_EQ(floors()->size(), QSize(320, 240));
+
+    // Another tab loads once; after a removal the new first tab loads too.
+    int loads = 0;
+    QObject::connect(state().floorTabs.get(), &FloorTabs::changed, main, [&] {
+        if (!state().floorTabs->enabled()) ++loads;
+    });
+    clickTab(1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    clickTab(0);
+    dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::Yes);
+    RemoveFloor();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(tabs->count(), 1);
+    ASSERT_EQ(floors(), nullptr);
+    clickTab(0);
+    ASSERT_NE(floors(), nullptr);
+    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    EXPECT_EQ(floors()->size(), QSize(250, 150));
 }
 
 }  // namespace

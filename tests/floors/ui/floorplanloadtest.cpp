@@ -9,7 +9,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
+#include "platform/ui/scrollingworkspace.h"
 #include <QMenu>
 
 namespace tallimar {
@@ -28,7 +28,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     FrmFloors* form = floors();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->mdiArea(), main->Workspace);
+    EXPECT_EQ(form->parentWidget(), main->Workspace->viewport());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_EQ(form->size(), QSize(600, 400));
     EXPECT_EQ(form->Picfloor->size(), QSize(600, 400));

@@ -1,12 +1,18 @@
 #include "floorplanfixture.h"
 
 #include "floors/ui/panelfont.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/highlight.h"
+#include "floors/locating.h"
 #include "platform/twips.h"
+#include "platform/ui/scrollingworkspace.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -214,6 +220,130 @@ TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
     // The next load puts it back in the corner.
     ASSERT_TRUE(loadMain());
     EXPECT_EQ(floors()->pos(), QPoint(0, 0));
+}
+
+class FloorplanScrollTest : public FloorplanFixture {
+protected:
+    QScrollBar* across() const { return main->Workspace->horizontalScrollBar(); }
+    QScrollBar* down() const { return main->Workspace->verticalScrollBar(); }
+    QSize view() const { return main->Workspace->viewport()->size(); }
+    // Each bar's thumb stands for the part of the plan shown.
+    void expectBarsFollowThePlan() const {
+        EXPECT_EQ(across()->value(), -floors()->x());
+        EXPECT_EQ(down()->value(), -floors()->y());
+        EXPECT_EQ(down()->pageStep(), view().height());
+    }
+};
+
+TEST_F(FloorplanScrollTest, TheBarsOfALargePlanRunFromItsTopToItsBottomAndMoveIt) {
+    openProject(QSize(3000, 2000), {});
+    ASSERT_TRUE(loadMain());
+    ASSERT_EQ(floors()->pos(), QPoint(0, 0));
+    ASSERT_TRUE(down()->isVisible());
+    ASSERT_TRUE(across()->isVisible());
+    // The top of the plan shows: both thumbs at their start.
+    EXPECT_EQ(down()->value(), down()->minimum());
+    EXPECT_EQ(across()->value(), across()->minimum());
+    EXPECT_EQ(down()->maximum(), 2000 - view().height());
+    expectBarsFollowThePlan();
+
+    // Moving a thumb to its end shows the plan's end.
+    down()->setValue(down()->maximum());
+    across()->setValue(across()->maximum());
+    EXPECT_EQ(floors()->geometry().bottomRight() + QPoint(1, 1), QPoint(view().width(), view().height()));
+    expectBarsFollowThePlan();
+
+    // The wheel over the plan scrolls it back up.
+    const QPoint at(100, 100);
+    QWheelEvent wheel(QPointF(at), QPointF(floors()->Picfloor->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(floors()->Picfloor->viewport(), &wheel);
+    EXPECT_LT(down()->value(), down()->maximum());
+    expectBarsFollowThePlan();
+
+    // A plan dragged past its start: the bars tell where it is.
+    floors()->move(120, 80);
+    expectBarsFollowThePlan();
+    EXPECT_EQ(down()->minimum(), -80);
+    down()->setValue(0);
+    EXPECT_EQ(floors()->y(), 0);
+}
+
+TEST_F(FloorplanScrollTest, APlanThatFitsTheWorkspaceShowsNoBars) {
+    openProject(QSize(300, 200), {});
+    ASSERT_TRUE(loadMain());
+    EXPECT_FALSE(down()->isVisible());
+    EXPECT_FALSE(across()->isVisible());
+    floors()->move(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(down()->isVisible());
+    EXPECT_FALSE(across()->isVisible());
+    // Partly out of sight, it can be scrolled back.
+    floors()->move(view().width() - 100, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(across()->isVisible());
+    across()->setValue(across()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(floors()->x(), view().width() - 300);
+    EXPECT_FALSE(across()->isVisible());
+}
+
+TEST_F(FloorplanScrollTest, ZoomingInKeepsThePointInTheMiddleOfTheWorkspace) {
+    openProject(QSize(3000, 2000), {});
+    ASSERT_TRUE(loadMain());
+    ZoomOut(true);
+    const float fitted = state().ZoomFactor;
+    ASSERT_LT(fitted, 1.0f);
+    ASSERT_EQ(floors()->pos(), QPoint(0, 0));
+    const QPointF middle(view().width() / 2.0, view().height() / 2.0);
+
+    ZoomIn();
+    QCoreApplication::processEvents();
+
+    ASSERT_FLOAT_EQ(state().ZoomFactor, 1.0f);
+    // The point that was in the middle is in the middle of the view left
+    // beside the scroll bars the larger plan brings.
+    ASSERT_TRUE(down()->isVisible());
+    const QPointF expected = QPointF(view().width() / 2.0, view().height() / 2.0) - middle / double(fitted);
+    EXPECT_NEAR(floors()->x(), expected.x(), 1.0);
+    EXPECT_NEAR(floors()->y(), expected.y(), 1.0);
+    // Neither its top nor its bottom: the middle shows.
+    EXPECT_GT(down()->value(), down()->minimum());
+    EXPECT_LT(down()->value(), down()->maximum());
+    expectBarsFollowThePlan();
+}
+
+TEST_F(FloorplanScrollTest, LocatingBringsTheMemberNearTheMiddleWithoutPushingThePlanPastItsEdge) {
+    const struct {
+        const char* what;
+        int x;
+        int y;
+    } members[] = {
+        {"near the top left corner", 300, 300},
+        {"in the middle", 22500, 15000},
+        {"near the bottom right corner", 44700, 29700},
+    };
+    std::vector<Member> placed;
+    for (int i = 0; i < 3; ++i) placed.push_back({i + 1, members[i].what, "", "", members[i].x, members[i].y});
+    openProject(QSize(3000, 2000), placed);
+    ASSERT_TRUE(loadMain());
+    const MainWindowMeasures measures = mainWindowMeasures();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(members[i].what);
+        StaffListModel& list = *state().staffList;
+        list.setListIndex(list.rowOfSlot(slotOf(i + 1)));
+        LocateUser();
+        const QPoint centred =
+            twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, members[i].x, members[i].y, 1.0f))
+                .toPoint();
+        const QPoint at = floors()->pos();
+        switch (i) {
+        case 0: EXPECT_EQ(at, QPoint(0, 0)); break;
+        case 1: EXPECT_EQ(at, centred); break;
+        case 2: EXPECT_EQ(at, QPoint(view().width() - 3000, view().height() - 2000)); break;
+        }
+        expectBarsFollowThePlan();
+    }
 }
 
 TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForANewMember) {

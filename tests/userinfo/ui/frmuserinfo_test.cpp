@@ -571,6 +571,7 @@ TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALigh
         ApplicationTheme theme(palette);
 
         FrmMain main;
+        main.resize(1000, 700);
         main.show();
         main.LblStatus->setText(QStringLiteral("Click tab to display floorplan."));
         const QColor statusBack = shownAt(main.LblStatus, QPoint(main.LblStatus->width() - 4, main.LblStatus->height() / 2));

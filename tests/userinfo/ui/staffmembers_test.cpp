@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "floors/panellook.h"
+#include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/panelpictureitem.h"
 #include "platform/recordset.h"
@@ -414,6 +415,67 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     EXPECT_EQ(floors()->PnlName(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
     EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("299"));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+}
+
+TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreNotOverwrittenLater) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    const int smith = slotOf(1);
+    highlightName(smith);
+    EditPnlName(smith);
+    ASSERT_TRUE(nameEditingActive());
+    typeOver(floors()->TxtLastName, QStringLiteral("Walsh"));
+
+    trigger("MnuUserInfo");
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_TRUE(form);
+    // What was typed on the plan was saved first, and the form shows it.
+    EXPECT_FALSE(nameEditingActive());
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walsh")));
+    EXPECT_EQ(form->txtField(form->LastNameIndex)->text(), QStringLiteral("Walsh"));
+    EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Walsh, Anna"}));
+
+    typeOver(form->txtField(form->LastNameIndex), QStringLiteral("Young"));
+    ASSERT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QPoint baker = twipsToPixels(floors()->PnlName(slotOf(2))->geometryTwips().center()).toPoint();
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, baker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, baker, Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Young")));
+    EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
+    EXPECT_EQ(floors()->PnlName(smith)->caption(), QStringLiteral("Young, Anna\n231"));
+}
+
+TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    state().CurrentUser.ModifyInfo = false;
+    const int smith = slotOf(1);
+    const int baker = slotOf(2);
+    auto red = [&] {
+        std::vector<int> slots;
+        for (const auto& [slot, panel] : floors()->panels()) {
+            if (panel->look().backColour == PanelColour::Red) slots.push_back(slot);
+        }
+        return slots;
+    };
+    StaffListModel& list = *state().staffList;
+    list.setListIndex(list.rowOfSlot(smith));
+    LocateUser();
+    ASSERT_EQ(red(), std::vector<int>{smith});
+
+    // A member added from the list is chosen; the located one is red no more.
+    trigger("PopAddtoList");
+    ASSERT_TRUE(userInfoForm());
+    EXPECT_TRUE(red().empty());
+
+    // Choosing a panel now makes it the only red one.
+    const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(state().CurrentStaffSlot, baker);
+    EXPECT_EQ(red(), std::vector<int>{baker});
 }
 
 TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
