@@ -6,6 +6,7 @@
 #include "platform/ui/scrollingworkspace.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 
 namespace tallimar {
@@ -26,7 +27,15 @@ MainWindowMeasures mainWindowMeasures() {
     FrmMain* main = mainWindow();
     if (!main) return measures;
     const QSize outer = main->frameGeometry().size();
-    measures.width = pixelsToTwips(outer.width());
+    // A staff list docked beside the plan takes its width from the plan's
+    // room; a floating one lies over the plan as the old tool window did.
+    int dockedWidth = 0;
+    for (QDockWidget* dock : main->findChildren<QDockWidget*>()) {
+        const Qt::DockWidgetArea area = main->dockWidgetArea(dock);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        if (dock->isVisible() && !dock->isFloating() && beside) dockedWidth += dock->frameGeometry().width();
+    }
+    measures.width = pixelsToTwips(outer.width() - dockedWidth);
     measures.height = pixelsToTwips(outer.height());
     if (main->PicTabBack) measures.tabBarHeight = pixelsToTwips(main->PicTabBack->height());
     if (main->PicButtonBack) measures.toolbarHeight = pixelsToTwips(main->PicButtonBack->height());

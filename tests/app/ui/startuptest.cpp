@@ -5,6 +5,7 @@
 #include "floors/location.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
@@ -353,6 +354,23 @@ TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlaces
     EXPECT_FALSE(staffList->isFloating());
     EXPECT_EQ(main->dockWidgetArea(staffList), Qt::RightDockWidgetArea);
     EXPECT_EQ(staffList->width(), 240);
+}
+
+TEST_F(StartupTest, AFittedPlanFitsBesideTheDockedStaffListAndUnderTheFloatingOne) {
+    ASSERT_TRUE(Main(QString()));
+    QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
+    QPointer<FrmStaffList> staffList = loaded<FrmStaffList>("FrmStaffList");
+    ASSERT_TRUE(main && staffList);
+    main->showNormal();
+    main->setGeometry(60, 50, 900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(staffList->isFloating());
+    const int outer = main->frameGeometry().width();
+    EXPECT_DOUBLE_EQ(mainWindowMeasures().width, pixelsToTwips(outer - staffList->frameGeometry().width()));
+
+    staffList->setFloating(true);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(mainWindowMeasures().width, pixelsToTwips(outer));
 }
 
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {
