@@ -256,8 +256,6 @@ QString defaultDateText(const QDateTime& when) {
 
 QString defaultDateText(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 
-QString defaultNumberText(double value) { return shortestNumberText(value); }
-
 namespace {
 
 int fullYear(int digits, int year) {
