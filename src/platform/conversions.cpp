@@ -1,6 +1,9 @@
 #include "platform/conversions.h"
 
+#include "platform/valueconversion.h"
+
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -96,6 +99,85 @@ std::optional<double> toNumber(const QString& input) {
 }
 
 bool isNumericText(const QString& text) { return toNumber(text).has_value(); }
+
+namespace {
+
+// The locale's digit for 0 to 9; some scripts write theirs outside the
+// basic plane, as two code units.
+QString localeDigit(const QLocale& locale, int digit) {
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.isEmpty()) return QString(QChar(u'0' + digit));
+    const char32_t code = char32_t(zero.front() + uint(digit));
+    return QString::fromUcs4(&code, 1);
+}
+
+// Digits of any script become ASCII digits, and the marks that only steer
+// the direction of text go, so a number reads whatever the locale writes
+// it with.
+QString plainNumberText(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c == 0x200E || c == 0x200F || c == 0x061C) continue;
+        const int digit = QChar::digitValue(c);
+        if (digit >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
+            plain += QChar(u'0' + digit);
+        } else {
+            plain += QString::fromUcs4(&c, 1);
+        }
+    }
+    return plain.trimmed();
+}
+
+}  // namespace
+
+QString defaultNumberText(double value) {
+    // The shortest form is made once, in the plain form, and then written
+    // the locale's way sign by sign, so that every locale shows the same
+    // significant digits.
+    const QLocale locale;
+    const QString plain = shortestNumberText(value);
+    QString shown;
+    shown.reserve(plain.size());
+    for (const QChar c : plain) {
+        if (c.isDigit()) shown += localeDigit(locale, c.digitValue());
+        else if (c == u'.') shown += locale.decimalPoint();
+        else if (c == u'-') shown += locale.negativeSign();
+        else if (c == u'+') shown += locale.positiveSign();
+        else if (c == u'e') shown += locale.exponential();
+        else shown += c;
+    }
+    return shown;
+}
+
+std::optional<double> readTypedNumber(const QString& typed) {
+    QString text = plainNumberText(typed);
+    if (text.isEmpty()) return std::nullopt;
+    const QLocale locale;
+    const QString decimal = plainNumberText(locale.decimalPoint());
+    // A single point and no comma cannot be a grouped number, so it is the
+    // decimal point of the plain form even where the locale writes another.
+    const bool plainForm = decimal != QLatin1String(".") && text.count(u'.') == 1 && !text.contains(u',');
+    if (!plainForm && decimal != QLatin1String(".")) {
+        // Any other point is the grouping of some locale, which is not guessed at.
+        if (text.contains(u'.')) return std::nullopt;
+        text.replace(decimal, QLatin1String("."));
+    }
+    const QString exponent = plainNumberText(locale.exponential());
+    if (!exponent.isEmpty()) text.replace(exponent, QLatin1String("e"), Qt::CaseInsensitive);
+    for (const QString& minus : {plainNumberText(locale.negativeSign()), QString(QChar(0x2212))}) {
+        if (!minus.isEmpty()) text.replace(minus, QLatin1String("-"));
+    }
+    const QString plus = plainNumberText(locale.positiveSign());
+    if (!plus.isEmpty()) text.replace(plus, QLatin1String("+"));
+
+    static const QRegularExpression shape(QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
+    if (!shape.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 std::optional<bool> toBoolean(const QString& input) {
     const QString text = input.trimmed();

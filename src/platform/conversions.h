@@ -24,6 +24,17 @@ int roundToInt(double value);
 std::optional<double> toNumber(const QString& text);
 bool isNumericText(const QString& text);
 
+// A number as fields show it: in its shortest form (5 for 5.0, 0.5) written
+// the locale's way, with its decimal separator, signs and digits ("4250,5"
+// in Germany) but never grouped, so that "1.234" is never a thousand.
+QString defaultNumberText(double value);
+// A number as a user typed it into a field: in the form fields show it,
+// blanks around it allowed, or in the plain form with a point ("4250.5")
+// where the locale's separator is another and the text has no comma, so
+// that it cannot be a grouped number. Anything else, grouping included, is
+// no number: nothing is guessed.
+std::optional<double> readTypedNumber(const QString& text);
+
 // "True" or "False" in any case, or a number (0 is false, anything else true).
 std::optional<bool> toBoolean(const QString& text);
 // A number rounded to the 16-bit or 32-bit range; beyond it is a failure.

@@ -169,9 +169,10 @@ std::vector<Token> tokenize(const QString& pattern) {
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QString longTimeFormat() {
-    // The locale's long time names the time zone, which a stored time has not.
+    // The locale's long time names the time zone, which a stored time has
+    // not; the brackets or the comma that set the zone apart go with it.
     QString format = QLocale().timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    static const QRegularExpression zone(QStringLiteral("\\s*(?:\\(\\s*t+\\s*\\)|\\[\\s*t+\\s*\\]|,?\\s*\\bt+\\b)"));
     format.remove(zone);
     return format.trimmed();
 }
@@ -255,8 +256,6 @@ QString defaultDateText(const QDateTime& when) {
 }
 
 QString defaultDateText(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
-
-QString defaultNumberText(double value) { return shortestNumberText(value); }
 
 namespace {
 

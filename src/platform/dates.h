@@ -1,6 +1,7 @@
 #pragma once
 
-// The number test (isNumericText) lives with the other text conversions.
+// The number test (isNumericText) and the default text of numbers live
+// with the other text conversions.
 #include "platform/conversions.h"
 
 #include <QColor>
@@ -38,11 +39,10 @@ qint64 daysBetween(const QDate& from, const QDate& to);
 bool isDateText(const QString& text);
 
 // The platform's default texts: a date in the locale's short form, followed
-// by the time when it is not midnight; a number in its shortest form. Date
+// by the time when it is not midnight (numbers: defaultNumberText). Date
 // fields show their dates in this form.
 QString defaultDateText(const QDateTime& when);
 QString defaultDateText(const QDate& date);
-QString defaultNumberText(double value);
 
 // A date as a user typed it into a date field: in the form the field shows
 // it (the locale's short date, the time after it as shown or left out; one

@@ -1,5 +1,7 @@
 #include "platform/valueconversion.h"
 
+#include "platform/conversions.h"
+#include "platform/dates.h"
 #include "platform/engineerror.h"
 
 #include <algorithm>
@@ -71,6 +73,32 @@ double numberOf(const QVariant& value) {
 }
 
 }  // namespace
+
+QVariant typedFieldValue(const FieldDef& column, const QString& text) {
+    switch (column.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (text.isEmpty()) return column.allowZeroLength ? QVariant(QString(QLatin1String(""))) : QVariant();
+        return text;
+    case FieldType::Single:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        if (text.trimmed().isEmpty()) return {};
+        const std::optional<double> number = readTypedNumber(text);
+        if (!number) conversionError();
+        return *number;
+    }
+    case FieldType::DateTime: {
+        if (text.trimmed().isEmpty()) return {};
+        const QDateTime when = readTypedDate(text);
+        if (!when.isValid()) conversionError();
+        return when;
+    }
+    default:
+        if (text.isEmpty()) return {};
+        return text;
+    }
+}
 
 QVariant toStoredValue(const FieldDef& field, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();

@@ -19,6 +19,14 @@ QString shortestNumberText(double value);
 QString storedDateText(const QDateTime& when);
 QDateTime parseDateText(const QString& text);
 
+// What a text a user typed into a field becomes in a column: text as typed
+// (an empty text is null unless the column allows zero-length text),
+// numbers and dates read in the form fields show them (readTypedNumber,
+// readTypedDate), blanks as null. A text that does not read as the column's
+// number or date raises the engine's 3421; any other column gets the text
+// itself, converted when it is stored.
+QVariant typedFieldValue(const FieldDef& column, const QString& text);
+
 // Converts a value given by the program into the form stored for a column,
 // raising the engine's errors for values that do not fit (too long, not a
 // number, out of range, the zero-length text where it is not allowed).

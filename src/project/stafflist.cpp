@@ -62,7 +62,9 @@ QString defaultValueText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString();
     switch (value.typeId()) {
     case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
-    case QMetaType::Double: return defaultNumberText(value.toDouble());
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong: return defaultNumberText(value.toDouble());
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QByteArray: return QString();
     default: return value.toString();

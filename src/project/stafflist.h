@@ -21,8 +21,8 @@ QString staffDisplayName(const QString& lastName, const QString& firstName, bool
 bool isPlacedOnFloor(const QString& floor);
 
 // A stored value as the program shows it by default: dates in the user's
-// short form, numbers in their shortest form, yes/no as True or False,
-// pictures and null as nothing.
+// short form, numbers in their shortest form written the locale's way,
+// yes/no as True or False, pictures and null as nothing.
 QString defaultValueText(const QVariant& value);
 
 // The caption of the staff list: "Staff: " + shown + " of " + total, the

@@ -31,7 +31,7 @@ QString exampleDateText() { return defaultDateText(QDate(2001, 7, 5)); }
 }  // namespace
 
 QString RecordBinding::refusalText(const FieldDef& column, const QString& typed) {
-    if (column.type == FieldType::Single) {
+    if (column.type == FieldType::Single || column.type == FieldType::Integer || column.type == FieldType::Long) {
         return QStringLiteral("'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
                               "clear the field.")
             .arg(typed, column.name);
@@ -159,38 +159,19 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
 }
 
 QVariant RecordBinding::recordValueFor(const FieldDef& column, const QVariant& controlValue) {
-    const auto refuse = [] {
-        throw EngineError(EngineErrorCode::TypeConversion, QStringLiteral("Data type conversion error."));
-    };
     switch (column.type) {
-    case FieldType::Text:
-    case FieldType::Memo: {
-        const QString text = controlValue.toString();
-        if (text.isEmpty()) return column.allowZeroLength ? QVariant(QString(QLatin1String(""))) : QVariant();
-        return text;
-    }
-    case FieldType::Single:
-    case FieldType::Integer:
-    case FieldType::Long: {
-        const QString text = controlValue.toString();
-        if (text.trimmed().isEmpty()) return {};
-        const std::optional<double> number = toNumber(text);
-        if (!number) refuse();
-        return *number;
-    }
-    case FieldType::DateTime: {
-        const QString text = controlValue.toString();
-        if (text.trimmed().isEmpty()) return {};
-        const QDateTime when = readTypedDate(text);
-        if (!when.isValid()) refuse();
-        return when;
-    }
     case FieldType::YesNo: return controlValue.toBool();
     case FieldType::Binary: {
         const QByteArray bytes = controlValue.toByteArray();
         if (bytes.isEmpty()) return {};
         return bytes;
     }
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Single:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::DateTime: return typedFieldValue(column, controlValue.toString());
     default: return controlValue;
     }
 }

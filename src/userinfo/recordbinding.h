@@ -84,15 +84,16 @@ public:
 
     // What a control's value becomes in a column: text as typed (an empty
     // text is null unless the column allows zero-length text), numbers and
-    // dates read from their text (dates in the form they are shown in, or
-    // ISO), pictures as bytes. A value that does not
-    // read as the column's type raises an EngineError 3421 whose description
-    // tells the user what is wrong.
+    // dates read from their text in the form they are shown in (dates also
+    // ISO, numbers also with a plain point where that cannot be grouping),
+    // pictures as bytes. A value that does not read as the column's type
+    // raises an EngineError 3421.
     static QVariant recordValueFor(const FieldDef& column, const QVariant& controlValue);
     // The message that refuses a typed value its column cannot hold; a date
     // field's gives an example in the form dates are read in.
     static QString refusalText(const FieldDef& column, const QString& typed);
-    // How a record's value shows in a text control.
+    // How a record's value shows in a text control; numbers and dates in
+    // the locale's form, which recordValueFor reads back.
     static QString displayText(const FieldDef& column, const QVariant& recordValue);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/dates.h"
 #include "platform/engineerror.h"
+#include "inlocale.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,28 @@ TEST(DatesTest, DaysTestsAndDefaultTexts) {
     EXPECT_EQ(defaultDateText(QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9))), QStringLiteral("3/7/26 2:05:09 PM"));
     EXPECT_EQ(defaultNumberText(5.0), QStringLiteral("5"));
     EXPECT_EQ(defaultNumberText(0.5), QStringLiteral("0.5"));
+}
+
+// The long time leaves out the time zone, which a stored time has not, and
+// with it the brackets or the comma that set the zone apart.
+TEST(DatesTest, TimesShowNoTraceOfTheTimeZone) {
+    const QDateTime when(QDate(2001, 7, 5), QTime(9, 30, 15));
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "9:30:15 AM"},
+        {"fa_IR", "\u06F9:\u06F3\u06F0:\u06F1\u06F5"},  // "H:mm:ss (t)"
+        {"ca_ES", "9:30:15"},                                 // "H:mm:ss (t)"
+        {"zh_HK", "\u4E0A\u53489:30:15"},                   // "t APh:mm:ss"
+        {"yue_HK", "\u4E0A\u53489:30:15"},                  // "APh:mm:ss [t]"
+        {"be_BY", "09:30:15"},                                // "HH:mm:ss, t"
+    };
+    for (const auto& [name, time] : cases) {
+        SCOPED_TRACE(name);
+        InLocale locale(name);
+        EXPECT_EQ(formatDate(when, QStringLiteral("ttttt")), QString::fromUtf8(time));
+        const QString shown = defaultDateText(when);
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(time))) << shown.toStdString();
+        EXPECT_EQ(readTypedDate(shown), when) << shown.toStdString();
+    }
 }
 
 TEST(DatesTest, StandardColoursByNumber) {

@@ -20,13 +20,13 @@ TEST(RecordBinding, TypedTextBecomesTheColumnsValueOrIsRefused) {
     const FieldDef date = FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime);
     const FieldDef text = FieldDef::text(QStringLiteral("Mobile"), 100, true);
     const FieldDef strictText = FieldDef::text(QStringLiteral("Code"), 10, false);
-    EXPECT_EQ(RecordBinding::recordValueFor(number, QStringLiteral(" 1,234.5 ")), QVariant(1234.5));
+    EXPECT_EQ(RecordBinding::recordValueFor(number, QStringLiteral(" 1234.5 ")), QVariant(1234.5));
     EXPECT_TRUE(RecordBinding::recordValueFor(number, QStringLiteral("")).isNull());
     EXPECT_EQ(RecordBinding::recordValueFor(date, QStringLiteral("07/05/01")), QVariant(QDateTime(QDate(2001, 7, 5), QTime(0, 0))));
     EXPECT_TRUE(RecordBinding::recordValueFor(date, QStringLiteral("  ")).isNull());
     EXPECT_EQ(RecordBinding::recordValueFor(text, QString()), QVariant(QStringLiteral("")));
     EXPECT_TRUE(RecordBinding::recordValueFor(strictText, QString()).isNull());
-    for (const auto& [column, typed] : {std::pair{number, "abc"}, std::pair{number, "12 apples"},
+    for (const auto& [column, typed] : {std::pair{number, "abc"}, std::pair{number, "12 apples"}, std::pair{number, "1,234.5"},
                                         std::pair{date, "32/13/99"}, std::pair{date, "soon"}}) {
         SCOPED_TRACE(typed);
         try {
@@ -89,6 +89,47 @@ TEST(RecordBinding, DateFieldsReadDatesInTheFormTheyShowThem) {
             } catch (const EngineError& e) {
                 EXPECT_EQ(e.number(), EngineErrorCode::TypeConversion) << typed;
             }
+        }
+    }
+}
+
+// A number field shows its number in the locale's form and reads that text
+// back as the same number, so a value left as it is or typed again as it is
+// shown is stored unchanged, whatever the locale.
+TEST(RecordBinding, NumberFieldsReadNumbersInTheFormTheyShowThem) {
+    const struct {
+        const char* locale;
+        const char* shown;  // 4250.5 as the field shows it
+        const char* plain;  // the same with a point, also read
+        const char* grouped;  // refused rather than read as a guess
+    } cases[] = {
+        {"en_US", "4250.5", "4250.5", "4,250.5"},
+        {"en_GB", "4250.5", "4250.5", "4,250.5"},
+        {"de_DE", "4250,5", "4250.5", "4.250,5"},
+        {"fr_FR", "4250,5", "4250.5", "4\u202F250,5"},
+    };
+    const FieldDef single = FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single);
+    const FieldDef whole = FieldDef::ofType(QStringLiteral("Desk"), FieldType::Long);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        InLocale locale(c.locale);
+        EXPECT_EQ(RecordBinding::displayText(single, 4250.5), QString::fromUtf8(c.shown));
+        EXPECT_EQ(RecordBinding::displayText(whole, 1234567), QStringLiteral("1234567"));
+        for (const double value : {4250.5, -0.75, 1234567.0, 3.0e9 + 0.5}) {
+            const QString shown = RecordBinding::displayText(single, value);
+            EXPECT_EQ(RecordBinding::recordValueFor(single, shown), QVariant(value)) << shown.toStdString();
+        }
+        EXPECT_EQ(RecordBinding::recordValueFor(whole, RecordBinding::displayText(whole, -32768)), QVariant(-32768.0));
+        for (const FieldDef& column : {single, whole}) {
+            EXPECT_EQ(RecordBinding::recordValueFor(column, QString::fromUtf8(c.plain)), QVariant(4250.5));
+            try {
+                RecordBinding::recordValueFor(column, QString::fromUtf8(c.grouped));
+                ADD_FAILURE() << c.grouped << " was read as a number";
+            } catch (const EngineError& e) {
+                EXPECT_EQ(e.number(), EngineErrorCode::TypeConversion);
+            }
+            EXPECT_TRUE(RecordBinding::refusalText(column, QString::fromUtf8(c.grouped))
+                            .startsWith(QStringLiteral("'%1' is not a number.").arg(QString::fromUtf8(c.grouped))));
         }
     }
 }

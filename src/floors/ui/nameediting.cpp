@@ -9,10 +9,10 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/valueconversion.h"
 #include "project/projectchecks.h"
 #include "project/stafflist.h"
 
-#include <QDateTime>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -65,14 +65,6 @@ Recordset& fieldSource(FrmFloors& form, int field) {
     return recordSource(field == 1 ? form.DataOpt1 : form.DataOpt2, displayField(field).TableName);
 }
 
-// What an emptied box stores: an empty text where the column keeps one,
-// otherwise nothing at all.
-QVariant storedValue(const FieldDef& field, const QString& text) {
-    if (!text.isEmpty()) return text;
-    const bool keepsEmpty = (field.type == FieldType::Text || field.type == FieldType::Memo) && field.allowZeroLength;
-    return keepsEmpty ? QVariant(QString()) : QVariant();
-}
-
 // A text column takes no more characters than its size.
 void limitToColumn(QLineEdit* box, const Recordset& records, const QString& column) {
     const FieldDef& field = records.field(column);
@@ -80,7 +72,8 @@ void limitToColumn(QLineEdit* box, const Recordset& records, const QString& colu
 }
 
 // Writes the boxes' texts into the record of that LoadIndex, the changed
-// ones only, so an unchanged record is never claimed.
+// ones only, so an unchanged record is never claimed. A box holds its value
+// as the panel shows it and is read back in that form.
 void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair<QString, QString>>& values) {
     records.findFirst(loadIndexCriteria(loadIndex));
     if (records.noMatch()) return;
@@ -91,7 +84,7 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
     if (changed.empty()) return;
     records.edit();
     try {
-        for (const auto& [column, text] : changed) records.setValue(column, storedValue(records.field(column), text));
+        for (const auto& [column, text] : changed) records.setValue(column, typedFieldValue(records.field(column), text));
         records.update();
     } catch (...) {
         if (records.editing()) records.cancelUpdate();

@@ -8,6 +8,7 @@
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
 #include "platform/ui/scrollingworkspace.h"
+#include "inlocale.h"
 #include "testpictures.h"
 
 #include <QBuffer>
@@ -446,6 +447,74 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         EXPECT_EQ(stored(Smith).floor, QStringLiteral("Main"));
         EXPECT_EQ(stored(Smith).x, 3000);
         EXPECT_EQ(stored(Doe).floor, QStringLiteral("X"));
+    }
+}
+
+TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShowsThem) {
+    const struct {
+        const char* locale;
+        const char* number;  // 4250.5 as the panel shows it
+        const char* date;    // 5 July 2001
+        const char* typedNumber;  // 4250.75
+        const char* typedDate;    // 3 April 2025
+    } cases[] = {
+        {"en_US", "4250.5", "7/5/01", "4250.75", "4/3/25"},
+        {"en_GB", "4250.5", "05/07/2001", "4250.75", "03/04/2025"},
+        {"de_DE", "4250,5", "05.07.01", "4250,75", "03.04.25"},
+        {"fr_FR", "4250,5", "05/07/2001", "4250,75", "03/04/2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        startOver();
+        InLocale locale(c.locale);
+        // Display field #1 is a number of the staff table, #2 a date of a tab table.
+        openOffice([](ProjectFile& project) {
+            Database& db = project.db();
+            db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
+            db.execute(QStringLiteral("UPDATE \"Tallimar\" SET \"Salary\" = 4250.5 WHERE \"LoadIndex\" = 1"));
+            db.createTable({QStringLiteral("Contact"),
+                            {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                             FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime)}});
+            project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), Smith},
+                                                       {QStringLiteral("Start"), QDateTime(QDate(2001, 7, 5), QTime(0, 0))}});
+            state().DisplayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Salary"));
+            state().DisplayField1.FieldType = FieldType::Single;
+            state().DisplayField2 = textField(QStringLiteral("Contact"), QStringLiteral("Start"));
+            state().DisplayField2.FieldType = FieldType::DateTime;
+        });
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), main.data());
+        FrmFloors* form = floors();
+        NamePanelItem* panel = panelOf(Smith);
+        EXPECT_EQ(panel->caption().section(QLatin1Char('\n'), 1, 1), QString::fromUtf8(c.number));
+        const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
+        click(plan(), smith);
+        click(plan(), smith);
+        ASSERT_FALSE(form->txtFirstName->isHidden());
+        EXPECT_EQ(form->txtOpt1->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(form->txtOpt2->text(), QString::fromUtf8(c.date));
+
+        // Each box chosen has its text selected, so typing replaces it.
+        form->txtOpt1->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(form->txtOpt1, QString::fromUtf8(c.typedNumber));
+        form->txtOpt2->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(form->txtOpt2, QString::fromUtf8(c.typedDate));
+        click(plan(), smith);
+        ASSERT_TRUE(form->txtFirstName->isHidden());
+
+        const auto db = Database::open(projectPath);
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        EXPECT_EQ(staff->value(QStringLiteral("Salary")).toDouble(), 4250.75);
+        auto contact = db->openRecordset(QStringLiteral("Contact"));
+        EXPECT_EQ(contact->value(QStringLiteral("Start")).toDateTime(), QDateTime(QDate(2025, 4, 3), QTime(0, 0)));
+        db->close();
+        EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QString::fromUtf8(c.typedNumber));
+        EXPECT_EQ(state().DisplayField2.Values[size_t(slotOf(Smith))], QString::fromUtf8(c.typedDate));
     }
 }
 

@@ -175,7 +175,7 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walker-Smith")));
 
     typeOver(field<QLineEdit>(form, QStringLiteral("Mobile")), QStringLiteral("0411 222 333"));
-    typeOver(field<QLineEdit>(form, QStringLiteral("Salary")), QStringLiteral("4,250.5"));
+    typeOver(field<QLineEdit>(form, QStringLiteral("Salary")), QStringLiteral("4250.5"));
     field<QCheckBox>(form, QStringLiteral("Keys"))->click();
     QTest::keyClicks(field<QPlainTextEdit>(form, QStringLiteral("Notes")), QStringLiteral("Desk by the window"));
     // Showing another member leaves the row too.
@@ -379,6 +379,33 @@ TEST_F(FrmUserInfoTest, TextLeftInANumberFieldIsKeptAndRefusedAndAnEmptyOneBecom
     EXPECT_EQ(salary->text(), QStringLiteral("0"));
     clickTab(form, QStringLiteral("General"));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")), QVariant(0.0));
+}
+
+TEST_F(FrmUserInfoTest, ANumberIsShownAndReadInTheLocalesFormAndAGroupedOneIsRefused) {
+    InLocale german("de_DE");
+    state().ProjectDb->execute(QStringLiteral("UPDATE \"Contact\" SET \"Salary\" = 4250.5 WHERE \"LoadIndex\" = 2"));
+    state().CurrentStaffSlot = 2;
+    FrmUserInfo* form = open(2);
+    clickTab(form, QStringLiteral("Contact"));
+    const auto salary = [&] { return field<QLineEdit>(form, QStringLiteral("Salary")); };
+    EXPECT_EQ(salary()->text(), QStringLiteral("4250,5"));
+
+    // The same number typed with a point, the plain form.
+    typeOver(salary(), QStringLiteral("4250.5"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 2, QStringLiteral("Salary")).toDouble(), 4250.5);
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(salary()->text(), QStringLiteral("4250,5"));
+
+    typeOver(salary(), QStringLiteral("4.250,75"));
+    dialogs->expectMessage(QStringLiteral("'4.250,75' is not a number."));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 2, QStringLiteral("Salary")).toDouble(), 4250.5);
+
+    typeOver(salary(), QStringLiteral("4250,75"));
+    clickTab(form, QStringLiteral("General"));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 2, QStringLiteral("Salary")).toDouble(), 4250.75);
 }
 
 TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
