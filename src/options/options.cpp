@@ -68,7 +68,10 @@ void readFormSize(const QString& key, int& member) {
 
 QString ProjectSectionName(const QString& projectPath) {
     const QString name = fileNamePart(projectPath);
-    return name.left(std::max<qsizetype>(0, name.size() - 4));
+    // A name of four characters or fewer would leave no section at all, and
+    // every option of the project would fail to be read or stored.
+    if (name.size() <= 4) return name;
+    return name.left(name.size() - 4);
 }
 
 void Get_Options(const QString& /*projectPath*/) {

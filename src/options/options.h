@@ -55,6 +55,8 @@ constexpr int MinimumUserFormHeight = 2900;
 // The section of a project's options: the file name of the path without its
 // folder, less its last four characters ("/data/OFFICE.TLM" gives "OFFICE";
 // a name without an extension loses its last four characters all the same).
+// A file name of four characters or fewer is its own section ("/data/Plan"
+// gives "Plan"), since an empty section cannot hold options.
 QString ProjectSectionName(const QString& projectPath);
 
 // Loads the options of the open project (the section is taken from

@@ -215,7 +215,10 @@ TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
         {"/data/OFFICE", "OF"},
         {"/data.dir/Plans.tlm", "Plans"},
         {"OFFICE.TLM", "OFFICE"},
-        {"/data/A.b", ""},
+        {"/data/Plan", "Plan"},
+        {"/data/Plan.tlm", "Plan"},
+        {"/data/A.b", "A.b"},
+        {"/data/Plans", "P"},
         {"", ""},
     };
     for (const auto& [path, section] : cases) {

@@ -19,6 +19,7 @@
 #include "project/ui/login.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -43,7 +44,8 @@ void forgetProjectAfterCancelledLogin() {
     ClearProjectViews();
     s.floorTabs->clear();
     s.floorTabs->setVisible(false);
-    s.staffList->setCaption(QStringLiteral("Staff"));
+    // The list window's caption goes back to what it shows before any project.
+    s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);
     DisableProjectCommands();
     setMainCaption(programTitle());
@@ -87,6 +89,11 @@ void OpenProject(const QString& requestedPath) {
         path = ChooseProjectFile();
         if (path.isEmpty()) return;
     }
+    // A path given relative to the folder the program was started in means
+    // that file only now: remembered as "Last Project", or taken as the base
+    // of the floorplans' paths, it would mean another file after the next
+    // start or change of folder.
+    path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
     if (!VerifyFields(path)) return;
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {

@@ -1,15 +1,19 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmstafflist.h"
 #include "platform/database.h"
+#include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/frmlogin.h"
 #include "project/ui/project.h"
+#include "options/options.h"
 #include "projectfile.h"
+#include "testpictures.h"
 #include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +123,46 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff Members"));
+}
+
+TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
+    const QString projectFolder = folder.makeFolder(QStringLiteral("start/projects"));
+    const QString path = makeProject(QStringLiteral("start/projects/Office.tlm"));
+    folder.writeFile(QStringLiteral("start/projects/plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.filePath(QStringLiteral("start"))));
+    OpenProject(QStringLiteral("./projects/../projects/Office.tlm "));
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+
+    EXPECT_EQ(state().ProjectPath, projectFolder + QStringLiteral("/Office.tlm"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + state().ProjectPath + QStringLiteral(")"));
+    ASSERT_FALSE(state().FloorPaths.isEmpty());
+    EXPECT_EQ(state().FloorPaths[0], projectFolder + QStringLiteral("/plan.png"));
+    state().CurrentOptions.LoadLastProject = true;
+    SaveLastProject();
+    EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
+              projectFolder + QStringLiteral("/Office.tlm"));
+}
+
+TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsWholeName) {
+    for (const char* name : {"Plan", "A.b"}) {
+        SCOPED_TRACE(name);
+        const QString path = makeProject(QLatin1String(name));
+        setOption(QLatin1String(name), QStringLiteral("OptionalFieldTable"), QStringLiteral("NONE"));
+        OpenProject(path);  // no message at all
+        EXPECT_EQ(state().ProjectPath, path);
+        EXPECT_EQ(state().DisplayField1.TableName, QString());
+        EXPECT_EQ(dialogs->shown().size(), 0u);
+    }
 }
 
 TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
