@@ -22,6 +22,8 @@ inline const QString DisplayToolTips = QStringLiteral("Display Tool tips");
 inline const QString DuplicateNameWarning = QStringLiteral("Duplicate Name Warning");
 inline const QString DuplicateExtWarning = QStringLiteral("Duplicate Ext Warning");
 inline const QString LoginName = QStringLiteral("LoginName");
+// Holds the value of autoLoginValue (project/autologin.h) for LoginName, not
+// a password nor a digest.
 inline const QString Password = QStringLiteral("Password");
 }  // namespace GeneralKey
 
