@@ -122,6 +122,7 @@ void Database::openFile(const QString& path, bool create, Access access) {
         sqlite3_close(db_);
         db_ = nullptr;
         releaseFileClaim();
+        LockFile::removeIfUnclaimed(path);
         throwSqliteError(nullptr, rc, path);
     }
     sqlite3_extended_result_codes(db_, 0);
@@ -155,7 +156,10 @@ void Database::openFile(const QString& path, bool create, Access access) {
             execute(QStringLiteral("PRAGMA user_version = 1"));
         }
     } catch (...) {
+        // A file that is no database, or could not be used, keeps no lock
+        // file beside it unless another copy has the project open.
         close();
+        LockFile::removeIfUnclaimed(path);
         throw;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
+#include "platform/lockfile.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 
@@ -10,7 +11,23 @@
 
 namespace tallimar {
 
+namespace {
+
+bool checkRequiredFields(const QString& path);
+
+}  // namespace
+
 bool VerifyFields(const QString& path) {
+    const bool project = checkRequiredFields(path);
+    // A file that is no project keeps no lock file beside it, unless another
+    // copy has it open.
+    if (!project) LockFile::removeIfUnclaimed(path);
+    return project;
+}
+
+namespace {
+
+bool checkRequiredFields(const QString& path) {
     struct Required {
         const char* name;
         int type;
@@ -64,6 +81,8 @@ bool VerifyFields(const QString& path) {
     }
     return true;
 }
+
+}  // namespace
 
 bool Valid_Table(const QString& tableName) {
     try {

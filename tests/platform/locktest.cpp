@@ -1,10 +1,12 @@
 #include "platform/database.h"
+#include "platform/lockfile.h"
 #include "platform/recordset.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -179,6 +181,53 @@ TEST_F(LockTest, TwoCopiesSavingOneRecordLoseNoChange) {
     other.process.waitForFinished(5000);
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     EXPECT_EQ(rs->value(2).toInt(), 2 * each);
+}
+
+TEST_F(LockTest, AFileThatIsNoDatabaseKeepsNoLockFileBesideIt) {
+    const QString notes = dir.filePath(QStringLiteral("notes.tlm"));
+    const QString lockPath = LockFile::lockPathFor(notes);
+    for (const bool leftBefore : {false, true}) {
+        QFile text(notes);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Staff: Anna, Bob\n");
+        text.close();
+        // A lock file an older copy left beside it goes as well.
+        if (leftBefore) QFile(lockPath).open(QIODevice::WriteOnly);
+        EXPECT_EQ(lockErrorOf([&] { Database::open(notes); }), 3343);
+        EXPECT_FALSE(QFile::exists(lockPath)) << leftBefore;
+    }
+}
+
+TEST_F(LockTest, ALockFileIsRemovedOnlyWhenNoCopyHoldsAClaimInIt) {
+    const QString lockPath = LockFile::lockPathFor(path);
+    {
+        SecondCopy other(path, QStringLiteral("open-table"));
+        ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+        LockFile::removeIfUnclaimed(path);
+        EXPECT_TRUE(QFile::exists(lockPath));
+    }
+    {
+        auto db = openHere();
+        LockFile::removeIfUnclaimed(path);
+        EXPECT_TRUE(QFile::exists(lockPath)) << "this copy has the project open";
+    }
+    LockFile::removeIfUnclaimed(path);
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+TEST_F(LockTest, AClaimTakenAfterTheLockFileWasRemovedIsSeenByOtherCopies) {
+    // This copy opened the lock file, another removed it before this copy
+    // claimed anything: the claim must land in the file other copies use.
+    const std::shared_ptr<LockFile> locks = LockFile::forProject(path);
+    LockFile::removeIfUnclaimed(path);
+    ASSERT_FALSE(QFile::exists(LockFile::lockPathFor(path)));
+    ASSERT_TRUE(locks->acquire(LockFile::fileOffset(), LockFile::Mode::Exclusive, 0));
+    EXPECT_TRUE(QFile::exists(LockFile::lockPathFor(path)));
+
+    SecondCopy other(path, QStringLiteral("open-table"));
+    EXPECT_FALSE(other.ready);
+    EXPECT_TRUE(other.lastLine.startsWith("error 3045")) << other.lastLine.toStdString();
+    locks->release(LockFile::fileOffset(), LockFile::Mode::Exclusive);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmstafflist.h"
 #include "platform/database.h"
+#include "platform/lockfile.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +86,13 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
     wrong.close();
     dialogs->expectMessage(QStringLiteral("The required field: 'LOCATIONX' is missing or incorrect."));
     OpenProject(wrong.path());
+    const QString notes = folder.writeFile(QStringLiteral("Notes.tlm"), "Staff: Anna, Bob\n");
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
+    OpenProject(notes);
+    // Neither file keeps a lock file beside it.
+    EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(wrong.path())));
+    EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(notes)));
+    EXPECT_TRUE(QFile::exists(LockFile::lockPathFor(good)));
 
     EXPECT_EQ(state().ProjectDb, db);
     EXPECT_EQ(state().ProjectPath, good);
