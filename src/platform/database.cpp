@@ -7,10 +7,16 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace tallimar {
 
@@ -59,9 +65,9 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     }
 }
 
-std::shared_ptr<Database> Database::open(const QString& path, Access access) {
+std::shared_ptr<Database> Database::open(const QString& path, Access access, int openingWaitMs) {
     std::shared_ptr<Database> db(new Database());
-    db->openFile(path, false, access);
+    db->openFile(path, false, access, openingWaitMs);
     return db;
 }
 
@@ -70,13 +76,13 @@ std::shared_ptr<Database> Database::create(const QString& path) {
         throw EngineError(3204, QStringLiteral("Database already exists."));
     }
     std::shared_ptr<Database> db(new Database());
-    db->openFile(path, true, Access::Shared);
+    db->openFile(path, true, Access::Shared, OpeningWaitMs);
     return db;
 }
 
 Database::~Database() { close(); }
 
-void Database::openFile(const QString& path, bool create, Access access) {
+void Database::openFile(const QString& path, bool create, Access access, int openingWaitMs) {
     path_ = path;
     const QFileInfo info(path);
     if (!create) {
@@ -126,7 +132,7 @@ void Database::openFile(const QString& path, bool create, Access access) {
         throwSqliteError(nullptr, rc, path);
     }
     sqlite3_extended_result_codes(db_, 0);
-    sqlite3_busy_timeout(db_, lockTimeoutMs_);
+    sqlite3_busy_handler(db_, &Database::onBusy, this);
     registerCriteriaFunctions(db_);
 
     try {
@@ -135,22 +141,32 @@ void Database::openFile(const QString& path, bool create, Access access) {
                               QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.")
                                   .arg(native(path)));
         }
-        // Reading the schema tells a database from any other file, and a file
-        // another program holds locked from one that is free.
-        SqliteStatement probe(db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        probe.setBusyError(EngineErrorCode::CannotOpenFile,
-                           QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another "
-                                          "user, or you need permission to view its data.")
-                               .arg(native(path)));
-        try {
-            probe.step();
-        } catch (const EngineError& e) {
-            if (e.number() == EngineErrorCode::UnrecognizedFormat || e.number() == EngineErrorCode::Unexpected) {
-                throw EngineError(EngineErrorCode::UnrecognizedFormat,
-                                  QStringLiteral("Unrecognized database format '%1'.").arg(native(path)));
+        // Reading the schema tells a database from any other file. Other
+        // copies saving all the while can keep it from being read for a
+        // moment, so the read is tried again for as long as an opening
+        // waits; a file still busy then is reported as busy.
+        const EngineError busy(EngineErrorCode::ProjectBusy,
+                               QStringLiteral("The project '%1' is busy: other users are saving changes to it. Try "
+                                              "again in a moment.")
+                                   .arg(native(path)));
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            busyWaitMs_ = int(std::max<qint64>(1, openingWaitMs - waited.elapsed()));
+            try {
+                SqliteStatement probe(db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                probe.setBusyError(busy.number(), busy.description());
+                probe.step();
+                break;
+            } catch (const EngineError& e) {
+                if (e.number() == EngineErrorCode::UnrecognizedFormat || e.number() == EngineErrorCode::Unexpected) {
+                    throw EngineError(EngineErrorCode::UnrecognizedFormat,
+                                      QStringLiteral("Unrecognized database format '%1'.").arg(native(path)));
+                }
+                if (e.number() != busy.number() || waited.elapsed() >= openingWaitMs) throw;
             }
-            throw;
         }
+        busyWaitMs_ = lockTimeoutMs_;
         if (create) {
             execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             execute(QStringLiteral("PRAGMA user_version = 1"));
@@ -182,7 +198,21 @@ void Database::close() {
 
 void Database::setLockTimeout(int milliseconds) {
     lockTimeoutMs_ = milliseconds;
-    if (db_) sqlite3_busy_timeout(db_, milliseconds);
+    busyWaitMs_ = milliseconds;
+}
+
+// Waits out another copy's write. The file is free only for moments between
+// the writes of several busy copies, so it is looked at again often, at
+// slightly uneven times, rather than at ever longer intervals that would
+// keep missing those moments.
+int Database::onBusy(void* database, int tries) {
+    auto* self = static_cast<Database*>(database);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (tries == 0) self->busySinceMs_ = now;
+    if (now - self->busySinceMs_ >= self->busyWaitMs_) return 0;
+    const int micros = tries < 20 ? 500 : 1000 + int(QRandomGenerator::global()->bounded(2000));
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    return 1;
 }
 
 sqlite3* Database::handle() const {

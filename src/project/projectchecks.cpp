@@ -40,6 +40,7 @@ bool checkRequiredFields(const QString& path) {
         // A short-lived connection of its own: the open project stays as it is
         // until the new file has passed.
         auto db = Database::open(path);
+        db->setLockTimeout(Database::OpeningWaitMs);
         auto staff = db->openRecordset(staffTableName());
         for (const FieldDef& field : staff->fields()) {
             const QString name = field.name.toUpper();
@@ -61,6 +62,7 @@ bool checkRequiredFields(const QString& path) {
         case EngineErrorCode::CannotOpenFile:
         case EngineErrorCode::UnrecognizedFormat:
         case EngineErrorCode::FileInUse:
+        case EngineErrorCode::ProjectBusy:
             showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
                         MessageIcon::Critical);
             return false;

@@ -112,10 +112,26 @@ void OpenProject(const QString& requestedPath) {
     std::shared_ptr<Database> db;
     try {
         db = Database::open(path);
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::ProjectBusy) {
+            showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+        } else {
+            showStandardError(openLabel, e);
+        }
+        return;
     } catch (...) {
         showStandardError(openLabel, std::current_exception());
         return;
     }
+    // Every step of the opening waits for a file other copies keep busy as
+    // long as the opening itself did; afterwards the project's operations
+    // wait as long as they always do.
+    db->setLockTimeout(Database::OpeningWaitMs);
+    struct NormalWaitAfterOpening {
+        std::shared_ptr<Database> db;
+        ~NormalWaitAfterOpening() { db->setLockTimeout(Database::DefaultLockTimeoutMs); }
+    } normalWait{db};
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));

@@ -9,12 +9,14 @@
 #include "project/ui/project.h"
 #include "options/options.h"
 #include "projectfile.h"
+#include "secondcopy.h"
 #include "testpictures.h"
 #include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QPointer>
@@ -172,6 +174,48 @@ TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsW
         EXPECT_EQ(state().DisplayField1.TableName, QString());
         EXPECT_EQ(dialogs->shown().size(), 0u);
     }
+}
+
+TEST_F(OpenProjectTest, AWriteOfAnotherCopyIsWaitedOutByTheOpening) {
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    SecondCopy other(path, QStringLiteral("transaction-for"), QStringLiteral("Tallimar"),
+                     QString::number(Database::DefaultLockTimeoutMs + 1500));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    OpenProject(path);  // no message at all
+    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().staffList->count(), 2);
+    // The project's own operations wait as long as they always do.
+    EXPECT_EQ(state().ProjectDb->lockTimeout(), Database::DefaultLockTimeoutMs);
+}
+
+TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    {
+        auto db = Database::open(path);
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 3; i <= 200; ++i) {
+            staff->addNew();
+            staff->setValue(QStringLiteral("LoadIndex"), i);
+            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
+            staff->update();
+        }
+    }
+    std::vector<std::unique_ptr<SecondCopy>> writers;
+    for (int row = 1; row <= 7; ++row) {
+        writers.push_back(std::make_unique<SecondCopy>(
+            QStringLiteral("busywriter"), QStringList{path, QString::number(row), QStringLiteral("120000")}));
+        ASSERT_TRUE(writers.back()->ready) << writers.back()->lastLine.toStdString();
+    }
+    qint64 longest = 0;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        OpenProject(path);  // any message fails the test
+        longest = std::max(longest, timer.elapsed());
+        ASSERT_EQ(state().staffList->count(), 200) << i;
+    }
+    for (auto& writer : writers) EXPECT_EQ(writer->process.state(), QProcess::Running) << writer->lastLine.toStdString();
+    RecordProperty("longestOpeningMs", int(longest));
 }
 
 TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
