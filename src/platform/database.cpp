@@ -35,9 +35,20 @@ QString quoteIdentifier(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+EngineError damagedFileError(const QString& path) {
+    return EngineError(EngineErrorCode::Damaged,
+                       QStringLiteral("The project file '%1' is damaged: a part of it cannot be read. Work on a copy "
+                                      "of the file, or restore it from a backup.")
+                           .arg(native(path)));
+}
+
 void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (rc & 0xff) {
+    case SQLITE_CORRUPT: {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        throw damagedFileError(!context.isEmpty() || !file ? context : QFile::decodeName(file));
+    }
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw EngineError(EngineErrorCode::RecordLocked,
@@ -45,7 +56,6 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     case SQLITE_READONLY:
         throw EngineError(EngineErrorCode::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         throw EngineError(EngineErrorCode::UnrecognizedFormat,
                           QStringLiteral("Unrecognized database format '%1'.").arg(native(context)));
     case SQLITE_FULL:
@@ -159,6 +169,7 @@ void Database::openFile(const QString& path, bool create, Access access, int ope
                 probe.step();
                 break;
             } catch (const EngineError& e) {
+                if (e.number() == EngineErrorCode::Damaged) throw damagedFileError(path);
                 if (e.number() == EngineErrorCode::UnrecognizedFormat || e.number() == EngineErrorCode::Unexpected) {
                     throw EngineError(EngineErrorCode::UnrecognizedFormat,
                                       QStringLiteral("Unrecognized database format '%1'.").arg(native(path)));

@@ -115,6 +115,9 @@ private:
 // every name passes through here and nowhere else.
 QString quoteIdentifier(const QString& name);
 
+// The error for a project file that is damaged, with what to do about it.
+EngineError damagedFileError(const QString& path);
+
 // Maps an SQLite result code to the engine error users know.
 [[noreturn]] void throwSqliteError(sqlite3* db, int rc, const QString& context = {});
 

@@ -16,6 +16,7 @@ constexpr int CannotFindFile = 3024;
 constexpr int ReadOnly = 3027;
 constexpr int OperationNotSupported = 3044;
 constexpr int FileInUse = 3045;
+constexpr int Damaged = 3049;                // a part of the file cannot be read: the file is damaged
 constexpr int ProjectBusy = 3050;            // other copies kept the file busy for as long as an opening waits
 constexpr int CannotOpenFile = 3051;         // held exclusively, no permission or read-only
 constexpr int UnknownField = 3070;           // a name in criteria that is no column

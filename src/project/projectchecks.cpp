@@ -61,6 +61,7 @@ bool checkRequiredFields(const QString& path) {
             std::exit(1);
         case EngineErrorCode::CannotOpenFile:
         case EngineErrorCode::UnrecognizedFormat:
+        case EngineErrorCode::Damaged:
         case EngineErrorCode::FileInUse:
         case EngineErrorCode::ProjectBusy:
             showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,

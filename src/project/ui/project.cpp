@@ -33,10 +33,11 @@ void setMainCaption(const QString& caption) {
     if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->setWindowTitle(caption);
 }
 
-// After a cancelled login nothing of the new project may stay half open,
-// and the windows must not go on showing the previous one while every
-// operation on it would fail: the program returns to having no project.
-void forgetProjectAfterCancelledLogin() {
+// After a cancelled login, or when the staff table cannot be read, nothing
+// of the new project may stay half open, and the windows must not go on
+// showing the previous one while every operation on it would fail: the
+// program returns to having no project.
+void forgetHalfOpenProject() {
     ProgramState& s = state();
     if (s.ProjectDb) s.ProjectDb->close();
     s.ProjectDb.reset();
@@ -145,7 +146,7 @@ void OpenProject(const QString& requestedPath) {
     QString user;
     reportingStep(openLabel, [&] { user = UserLogin(); });
     if (user.isEmpty()) {
-        forgetProjectAfterCancelledLogin();
+        forgetHalfOpenProject();
         return;
     }
 
@@ -211,9 +212,16 @@ void OpenProject(const QString& requestedPath) {
         }
     }
 
-    reportingStep(openLabel, [&] { Fill_List(firstRecords.get(), secondRecords.get()); });
+    bool listed = false;
+    reportingStep(openLabel, [&] { listed = Fill_List(firstRecords.get(), secondRecords.get()); });
     firstRecords.reset();
     secondRecords.reset();
+    // A project whose staff cannot be read at all is not opened: there is
+    // nothing in it to work on, and nothing to do but restore it.
+    if (!listed) {
+        forgetHalfOpenProject();
+        return;
+    }
     s.staffList->setEnabled(true);
     // The names are placed only now: the list was empty when the floor loaded.
     reportingStep(openLabel, [&] {

@@ -8,6 +8,7 @@
 #include "project/ui/frmlogin.h"
 #include "project/ui/project.h"
 #include "options/options.h"
+#include "damagedfile.h"
 #include "projectfile.h"
 #include "secondcopy.h"
 #include "testpictures.h"
@@ -216,6 +217,60 @@ TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
     }
     for (auto& writer : writers) EXPECT_EQ(writer->process.state(), QProcess::Running) << writer->lastLine.toStdString();
     RecordProperty("longestOpeningMs", int(longest));
+}
+
+TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
+    const QString path = makeProject(QStringLiteral("Damaged.tlm"));
+    {
+        auto db = Database::open(path);
+        db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 3; i <= 400; ++i) {
+            staff->addNew();
+            staff->setValue(QStringLiteral("LoadIndex"), i);
+            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
+            staff->setValue(QStringLiteral("Notes"), i % 40 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-"));
+            staff->update();
+        }
+    }
+    breakOverflowChains(path, QStringLiteral("Tallimar"), 3);
+    dialogs->expectMessage(QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
+                                          "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
+
+    OpenProject(path);
+
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().staffList->count(), 397);
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  397 of  397"));
+}
+
+TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeListedIsNotOpened) {
+    const QString good = makeProject(QStringLiteral("Good.tlm"));
+    OpenProject(good);
+    const QString path = makeProject(QStringLiteral("Unlisted.tlm"));
+    {
+        auto db = Database::open(path);
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 3; i <= 400; ++i) {
+            staff->addNew();
+            staff->setValue(QStringLiteral("LoadIndex"), i);
+            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
+            staff->update();
+        }
+    }
+    const std::vector<int> leaves = pagesOfTable(path, QStringLiteral("Tallimar"), QStringLiteral("leaf"));
+    ASSERT_GE(leaves.size(), 2u);
+    overwritePage(path, leaves[1], 0, QByteArray(8, '\x55'));
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. The project file '") + path +
+                           QStringLiteral("' is damaged: a part of it cannot be read. Work on a copy of the file, or "
+                                          "restore it from a backup."));
+
+    OpenProject(path);
+
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(state().ProjectPath, good);
+    EXPECT_EQ(state().staffList->count(), 2);
 }
 
 TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
