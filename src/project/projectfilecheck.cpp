@@ -111,9 +111,11 @@ StaffFindings readStaffFindings(Database& db) {
     return tally.findings();
 }
 
-bool fileIsDamaged(Database& db) {
+bool fileIsDamaged(Database& db, const QString& table) {
     try {
-        SqliteStatement check(db.handle(), QStringLiteral("PRAGMA quick_check(1)"));
+        const QString stored = table.isEmpty() ? QString() : db.storedTableName(table);
+        SqliteStatement check(db.handle(), stored.isEmpty() ? QStringLiteral("PRAGMA quick_check(1)")
+                                                            : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
         return !check.step() || check.column(0).toString() != QLatin1String("ok");
     } catch (const EngineError& e) {
         return isDamage(e);
@@ -152,6 +154,11 @@ QString staffFindingsMessage(const StaffFindings& f) {
                           QStringLiteral(").");
     }
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString staffTableUnreadableMessage() {
+    return QStringLiteral("The staff members of this project cannot be read: the project file is damaged.\n\nWork on a "
+                          "copy of the file, or restore the file from a backup.");
 }
 
 ProjectFileCheck checkProjectFile(Database& db) {

@@ -58,14 +58,19 @@ std::optional<int> usableLoadIndex(const QVariant& storedValue);
 // staff table itself cannot be read.
 StaffFindings readStaffFindings(Database& db);
 
-// The file's own quick check of its structure; true when it finds damage
-// (or cannot run for damage).
-bool fileIsDamaged(Database& db);
+// The file's own quick check of its structure, of one table or (without a
+// name) of the whole file; true when it finds damage (or cannot run for
+// damage). A damaged list of rows can lose members without any read failing:
+// this is what tells.
+bool fileIsDamaged(Database& db, const QString& table = QString());
 
 // The message for the user about members left out of the list, once for
 // the whole list: how many could not be read, that the file is damaged and
 // what to do, how many have no usable number. "" when there is nothing to say.
 QString staffFindingsMessage(const StaffFindings& findings);
+
+// The message for a project none of whose staff members can be read.
+QString staffTableUnreadableMessage();
 
 // The whole check of a project file: the file's integrity check and what
 // reading the staff table finds.

@@ -187,13 +187,15 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
     s.staffList->setCaption(staffListCaption(count, count));
 
     StaffFindings& findings = tally.findings();
-    if (findings.anything()) {
-        // Members without a usable number or values that cannot be read
-        // may be the first signs of a damaged file; the file's own check
-        // tells, so the report can say so.
-        if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.ProjectDb);
-        showMessage(staffFindingsMessage(findings), MessageButtons::Ok, MessageIcon::Exclamation);
+    // Not one of the members can be read: the staff table itself is lost.
+    if (rows > 0 && findings.unreadable == rows) {
+        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
+        return false;
     }
+    // A damaged list of rows loses members without any read failing; the
+    // file's own check of the staff table, quick beside reading it, tells.
+    if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.ProjectDb, staffTableName());
+    if (findings.anything()) showMessage(staffFindingsMessage(findings), MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
 

@@ -14,7 +14,8 @@ class Recordset;
 //
 // Members that cannot be listed (rows that cannot be read, numbers that
 // cannot be used) are told in one message after the list is filled. False
-// when the staff table itself cannot be read (the failure is shown).
+// when the staff table itself cannot be read, not even one member of it (the
+// failure is shown).
 bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records);
 
 // "Smith, Anna", with "- " in front when the member is on no floorplan.

@@ -175,6 +175,24 @@ TEST_F(StaffListTest, MembersThatCannotBeReadAreToldOnceAndTheOthersListed) {
     EXPECT_TRUE(names.contains(QStringLiteral("- Member 200,  ")));
 }
 
+TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
+    ProjectFile project(folder.filePath(QStringLiteral("lost.tlm")));
+    for (int i = 1; i <= 60; ++i) project.addStaff(i, QStringLiteral("Member %1").arg(i), QStringLiteral("Sam"));
+    project.close();
+    const std::vector<int> pages = pagesOfTable(project.path(), QStringLiteral("Tallimar"), QStringLiteral("leaf"));
+    ASSERT_EQ(pages.size(), 1u);
+    // A byte of the page's list of rows: the rows after it are no longer found.
+    overwritePage(project.path(), pages[0], 25, QByteArray(1, '\xff'));
+    state().ProjectDb = Database::open(project.path());
+    dialogs->expectMessage(QStringLiteral("The project file is damaged.\n\nWork on a copy of the file, or restore the "
+                                          "file from a backup."));
+
+    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+
+    EXPECT_LT(state().staffList->count(), 60);
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+}
+
 TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
     StaffListModel model;
     model.setEntries({{QStringLiteral("smith, b"), 1}, {QStringLiteral("Adams, c"), 2}, {QStringLiteral("- Zed, a"), 3}});

@@ -245,32 +245,60 @@ TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
     EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  397 of  397"));
 }
 
-TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeListedIsNotOpened) {
+TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
     const QString good = makeProject(QStringLiteral("Good.tlm"));
     OpenProject(good);
-    const QString path = makeProject(QStringLiteral("Unlisted.tlm"));
-    {
-        auto db = Database::open(path);
-        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
-        for (int i = 3; i <= 400; ++i) {
-            staff->addNew();
-            staff->setValue(QStringLiteral("LoadIndex"), i);
-            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
-            staff->update();
+    enum class Damage { ListOfRows, EveryRow };
+    const struct {
+        const char* what;
+        Damage damage;
+    } cases[] = {{"the list of rows cannot be read", Damage::ListOfRows}, {"no row can be read", Damage::EveryRow}};
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("Unread%1.tlm").arg(number++));
+        {
+            ProjectFile project(path);
+            project.addUser(QStringLiteral("Default"));
+            project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+            const int members = c.damage == Damage::EveryRow ? 4 : 400;
+            for (int i = 1; i <= members; ++i) {
+                project.addRow(QStringLiteral("Tallimar"),
+                               {{QStringLiteral("LoadIndex"), i},
+                                {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i)},
+                                {QStringLiteral("Notes"), c.damage == Damage::EveryRow ? QString(9000, QLatin1Char('n'))
+                                                                                        : QStringLiteral("-")}});
+            }
+        }
+        if (c.damage == Damage::EveryRow) {
+            breakOverflowChains(path, QStringLiteral("Tallimar"), 4);
+            dialogs->expectMessage(QStringLiteral("The staff members of this project cannot be read: the project file "
+                                                  "is damaged.\n\nWork on a copy of the file, or restore the file "
+                                                  "from a backup."));
+        } else {
+            const std::vector<int> leaves = pagesOfTable(path, QStringLiteral("Tallimar"), QStringLiteral("leaf"));
+            ASSERT_GE(leaves.size(), 2u);
+            overwritePage(path, leaves[1], 0, QByteArray(8, '\x55'));
+            dialogs->expectMessage(QStringLiteral("Cannot open the project. The project file '") + path +
+                                   QStringLiteral("' is damaged: a part of it cannot be read. Work on a copy of the "
+                                                  "file, or restore it from a backup."));
+        }
+
+        OpenProject(path);
+
+        dialogs->verifyAllConsumed();
+        EXPECT_EQ(dialogs->shown().size(), 1u);
+        dialogs->clear();
+        if (c.damage == Damage::ListOfRows) {
+            // Refused before anything of the open project was let go.
+            EXPECT_EQ(state().ProjectPath, good);
+            EXPECT_EQ(state().staffList->count(), 2);
+        } else {
+            EXPECT_FALSE(state().ProjectDb);
+            EXPECT_EQ(state().ProjectPath, QString());
+            EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
         }
     }
-    const std::vector<int> leaves = pagesOfTable(path, QStringLiteral("Tallimar"), QStringLiteral("leaf"));
-    ASSERT_GE(leaves.size(), 2u);
-    overwritePage(path, leaves[1], 0, QByteArray(8, '\x55'));
-    dialogs->expectMessage(QStringLiteral("Cannot open the project. The project file '") + path +
-                           QStringLiteral("' is damaged: a part of it cannot be read. Work on a copy of the file, or "
-                                          "restore it from a backup."));
-
-    OpenProject(path);
-
-    EXPECT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(state().ProjectPath, good);
-    EXPECT_EQ(state().staffList->count(), 2);
 }
 
 TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
