@@ -181,16 +181,19 @@ TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
     project.close();
     const std::vector<int> pages = pagesOfTable(project.path(), QStringLiteral("Tallimar"), QStringLiteral("leaf"));
     ASSERT_EQ(pages.size(), 1u);
-    // A byte of the page's list of rows: the rows after it are no longer found.
+    // A byte of the page's list of rows: the rows after it are no longer
+    // found, and one of them may point at whatever the page's free room holds.
     overwritePage(project.path(), pages[0], 25, QByteArray(1, '\xff'));
     state().ProjectDb = Database::open(project.path());
-    dialogs->expectMessage(QStringLiteral("The project file is damaged.\n\nWork on a copy of the file, or restore the "
-                                          "file from a backup."));
+    dialogs->expectMessage(QStringLiteral("The project file is damaged"));
 
     EXPECT_TRUE(Fill_List(nullptr, nullptr));
 
     EXPECT_LT(state().staffList->count(), 60);
-    EXPECT_EQ(dialogs->shown().size(), 1u);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.endsWith(
+        QStringLiteral("\n\nWork on a copy of the file, or restore the file from a backup.")))
+        << dialogs->shown()[0].text.toStdString();
 }
 
 TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
