@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "platform/dates.h"
 #include "platform/database.h"
+#include "platform/displaytext.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
@@ -163,8 +164,11 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                 s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
                 s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
                 s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
-                s.DisplayField1.Values[size_t(slot)] = value1;
-                s.DisplayField2.Values[size_t(slot)] = value2;
+                // The values are kept as they are shown: a value of megabytes
+                // would otherwise be held for every member as long as the
+                // project is open.
+                s.DisplayField1.Values[size_t(slot)] = displayText(value1);
+                s.DisplayField2.Values[size_t(slot)] = displayText(value2);
             } catch (const EngineError& e) {
                 // A record another copy deleted a moment ago is simply not listed.
                 if (e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted) {
