@@ -1,7 +1,9 @@
 #include "project/autologin.h"
 
+#include "app/programstate.h"
 #include "platform/engineerror.h"
 #include "platform/messages.h"
+#include "platform/settingsstore.h"
 
 #include <sodium.h>
 
@@ -139,6 +141,8 @@ std::optional<Mac> macOf(const QString& value) {
 }
 
 }  // namespace
+
+QString autoLoginKeyFolder() { return state().settings ? state().settings->folder() : QString(); }
 
 QString autoLoginKeyPath(const QString& keyFolder) { return QDir(keyFolder).filePath(KeyFileName); }
 

@@ -15,6 +15,9 @@ namespace tallimar {
 // name only, and it stops opening the project once the user's password
 // changes (the stored digest changes with it).
 
+// The folder the program keeps the key in: the settings store's own, in the
+// user's configuration folder ("" when no store is installed).
+QString autoLoginKeyFolder();
 // The file that holds the key in a configuration folder.
 QString autoLoginKeyPath(const QString& keyFolder);
 

@@ -86,9 +86,6 @@ void replaceClearTextPassword(const QVariant& stored, const UserPermissions& use
     }
 }
 
-// The folder of the automatic login's key: the settings store's own.
-QString autoLoginKeyFolder() { return state().settings ? state().settings->folder() : QString(); }
-
 // One try with the name and password in CurrentUser; true when they log in.
 bool tryLogin() {
     ProgramState& s = state();
