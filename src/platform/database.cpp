@@ -7,7 +7,6 @@
 
 #include <sqlite3.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -218,9 +217,8 @@ void Database::setLockTimeout(int milliseconds) {
 // keep missing those moments.
 int Database::onBusy(void* database, int tries) {
     auto* self = static_cast<Database*>(database);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (tries == 0) self->busySinceMs_ = now;
-    if (now - self->busySinceMs_ >= self->busyWaitMs_) return 0;
+    if (tries == 0) self->busySince_.start();
+    if (self->busySince_.elapsed() >= self->busyWaitMs_) return 0;
     const int micros = tries < 20 ? 500 : 1000 + int(QRandomGenerator::global()->bounded(2000));
     std::this_thread::sleep_for(std::chrono::microseconds(micros));
     return 1;

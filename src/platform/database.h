@@ -3,6 +3,7 @@
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -105,7 +106,7 @@ private:
     QString path_;
     int lockTimeoutMs_ = DefaultLockTimeoutMs;
     int busyWaitMs_ = DefaultLockTimeoutMs;  // what the file's own locks are waited for
-    qint64 busySinceMs_ = 0;
+    QElapsedTimer busySince_;
     std::shared_ptr<LockFile> locks_;
     Access fileAccess_ = Access::Shared;
     int schemaGeneration_ = 0;

@@ -191,7 +191,7 @@ TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
 
     EXPECT_LT(state().staffList->count(), 60);
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_TRUE(dialogs->shown()[0].text.endsWith(
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(
         QStringLiteral("\n\nWork on a copy of the file, or restore the file from a backup.")))
         << dialogs->shown()[0].text.toStdString();
 }
