@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <chrono>
