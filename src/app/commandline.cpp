@@ -95,8 +95,16 @@ QString ParseCommandLine(const QString& commandLine) {
 
     if (switchesAt >= 0) {
         const QString switches = text.mid(switchesAt);
-        if (auto name = switchValue(switches, u"/U")) state().CurrentUser.UserName = *name;
-        if (auto password = switchValue(switches, u"/P")) state().CurrentUser.Password = *password;
+        // The password is taken as a password, whatever it looks like.
+        UserPermissions& user = state().CurrentUser;
+        if (auto name = switchValue(switches, u"/U")) {
+            user.UserName = *name;
+            user.AutoLoginValue.clear();
+        }
+        if (auto password = switchValue(switches, u"/P")) {
+            user.Password = *password;
+            user.AutoLoginValue.clear();
+        }
     }
 
     // The uninstaller of old installations hands its own name on; it is no project.

@@ -25,6 +25,11 @@ constexpr int MaxLoadIndex = 32000;
 struct UserPermissions {
     QString UserName;
     QString Password;
+    // What the settings store keeps for the automatic login (see
+    // project/autologin.h); tried instead of Password while it is set. Only
+    // the options fill it: nothing typed or given on the command line is
+    // ever taken for it.
+    QString AutoLoginValue;
     bool AddUsers = false;
     bool RemoveUsers = false;
     bool AddFloors = false;

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/settingsstore.h"
+#include "project/autologin.h"
 
 #include <QFileInfo>
 
@@ -68,7 +69,10 @@ void readFormSize(const QString& key, int& member) {
 
 QString ProjectSectionName(const QString& projectPath) {
     const QString name = fileNamePart(projectPath);
-    return name.left(std::max<qsizetype>(0, name.size() - 4));
+    // A name of four characters or fewer would leave no section at all, and
+    // every option of the project would fail to be read or stored.
+    if (name.size() <= 4) return name;
+    return name.left(name.size() - 4);
 }
 
 void Get_Options(const QString& /*projectPath*/) {
@@ -91,7 +95,14 @@ void Get_Options(const QString& /*projectPath*/) {
     // the command line or from the previous login is tried first.
     o.AutoLogin = false;
     if (s.CurrentUser.UserName.isEmpty()) {
-        readText(general, GeneralKey::Password, QString(), s.CurrentUser.Password);
+        // The stored value proves an earlier login on this account (see
+        // project/autologin.h); any other text there counts as a password.
+        QString stored;
+        readText(general, GeneralKey::Password, QString(), stored);
+        s.CurrentUser.AutoLoginValue.clear();
+        s.CurrentUser.Password.clear();
+        if (isAutoLoginValue(stored)) s.CurrentUser.AutoLoginValue = stored;
+        else s.CurrentUser.Password = stored;
         readText(general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
         o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
     }

@@ -22,6 +22,8 @@ inline const QString DisplayToolTips = QStringLiteral("Display Tool tips");
 inline const QString DuplicateNameWarning = QStringLiteral("Duplicate Name Warning");
 inline const QString DuplicateExtWarning = QStringLiteral("Duplicate Ext Warning");
 inline const QString LoginName = QStringLiteral("LoginName");
+// Holds the value of autoLoginValue (project/autologin.h) for LoginName, not
+// a password nor a digest.
 inline const QString Password = QStringLiteral("Password");
 }  // namespace GeneralKey
 
@@ -55,6 +57,8 @@ constexpr int MinimumUserFormHeight = 2900;
 // The section of a project's options: the file name of the path without its
 // folder, less its last four characters ("/data/OFFICE.TLM" gives "OFFICE";
 // a name without an extension loses its last four characters all the same).
+// A file name of four characters or fewer is its own section ("/data/Plan"
+// gives "Plan"), since an empty section cannot hold options.
 QString ProjectSectionName(const QString& projectPath);
 
 // Loads the options of the open project (the section is taken from

@@ -8,9 +8,14 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace tallimar {
 
@@ -29,9 +34,20 @@ QString quoteIdentifier(const QString& name) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+EngineError damagedFileError(const QString& path) {
+    return EngineError(EngineErrorCode::Damaged,
+                       QStringLiteral("The project file '%1' is damaged: a part of it cannot be read. Work on a copy "
+                                      "of the file, or restore it from a backup.")
+                           .arg(native(path)));
+}
+
 void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (rc & 0xff) {
+    case SQLITE_CORRUPT: {
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        throw damagedFileError(!context.isEmpty() || !file ? context : QFile::decodeName(file));
+    }
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw EngineError(EngineErrorCode::RecordLocked,
@@ -39,7 +55,6 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     case SQLITE_READONLY:
         throw EngineError(EngineErrorCode::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         throw EngineError(EngineErrorCode::UnrecognizedFormat,
                           QStringLiteral("Unrecognized database format '%1'.").arg(native(context)));
     case SQLITE_FULL:
@@ -59,9 +74,9 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     }
 }
 
-std::shared_ptr<Database> Database::open(const QString& path, Access access) {
+std::shared_ptr<Database> Database::open(const QString& path, Access access, int openingWaitMs) {
     std::shared_ptr<Database> db(new Database());
-    db->openFile(path, false, access);
+    db->openFile(path, false, access, openingWaitMs);
     return db;
 }
 
@@ -70,13 +85,13 @@ std::shared_ptr<Database> Database::create(const QString& path) {
         throw EngineError(3204, QStringLiteral("Database already exists."));
     }
     std::shared_ptr<Database> db(new Database());
-    db->openFile(path, true, Access::Shared);
+    db->openFile(path, true, Access::Shared, OpeningWaitMs);
     return db;
 }
 
 Database::~Database() { close(); }
 
-void Database::openFile(const QString& path, bool create, Access access) {
+void Database::openFile(const QString& path, bool create, Access access, int openingWaitMs) {
     path_ = path;
     const QFileInfo info(path);
     if (!create) {
@@ -122,10 +137,11 @@ void Database::openFile(const QString& path, bool create, Access access) {
         sqlite3_close(db_);
         db_ = nullptr;
         releaseFileClaim();
+        LockFile::removeIfUnclaimed(path);
         throwSqliteError(nullptr, rc, path);
     }
     sqlite3_extended_result_codes(db_, 0);
-    sqlite3_busy_timeout(db_, lockTimeoutMs_);
+    sqlite3_busy_handler(db_, &Database::onBusy, this);
     registerCriteriaFunctions(db_);
 
     try {
@@ -134,28 +150,42 @@ void Database::openFile(const QString& path, bool create, Access access) {
                               QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.")
                                   .arg(native(path)));
         }
-        // Reading the schema tells a database from any other file, and a file
-        // another program holds locked from one that is free.
-        SqliteStatement probe(db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        probe.setBusyError(EngineErrorCode::CannotOpenFile,
-                           QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another "
-                                          "user, or you need permission to view its data.")
-                               .arg(native(path)));
-        try {
-            probe.step();
-        } catch (const EngineError& e) {
-            if (e.number() == EngineErrorCode::UnrecognizedFormat || e.number() == EngineErrorCode::Unexpected) {
-                throw EngineError(EngineErrorCode::UnrecognizedFormat,
-                                  QStringLiteral("Unrecognized database format '%1'.").arg(native(path)));
+        // Reading the schema tells a database from any other file. Other
+        // copies saving all the while can keep it from being read for a
+        // moment, so the read is tried again for as long as an opening
+        // waits; a file still busy then is reported as busy.
+        const EngineError busy(EngineErrorCode::ProjectBusy,
+                               QStringLiteral("The project '%1' is busy: other users are saving changes to it. Try "
+                                              "again in a moment.")
+                                   .arg(native(path)));
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            busyWaitMs_ = int(std::max<qint64>(1, openingWaitMs - waited.elapsed()));
+            try {
+                SqliteStatement probe(db_, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                probe.setBusyError(busy.number(), busy.description());
+                probe.step();
+                break;
+            } catch (const EngineError& e) {
+                if (e.number() == EngineErrorCode::Damaged) throw damagedFileError(path);
+                if (e.number() == EngineErrorCode::UnrecognizedFormat || e.number() == EngineErrorCode::Unexpected) {
+                    throw EngineError(EngineErrorCode::UnrecognizedFormat,
+                                      QStringLiteral("Unrecognized database format '%1'.").arg(native(path)));
+                }
+                if (e.number() != busy.number() || waited.elapsed() >= openingWaitMs) throw;
             }
-            throw;
         }
+        busyWaitMs_ = lockTimeoutMs_;
         if (create) {
             execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
             execute(QStringLiteral("PRAGMA user_version = 1"));
         }
     } catch (...) {
+        // A file that is no database, or could not be used, keeps no lock
+        // file beside it unless another copy has the project open.
         close();
+        LockFile::removeIfUnclaimed(path);
         throw;
     }
 }
@@ -178,7 +208,20 @@ void Database::close() {
 
 void Database::setLockTimeout(int milliseconds) {
     lockTimeoutMs_ = milliseconds;
-    if (db_) sqlite3_busy_timeout(db_, milliseconds);
+    busyWaitMs_ = milliseconds;
+}
+
+// Waits out another copy's write. The file is free only for moments between
+// the writes of several busy copies, so it is looked at again often, at
+// slightly uneven times, rather than at ever longer intervals that would
+// keep missing those moments.
+int Database::onBusy(void* database, int tries) {
+    auto* self = static_cast<Database*>(database);
+    if (tries == 0) self->busySince_.start();
+    if (self->busySince_.elapsed() >= self->busyWaitMs_) return 0;
+    const int micros = tries < 20 ? 500 : 1000 + int(QRandomGenerator::global()->bounded(2000));
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    return 1;
 }
 
 sqlite3* Database::handle() const {

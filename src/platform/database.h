@@ -3,6 +3,7 @@
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +27,21 @@ class Database : public std::enable_shared_from_this<Database> {
 public:
     enum class Access { Shared, Exclusive };
 
+    // How long an operation waits for a claim of another copy, or for the
+    // file while another copy writes to it, before reporting it locked.
+    static constexpr int DefaultLockTimeoutMs = 2000;
+    // How long opening a project waits for a file other copies keep busy:
+    // longer than any other operation, since an opening is rare and the
+    // person who asked for it is waiting. Database::open waits this long for
+    // its first read; the rest of an opening sets it with setLockTimeout.
+    static constexpr int OpeningWaitMs = 12000;
+
     // Opens an existing file read-write. A file that is read-only, held
     // exclusively, empty or no database at all is refused with an error.
-    static std::shared_ptr<Database> open(const QString& path, Access access = Access::Shared);
+    // The first read waits up to openingWaitMs for a file other copies keep
+    // busy, then reports it busy (ProjectBusy).
+    static std::shared_ptr<Database> open(const QString& path, Access access = Access::Shared,
+                                          int openingWaitMs = OpeningWaitMs);
     // Makes a new, empty database file; an existing file is an error.
     static std::shared_ptr<Database> create(const QString& path);
 
@@ -40,8 +53,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
 
-    // How long a claim held by another copy is waited for before it is
-    // reported as locked.
+    // How long a claim held by another copy, or the file while another copy
+    // writes to it, is waited for before it is reported as locked.
     void setLockTimeout(int milliseconds);
     int lockTimeout() const { return lockTimeoutMs_; }
 
@@ -81,15 +94,19 @@ public:
 
 private:
     Database() = default;
-    void openFile(const QString& path, bool create, Access access);
+    void openFile(const QString& path, bool create, Access access, int openingWaitMs);
     void rebuildTable(const QString& table, const std::vector<FieldDef>& newFields,
                       const std::vector<QString>& sourceColumns);
     void withTableClaimed(const QString& table, const std::function<void()>& change);
     void releaseFileClaim();
 
+    static int onBusy(void* database, int tries);
+
     sqlite3* db_ = nullptr;
     QString path_;
-    int lockTimeoutMs_ = 2000;
+    int lockTimeoutMs_ = DefaultLockTimeoutMs;
+    int busyWaitMs_ = DefaultLockTimeoutMs;  // what the file's own locks are waited for
+    QElapsedTimer busySince_;
     std::shared_ptr<LockFile> locks_;
     Access fileAccess_ = Access::Shared;
     int schemaGeneration_ = 0;
@@ -98,6 +115,9 @@ private:
 // Quotes a table or column name for SQL. Names cannot be bound as values, so
 // every name passes through here and nowhere else.
 QString quoteIdentifier(const QString& name);
+
+// The error for a project file that is damaged, with what to do about it.
+EngineError damagedFileError(const QString& path);
 
 // Maps an SQLite result code to the engine error users know.
 [[noreturn]] void throwSqliteError(sqlite3* db, int rc, const QString& context = {});

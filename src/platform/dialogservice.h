@@ -20,6 +20,7 @@ struct FileDialogRequest {
     QStringList filterPatterns;
     int selectedFilter = 0;
     QString fileName;          // proposed name, or the folder to start in
+    QString defaultSuffix;     // added to a chosen name that has no suffix, as "tlm"
     bool promptOverwrite = false;
     bool fileMustExist = false;
     bool pathMustExist = false;

@@ -39,6 +39,32 @@ std::map<QString, std::weak_ptr<LockFile>>& registry() {
     return files;
 }
 
+// The name the whole process knows a project's lock file by.
+QString registryKey(const QString& projectPath) {
+    const QString canonical = QFileInfo(projectPath).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(projectPath).absoluteFilePath() : canonical;
+}
+
+bool sameFile(int fd, const QString& path) {
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(fd, &open) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool lockWholeFile(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;  // to the end, however far claims reach
+    while (::fcntl(fd, F_SETLK, &lock) != 0) {
+        if (errno == EINTR) continue;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString LockFile::lockPathFor(const QString& projectPath) {
@@ -46,8 +72,7 @@ QString LockFile::lockPathFor(const QString& projectPath) {
 }
 
 std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
-    const QString canonical = QFileInfo(projectPath).canonicalFilePath();
-    const QString key = canonical.isEmpty() ? QFileInfo(projectPath).absoluteFilePath() : canonical;
+    const QString key = registryKey(projectPath);
     std::lock_guard<std::mutex> guard(registryMutex);
     auto& files = registry();
     if (auto it = files.find(key); it != files.end()) {
@@ -61,9 +86,55 @@ std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
                                          "so other users' changes could not be told apart from yours.")
                               .arg(QDir::toNativeSeparators(projectPath)));
     }
-    auto file = std::shared_ptr<LockFile>(new LockFile(fd));
+    auto file = std::shared_ptr<LockFile>(new LockFile(fd, lockPathFor(key)));
     files[key] = file;
     return file;
+}
+
+void LockFile::removeIfUnclaimed(const QString& projectPath) {
+    const QString key = registryKey(projectPath);
+    std::lock_guard<std::mutex> guard(registryMutex);
+    auto& files = registry();
+    // This process's own claims are not seen by a lock of its own, so a lock
+    // file still in use here is asked through its own object.
+    if (auto it = files.find(key); it != files.end()) {
+        if (auto existing = it->second.lock()) {
+            existing->removeWhenUnclaimed();
+            return;
+        }
+    }
+    const QString lockPath = lockPathFor(key);
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    LockFile unused(fd, lockPath);
+    unused.removeWhenUnclaimed();
+}
+
+void LockFile::removeWhenUnclaimed() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (holdsAnyClaim()) return;
+    // Holding every byte shows that no other process holds any; while it is
+    // held, nobody can take a first claim in the file being removed.
+    if (!lockWholeFile(fd_, F_WRLCK)) return;
+    if (stillInPlace()) ::unlink(QFile::encodeName(path_).constData());
+    lockWholeFile(fd_, F_UNLCK);
+}
+
+bool LockFile::holdsAnyClaim() const {
+    for (const auto& [offset, held] : held_) {
+        if (held.shared > 0 || held.exclusive > 0) return true;
+    }
+    return false;
+}
+
+bool LockFile::stillInPlace() const { return sameFile(fd_, path_); }
+
+bool LockFile::reopen() {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    ::close(fd_);
+    fd_ = fd;
+    return true;
 }
 
 LockFile::~LockFile() {
@@ -104,9 +175,22 @@ bool LockFile::acquire(quint64 offset, Mode mode, int timeoutMs) {
     const short type = mode == Mode::Shared ? F_RDLCK : F_WRLCK;
     QElapsedTimer timer;
     timer.start();
-    while (!trySystemLock(offset, type)) {
+    for (;;) {
+        if (trySystemLock(offset, type)) {
+            // A first claim may have been taken in a lock file that another
+            // copy removed meanwhile (see removeIfUnclaimed); it is taken
+            // again in the file now at the path. A copy holding any claim
+            // keeps its file from being removed.
+            if (holdsAnyClaim() || stillInPlace()) break;
+            trySystemLock(offset, F_UNLCK);
+            if (!reopen()) {
+                if (held_[offset].shared == 0 && held_[offset].exclusive == 0) held_.erase(offset);
+                return false;
+            }
+            continue;
+        }
         if (timer.elapsed() >= timeoutMs) {
-            if (held.shared == 0 && held.exclusive == 0) held_.erase(offset);
+            if (held_[offset].shared == 0 && held_[offset].exclusive == 0) held_.erase(offset);
             return false;
         }
         guard.unlock();

@@ -35,15 +35,28 @@ public:
 
     static QString lockPathFor(const QString& projectPath);
 
+    // Removes a project's lock file when no copy of the program holds any
+    // claim in it, as after an opening that failed: a file that turned out
+    // to be no project keeps nothing beside it. A copy that opened the lock
+    // file a moment before finds it gone when it first claims something,
+    // and makes it again (see acquire), so no two copies ever lock in two
+    // different files.
+    static void removeIfUnclaimed(const QString& projectPath);
+
 private:
-    explicit LockFile(int fd) : fd_(fd) {}
+    LockFile(int fd, const QString& path) : fd_(fd), path_(path) {}
     bool trySystemLock(quint64 offset, short type);
+    bool holdsAnyClaim() const;
+    bool stillInPlace() const;
+    bool reopen();
+    void removeWhenUnclaimed();
 
     struct Held {
         int shared = 0;
         int exclusive = 0;
     };
     int fd_;
+    QString path_;  // of the lock file
     std::mutex mutex_;
     std::map<quint64, Held> held_;
 };

@@ -18,6 +18,9 @@ constexpr int BlockSize = 256;
 
 EngineError noCurrentRecord() { return EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); }
 EngineError recordDeleted() { return EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted.")); }
+bool isDamage(const EngineError& e) {
+    return e.number() == EngineErrorCode::Damaged || e.number() == EngineErrorCode::UnrecognizedFormat;
+}
 EngineError notEditing() {
     return EngineError(EngineErrorCode::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
 }
@@ -80,6 +83,7 @@ void Recordset::checkSchema() {
 void Recordset::invalidateCaches() {
     blockStart_ = -1;
     blockRows_.clear();
+    blockStored_.clear();
     blockPresent_.clear();
 }
 
@@ -164,21 +168,36 @@ void Recordset::loadBlock(int position) {
     statement.bind(2, rowids_[size_t(end - 1)]);
     blockStart_ = -1;
     blockRows_.assign(size_t(end - position), {});
-    blockPresent_.assign(size_t(end - position), false);
+    blockStored_.assign(size_t(end - position), {});
+    blockPresent_.assign(size_t(end - position), RowState::Missing);
+    auto keep = [&](int at, const SqliteStatement& source) {
+        std::vector<QVariant>& stored = blockStored_[size_t(at - position)];
+        std::vector<QVariant>& row = blockRows_[size_t(at - position)];
+        stored.resize(fields_.size());
+        row.resize(fields_.size());
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            if (deferred_[i]) continue;
+            stored[i] = source.column(int(i) + 1);
+            row[i] = fromStoredValue(fields_[i], stored[i]);
+        }
+        blockPresent_[size_t(at - position)] = RowState::Present;
+    };
     int next = position;
     try {
         while (statement.step() && next < end) {
             const qint64 rowid = statement.columnInt(0);
             while (next < end && rowids_[size_t(next)] < rowid) ++next;
             if (next >= end || rowids_[size_t(next)] != rowid) continue;
-            std::vector<QVariant>& row = blockRows_[size_t(next - position)];
-            row.resize(fields_.size());
-            for (size_t i = 0; i < fields_.size(); ++i) {
-                if (!deferred_[i]) row[i] = fromStoredValue(fields_[i], statement.column(int(i) + 1));
-            }
-            blockPresent_[size_t(next - position)] = true;
+            keep(next, statement);
             ++next;
         }
+    } catch (const EngineError& e) {
+        statement.reset();
+        if (!isDamage(e)) throw;
+        // A damaged part of the file spoils the read of the whole block: the
+        // records are read one at a time instead, so that only those that
+        // really lie in the damaged part are lost.
+        loadBlockRowByRow(position, end, keep);
     } catch (...) {
         statement.reset();
         throw;
@@ -187,13 +206,49 @@ void Recordset::loadBlock(int position) {
     blockStart_ = position;
 }
 
-const std::vector<QVariant>& Recordset::currentRow() {
+void Recordset::loadBlockRowByRow(int position, int end,
+                                  const std::function<void(int, const SqliteStatement&)>& keep) {
+    QStringList columns{QStringLiteral("rowid")};
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
+    }
+    SqliteStatement one(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                           .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+    one.setBusyError(EngineErrorCode::TableLocked,
+                     QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
+    for (int at = position; at < end; ++at) {
+        one.reset();
+        one.bind(1, rowids_[size_t(at)]);
+        try {
+            if (one.step()) keep(at, one);
+        } catch (const EngineError& e) {
+            one.reset();
+            if (!isDamage(e)) throw;
+            blockPresent_[size_t(at - position)] = RowState::Damaged;
+        }
+    }
+    one.reset();
+}
+
+size_t Recordset::currentOffset() {
     if (blockStart_ < 0 || position_ < blockStart_ || position_ >= blockStart_ + int(blockRows_.size())) {
         loadBlock(position_);
     }
     const size_t offset = size_t(position_ - blockStart_);
-    if (!blockPresent_[offset]) throw recordDeleted();
-    return blockRows_[offset];
+    if (blockPresent_[offset] == RowState::Damaged) throw damagedFileError(db_->path());
+    if (blockPresent_[offset] == RowState::Missing) throw recordDeleted();
+    return offset;
+}
+
+const std::vector<QVariant>& Recordset::currentRow() { return blockRows_[currentOffset()]; }
+
+QVariant Recordset::storedValue(int index) {
+    checkSchema();
+    field(index);
+    if (editMode_ != EditMode::None) return editStored_[size_t(index)];
+    requireCurrent();
+    if (deferred_[size_t(index)]) return toStoredValue(fields_[size_t(index)], readColumn(index));
+    return blockStored_[currentOffset()][size_t(index)];
 }
 
 QVariant Recordset::readColumn(int index) {

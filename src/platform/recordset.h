@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QVariant>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +46,11 @@ public:
     // QString, byte data as QByteArray.
     QVariant value(int index);
     QVariant value(const QString& name) { return value(fieldIndex(name)); }
+    // The value as the file holds it, before it is converted to the column's
+    // type: a text or a fraction stored in a number column by another tool
+    // stays what it is.
+    QVariant storedValue(int index);
+    QVariant storedValue(const QString& name) { return storedValue(fieldIndex(name)); }
     // Only while editing (after AddNew or Edit); converts to the column's type.
     void setValue(int index, const QVariant& value);
     void setValue(const QString& name, const QVariant& value) { setValue(fieldIndex(name), value); }
@@ -81,6 +88,8 @@ private:
 
     void requireCurrent() const;
     void loadBlock(int position);
+    void loadBlockRowByRow(int position, int end, const std::function<void(int, const SqliteStatement&)>& keep);
+    size_t currentOffset();
     const std::vector<QVariant>& currentRow();
     QVariant readColumn(int index);
     void positionAt(int position);
@@ -105,10 +114,14 @@ private:
     int generation_ = 0;
     std::unique_ptr<SqliteStatement> blockStatement_;
 
-    // The block of rows read last: positions [blockStart_, blockStart_ + blockRows_.size()).
+    // The block of rows read last: positions [blockStart_, blockStart_ + blockRows_.size()),
+    // as the program's values and as stored. A record lying in a damaged
+    // part of the file is Damaged: reading it raises 3049, and it alone.
+    enum class RowState { Missing, Present, Damaged };
     int blockStart_ = -1;
     std::vector<std::vector<QVariant>> blockRows_;
-    std::vector<bool> blockPresent_;
+    std::vector<std::vector<QVariant>> blockStored_;
+    std::vector<RowState> blockPresent_;
 
     EditMode editMode_ = EditMode::None;
     std::vector<QVariant> editValues_;     // the program's values while editing

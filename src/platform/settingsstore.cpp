@@ -71,26 +71,29 @@ void requireNames(const QString& section, const QString& key) {
     }
 }
 
-// A file the program cannot use: not readable, holding bytes no text file
-// holds, or lines QSettings refuses.
-bool isUnusable(const QString& path) {
+// Why the program cannot use a file: larger than any it writes (which would
+// take long to read, at every start), not readable, holding bytes no text
+// file holds, or lines QSettings refuses.
+SettingsStore::Problem problemOf(const QString& path) {
+    if (QFileInfo(path).size() > SettingsStore::MaxFileSize) return SettingsStore::Problem::TooLarge;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return true;
-    if (file.readAll().contains('\0')) return true;
+    if (!file.open(QIODevice::ReadOnly)) return SettingsStore::Problem::Unreadable;
+    if (file.readAll().contains('\0')) return SettingsStore::Problem::Unreadable;
     file.close();
     QSettings probe(path, QSettings::IniFormat);
-    return probe.status() != QSettings::NoError;
+    return probe.status() != QSettings::NoError ? SettingsStore::Problem::Unreadable : SettingsStore::Problem::None;
 }
 
 // Keeps the bad file for whoever wants to look at it, out of the way of the
-// good one the next write makes.
-void setAside(const QString& path) {
+// good one the next write makes; returns where it is kept.
+QString setAsideFile(const QString& path) {
     const QString copy = path + QLatin1String(".bad");
     QFile::remove(copy);
     if (!QFile::rename(path, copy)) {
         QFile::copy(path, copy);
         QFile::remove(path);
     }
+    return copy;
 }
 
 }  // namespace
@@ -99,6 +102,7 @@ struct SettingsStore::Impl {
     struct Application {
         std::unique_ptr<QSettings> settings;
         bool unreadable = false;
+        SettingsStore::SetAside setAside;
     };
     QString folder;
     // By application name in lower case, since look-ups ignore case.
@@ -134,9 +138,12 @@ QSettings& SettingsStore::settingsFor(const QString& application) const {
     QDir().mkpath(impl_->folder);
     const QString path = filePath(application);
     Impl::Application entry;
-    if (QFileInfo::exists(path) && isUnusable(path)) {
-        entry.unreadable = true;
-        setAside(path);
+    if (QFileInfo::exists(path)) {
+        const Problem problem = problemOf(path);
+        if (problem != Problem::None) {
+            entry.unreadable = true;
+            entry.setAside = {path, setAsideFile(path), problem};
+        }
     }
     entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     // A file that could not be moved aside is still bad; say so.
@@ -187,6 +194,11 @@ bool SettingsStore::unreadable() const {
 bool SettingsStore::unreadable(const QString& application) const {
     settingsFor(application);
     return impl_->applications.at(application.toLower()).unreadable;
+}
+
+SettingsStore::SetAside SettingsStore::setAside(const QString& application) const {
+    settingsFor(application);
+    return impl_->applications.at(application.toLower()).setAside;
 }
 
 }  // namespace tallimar

@@ -13,12 +13,25 @@ namespace tallimar {
 // spelling already in the store, so "General" and "GENERAL" stay one section.
 //
 // Each application has its own INI file, "<application>.ini", in the store's
-// folder. A file that cannot be read as a settings file is renamed to
+// folder. A file that cannot be read as a settings file, or that is larger
+// than any the program writes (MaxFileSize), is renamed to
 // "<application>.ini.bad" (replacing an older copy) and the application starts
 // with an empty store: every value reads as its default, the first write makes
-// a good file, and unreadable() reports what happened.
+// a good file, and unreadable() and setAside() report what happened.
 class SettingsStore {
 public:
+    // Far above what the program's options ever take (a few kilobytes), and
+    // small enough to be read at once.
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
+
+    enum class Problem { None, Unreadable, TooLarge };
+    // A file that was set aside: where it was, where it is now, and why.
+    struct SetAside {
+        QString path;
+        QString copy;
+        Problem problem = Problem::None;
+    };
+
     // Uses the user's configuration folder; a folder may be given for tests.
     explicit SettingsStore(const QString& folder = {});
     ~SettingsStore();
@@ -39,6 +52,9 @@ public:
     bool unreadable() const;
     // The same for one application; opens its file if that has not happened.
     bool unreadable(const QString& application) const;
+    // What was set aside for one application when its file was opened (with
+    // Problem::None when nothing was); opens its file if that has not happened.
+    SetAside setAside(const QString& application) const;
 
     const QString& folder() const;
     // The file that holds an application's settings.

@@ -42,6 +42,24 @@ bool digestVerifies(const QString& digest, const QString& normalised) {
                                              static_cast<unsigned long long>(password.size())) == 0;
 }
 
+// Compares two secrets in a time that tells nothing of where they differ,
+// nor of their lengths: each is hashed to a fixed size first.
+bool sameSecret(const QString& a, const QString& b) {
+    requireSodium();
+    const QByteArray first = a.toUtf8();
+    const QByteArray second = b.toUtf8();
+    unsigned char firstHash[crypto_generichash_BYTES];
+    unsigned char secondHash[crypto_generichash_BYTES];
+    crypto_generichash(firstHash, sizeof firstHash, reinterpret_cast<const unsigned char*>(first.constData()),
+                       static_cast<unsigned long long>(first.size()), nullptr, 0);
+    crypto_generichash(secondHash, sizeof secondHash, reinterpret_cast<const unsigned char*>(second.constData()),
+                       static_cast<unsigned long long>(second.size()), nullptr, 0);
+    const bool same = sodium_memcmp(firstHash, secondHash, sizeof firstHash) == 0;
+    sodium_memzero(firstHash, sizeof firstHash);
+    sodium_memzero(secondHash, sizeof secondHash);
+    return same;
+}
+
 }  // namespace
 
 QString normalisedPassword(const QString& password) {
@@ -69,12 +87,8 @@ bool isDigest(const QString& text) { return text.startsWith(QLatin1String(Digest
 
 bool passwordMatches(const QVariant& stored, const QString& entered) {
     const QString storedText = stored.isNull() ? QString() : stored.toString();
-    if (isDigest(entered)) {
-        if (isDigest(storedText)) return entered == storedText;
-        return digestVerifies(entered, normalisedPassword(storedText));
-    }
     if (isDigest(storedText)) return digestVerifies(storedText, normalisedPassword(entered));
-    return normalisedPassword(storedText) == normalisedPassword(entered);
+    return sameSecret(normalisedPassword(storedText), normalisedPassword(entered));
 }
 
 void setPasswordHashLimits(unsigned long long opsLimit, std::size_t memLimit) {

@@ -24,9 +24,9 @@ bool isDigest(const QString& text);
 // Whether an entered password matches the stored value of a login's row.
 // A null or empty stored value is the empty password. A stored value that is
 // no digest (a project from before digests) is compared as normalised clear
-// text. An entered value that is itself a digest (the automatic login keeps
-// one in the settings store) is compared with a stored digest as it is, and
-// checked against a stored clear-text password.
+// text, in constant time. Whatever is entered is a password: a digest copied
+// out of a project file is checked as a password like any other text, so it
+// opens nothing.
 bool passwordMatches(const QVariant& stored, const QString& entered);
 
 // The work and memory a new digest costs. The program keeps the interactive

@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
+#include "platform/lockfile.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 
@@ -10,7 +11,23 @@
 
 namespace tallimar {
 
+namespace {
+
+bool checkRequiredFields(const QString& path);
+
+}  // namespace
+
 bool VerifyFields(const QString& path) {
+    const bool project = checkRequiredFields(path);
+    // A file that is no project keeps no lock file beside it, unless another
+    // copy has it open.
+    if (!project) LockFile::removeIfUnclaimed(path);
+    return project;
+}
+
+namespace {
+
+bool checkRequiredFields(const QString& path) {
     struct Required {
         const char* name;
         int type;
@@ -23,6 +40,7 @@ bool VerifyFields(const QString& path) {
         // A short-lived connection of its own: the open project stays as it is
         // until the new file has passed.
         auto db = Database::open(path);
+        db->setLockTimeout(Database::OpeningWaitMs);
         auto staff = db->openRecordset(staffTableName());
         for (const FieldDef& field : staff->fields()) {
             const QString name = field.name.toUpper();
@@ -43,7 +61,9 @@ bool VerifyFields(const QString& path) {
             std::exit(1);
         case EngineErrorCode::CannotOpenFile:
         case EngineErrorCode::UnrecognizedFormat:
+        case EngineErrorCode::Damaged:
         case EngineErrorCode::FileInUse:
+        case EngineErrorCode::ProjectBusy:
             showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
                         MessageIcon::Critical);
             return false;
@@ -64,6 +84,8 @@ bool VerifyFields(const QString& path) {
     }
     return true;
 }
+
+}  // namespace
 
 bool Valid_Table(const QString& tableName) {
     try {

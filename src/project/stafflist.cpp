@@ -3,10 +3,12 @@
 #include "app/programstate.h"
 #include "platform/dates.h"
 #include "platform/database.h"
+#include "platform/displaytext.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
+#include "project/projectfilecheck.h"
 #include "project/stafflistmodel.h"
 
 #include <QDateTime>
@@ -25,7 +27,7 @@ struct DisplayFieldReader {
     int staffColumn = -1;
     QHash<int, QString> byLoadIndex;
 
-    DisplayFieldReader(const DisplayFieldRef& field, Recordset* records, const Recordset& staff) {
+    DisplayFieldReader(const DisplayFieldRef& field, Recordset* records, const Recordset& staff, StaffTally& tally) {
         fromStaffTable = field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
         if (fromStaffTable) {
             if (staff.hasField(field.FieldName)) staffColumn = staff.fieldIndex(field.FieldName);
@@ -41,11 +43,18 @@ struct DisplayFieldReader {
         byLoadIndex.reserve(records->recordCount());
         if (records->recordCount() == 0) return;
         for (records->moveFirst(); !records->eof(); records->moveNext()) {
-            const QVariant key = records->value(keyColumn);
-            if (!key.isValid() || key.isNull()) continue;
-            const int loadIndex = key.toInt();
-            if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
-                byLoadIndex.insert(loadIndex, defaultValueText(records->value(valueColumn)));
+            try {
+                const QVariant key = records->value(keyColumn);
+                if (!key.isValid() || key.isNull()) continue;
+                const int loadIndex = key.toInt();
+                if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
+                    byLoadIndex.insert(loadIndex, defaultValueText(records->value(valueColumn)));
+                }
+            } catch (const EngineError& e) {
+                // A row in a damaged part of the file shows no value and is
+                // counted for the one report of the damage.
+                if (e.number() != EngineErrorCode::Damaged && e.number() != EngineErrorCode::UnrecognizedFormat) throw;
+                tally.countOtherUnreadable();
             }
         }
     }
@@ -91,7 +100,7 @@ QString staffListCaption(int shown, int total) {
     return QStringLiteral("Staff: ") + numberText(shown) + QStringLiteral(" of ") + numberText(total);
 }
 
-void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records) {
+bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records) {
     ProgramState& s = state();
     const QString label = QStringLiteral("Fill_List_ERR:");
     std::unique_ptr<Recordset> staff;
@@ -101,7 +110,7 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         rows = staff->recordCount();
     } catch (...) {
         showStandardError(label, std::current_exception());
-        return;
+        return false;
     }
     const size_t bound = size_t(rows) + 2;
     s.DisplayField1.Values.assign(bound, QString());
@@ -112,6 +121,10 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
     s.StaffLoadIndex.assign(bound, 0);
     s.LoadIndexUsed.assign(MaxLoadIndex + 1, false);
 
+    // Members left out of the list are counted, not reported one by one: a
+    // damaged file would otherwise show a message for every row it spoils.
+    StaffTally tally;
+    bool otherFailureShown = false;
     std::vector<StaffListModel::Entry> entries;
     entries.reserve(size_t(rows));
     try {
@@ -120,19 +133,22 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         const int floorColumn = staff->fieldIndex(QStringLiteral("Floor"));
         const int xColumn = staff->fieldIndex(QStringLiteral("LocationX"));
         const int yColumn = staff->fieldIndex(QStringLiteral("LocationY"));
-        const int loadIndexColumn = staff->fieldIndex(QStringLiteral("LoadIndex"));
-        DisplayFieldReader first(s.DisplayField1, displayField1Records, *staff);
-        DisplayFieldReader second(s.DisplayField2, displayField2Records, *staff);
+        // A file made by another tool may lack the column: no member has a number then.
+        const int loadIndexColumn =
+            staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
+        DisplayFieldReader first(s.DisplayField1, displayField1Records, *staff, tally);
+        DisplayFieldReader second(s.DisplayField2, displayField2Records, *staff, tally);
         auto orBlank = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString(); };
 
         int slot = 0;
         for (; !staff->eof(); staff->moveNext()) {
             try {
-                const QVariant loadIndexValue = staff->value(loadIndexColumn);
-                if (loadIndexValue.isNull() || !loadIndexValue.isValid()) continue;
-                const int loadIndex = loadIndexValue.toInt();
-                if (loadIndex < 1 || loadIndex > MaxLoadIndex || s.LoadIndexUsed[size_t(loadIndex)]) continue;
+                const QVariant storedLoadIndex = loadIndexColumn < 0 ? QVariant() : staff->storedValue(loadIndexColumn);
+                const std::optional<int> usable = usableLoadIndex(storedLoadIndex);
+                const int loadIndex = usable.value_or(0);
 
+                // Everything is read before the member is counted, so a row
+                // that cannot be read whole is counted as unreadable only.
                 const QString lastName = orBlank(staff->value(lastNameColumn));
                 const QString firstName = orBlank(staff->value(firstNameColumn));
                 const QString floor = orBlank(staff->value(floorColumn));
@@ -140,6 +156,7 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                 const QVariant y = staff->value(yColumn);
                 const QString value1 = first.valueFor(*staff, loadIndex);
                 const QString value2 = second.valueFor(*staff, loadIndex);
+                if (!tally.take(storedLoadIndex)) continue;
                 const bool placed = isPlacedOnFloor(floor);
 
                 s.LoadIndexUsed[size_t(loadIndex)] = true;
@@ -149,13 +166,23 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                 s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
                 s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
                 s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
-                s.DisplayField1.Values[size_t(slot)] = value1;
-                s.DisplayField2.Values[size_t(slot)] = value2;
+                // The values are kept as they are shown: a value of megabytes
+                // would otherwise be held for every member as long as the
+                // project is open.
+                s.DisplayField1.Values[size_t(slot)] = displayText(value1);
+                s.DisplayField2.Values[size_t(slot)] = displayText(value2);
             } catch (const EngineError& e) {
                 // A record another copy deleted a moment ago is simply not listed.
-                if (e.number() != EngineErrorCode::NoCurrentRecord && e.number() != EngineErrorCode::RecordDeleted) {
+                if (e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted) {
+                    continue;
+                }
+                // Any other failure is shown once; the rows it spoils are counted.
+                if (e.number() != EngineErrorCode::Damaged && e.number() != EngineErrorCode::UnrecognizedFormat &&
+                    !otherFailureShown) {
+                    otherFailureShown = true;
                     showStandardError(label, e);
                 }
+                tally.countUnreadable();
             }
         }
     } catch (...) {
@@ -164,6 +191,18 @@ void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
     s.staffList->setEntries(std::move(entries));
     const int count = s.staffList->count();
     s.staffList->setCaption(staffListCaption(count, count));
+
+    StaffFindings& findings = tally.findings();
+    // Not one of the members can be read: the staff table itself is lost.
+    if (rows > 0 && findings.unreadable == rows) {
+        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+    // A damaged list of rows loses members without any read failing; the
+    // file's own check of the staff table, quick beside reading it, tells.
+    if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.ProjectDb, staffTableName());
+    if (findings.anything()) showMessage(staffFindingsMessage(findings), MessageButtons::Ok, MessageIcon::Exclamation);
+    return true;
 }
 
 }  // namespace tallimar

@@ -11,7 +11,12 @@ class Recordset;
 // staff slot, the display-field values and the list's caption. The record
 // sets are those opened on the two display fields' tables, or null when a
 // display field has no table. The caller empties the list first.
-void Fill_List(Recordset* displayField1Records, Recordset* displayField2Records);
+//
+// Members that cannot be listed (rows that cannot be read, numbers that
+// cannot be used) are told in one message after the list is filled. False
+// when the staff table itself cannot be read, not even one member of it (the
+// failure is shown).
+bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records);
 
 // "Smith, Anna", with "- " in front when the member is on no floorplan.
 QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed);

@@ -1,5 +1,7 @@
 #include "project/stafflistmodel.h"
 
+#include "platform/displaytext.h"
+
 #include <algorithm>
 
 namespace tallimar {
@@ -14,7 +16,7 @@ int StaffListModel::rowCount(const QModelIndex& parent) const { return parent.is
 QVariant StaffListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     const Entry& e = entries_[size_t(index.row())];
-    if (role == Qt::DisplayRole) return e.text;
+    if (role == Qt::DisplayRole) return displayText(e.text);
     if (role == Qt::UserRole) return e.slot;
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <iostream>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: lockholder <project> <edit-row|open-table|exclusive|transaction|increment> [table] [n]\n");
+        std::fprintf(stderr, "usage: lockholder <project> <edit-row|open-table|exclusive|transaction|transaction-for|increment> [table] [n]\n");
         return 2;
     }
     const QString path = args[1];
@@ -58,6 +59,14 @@ int main(int argc, char** argv) {
             rs = db->openRecordset(table);
         } else if (mode == QLatin1String("transaction")) {
             db->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        } else if (mode == QLatin1String("transaction-for")) {
+            // A write that keeps the file to itself for n milliseconds.
+            db->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            std::cout << "ready" << std::endl;
+            QThread::msleep(args.size() > 4 ? args[4].toULong() : 3000);
+            db->execute(QStringLiteral("COMMIT"));
+            std::cout << "released" << std::endl;
+            return 0;
         }
         std::cout << "ready" << std::endl;
         std::string line;

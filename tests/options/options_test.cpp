@@ -1,4 +1,5 @@
 #include "options/options.h"
+#include "project/autologin.h"
 #include "statefixture.h"
 
 #include <QFile>
@@ -186,12 +187,21 @@ TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {
 }
 
 TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {
+    const QString value = autoLoginValue(settings->folder(), QStringLiteral("Ann"), QVariant());
     store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("Ann"));
-    store(QStringLiteral("GENERAL"), QStringLiteral("Password"), QStringLiteral("$argon2id$digest"));
+    store(QStringLiteral("GENERAL"), QStringLiteral("Password"), value);
 
     Get_Options(QString());
     EXPECT_TRUE(state().CurrentOptions.AutoLogin);
     EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(state().CurrentUser.AutoLoginValue, value);
+    EXPECT_EQ(state().CurrentUser.Password, QString());
+
+    // Anything else stored there is no proof of a login, only a password.
+    state().CurrentUser = {};
+    store(QStringLiteral("GENERAL"), QStringLiteral("Password"), QStringLiteral("$argon2id$digest"));
+    Get_Options(QString());
+    EXPECT_EQ(state().CurrentUser.AutoLoginValue, QString());
     EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("$argon2id$digest"));
 
     state().CurrentUser.UserName = QStringLiteral("Bob");
@@ -215,7 +225,10 @@ TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
         {"/data/OFFICE", "OF"},
         {"/data.dir/Plans.tlm", "Plans"},
         {"OFFICE.TLM", "OFFICE"},
-        {"/data/A.b", ""},
+        {"/data/Plan", "Plan"},
+        {"/data/Plan.tlm", "Plan"},
+        {"/data/A.b", "A.b"},
+        {"/data/Plans", "P"},
         {"", ""},
     };
     for (const auto& [path, section] : cases) {

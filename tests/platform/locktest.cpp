@@ -1,55 +1,21 @@
 #include "platform/database.h"
+#include "platform/lockfile.h"
 #include "platform/recordset.h"
+#include "secondcopy.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <iostream>
+#include <map>
 
 using namespace tallimar;
 
 namespace {
-
-// Another copy of the program, in a process of its own, holding a project.
-class SecondCopy {
-public:
-    SecondCopy(const QString& path, const QString& mode, const QString& table = QStringLiteral("Tallimar"),
-               const QString& count = QString()) {
-        QStringList args{path, mode, table};
-        if (!count.isEmpty()) args << count;
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lockholder"), args);
-        ready = process.waitForStarted(10000) && waitForLine("ready");
-    }
-    ~SecondCopy() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    bool waitForLine(const char* word) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            while (process.canReadLine()) {
-                const QByteArray line = process.readLine().trimmed();
-                if (line.startsWith(word)) return true;
-                lastLine = line;
-            }
-            if (!process.waitForReadyRead(200) && process.state() == QProcess::NotRunning) return false;
-        }
-        return false;
-    }
-    void say(const char* line) {
-        process.write(line);
-        process.write("\n");
-        process.waitForBytesWritten(2000);
-    }
-    QProcess process;
-    QByteArray lastLine;
-    bool ready = false;
-};
 
 class LockTest : public ::testing::Test {
 protected:
@@ -150,11 +116,34 @@ TEST_F(LockTest, AFileHeldElsewhereIsReportedAndAClaimDiesWithItsProcess) {
 TEST_F(LockTest, AWriteTransactionElsewhereGivesLockErrorsNotAHang) {
     SecondCopy other(path, QStringLiteral("transaction"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
-    EXPECT_EQ(lockErrorOf([&] { Database::open(path)->tableNames(); }), 3051);
+    QString description;
+    EXPECT_EQ(lockErrorOf([&] {
+                  try {
+                      Database::open(path, Database::Access::Shared, 500)->tableNames();
+                  } catch (const EngineError& e) {
+                      description = e.description();
+                      throw;
+                  }
+              }),
+              3050);
+    // Busy, not held exclusively: trying again in a moment is what helps.
+    EXPECT_TRUE(description.contains(QLatin1String("is busy"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QLatin1String("Try again"))) << description.toStdString();
+    EXPECT_FALSE(description.contains(QLatin1String("exclusively"))) << description.toStdString();
     other.say("go");
     ASSERT_TRUE(other.waitForLine("released"));
     auto db = openHere();
     EXPECT_EQ(db->tableNames(), QStringList{QStringLiteral("Tallimar")});
+}
+
+TEST_F(LockTest, AnOpeningWaitsOutAWriteLongerThanOtherOperationsWait) {
+    SecondCopy other(path, QStringLiteral("transaction-for"), QStringLiteral("Tallimar"),
+                     QString::number(Database::DefaultLockTimeoutMs + 1500));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    std::shared_ptr<Database> db;
+    ASSERT_NO_THROW(db = Database::open(path));
+    EXPECT_EQ(db->tableNames(), QStringList{QStringLiteral("Tallimar")});
+    EXPECT_TRUE(other.waitForLine("released"));
 }
 
 TEST_F(LockTest, TwoCopiesSavingOneRecordLoseNoChange) {
@@ -179,6 +168,116 @@ TEST_F(LockTest, TwoCopiesSavingOneRecordLoseNoChange) {
     other.process.waitForFinished(5000);
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     EXPECT_EQ(rs->value(2).toInt(), 2 * each);
+}
+
+TEST_F(LockTest, AFileThatIsNoDatabaseKeepsNoLockFileBesideIt) {
+    const QString notes = dir.filePath(QStringLiteral("notes.tlm"));
+    const QString lockPath = LockFile::lockPathFor(notes);
+    for (const bool leftBefore : {false, true}) {
+        QFile text(notes);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Staff: Anna, Bob\n");
+        text.close();
+        // A lock file an older copy left beside it goes as well.
+        if (leftBefore) QFile(lockPath).open(QIODevice::WriteOnly);
+        EXPECT_EQ(lockErrorOf([&] { Database::open(notes); }), 3343);
+        EXPECT_FALSE(QFile::exists(lockPath)) << leftBefore;
+    }
+}
+
+TEST_F(LockTest, ALockFileIsRemovedOnlyWhenNoCopyHoldsAClaimInIt) {
+    const QString lockPath = LockFile::lockPathFor(path);
+    {
+        SecondCopy other(path, QStringLiteral("open-table"));
+        ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+        LockFile::removeIfUnclaimed(path);
+        EXPECT_TRUE(QFile::exists(lockPath));
+    }
+    {
+        auto db = openHere();
+        LockFile::removeIfUnclaimed(path);
+        EXPECT_TRUE(QFile::exists(lockPath)) << "this copy has the project open";
+    }
+    LockFile::removeIfUnclaimed(path);
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+TEST_F(LockTest, AClaimTakenAfterTheLockFileWasRemovedIsSeenByOtherCopies) {
+    // This copy opened the lock file, another removed it before this copy
+    // claimed anything: the claim must land in the file other copies use.
+    const std::shared_ptr<LockFile> locks = LockFile::forProject(path);
+    LockFile::removeIfUnclaimed(path);
+    ASSERT_FALSE(QFile::exists(LockFile::lockPathFor(path)));
+    ASSERT_TRUE(locks->acquire(LockFile::fileOffset(), LockFile::Mode::Exclusive, 0));
+    EXPECT_TRUE(QFile::exists(LockFile::lockPathFor(path)));
+
+    SecondCopy other(path, QStringLiteral("open-table"));
+    EXPECT_FALSE(other.ready);
+    EXPECT_TRUE(other.lastLine.startsWith("error 3045")) << other.lastLine.toStdString();
+    locks->release(LockFile::fileOffset(), LockFile::Mode::Exclusive);
+}
+
+// What opening a project asks of the file: the open itself, the list of
+// tables, and every staff row read through a record set.
+void openAsAProjectOpens(const QString& path) {
+    auto db = Database::open(path);
+    if (!db->hasTable(QStringLiteral("Tallimar"))) throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("gone"));
+    auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+    for (; !staff->eof(); staff->moveNext()) staff->value(1);
+    staff.reset();
+    db->close();
+}
+
+TEST_F(LockTest, OpeningWhileSevenCopiesWriteWaitsForThemInsteadOfFailing) {
+    constexpr int writers = 7;
+    constexpr int openings = 120;
+    {
+        auto db = openHere();
+        auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 4; i <= 500; ++i) {
+            rs->addNew();
+            rs->setValue(0, i);
+            rs->setValue(1, QStringLiteral("Name%1").arg(i));
+            rs->setValue(2, 0);
+            rs->update();
+        }
+    }
+    std::vector<std::unique_ptr<SecondCopy>> copies;
+    for (int i = 1; i <= writers; ++i) {
+        copies.push_back(std::make_unique<SecondCopy>(
+            QStringLiteral("busywriter"), QStringList{path, QString::number(i), QStringLiteral("120000")}));
+        ASSERT_TRUE(copies.back()->ready) << copies.back()->lastLine.toStdString();
+    }
+    int failed = 0;
+    qint64 longestWait = 0;
+    std::map<int, int> failures;
+    for (int i = 0; i < openings; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            openAsAProjectOpens(path);
+        } catch (const EngineError& e) {
+            ++failed;
+            ++failures[e.number()];
+        }
+        longestWait = std::max(longestWait, timer.elapsed());
+    }
+    int saves = 0;
+    for (auto& copy : copies) {
+        EXPECT_EQ(copy->process.state(), QProcess::Running) << "a writing copy stopped: " << copy->lastLine.toStdString();
+        copy->say("stop");
+    }
+    for (auto& copy : copies) {
+        EXPECT_TRUE(copy->waitForLine("done")) << copy->lastLine.toStdString();
+        saves += copy->doneCount;
+    }
+    EXPECT_GT(saves, openings) << "the other copies hardly wrote";
+    std::cout << "openings tried " << openings << ", failed " << failed << ", longest " << longestWait
+              << " ms, saves meanwhile " << saves << std::endl;
+    RecordProperty("openings", openings);
+    RecordProperty("failed", failed);
+    RecordProperty("longestWaitMs", int(longestWait));
+    for (const auto& [number, count] : failures) ADD_FAILURE() << count << " openings failed with " << number;
 }
 
 }  // namespace

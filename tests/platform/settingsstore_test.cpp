@@ -103,6 +103,7 @@ TEST(SettingsStoreTest, CorruptFileReadsAsDefaultsIsKeptAsideAndIsReplacedByTheN
             EXPECT_EQ(store.value(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Default")),
                       QStringLiteral("Default"));
             EXPECT_TRUE(store.unreadable());
+            EXPECT_EQ(store.setAside(App).problem, SettingsStore::Problem::Unreadable);
             EXPECT_EQ(folder.readFile(path + QStringLiteral(".bad")), content);
             store.setValue(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Bob"));
         }
@@ -110,6 +111,33 @@ TEST(SettingsStoreTest, CorruptFileReadsAsDefaultsIsKeptAsideAndIsReplacedByTheN
         EXPECT_FALSE(reopened.unreadable(App));
         EXPECT_EQ(reopened.value(App, QStringLiteral("General"), QStringLiteral("UserID")), QStringLiteral("Bob"));
     }
+}
+
+TEST(SettingsStoreTest, AFileLargerThanAnyTheProgramWritesIsSetAsideUnread) {
+    TestFolder folder;
+    QByteArray content("[General]\nUserID=Admin\n");
+    const QByteArray filler = QByteArray("Note=") + QByteArray(200, 'x') + '\n';
+    while (content.size() <= SettingsStore::MaxFileSize) content += filler;
+    const QString path = folder.writeFile(QStringLiteral("TALLIMAR.ini"), content);
+    {
+        SettingsStore store(folder.path());
+        EXPECT_EQ(store.value(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Default")),
+                  QStringLiteral("Default"));
+        const SettingsStore::SetAside aside = store.setAside(App);
+        EXPECT_EQ(aside.problem, SettingsStore::Problem::TooLarge);
+        EXPECT_EQ(aside.path, path);
+        EXPECT_EQ(aside.copy, path + QStringLiteral(".bad"));
+        EXPECT_EQ(folder.readFile(path + QStringLiteral(".bad")).size(), content.size());
+        EXPECT_FALSE(QFile::exists(path));
+        store.setValue(App, QStringLiteral("General"), QStringLiteral("UserID"), QStringLiteral("Bob"));
+    }
+    // One just within the limit is read as it is.
+    content.truncate(SettingsStore::MaxFileSize - 1);
+    content.truncate(content.lastIndexOf('\n') + 1);
+    folder.writeFile(QStringLiteral("TALLIMAR.ini"), content);
+    SettingsStore reopened(folder.path());
+    EXPECT_EQ(reopened.value(App, QStringLiteral("General"), QStringLiteral("UserID")), QStringLiteral("Admin"));
+    EXPECT_EQ(reopened.setAside(App).problem, SettingsStore::Problem::None);
 }
 
 TEST(SettingsStoreTest, RefusesAnEmptySectionOrKey) {

@@ -66,12 +66,15 @@ TEST_F(PasswordsTest, StoredValueAgainstEnteredValue) {
         {"clear text stored with blanks", QStringLiteral(" secret "), QStringLiteral("SECRET"), true},
         {"clear text refuses another", QStringLiteral("Secret"), QStringLiteral("Secre"), false},
         {"digest refuses the empty password", digestOfSecret, QString(), false},
-        {"automatic login: the same digest", digestOfSecret, digestOfSecret, true},
-        {"automatic login: digests are not recomputed", digestOfSecret, otherDigestOfSecret, false},
-        {"automatic login against clear text", QStringLiteral("Secret"), digestOfSecret, true},
-        {"automatic login against other clear text", QStringLiteral("other"), digestOfSecret, false},
-        {"automatic login of the empty password", QVariant(), digestOfEmpty, true},
-        {"automatic login refused by a password", QStringLiteral("x"), digestOfEmpty, false},
+        // Anyone who can read the file can read its digests: entered, one is
+        // only a password, which nobody has.
+        {"the stored digest itself", digestOfSecret, digestOfSecret, false},
+        {"another digest of the same password", digestOfSecret, otherDigestOfSecret, false},
+        {"a digest against the clear text it was made of", QStringLiteral("Secret"), digestOfSecret, false},
+        {"a digest of the empty password", QVariant(), digestOfEmpty, false},
+        {"a digest of the empty password against a digest", digestOfEmpty, digestOfEmpty, false},
+        {"clear text that happens to be long", QString(300, QLatin1Char('a')), QString(300, QLatin1Char('A')), true},
+        {"clear text one letter longer", QStringLiteral("Secret"), QStringLiteral("Secret!"), false},
     };
     for (const auto& c : cases) EXPECT_EQ(passwordMatches(c.stored, c.entered), c.matches) << c.what;
 }

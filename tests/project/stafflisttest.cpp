@@ -5,6 +5,7 @@
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
+#include "damagedfile.h"
 #include "projectfile.h"
 #include "statefixture.h"
 
@@ -50,6 +51,9 @@ TEST_F(StaffListTest, NamesAreSortedMarkedAndGivenSlots) {
     project.addStaff(5, QStringLiteral("Xavier"), QStringLiteral("Ex"), QString(), QStringLiteral("x"), 50, 50);
     open(project);
     showFloors({QStringLiteral("LEVEL 2"), QStringLiteral("Level 3")});
+    // The three members without a usable number are told of, once.
+    dialogs->expectMessage(QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 3 "
+                                          "(no number: 1, above 32000: 1, the number of another member: 1)."));
 
     Fill_List(nullptr, nullptr);
 
@@ -114,6 +118,82 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
     EXPECT_EQ(state().DisplayField1.Values[2], QString());      // no row on the tab
     EXPECT_EQ(state().DisplayField1.Values[3], QStringLiteral("0412"));
     EXPECT_EQ(state().DisplayField2.Values[3], QString());      // pictures are not text
+}
+
+// A staff table with a member of each kind of number another tool could
+// leave, written past the program's own checks.
+TEST_F(StaffListTest, MembersWithoutAUsableNumberAreToldOfOnceByKind) {
+    ProjectFile project(folder.filePath(QStringLiteral("n.tlm")));
+    project.addStaff(1, QStringLiteral("Good"), QStringLiteral("One"));
+    project.addStaff(32000, QStringLiteral("Good"), QStringLiteral("Last"));
+    const char* const numbers[] = {"NULL", "'abc'", "'12abc'", "2.5", "X'01'", "0", "-4", "32001", "1", "'7'", "7.0"};
+    int row = 0;
+    for (const char* number : numbers) {
+        project.db().execute(QStringLiteral("INSERT INTO \"Tallimar\" (LoadIndex, LastName, FirstName, Floor) "
+                                            "VALUES (%1, 'Row', '%2', 'X')")
+                                 .arg(QLatin1String(number))
+                                 .arg(++row));
+    }
+    open(project);
+    dialogs->expectMessage(QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 10 "
+                                          "(no number: 1, not a whole number: 4, below 1: 2, above 32000: 1, the "
+                                          "number of another member: 2)."));
+
+    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+
+    // The file keeps '7' and 7.0 as the number 7: the first is listed.
+    EXPECT_EQ(listed(), QStringList({"- Good, Last", "- Good, One", "- Row, 10"}));
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].icon, MessageIcon::Exclamation);
+}
+
+TEST_F(StaffListTest, MembersThatCannotBeReadAreToldOnceAndTheOthersListed) {
+    ProjectFile project(folder.filePath(QStringLiteral("damaged.tlm")));
+    project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+    for (int i = 1; i <= 300; ++i) {
+        project.addRow(QStringLiteral("Tallimar"),
+                       {{QStringLiteral("LoadIndex"), i},
+                        {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0'))},
+                        {QStringLiteral("Floor"), QStringLiteral("X")},
+                        {QStringLiteral("Notes"), i % 50 == 0 ? QString(10000, QLatin1Char('n')) : QStringLiteral("short")}});
+    }
+    project.close();
+    breakOverflowChains(project.path(), QStringLiteral("Tallimar"), 3);
+    state().ProjectDb = Database::open(project.path());
+    dialogs->expectMessage(QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
+                                          "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
+
+    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(state().staffList->count(), 297);
+    const QStringList names = listed();
+    for (const char* lost : {"- Member 050,  ", "- Member 100,  ", "- Member 150,  "}) {
+        EXPECT_FALSE(names.contains(QLatin1String(lost))) << lost;
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("- Member 049,  ")));
+    EXPECT_TRUE(names.contains(QStringLiteral("- Member 200,  ")));
+}
+
+TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
+    ProjectFile project(folder.filePath(QStringLiteral("lost.tlm")));
+    for (int i = 1; i <= 60; ++i) project.addStaff(i, QStringLiteral("Member %1").arg(i), QStringLiteral("Sam"));
+    project.close();
+    const std::vector<int> pages = pagesOfTable(project.path(), QStringLiteral("Tallimar"), QStringLiteral("leaf"));
+    ASSERT_EQ(pages.size(), 1u);
+    // A byte of the page's list of rows: the rows after it are no longer
+    // found, and one of them may point at whatever the page's free room holds.
+    overwritePage(project.path(), pages[0], 25, QByteArray(1, '\xff'));
+    state().ProjectDb = Database::open(project.path());
+    dialogs->expectMessage(QStringLiteral("The project file is damaged"));
+
+    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+
+    EXPECT_LT(state().staffList->count(), 60);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_TRUE(dialogs->shown()[0].text.contains(
+        QStringLiteral("\n\nWork on a copy of the file, or restore the file from a backup.")))
+        << dialogs->shown()[0].text.toStdString();
 }
 
 TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {

@@ -9,10 +9,12 @@
 #include "options/options.h"
 #include "platform/engineerror.h"
 #include "platform/messages.h"
+#include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "project/ui/project.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QScreen>
 
@@ -64,6 +66,22 @@ constexpr float PlacementFontScale = 1.0f;
 // The staff list's width beside the plan at first start.
 constexpr int StaffListWidthTwips = 2600;
 
+// A settings file the program could not use is moved out of the way when it
+// is first read; the user is told once, at start, before anything of the
+// settings is used.
+void reportSetAsideSettings() {
+    if (!state().settings) return;
+    const SettingsStore::SetAside aside = state().settings->setAside(OptionsStore::Application);
+    if (aside.problem == SettingsStore::Problem::None) return;
+    const QString why = aside.problem == SettingsStore::Problem::TooLarge
+                            ? QStringLiteral("is larger than any settings file Tallimar writes")
+                            : QStringLiteral("cannot be read");
+    showMessage(QStringLiteral("The settings file '%1' %2. It was set aside as '%3', and Tallimar starts with its "
+                               "default settings.")
+                    .arg(QDir::toNativeSeparators(aside.path), why, QDir::toNativeSeparators(aside.copy)),
+                MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 }  // namespace
 
 bool Main(const QString& commandLine) {
@@ -106,6 +124,7 @@ bool Main(const QString& commandLine) {
             QCoreApplication::processEvents();
             if (staffList) staffList->repaint();
         }) &&
+        startupStep([&] { reportSetAsideSettings(); }) &&
         startupStep([&] {
             if (!commandLinePath.isEmpty()) {
                 OpenProject(commandLinePath);

@@ -7,6 +7,7 @@
 #include "floors/ui/nameeditboxes.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/database.h"
+#include "platform/displaytext.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/valueconversion.h"
@@ -79,7 +80,12 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
     if (records.noMatch()) return;
     std::vector<std::pair<QString, QString>> changed;
     for (const auto& [column, text] : values) {
-        if (defaultValueText(records.value(column)) != text) changed.emplace_back(column, text);
+        // A box still showing the value as it was filled (cut for display,
+        // and to the column's length) is unchanged: the stored value stays whole.
+        const QString stored = defaultValueText(records.value(column));
+        const FieldDef& field = records.field(column);
+        const QString shown = displayText(stored).left(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
+        if (stored != text && shown != text) changed.emplace_back(column, text);
     }
     if (changed.empty()) return;
     records.edit();
@@ -96,7 +102,7 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
 void fill(NameEditBoxes& boxes, QLineEdit* box, const QString& text) {
     const QSignalBlocker quiet(box);
     boxes.setFilling(true);
-    box->setText(text);
+    box->setText(displayText(text));
     boxes.setFilling(false);
 }
 

@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "floors/ui/panelfont.h"
 #include "platform/dates.h"
+#include "platform/displaytext.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -23,8 +24,9 @@ const QColor EdgeShadow(128, 128, 128);
 NamePanelItem::NamePanelItem(int slot) : slot_(slot), font_(panelFont(fontSize_)) {}
 
 void NamePanelItem::setCaption(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
+    const QString shown = displayLines(caption);
+    if (shown == caption_) return;
+    caption_ = shown;
     update();
 }
 

@@ -137,6 +137,7 @@ std::optional<QString> QtDialogService::fileDialog(const FileDialogRequest& requ
     QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
     if (!request.promptOverwrite) options |= QFileDialog::DontConfirmOverwrite;
     dialog.setOptions(options);
+    dialog.setDefaultSuffix(request.defaultSuffix);
 
     const QStringList filters = nameFilters(request);
     if (!filters.isEmpty()) {

@@ -170,6 +170,7 @@ void FrmLogin::CmdOK_Click() {
     UserPermissions& user = state().CurrentUser;
     user.UserName = cboLoginName->currentIndex() >= 0 ? cboLoginName->currentText().toUpper() : QString();
     user.Password = TxtPassword->text().toUpper();
+    user.AutoLoginValue.clear();
     accept();
 }
 
@@ -178,6 +179,7 @@ void FrmLogin::CmdCancel_Click() { reject(); }
 void FrmLogin::reject() {
     // Escape and the window's close button cancel as the Cancel button does.
     state().CurrentUser.UserName.clear();
+    state().CurrentUser.AutoLoginValue.clear();
     QDialog::reject();
 }
 

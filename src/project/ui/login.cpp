@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
+#include "project/autologin.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 #include "project/ui/frmlogin.h"
@@ -73,16 +74,14 @@ bool askForLogin() {
 }
 
 // A project from before digests keeps its passwords in clear text; the
-// first login with one replaces it by a digest. A digest from the automatic
-// login that was checked against it is kept as it is, so that the automatic
-// login goes on finding it equal. When the row cannot be changed now (held
-// by another user) the login stands and the next one tries again.
+// first login with one typed replaces it by a digest. When the row cannot be
+// changed now (held by another user) the login stands and the next one tries
+// again.
 void replaceClearTextPassword(const QVariant& stored, const UserPermissions& user) {
     const QString storedText = stored.isNull() ? QString() : stored.toString();
     if (normalisedPassword(storedText).isEmpty() || isDigest(storedText)) return;
     try {
-        const QString digest = isDigest(user.Password) ? user.Password : passwordDigest(user.Password);
-        storePasswordDigest(user.UserName, digest);
+        storePasswordDigest(user.UserName, passwordDigest(user.Password));
     } catch (...) {
     }
 }
@@ -106,14 +105,23 @@ bool tryLogin() {
                              user.UserName);
     }
     const QVariant stored = permissions->value(QStringLiteral("Password"));
-    if (!passwordMatches(stored, user.Password)) {
+    // The automatic login's value is tried in place of a password, and kept
+    // for the next project as a password would be; a value that does not
+    // fit (the password changed) is told as a wrong password, forgotten, and
+    // the dialog asks for the real one.
+    const bool automatic = !user.AutoLoginValue.isEmpty();
+    const bool matches = automatic
+                             ? autoLoginValueMatches(autoLoginKeyFolder(), user.AutoLoginValue, user.UserName, stored)
+                             : passwordMatches(stored, user.Password);
+    if (!matches) {
+        user.AutoLoginValue.clear();
         showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
                     MessageIcon::Exclamation, QStringLiteral("Invalid Password"));
         return false;
     }
     readPermissionFlags(*permissions, user);
     permissions->close();
-    replaceClearTextPassword(stored, user);
+    if (!automatic) replaceClearTextPassword(stored, user);
     return true;
 }
 

@@ -55,6 +55,9 @@ QString GetNewProjectName() {
         request.filterDescriptions = {QStringLiteral("Tallimar Project (*.TLM)"), QStringLiteral("MS Access (*.MDB)")};
         request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
         request.selectedFilter = 0;
+        // A name typed without an extension would make a file the open
+        // dialog's filter hides.
+        request.defaultSuffix = QStringLiteral("tlm");
         request.promptOverwrite = true;
         request.pathMustExist = true;
         const std::optional<QString> chosen = state().dialogs->saveFile(request);

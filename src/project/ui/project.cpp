@@ -19,6 +19,7 @@
 #include "project/ui/login.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -32,10 +33,11 @@ void setMainCaption(const QString& caption) {
     if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->setWindowTitle(caption);
 }
 
-// After a cancelled login nothing of the new project may stay half open,
-// and the windows must not go on showing the previous one while every
-// operation on it would fail: the program returns to having no project.
-void forgetProjectAfterCancelledLogin() {
+// After a cancelled login, or when the staff table cannot be read, nothing
+// of the new project may stay half open, and the windows must not go on
+// showing the previous one while every operation on it would fail: the
+// program returns to having no project.
+void forgetHalfOpenProject() {
     ProgramState& s = state();
     if (s.ProjectDb) s.ProjectDb->close();
     s.ProjectDb.reset();
@@ -43,7 +45,8 @@ void forgetProjectAfterCancelledLogin() {
     ClearProjectViews();
     s.floorTabs->clear();
     s.floorTabs->setVisible(false);
-    s.staffList->setCaption(QStringLiteral("Staff"));
+    // The list window's caption goes back to what it shows before any project.
+    s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);
     DisableProjectCommands();
     setMainCaption(programTitle());
@@ -87,6 +90,11 @@ void OpenProject(const QString& requestedPath) {
         path = ChooseProjectFile();
         if (path.isEmpty()) return;
     }
+    // A path given relative to the folder the program was started in means
+    // that file only now: remembered as "Last Project", or taken as the base
+    // of the floorplans' paths, it would mean another file after the next
+    // start or change of folder.
+    path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
     if (!VerifyFields(path)) return;
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
@@ -105,10 +113,26 @@ void OpenProject(const QString& requestedPath) {
     std::shared_ptr<Database> db;
     try {
         db = Database::open(path);
+    } catch (const EngineError& e) {
+        if (e.number() == EngineErrorCode::ProjectBusy) {
+            showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+        } else {
+            showStandardError(openLabel, e);
+        }
+        return;
     } catch (...) {
         showStandardError(openLabel, std::current_exception());
         return;
     }
+    // Every step of the opening waits for a file other copies keep busy as
+    // long as the opening itself did; afterwards the project's operations
+    // wait as long as they always do.
+    db->setLockTimeout(Database::OpeningWaitMs);
+    struct NormalWaitAfterOpening {
+        std::shared_ptr<Database> db;
+        ~NormalWaitAfterOpening() { db->setLockTimeout(Database::DefaultLockTimeoutMs); }
+    } normalWait{db};
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
@@ -122,7 +146,7 @@ void OpenProject(const QString& requestedPath) {
     QString user;
     reportingStep(openLabel, [&] { user = UserLogin(); });
     if (user.isEmpty()) {
-        forgetProjectAfterCancelledLogin();
+        forgetHalfOpenProject();
         return;
     }
 
@@ -188,9 +212,16 @@ void OpenProject(const QString& requestedPath) {
         }
     }
 
-    reportingStep(openLabel, [&] { Fill_List(firstRecords.get(), secondRecords.get()); });
+    bool listed = false;
+    reportingStep(openLabel, [&] { listed = Fill_List(firstRecords.get(), secondRecords.get()); });
     firstRecords.reset();
     secondRecords.reset();
+    // A project whose staff cannot be read at all is not opened: there is
+    // nothing in it to work on, and nothing to do but restore it.
+    if (!listed) {
+        forgetHalfOpenProject();
+        return;
+    }
     s.staffList->setEnabled(true);
     // The names are placed only now: the list was empty when the floor loaded.
     reportingStep(openLabel, [&] {

@@ -1,5 +1,6 @@
 #include "userinfo/ui/fieldlineedit.h"
 
+#include "platform/displaytext.h"
 #include "userinfo/fieldbehaviour.h"
 #include "userinfo/recordbinding.h"
 
@@ -14,8 +15,10 @@ FieldLineEdit::FieldLineEdit(FieldKind kind, const FieldDef& column, QWidget* pa
 }
 
 void FieldLineEdit::showBoundValue(const QVariant& value) {
-    shown_ = RecordBinding::displayText(column_, value);
-    setText(shown_);
+    setText(tallimar::displayText(RecordBinding::displayText(column_, value)));
+    // What the box holds (cut for display and to its length) counts as
+    // unchanged, so an untouched box never writes a cut value back.
+    shown_ = text();
     setCursorPosition(0);
 }
 

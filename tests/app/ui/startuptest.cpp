@@ -8,6 +8,7 @@
 #include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/recordset.h"
+#include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "platform/ui/scrollingworkspace.h"
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QImage>
@@ -40,12 +42,16 @@ class StartupTest : public StateFixture {
 protected:
     void TearDown() override {
         if (state().ProjectDb) state().ProjectDb->close();
+        closeWindows();
+        StateFixture::TearDown();
+    }
+
+    static void closeWindows() {
         QList<QPointer<QWidget>> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->parentWidget() == nullptr) windows.append(window);
         }
         qDeleteAll(windows);
-        StateFixture::TearDown();
     }
 
     template <class Form>
@@ -80,6 +86,40 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
 
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
     EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsSetAsideWithAMessage) {
+    const struct {
+        const char* what;
+        QByteArray content;
+        const char* why;
+    } cases[] = {
+        {"too large", QByteArray("[General]\nNote=") + QByteArray(int(SettingsStore::MaxFileSize), 'x') + '\n',
+         "is larger than any settings file Tallimar writes"},
+        {"not a settings file", QByteArray("[General\nUserID=\0\x01", 20), "cannot be read"},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString store = folder.makeFolder(QStringLiteral("store%1").arg(number++));
+        const QString path = store + QStringLiteral("/TALLIMAR.ini");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        state().settings = settings = std::make_shared<SettingsStore>(store);
+        dialogs->clear();
+        dialogs->expectMessage(QStringLiteral("The settings file '%1' %2. It was set aside as '%1.bad', and Tallimar "
+                                              "starts with its default settings.")
+                                   .arg(path, QLatin1String(c.why)));
+        ASSERT_TRUE(Main(QString()));
+        unloadClosedWindows();
+        EXPECT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown()[0].icon, MessageIcon::Exclamation);
+        EXPECT_FALSE(QFile::exists(path));
+        dialogs->verifyAllConsumed();
+        closeWindows();
+    }
 }
 
 TEST_F(StartupTest, CommandLineProjectOpensWithItsLoginBeforeAnyDialog) {

@@ -120,3 +120,30 @@ TEST(QtDialogServiceTest, FileDialogsReturnTheChosenPathOrNothing) {
     whenModalShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(service.openFile(request), std::nullopt);
 }
+
+TEST(QtDialogServiceTest, ASaveDialogAddsTheDefaultSuffixToANameTypedWithoutOne) {
+    TestFolder folder;
+    QtDialogService service;
+    FileDialogRequest request;
+    request.title = QStringLiteral("New project");
+    request.filterDescriptions = {QStringLiteral("Tallimar Project (*.TLM)")};
+    request.filterPatterns = {QStringLiteral("*.TLM")};
+    request.fileName = folder.path();
+    request.defaultSuffix = QStringLiteral("tlm");
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"Head Office", "Head Office.tlm"}, {"Plan", "Plan.tlm"}, {"Office.TLM", "Office.TLM"}};
+    for (const auto& c : cases) {
+        whenModalShown([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            // What the user types into the name box, as typed.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QLatin1String(c.typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(service.saveFile(request), std::optional<QString>(folder.filePath(QLatin1String(c.chosen)))) << c.typed;
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
+#include "project/autologin.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 #include "project/ui/frmlogin.h"
@@ -339,30 +340,90 @@ TEST_F(LoginTest, LegacyPasswordColumnIsWidenedForTheDigest) {
     EXPECT_EQ(storedPassword(QStringLiteral("bob")), QStringLiteral("other"));
 }
 
-TEST_F(LoginTest, AutomaticLoginWithTheDigestInTheSettingsStore) {
+TEST_F(LoginTest, AutomaticLoginWithTheValueTheSettingsStoreKeeps) {
     const struct {
         const char* what;
         bool storedAsDigest;    // otherwise Anna's "Secret" is clear text
-    } cases[] = {{"the project keeps the same digest", true}, {"the project keeps clear text", false}};
+    } cases[] = {{"the project keeps a digest", true}, {"the project keeps clear text", false}};
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetProjectState();
-        const QString digest = passwordDigest(QStringLiteral("secret"));
+        const QVariant stored = c.storedAsDigest ? QVariant(passwordDigest(QStringLiteral("secret")))
+                                                 : QVariant(QStringLiteral("Secret"));
         makeProject(QStringLiteral("auto%1").arg(number++));
-        addPermissions(20 + 235 * c.storedAsDigest, true,
-                       {{"Anna", c.storedAsDigest ? QVariant(digest) : QVariant(QStringLiteral("Secret")), AnnasRights}});
+        addPermissions(255, true, {{"Anna", stored, AnnasRights}});
         openProject();
         setSetting(QStringLiteral("LoginName"), QStringLiteral("Anna"));
-        setSetting(QStringLiteral("Password"), digest);
+        setSetting(QStringLiteral("Password"), autoLoginValue(settings->folder(), QStringLiteral("Anna"), stored));
         Get_Options(state().ProjectPath);
         ASSERT_TRUE(state().CurrentOptions.AutoLogin);
 
         EXPECT_EQ(login({}), QStringLiteral("Anna"));
         EXPECT_EQ(flagsOf(state().CurrentUser), AnnasRights);
-        // The project now keeps the digest the automatic login holds, so
-        // the next automatic login finds it equal.
-        EXPECT_EQ(storedPassword(QStringLiteral("Anna")), digest);
+        // Nothing was typed, so a clear-text password stays as it is and the
+        // automatic login goes on finding it.
+        EXPECT_EQ(storedPassword(QStringLiteral("Anna")), stored.toString());
+        state().ProjectDb->close();
+    }
+}
+
+TEST_F(LoginTest, OnlyAPasswordLogsIn) {
+    // Whoever can read the project file can read its digests; none of them,
+    // nor an automatic login made before the password changed, may open it.
+    const QString annasDigest = passwordDigest(QStringLiteral("Secret"));
+    const QString adminsDigest = passwordDigest(QStringLiteral("Boss"));
+    const QString annasOldValue = autoLoginValue(settings->folder(), QStringLiteral("Anna"),
+                                                 passwordDigest(QStringLiteral("Secret")));
+    enum class Given { KnownPassword, Typed, Settings };
+    const struct {
+        const char* what;
+        Given given;
+        const char* name;
+        QString value;
+    } cases[] = {
+        {"Anna's digest as the password given on the command line", Given::KnownPassword, "ANNA", annasDigest},
+        {"Admin's digest as the password given on the command line", Given::KnownPassword, "ADMIN", adminsDigest},
+        {"Admin's digest typed into the dialog", Given::Typed, "Admin", adminsDigest},
+        {"a digest kept for the automatic login", Given::Settings, "Admin", adminsDigest},
+        {"an automatic login from before the password changed", Given::Settings, "Anna", annasOldValue},
+        {"Admin's automatic login value given as a password", Given::KnownPassword, "ADMIN",
+         autoLoginValue(settings->folder(), QStringLiteral("Admin"), adminsDigest)},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProjectState();
+        dialogs->clear();
+        makeProject(QStringLiteral("only%1").arg(number++));
+        addPermissions(255, true, {{"Anna", annasDigest, AnnasRights}, {"Admin", adminsDigest, AllRights}});
+        openProject();
+        setSetting(QStringLiteral("UserID"), QLatin1String(c.name));
+        setSetting(QStringLiteral("LoginName"), QString());
+        setSetting(QStringLiteral("Password"), QString());
+        std::vector<DialogStep> steps;
+        switch (c.given) {
+        case Given::KnownPassword:
+            state().CurrentUser.UserName = QLatin1String(c.name);
+            state().CurrentUser.Password = c.value;
+            dialogs->expectMessage(WrongPassword);
+            break;
+        case Given::Typed:
+            steps.push_back({QLatin1String(c.name), c.value, DialogStep::Press::OK});
+            dialogs->expectMessage(WrongPassword);
+            break;
+        case Given::Settings:
+            setSetting(QStringLiteral("LoginName"), QLatin1String(c.name));
+            setSetting(QStringLiteral("Password"), c.value);
+            Get_Options(state().ProjectPath);
+            dialogs->expectMessage(WrongPassword);
+            break;
+        }
+        steps.push_back({{}, {}, DialogStep::Press::Cancel});
+
+        EXPECT_EQ(login(steps), QString());
+        EXPECT_EQ(flagsOf(state().CurrentUser), NoRights);
+        dialogs->verifyAllConsumed();
         state().ProjectDb->close();
     }
 }

@@ -112,6 +112,7 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
     EXPECT_TRUE(request.promptOverwrite);
     EXPECT_TRUE(request.pathMustExist);
     EXPECT_FALSE(request.fileMustExist);
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("tlm"));
 
     EXPECT_TRUE(dialog.isNull());
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("FrmNewProject")));

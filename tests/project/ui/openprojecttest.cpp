@@ -1,15 +1,24 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmstafflist.h"
 #include "platform/database.h"
+#include "platform/lockfile.h"
+#include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/frmlogin.h"
 #include "project/ui/project.h"
+#include "options/options.h"
+#include "damagedfile.h"
 #include "projectfile.h"
+#include "secondcopy.h"
+#include "testpictures.h"
 #include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -80,6 +89,13 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
     wrong.close();
     dialogs->expectMessage(QStringLiteral("The required field: 'LOCATIONX' is missing or incorrect."));
     OpenProject(wrong.path());
+    const QString notes = folder.writeFile(QStringLiteral("Notes.tlm"), "Staff: Anna, Bob\n");
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
+    OpenProject(notes);
+    // Neither file keeps a lock file beside it.
+    EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(wrong.path())));
+    EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(notes)));
+    EXPECT_TRUE(QFile::exists(LockFile::lockPathFor(good)));
 
     EXPECT_EQ(state().ProjectDb, db);
     EXPECT_EQ(state().ProjectPath, good);
@@ -119,6 +135,170 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff Members"));
+}
+
+TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
+    const QString projectFolder = folder.makeFolder(QStringLiteral("start/projects"));
+    const QString path = makeProject(QStringLiteral("start/projects/Office.tlm"));
+    folder.writeFile(QStringLiteral("start/projects/plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.filePath(QStringLiteral("start"))));
+    OpenProject(QStringLiteral("./projects/../projects/Office.tlm "));
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+
+    EXPECT_EQ(state().ProjectPath, projectFolder + QStringLiteral("/Office.tlm"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + state().ProjectPath + QStringLiteral(")"));
+    ASSERT_FALSE(state().FloorPaths.isEmpty());
+    EXPECT_EQ(state().FloorPaths[0], projectFolder + QStringLiteral("/plan.png"));
+    state().CurrentOptions.LoadLastProject = true;
+    SaveLastProject();
+    EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
+              projectFolder + QStringLiteral("/Office.tlm"));
+}
+
+TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsWholeName) {
+    for (const char* name : {"Plan", "A.b"}) {
+        SCOPED_TRACE(name);
+        const QString path = makeProject(QLatin1String(name));
+        setOption(QLatin1String(name), QStringLiteral("OptionalFieldTable"), QStringLiteral("NONE"));
+        OpenProject(path);  // no message at all
+        EXPECT_EQ(state().ProjectPath, path);
+        EXPECT_EQ(state().DisplayField1.TableName, QString());
+        EXPECT_EQ(dialogs->shown().size(), 0u);
+    }
+}
+
+TEST_F(OpenProjectTest, AWriteOfAnotherCopyIsWaitedOutByTheOpening) {
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    SecondCopy other(path, QStringLiteral("transaction-for"), QStringLiteral("Tallimar"),
+                     QString::number(Database::DefaultLockTimeoutMs + 1500));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    OpenProject(path);  // no message at all
+    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().staffList->count(), 2);
+    // The project's own operations wait as long as they always do.
+    EXPECT_EQ(state().ProjectDb->lockTimeout(), Database::DefaultLockTimeoutMs);
+}
+
+TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    {
+        auto db = Database::open(path);
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 3; i <= 200; ++i) {
+            staff->addNew();
+            staff->setValue(QStringLiteral("LoadIndex"), i);
+            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
+            staff->update();
+        }
+    }
+    std::vector<std::unique_ptr<SecondCopy>> writers;
+    for (int row = 1; row <= 7; ++row) {
+        writers.push_back(std::make_unique<SecondCopy>(
+            QStringLiteral("busywriter"), QStringList{path, QString::number(row), QStringLiteral("120000")}));
+        ASSERT_TRUE(writers.back()->ready) << writers.back()->lastLine.toStdString();
+    }
+    qint64 longest = 0;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        OpenProject(path);  // any message fails the test
+        longest = std::max(longest, timer.elapsed());
+        ASSERT_EQ(state().staffList->count(), 200) << i;
+    }
+    for (auto& writer : writers) EXPECT_EQ(writer->process.state(), QProcess::Running) << writer->lastLine.toStdString();
+    RecordProperty("longestOpeningMs", int(longest));
+}
+
+TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
+    const QString path = makeProject(QStringLiteral("Damaged.tlm"));
+    {
+        auto db = Database::open(path);
+        db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 3; i <= 400; ++i) {
+            staff->addNew();
+            staff->setValue(QStringLiteral("LoadIndex"), i);
+            staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
+            staff->setValue(QStringLiteral("Notes"), i % 40 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-"));
+            staff->update();
+        }
+    }
+    breakOverflowChains(path, QStringLiteral("Tallimar"), 3);
+    dialogs->expectMessage(QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
+                                          "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
+
+    OpenProject(path);
+
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().staffList->count(), 397);
+    EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  397 of  397"));
+}
+
+TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
+    const QString good = makeProject(QStringLiteral("Good.tlm"));
+    OpenProject(good);
+    enum class Damage { ListOfRows, EveryRow };
+    const struct {
+        const char* what;
+        Damage damage;
+    } cases[] = {{"the list of rows cannot be read", Damage::ListOfRows}, {"no row can be read", Damage::EveryRow}};
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("Unread%1.tlm").arg(number++));
+        {
+            ProjectFile project(path);
+            project.addUser(QStringLiteral("Default"));
+            project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+            const int members = c.damage == Damage::EveryRow ? 4 : 400;
+            for (int i = 1; i <= members; ++i) {
+                project.addRow(QStringLiteral("Tallimar"),
+                               {{QStringLiteral("LoadIndex"), i},
+                                {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i)},
+                                {QStringLiteral("Notes"), c.damage == Damage::EveryRow ? QString(9000, QLatin1Char('n'))
+                                                                                        : QStringLiteral("-")}});
+            }
+        }
+        if (c.damage == Damage::EveryRow) {
+            breakOverflowChains(path, QStringLiteral("Tallimar"), 4);
+            dialogs->expectMessage(QStringLiteral("The staff members of this project cannot be read: the project file "
+                                                  "is damaged.\n\nWork on a copy of the file, or restore the file "
+                                                  "from a backup."));
+        } else {
+            const std::vector<int> leaves = pagesOfTable(path, QStringLiteral("Tallimar"), QStringLiteral("leaf"));
+            ASSERT_GE(leaves.size(), 2u);
+            overwritePage(path, leaves[1], 0, QByteArray(8, '\x55'));
+            dialogs->expectMessage(QStringLiteral("Cannot open the project. The project file '") + path +
+                                   QStringLiteral("' is damaged: a part of it cannot be read. Work on a copy of the "
+                                                  "file, or restore it from a backup."));
+        }
+
+        OpenProject(path);
+
+        dialogs->verifyAllConsumed();
+        EXPECT_EQ(dialogs->shown().size(), 1u);
+        dialogs->clear();
+        if (c.damage == Damage::ListOfRows) {
+            // Refused before anything of the open project was let go.
+            EXPECT_EQ(state().ProjectPath, good);
+            EXPECT_EQ(state().staffList->count(), 2);
+        } else {
+            EXPECT_FALSE(state().ProjectDb);
+            EXPECT_EQ(state().ProjectPath, QString());
+            EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
+        }
+    }
 }
 
 TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {

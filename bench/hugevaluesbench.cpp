@@ -1,0 +1,110 @@
+// Opening a project of 66 staff members, all placed on one floor, each with
+// an extension of 5 MB written by another tool: from the file to a filled
+// list and a floor showing every name.
+#include "benchsupport.h"
+
+#include "app/programstate.h"
+#include "app/ui/frmmain.h"
+#include "floors/ui/frmfloors.h"
+#include "platform/database.h"
+#include "platform/dialogservice.h"
+#include "platform/recordset.h"
+#include "platform/settingsstore.h"
+#include "project/stafflistmodel.h"
+#include "project/ui/project.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace tallimar::bench {
+
+namespace {
+
+constexpr int StaffCount = 66;
+constexpr int ExtensionBytes = 5 * 1024 * 1024;
+
+class AnsweringDialogs : public DialogService {
+public:
+    MessageResult message(const QString& text, MessageButtons, MessageIcon, const QString&) override {
+        std::fprintf(stderr, "huge values benchmark: message \"%s\"\n", qPrintable(text.left(200)));
+        return MessageResult::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool printerSetup() override { return false; }
+    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
+};
+
+QString makeProject(const QString& folder) {
+    const QString path = folder + QStringLiteral("/Huge.tlm");
+    QImage plan(QSize(1600, 1200), QImage::Format_RGB32);
+    plan.fill(QColor(250, 248, 244));
+    plan.save(folder + QStringLiteral("/huge.png"), "PNG");
+    auto db = createBenchProject(path);
+    db->beginTransaction();
+    {
+        auto floors = db->openRecordset(QStringLiteral("Floorplans"));
+        floors->addNew();
+        floors->setValue(0, QStringLiteral("Main"));
+        floors->setValue(1, QStringLiteral("huge.png"));
+        floors->update();
+        auto staff = db->openRecordset(QStringLiteral("Tallimar"));
+        for (int i = 1; i <= StaffCount; ++i) {
+            staff->addNew();
+            staff->setValue(0, i);
+            staff->setValue(1, QStringLiteral("Member%1").arg(i));
+            staff->setValue(2, QStringLiteral("Sam"));
+            staff->setValue(3, QStringLiteral("1"));
+            staff->setValue(4, QStringLiteral("Main"));
+            staff->setValue(5, 300 + (i % 11) * 2000);
+            staff->setValue(6, 300 + (i / 11) * 2500);
+            staff->update();
+        }
+    }
+    // Past the program's own checks, as another tool would write it.
+    db->execute(QStringLiteral("UPDATE \"Tallimar\" SET Extension = replace(hex(zeroblob(%1)), '0', '7')")
+                    .arg(ExtensionBytes / 2));
+    db->commitTransaction();
+    db->close();
+    return path;
+}
+
+}  // namespace
+
+void runHugeValuesBenchmark(const QString& folder) {
+    const QString path = makeProject(folder);
+    ProgramState& s = state();
+    installBenchServices(folder, std::make_shared<AnsweringDialogs>());
+    s.FontScale = 1.0f;
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Huge"), QStringLiteral("Default Floorplan"),
+                         QStringLiteral("Main"));
+    QPointer<FrmMain> main = new FrmMain();
+    main->setGeometry(0, 0, 1280, 1024);
+    main->show();
+    QCoreApplication::processEvents();
+
+    const double openMs = millisecondsOf([&] {
+        s.CurrentUser.UserName = QStringLiteral("Default");
+        s.CurrentUser.Password.clear();
+        OpenProject(path);
+        QCoreApplication::processEvents();
+        main->repaint();
+    });
+    const bool shown = FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(StaffCount) &&
+                       s.staffList->count() == StaffCount;
+    std::printf("%-58s %12.1f %12s %10.1f\n",
+                shown ? "open 66 staff on a floor, each with a 5 MB extension" : "open huge values: NOT SHOWN", openMs, "",
+                peakMemoryMegabytes());
+    std::printf("%-58s %12.1f\n", "  (goal: under 3000 ms)", openMs);
+
+    delete main.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb.reset();
+}
+
+}  // namespace tallimar::bench

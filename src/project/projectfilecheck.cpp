@@ -1,0 +1,212 @@
+#include "project/projectfilecheck.h"
+
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "platform/engineerror.h"
+#include "platform/recordset.h"
+#include "platform/sqlitestatement.h"
+#include "project/projectchecks.h"
+
+#include <cmath>
+
+namespace tallimar {
+
+namespace {
+
+enum class NumberKind { Usable, None, NotWhole, BelowOne, AboveMaximum };
+
+struct Classified {
+    NumberKind kind = NumberKind::None;
+    int value = 0;
+};
+
+Classified classify(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return {NumberKind::None};
+    qint64 number = 0;
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        number = stored.toLongLong();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = stored.toDouble();
+        if (!std::isfinite(d) || d != std::floor(d)) return {NumberKind::NotWhole};
+        if (d < 1) return {NumberKind::BelowOne};
+        if (d > MaxLoadIndex) return {NumberKind::AboveMaximum};
+        number = qint64(d);
+        break;
+    }
+    case QMetaType::QString: {
+        // A file made by another tool may keep the number as its digits.
+        bool ok = false;
+        number = stored.toString().trimmed().toLongLong(&ok);
+        if (!ok) return {NumberKind::NotWhole};
+        break;
+    }
+    default: return {NumberKind::NotWhole};
+    }
+    if (number < 1) return {NumberKind::BelowOne};
+    if (number > MaxLoadIndex) return {NumberKind::AboveMaximum};
+    return {NumberKind::Usable, int(number)};
+}
+
+bool isDamage(const EngineError& e) {
+    return e.number() == EngineErrorCode::Damaged || e.number() == EngineErrorCode::UnrecognizedFormat;
+}
+
+bool isGone(const EngineError& e) {
+    return e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted;
+}
+
+}  // namespace
+
+StaffTally::StaffTally() : used_(size_t(MaxLoadIndex) + 1, false) {}
+
+std::optional<int> StaffTally::take(const QVariant& storedValue) {
+    const Classified c = classify(storedValue);
+    switch (c.kind) {
+    case NumberKind::None: ++findings_.noNumber; return std::nullopt;
+    case NumberKind::NotWhole: ++findings_.notWholeNumber; return std::nullopt;
+    case NumberKind::BelowOne: ++findings_.belowOne; return std::nullopt;
+    case NumberKind::AboveMaximum: ++findings_.aboveMaximum; return std::nullopt;
+    case NumberKind::Usable: break;
+    }
+    if (used_[size_t(c.value)]) {
+        ++findings_.repeated;
+        return std::nullopt;
+    }
+    used_[size_t(c.value)] = true;
+    ++findings_.listed;
+    return c.value;
+}
+
+std::optional<int> usableLoadIndex(const QVariant& storedValue) {
+    const Classified c = classify(storedValue);
+    if (c.kind != NumberKind::Usable) return std::nullopt;
+    return c.value;
+}
+
+StaffFindings readStaffFindings(Database& db) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Table);
+    const int loadIndexColumn = staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
+    StaffTally tally;
+    for (; !staff->eof(); staff->moveNext()) {
+        try {
+            // The whole row is read, as the list reads it.
+            for (int column = 0; column < staff->fieldCount(); ++column) {
+                if (staff->field(column).type != FieldType::Binary) staff->value(column);
+            }
+            tally.take(loadIndexColumn < 0 ? QVariant() : staff->storedValue(loadIndexColumn));
+        } catch (const EngineError& e) {
+            if (isGone(e)) continue;
+            if (!isDamage(e)) throw;
+            tally.countUnreadable();
+        }
+    }
+    return tally.findings();
+}
+
+bool fileIsDamaged(Database& db, const QString& table) {
+    try {
+        const QString stored = table.isEmpty() ? QString() : db.storedTableName(table);
+        SqliteStatement check(db.handle(), stored.isEmpty() ? QStringLiteral("PRAGMA quick_check(1)")
+                                                            : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
+        return !check.step() || check.column(0).toString() != QLatin1String("ok");
+    } catch (const EngineError& e) {
+        return isDamage(e);
+    }
+}
+
+QString staffFindingsMessage(const StaffFindings& f) {
+    QStringList paragraphs;
+    if (f.anyUnreadable() || f.damaged) {
+        QString text = QStringLiteral("The project file is damaged");
+        if (f.unreadable > 0) {
+            text += QStringLiteral(":") + numberText(f.unreadable) +
+                    (f.unreadable == 1 ? QStringLiteral(" staff member could not be read and is not listed.")
+                                       : QStringLiteral(" staff members could not be read and are not listed."));
+        } else {
+            text += QStringLiteral(".");
+        }
+        if (f.otherUnreadable > 0) {
+            text += QStringLiteral(" Rows of other tables that could not be read:") + numberText(f.otherUnreadable) +
+                    QStringLiteral(".");
+        }
+        paragraphs << text << QStringLiteral("Work on a copy of the file, or restore the file from a backup.");
+    }
+    if (f.unusableNumbers() > 0) {
+        QStringList reasons;
+        const std::pair<int, const char*> counts[] = {{f.noNumber, "no number"},
+                                                      {f.notWholeNumber, "not a whole number"},
+                                                      {f.belowOne, "below 1"},
+                                                      {f.aboveMaximum, "above 32000"},
+                                                      {f.repeated, "the number of another member"}};
+        for (const auto& [count, reason] : counts) {
+            if (count > 0) reasons << QLatin1String(reason) + QStringLiteral(":") + numberText(count);
+        }
+        paragraphs << QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used:") +
+                          numberText(f.unusableNumbers()) + QStringLiteral(" (") + reasons.join(QStringLiteral(", ")) +
+                          QStringLiteral(").");
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString staffTableUnreadableMessage() {
+    return QStringLiteral("The staff members of this project cannot be read: the project file is damaged.\n\nWork on a "
+                          "copy of the file, or restore the file from a backup.");
+}
+
+ProjectFileCheck checkProjectFile(Database& db) {
+    ProjectFileCheck result;
+    try {
+        SqliteStatement check(db.handle(), QStringLiteral("PRAGMA integrity_check(100)"));
+        while (check.step()) {
+            const QString line = check.column(0).toString();
+            if (line != QLatin1String("ok")) result.integrityProblems << line;
+        }
+    } catch (const EngineError& e) {
+        result.integrityProblems << e.description();
+    }
+    try {
+        result.staff = readStaffFindings(db);
+    } catch (const EngineError& e) {
+        result.staffTableReadable = false;
+        result.staffTableError = e.description();
+    }
+    result.staff.damaged = !result.integrityProblems.isEmpty();
+    return result;
+}
+
+QString ProjectFileCheck::text() const {
+    QStringList lines;
+    if (integrityProblems.isEmpty()) {
+        lines << QStringLiteral("Integrity check: no problem found.");
+    } else {
+        lines << QStringLiteral("Integrity check: the file is damaged. Problems found:") +
+                     numberText(integrityProblems.size());
+        for (const QString& problem : integrityProblems) lines << QStringLiteral("  ") + problem;
+    }
+    if (!staffTableReadable) {
+        lines << QStringLiteral("The staff table cannot be read: ") + staffTableError;
+    } else {
+        lines << QStringLiteral("Staff members listed:") + numberText(staff.listed);
+        lines << QStringLiteral("Staff rows that cannot be read:") + numberText(staff.unreadable);
+        lines << QStringLiteral("Staff members whose LoadIndex cannot be used:") + numberText(staff.unusableNumbers());
+        const std::pair<int, const char*> counts[] = {{staff.noNumber, "no number"},
+                                                      {staff.notWholeNumber, "not a whole number"},
+                                                      {staff.belowOne, "below 1"},
+                                                      {staff.aboveMaximum, "above 32000"},
+                                                      {staff.repeated, "the number of another member"}};
+        for (const auto& [count, reason] : counts) {
+            if (count > 0) lines << QStringLiteral("  ") + QLatin1String(reason) + QStringLiteral(":") + numberText(count);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace tallimar
