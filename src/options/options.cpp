@@ -39,13 +39,13 @@ void readBoolean(const QString& section, const QString& key, bool defaultValue, 
 
 void readInt16(const QString& section, const QString& key, int defaultValue, int& member) {
     reportingStep(GetOptionsLabel, [&] {
-        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)))) member = *value;
+        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)), NumberForm::Plain)) member = *value;
     });
 }
 
 void readSingle(const QString& section, const QString& key, float defaultValue, float& member) {
     reportingStep(GetOptionsLabel, [&] {
-        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)))) member = *value;
+        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)), NumberForm::Plain)) member = *value;
     });
 }
 
@@ -59,7 +59,7 @@ void readFormSize(const QString& key, int& member) {
         const QString text = GetglobalSetting(key);
         if (text.isEmpty()) {
             member = 0;
-        } else if (const auto value = toInt16(text)) {
+        } else if (const auto value = toInt16(text, NumberForm::Plain)) {
             member = *value;
         }
     });
@@ -113,7 +113,7 @@ void Get_Options(const QString& /*projectPath*/) {
         const QString text = read(section, ProjectKey::ZoomPercent, QStringLiteral("20"));
         if (text.trimmed().isEmpty()) {
             o.ZoomPercent = 0;
-        } else if (const auto value = toInt16(text)) {
+        } else if (const auto value = toInt16(text, NumberForm::Plain)) {
             o.ZoomPercent = *value;
         }
     });

@@ -44,13 +44,13 @@ std::optional<double> radixNumber(const QString& digits, int base) {
 
 }  // namespace
 
-std::optional<double> toNumber(const QString& input) {
+std::optional<double> toNumber(const QString& input, NumberForm form) {
     const QString text = input.trimmed();
     if (text.isEmpty()) return std::nullopt;
     if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) return radixNumber(text.mid(2), 16);
     if (text.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) return radixNumber(text.mid(2), 8);
 
-    const QLocale locale;
+    const QLocale locale = form == NumberForm::Plain ? QLocale::c() : QLocale();
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
 
@@ -187,8 +187,8 @@ std::optional<bool> toBoolean(const QString& input) {
     return std::nullopt;
 }
 
-std::optional<qint16> toInt16(const QString& text) {
-    const auto number = toNumber(text);
+std::optional<qint16> toInt16(const QString& text, NumberForm form) {
+    const auto number = toNumber(text, form);
     if (!number) return std::nullopt;
     const double rounded = bankersRound(*number);
     if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
@@ -204,8 +204,8 @@ std::optional<qint32> toInt32(const QString& text) {
     return qint32(rounded);
 }
 
-std::optional<float> toSingle(const QString& text) {
-    const auto number = toNumber(text);
+std::optional<float> toSingle(const QString& text, NumberForm form) {
+    const auto number = toNumber(text, form);
     if (!number) return std::nullopt;
     if (std::fabs(*number) > double(std::numeric_limits<float>::max())) return std::nullopt;
     return float(*number);

@@ -18,10 +18,15 @@ double bankersRound(double value);
 // The same, as a whole number; values beyond the range of int are clamped.
 int roundToInt(double value);
 
+// Which way a number text is written: as a user of this locale writes it,
+// or in the plain form the program itself writes into settings and stored
+// texts ("8.5" whatever the locale, so that a German "8.5" is not 85).
+enum class NumberForm { Locale, Plain };
+
 // A number written in decimal with an optional sign, digit grouping of the
 // locale, decimal point of the locale and exponent ("1,234.5", " -2 ",
 // "1E3"), or in hexadecimal "&H1F" or octal "&O17". Blank text is no number.
-std::optional<double> toNumber(const QString& text);
+std::optional<double> toNumber(const QString& text, NumberForm form = NumberForm::Locale);
 bool isNumericText(const QString& text);
 
 // A number as fields show it: in its shortest form (5 for 5.0, 0.5) written
@@ -38,10 +43,10 @@ std::optional<double> readTypedNumber(const QString& text);
 // "True" or "False" in any case, or a number (0 is false, anything else true).
 std::optional<bool> toBoolean(const QString& text);
 // A number rounded to the 16-bit or 32-bit range; beyond it is a failure.
-std::optional<qint16> toInt16(const QString& text);
+std::optional<qint16> toInt16(const QString& text, NumberForm form = NumberForm::Locale);
 std::optional<qint32> toInt32(const QString& text);
 // A number within the single-precision range.
-std::optional<float> toSingle(const QString& text);
+std::optional<float> toSingle(const QString& text, NumberForm form = NumberForm::Locale);
 std::optional<double> toDouble(const QString& text);
 
 // How booleans are written into stored texts.

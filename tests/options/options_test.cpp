@@ -1,5 +1,6 @@
 #include "options/options.h"
 #include "project/autologin.h"
+#include "inlocale.h"
 #include "statefixture.h"
 
 #include <QFile>
@@ -93,6 +94,21 @@ TEST_F(OptionsTest, ReadsStoredTextsWhateverTheirCaseAndBlanks) {
     EXPECT_TRUE(o.DuplicateNameWarning);
     EXPECT_EQ(state().DisplayField1.TableName, QStringLiteral("NONE"));
     EXPECT_EQ(state().DisplayField2.PictureWidth, 1200);
+}
+
+TEST_F(OptionsTest, NumbersAreReadInThePlainFormTheProgramWritesWhateverTheLocale) {
+    store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QStringLiteral("8.5"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("UserInfo fontSize"), QStringLiteral("10.25"));
+    store(QStringLiteral("OFFICE"), QStringLiteral("OptionalFieldWidth"), QStringLiteral("1200"));
+    for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        InLocale in(locale);
+        Get_Options(QString());
+        const ProjectOptions& o = state().CurrentOptions;
+        EXPECT_EQ(o.PanelFontSize, 8.5f);
+        EXPECT_EQ(o.UserInfoFontSize, 10.25f);
+        EXPECT_EQ(state().DisplayField1.PictureWidth, 1200);
+    }
 }
 
 TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
