@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -14,21 +15,36 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace tallimar;
 
 namespace {
 
-// Runs `act` on the modal dialog as soon as it is shown.
+// Runs `act` on the modal dialog as soon as it is shown. A dialog that `act`
+// meant to close but that is still up on the next tick fails the test and is
+// cancelled, so that a test binary run as one process never waits on it.
 void whenModalShown(const std::function<void(QWidget*)>& act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto actedOn = std::make_shared<QPointer<QWidget>>();
+    auto acted = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, actedOn, acted] {
+        if (*acted) {
+            QWidget* dialog = actedOn->data();
+            if (dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog) {
+                ADD_FAILURE() << "the dialog stayed open after it was answered";
+                qobject_cast<QDialog*>(dialog)->reject();
+            }
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         // Only within the dialog's own loop: showing it may let timers run first.
         if (QThread::currentThread()->loopLevel() == 0) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
+            *acted = true;
+            *actedOn = modal;
             act(modal);
         }
     });
@@ -105,6 +121,10 @@ TEST(QtDialogServiceTest, FileDialogsReturnTheChosenPathOrNothing) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         shownTitle = dialog->windowTitle();
+        // The dialog leaves its name box alone while the box has the keyboard
+        // focus, which it gets once the window is activated, some time after
+        // it is shown; choosing the file must not depend on which came first.
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         dialog->selectFile(project);
         static_cast<QDialog*>(dialog)->accept();
     });
