@@ -7,7 +7,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -15,36 +14,30 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace tallimar;
 
 namespace {
 
-// Runs `act` on the modal dialog as soon as it is shown. A dialog that `act`
-// meant to close but that is still up on the next tick fails the test and is
+// Runs `act` on the modal dialog as soon as it is shown. A dialog that is
+// still up, or up again, after `act` answered it fails the test and is
 // cancelled, so that a test binary run as one process never waits on it.
 void whenModalShown(const std::function<void(QWidget*)>& act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    auto actedOn = std::make_shared<QPointer<QWidget>>();
-    auto acted = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, actedOn, acted] {
-        if (*acted) {
-            QWidget* dialog = actedOn->data();
-            if (dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog) {
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        // Once answered, the timer belongs to the dialog and goes with it.
+        if (auto* answered = qobject_cast<QDialog*>(timer->parent())) {
+            if (answered->isVisible()) {
                 ADD_FAILURE() << "the dialog stayed open after it was answered";
-                qobject_cast<QDialog*>(dialog)->reject();
+                answered->reject();
             }
-            timer->stop();
-            timer->deleteLater();
             return;
         }
         // Only within the dialog's own loop: showing it may let timers run first.
         if (QThread::currentThread()->loopLevel() == 0) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            *acted = true;
-            *actedOn = modal;
+            timer->setParent(modal);
             act(modal);
         }
     });
