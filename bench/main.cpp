@@ -12,6 +12,7 @@ namespace tallimar::bench {
 void runOpenProjectBenchmark(const QString& folder);
 void runUserInfoBenchmark(const QString& folder);
 void runFloorsBenchmark(const QString& folder);
+void runCriteriaBenchmark();
 }
 
 int main(int argc, char** argv) {
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     tallimar::bench::runOpenProjectBenchmark(folder);
     tallimar::bench::runUserInfoBenchmark(folder);
     tallimar::bench::runFloorsBenchmark(folder);
+    tallimar::bench::runCriteriaBenchmark();
     return 0;
 }
