@@ -1,5 +1,6 @@
 #include "userinfo/ui/userinfo.h"
 
+#include "app/commandrules.h"
 #include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
@@ -29,6 +30,7 @@ void LoadUserForm(int loadIndex) {
         form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
         connectStaffRecordEvents(*form);
     }
+    form->ChkDesignMode->setVisible(designerBoxVisible(s.CurrentUser));
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {
@@ -39,7 +41,6 @@ void LoadUserForm(int loadIndex) {
 
     // A project file that has gone leaves the form open and empty.
     if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
-    if (!s.CurrentUser.ModifyFields) form->ChkDesignMode->hide();
     if (wasLoaded) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;
