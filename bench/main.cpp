@@ -13,6 +13,7 @@ void runOpenProjectBenchmark(const QString& folder);
 void runUserInfoBenchmark(const QString& folder);
 void runFloorsBenchmark(const QString& folder);
 void runHugeValuesBenchmark(const QString& folder);
+void runCriteriaBenchmark();
 }
 
 int main(int argc, char** argv) {
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
     tallimar::bench::runUserInfoBenchmark(folder);
     tallimar::bench::runFloorsBenchmark(folder);
     tallimar::bench::runHugeValuesBenchmark(folder);
+    tallimar::bench::runCriteriaBenchmark();
     return 0;
 }

@@ -4,6 +4,7 @@
 # Ninja into build/ and builds the program and its tests.
 #
 #   scripts/setup.sh            install what is missing, configure, build
+#   scripts/setup.sh -DOPT=ON   the same, with further CMake options
 #   TALLIMAR_BUILD_DIR=dir ...  build somewhere else than build/
 set -euo pipefail
 
@@ -33,5 +34,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja
+cmake -S "$root" -B "$build" -G Ninja "$@"
 cmake --build "$build"

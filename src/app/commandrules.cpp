@@ -19,6 +19,25 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
     return table;
 }
 
+const QStringList& commandsNotYetBuilt() {
+    static const QStringList commands{
+        // Find
+        "MnuFind", "cmdFind", "PopFind",
+        // Print
+        "MnuPrint", "cmdPrint", "POPPrintFloor",
+        // Import, Export, Options, Permissions, Report Writer
+        "MnuImport", "MnuExport", "MnuOptions", "MnuPermissions", "MnuReportDefs",
+        // Add and Delete Tab and Field
+        "POPAddTab", "POPDeleteTab", "popAddTextbox", "popAddmemo", "PopAddPictureField", "popAddCheckbox",
+        "popAddNumber", "popAddDate", "popDeleteField",
+    };
+    return commands;
+}
+
+QString notAvailableYetTip() { return QStringLiteral("Not available yet"); }
+
+bool designerBoxVisible(const UserPermissions& user) { return false; }
+
 CommandChanges userPermissionChanges(const UserPermissions& user) {
     CommandChanges changes;
     for (const PermissionCommands& entry : permissionCommandTable()) {

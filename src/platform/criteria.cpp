@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallimar {
@@ -104,6 +105,82 @@ std::vector<Token> tokenize(const QString& s) {
     return tokens;
 }
 
+// A piece of the SQL condition with what SQLite will make of it: how many
+// parentheses it opens inside one another and how tall its expression tree
+// is. SQLite refuses conditions past fixed limits on both, so the compiler
+// keeps well inside them and says so clearly when it cannot.
+struct Condition {
+    QString sql;
+    int openings = 0;   // parentheses (and function calls) open inside one another
+    int height = 0;     // levels of the expression tree
+    bool bare = false;  // a chain of terms not enclosed in parentheses
+};
+
+// Parentheses and "Not" may nest this deep in a criteria string; the parser
+// descends once per level, so this also bounds its own stack.
+constexpr int MaxNesting = 20;
+// Within what SQLite's parser and expression checks accept, with room for
+// the statement the condition is placed in.
+constexpr int MaxOpenings = 28;
+constexpr int MaxHeight = 800;
+// Values are bound as numbered parameters, of which SQLite takes at most 32766.
+constexpr size_t MaxValues = 32000;
+// Terms joined by one operator are written in runs of this many, each run
+// in parentheses and the runs joined again the same way, so that a chain of
+// any length stays shallow for SQLite and is written in one pass.
+constexpr size_t ChainRun = 16;
+// The tallest tree a single comparison makes.
+constexpr int ComparisonHeight = 4;
+constexpr int ComparisonOpenings = 2;
+
+[[noreturn]] void tooComplex(const QString& why) {
+    throw EngineError(EngineErrorCode::CriteriaTooComplex, QStringLiteral("Criteria expression is too complex: %1.").arg(why));
+}
+
+// Joins the terms with the operator ("AND" or "OR").
+Condition chain(std::vector<Condition> terms, const QString& op) {
+    while (terms.size() > 1) {
+        std::vector<Condition> runs;
+        runs.reserve((terms.size() + ChainRun - 1) / ChainRun);
+        const bool last = terms.size() <= ChainRun;
+        for (size_t first = 0; first < terms.size(); first += ChainRun) {
+            const size_t end = std::min(first + ChainRun, terms.size());
+            if (end - first == 1) {
+                runs.push_back(std::move(terms[first]));
+                continue;
+            }
+            Condition run;
+            qsizetype length = 2;
+            for (size_t i = first; i < end; ++i) length += terms[i].sql.size() + op.size() + 4;
+            run.sql.reserve(length);
+            if (!last) run.sql += QLatin1Char('(');
+            int tallest = 0;
+            for (size_t i = first; i < end; ++i) {
+                Condition& term = terms[i];
+                if (i > first) run.sql += QLatin1Char(' ') + op + QLatin1Char(' ');
+                if (term.bare) {
+                    run.sql += QLatin1Char('(') + term.sql + QLatin1Char(')');
+                    run.openings = std::max(run.openings, term.openings + 1);
+                } else {
+                    run.sql += term.sql;
+                    run.openings = std::max(run.openings, term.openings);
+                }
+                tallest = std::max(tallest, term.height);
+            }
+            if (!last) {
+                run.sql += QLatin1Char(')');
+                run.openings += 1;
+            }
+            // The terms hang one below the other, the first ones deepest.
+            run.height = tallest + int(end - first - 1);
+            run.bare = last;
+            runs.push_back(std::move(run));
+        }
+        terms = std::move(runs);
+    }
+    return std::move(terms.front());
+}
+
 bool isWord(const Token& t, const char* word) {
     return t.kind == TokenKind::Name && !t.bracketed && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
@@ -116,8 +193,12 @@ public:
     CompiledCriteria parse() {
         CompiledCriteria result;
         const int termsBefore = comparisons_;
-        result.sqlCondition = parseOr(result);
+        const Condition condition = parseOr(result);
         if (peek().kind != TokenKind::End) syntaxError(criteria_);
+        if (condition.openings > MaxOpenings || condition.height > MaxHeight) {
+            tooComplex(QStringLiteral("its terms are grouped too deeply"));
+        }
+        result.sqlCondition = condition.sql;
         // One comparison on its own, an equality, may be answered from an index.
         if (comparisons_ - termsBefore == 1 && singleEquality_) {
             result.equalityField = equalityField_;
@@ -130,43 +211,71 @@ private:
     const Token& peek() const { return tokens_[pos_]; }
     Token next() { return tokens_[pos_++]; }
 
-    QString parseOr(CompiledCriteria& out) {
-        QString sql = parseAnd(out);
+    // Counts one level of parentheses or "Not" for as long as it is alive.
+    class Level {
+    public:
+        explicit Level(int& depth) : depth_(depth) {
+            if (depth_ >= MaxNesting) {
+                tooComplex(QStringLiteral("parentheses and Not nest more than %1 deep").arg(MaxNesting));
+            }
+            ++depth_;
+        }
+        ~Level() { --depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    Condition parseOr(CompiledCriteria& out) {
+        std::vector<Condition> terms;
+        terms.push_back(parseAnd(out));
         while (isWord(peek(), "or")) {
             next();
             singleEquality_ = false;
-            sql = QStringLiteral("(") + sql + QStringLiteral(") OR (") + parseAnd(out) + QStringLiteral(")");
+            terms.push_back(parseAnd(out));
         }
-        return sql;
+        return chain(std::move(terms), QStringLiteral("OR"));
     }
 
-    QString parseAnd(CompiledCriteria& out) {
-        QString sql = parseNot(out);
+    Condition parseAnd(CompiledCriteria& out) {
+        std::vector<Condition> terms;
+        terms.push_back(parseNot(out));
         while (isWord(peek(), "and")) {
             next();
             singleEquality_ = false;
-            sql = QStringLiteral("(") + sql + QStringLiteral(") AND (") + parseNot(out) + QStringLiteral(")");
+            terms.push_back(parseNot(out));
         }
-        return sql;
+        return chain(std::move(terms), QStringLiteral("AND"));
     }
 
-    QString parseNot(CompiledCriteria& out) {
+    Condition parseNot(CompiledCriteria& out) {
         if (isWord(peek(), "not")) {
+            const Level level(depth_);
             next();
             singleEquality_ = false;
-            return QStringLiteral("NOT (") + parseNot(out) + QStringLiteral(")");
+            Condition inner = parseNot(out);
+            inner.sql = QStringLiteral("NOT (") + inner.sql + QStringLiteral(")");
+            inner.openings += 1;
+            inner.height += 1;
+            inner.bare = false;
+            return inner;
         }
         return parsePrimary(out);
     }
 
-    QString parsePrimary(CompiledCriteria& out) {
+    Condition parsePrimary(CompiledCriteria& out) {
         if (peek().kind == TokenKind::LeftParen) {
+            const Level level(depth_);
             next();
-            QString sql = parseOr(out);
+            Condition inner = parseOr(out);
             if (next().kind != TokenKind::RightParen) syntaxError(criteria_);
-            return sql;
+            return inner;
         }
-        return parseComparison(out);
+        Condition comparison{parseComparison(out), ComparisonOpenings, ComparisonHeight, false};
+        if (out.parameters.size() > MaxValues) tooComplex(QStringLiteral("it compares more than %1 values").arg(MaxValues));
+        return comparison;
     }
 
     int resolveField(const Token& name) {
@@ -310,6 +419,7 @@ private:
     const std::vector<FieldDef>& fields_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
     int comparisons_ = 0;
     bool singleEquality_ = true;
     int equalityField_ = -1;

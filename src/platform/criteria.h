@@ -28,7 +28,8 @@ struct CompiledCriteria {
 // Raises an engine error with the number the engine has always given:
 // 3077 for a syntax error, 3070 for an unknown name, 3464 for a value of the
 // wrong kind for its column (a number against text, text against a number,
-// "Like" on a yes/no column).
+// "Like" on a yes/no column), and 3360 for criteria nested deeper, or
+// grouped more deeply, than can be evaluated.
 CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields);
 
 // A text value written into a criteria string: in single quotes, with its

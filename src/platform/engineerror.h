@@ -37,6 +37,7 @@ constexpr int TypeConversion = 3421;
 constexpr int ActionCancelled = 3426;
 constexpr int CriteriaTypeMismatch = 3464;
 constexpr int SyntaxInCriteria = 3077;
+constexpr int CriteriaTooComplex = 3360;     // nested or grouped past what can be evaluated
 constexpr int TableAlreadyExists = 3010;
 constexpr int EngineCannotStart = 3633;
 constexpr int DiskFull = 3035;

@@ -30,7 +30,7 @@ int TableDef::indexOf(const QString& fieldName) const {
     return -1;
 }
 
-const FieldDef* TableDef::field(const QString& fieldName) const {
+const FieldDef* TableDef::field(const QString& fieldName) const& {
     const int i = indexOf(fieldName);
     return i < 0 ? nullptr : &fields[size_t(i)];
 }

@@ -41,7 +41,11 @@ struct TableDef {
 
     // Index of the column named like this (without regard to case), or -1.
     int indexOf(const QString& fieldName) const;
-    const FieldDef* field(const QString& fieldName) const;
+    // The column named like this, or null. The pointer lives as long as this
+    // definition, so it cannot be taken from a temporary one (such as the
+    // definition a database look-up returns): keep that in a variable first.
+    const FieldDef* field(const QString& fieldName) const&;
+    const FieldDef* field(const QString& fieldName) const&& = delete;
 };
 
 // The fixed width a column type has in the file, as reported by Size.

@@ -16,9 +16,14 @@ ProjectOptions zoomOptions(bool zoomEntire, int percent, bool maxZoom100) {
 TEST(ZoomStepsTest, StepsInStopAtTheCeilingAndStepsOutNeverReachZero) {
     // In by 20 percent from 1 without the 100 percent limit: 1.2 ... 5, then nothing.
     const ProjectOptions stepping = zoomOptions(false, 20, false);
+    // Each walk is bounded, so a ceiling or floor that no longer stops it
+    // fails the test instead of running on.
+    constexpr int MaxSteps = 100;
     float factor = 1;
     std::vector<float> seen;
-    while (const std::optional<float> next = zoomInFactor(factor, stepping)) {
+    for (int step = 0; step < MaxSteps; ++step) {
+        const std::optional<float> next = zoomInFactor(factor, stepping);
+        if (!next) break;
         factor = *next;
         seen.push_back(factor);
     }
@@ -35,7 +40,9 @@ TEST(ZoomStepsTest, StepsInStopAtTheCeilingAndStepsOutNeverReachZero) {
     // Out by 25 percent: 0.75, 0.5, 0.25 and then the factor stays.
     float out = 1;
     std::vector<float> outs;
-    while (const std::optional<float> next = zoomOutStepFactor(out, 25, false)) {
+    for (int step = 0; step < MaxSteps; ++step) {
+        const std::optional<float> next = zoomOutStepFactor(out, 25, false);
+        if (!next) break;
         out = *next;
         outs.push_back(out);
     }

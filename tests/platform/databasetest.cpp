@@ -8,9 +8,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <utility>
+
 using namespace tallimar;
 
 namespace {
+
+// A column's definition is only handed out by a table definition that stays:
+// one returned by a look-up must be kept in a variable first.
+template <typename Definition>
+constexpr bool givesAColumn = requires { std::declval<Definition>().field(QString()); };
+static_assert(givesAColumn<const TableDef&>);
+static_assert(!givesAColumn<TableDef>);
 
 int errorNumberOf(const std::function<void()>& action) {
     try {
@@ -116,6 +126,36 @@ TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
     EXPECT_EQ(errorNumberOf([&] { rs->setValue(2, QStringLiteral("not a date")); }), 3421);
     rs->setValue(1, 2.5);  // halves go to the even neighbour
     EXPECT_EQ(rs->value(1).toInt(), 2);
+}
+
+TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
+    auto db = Database::create(pathOf(QStringLiteral("range.tlm")));
+    db->createTable({QStringLiteral("T"),
+                     {FieldDef::ofType(QStringLiteral("Small"), FieldType::Integer),
+                      FieldDef::ofType(QStringLiteral("Big"), FieldType::Long)}});
+    const struct {
+        const char* column;
+        double value;
+        int number;  // 0 when the value is taken
+    } cases[] = {
+        {"Small", 32767, 0},           {"Small", -32768, 0},          {"Small", 32768, 3349},
+        {"Small", -32769, 3349},       {"Small", 32767.4, 0},         {"Small", 32767.5, 3349},
+        {"Big", 2147483647.0, 0},      {"Big", -2147483648.0, 0},     {"Big", 2147483648.0, 3349},
+        {"Big", -2147483649.0, 3349},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column << " " << qint64(c.value * 10) / 10.0);
+        const QString column = QString::fromLatin1(c.column);
+        auto rs = db->openRecordset(QStringLiteral("T"));
+        rs->addNew();
+        EXPECT_EQ(errorNumberOf([&] { rs->setValue(column, c.value); }), c.number);
+        if (c.number != 0) continue;
+        rs->update();
+        // What was taken is what the file gives back.
+        auto stored = db->openRecordset(QStringLiteral("T"));
+        stored->moveLast();
+        EXPECT_EQ(stored->value(column).toLongLong(), qint64(std::nearbyint(c.value)));
+    }
 }
 
 TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
@@ -241,6 +281,74 @@ TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     rs->findFirst(QStringLiteral("[LastName] = 'smith'"));
     rs->findNext(QStringLiteral("[LastName] = 'SMITH'"));
     EXPECT_TRUE(rs->noMatch());
+}
+
+TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
+    auto db = makeStaffDb();
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
+    ASSERT_FALSE(rs->noMatch());
+    rs->edit();
+    rs->setValue(QStringLiteral("FirstName"), QStringLiteral("Thomas"));
+    {
+        auto elsewhere = Database::open(pathOf(QStringLiteral("staff.tlm")));
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 2"));
+    }
+    EXPECT_EQ(errorNumberOf([&] { rs->update(); }), 3167);
+    EXPECT_FALSE(rs->editing());
+}
+
+TEST_F(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
+    auto db = makeStaffDb();
+    {
+        auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+        for (const int loadIndex : {5, 6}) {
+            rs->addNew();
+            rs->setValue(0, loadIndex);
+            rs->setValue(1, QStringLiteral("Cole"));
+            rs->update();
+        }
+    }
+    // The match after the deleted record is the very next record: once found
+    // by SQL, once from the record set's own index of equal values.
+    const struct {
+        const char* criteria;
+        int deleted;
+        int next;
+    } cases[] = {
+        {"[Extension] Like '23*'", 2, 3},
+        {"[LastName] = 'cole'", 5, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criteria);
+        auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+        const QString criteria = QString::fromUtf8(c.criteria);
+        rs->findFirst(criteria);
+        ASSERT_FALSE(rs->noMatch());
+        ASSERT_EQ(rs->value(0).toInt(), c.deleted);
+        rs->deleteRecord();
+        rs->findNext(criteria);
+        ASSERT_FALSE(rs->noMatch());
+        EXPECT_EQ(rs->value(0).toInt(), c.next);
+        rs->findNext(criteria);
+        EXPECT_TRUE(rs->noMatch());
+    }
+}
+
+TEST_F(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
+    auto db = makeStaffDb();
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+    }
+    rs->addNew();
+    rs->setValue(0, 5);
+    rs->setValue(1, QStringLiteral("Newcomer"));
+    rs->update();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(errorNumberOf([&] { rs->value(0); }), 3021);
+    EXPECT_EQ(rs->recordCount(), 5);
+    rs->moveLast();
+    EXPECT_EQ(rs->value(1).toString(), QStringLiteral("Newcomer"));
 }
 
 TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {

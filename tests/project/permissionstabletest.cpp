@@ -151,7 +151,8 @@ TEST_F(PermissionsTableTest, StoringADigestWidensANarrowPasswordColumnKeepingThe
 
     storePasswordDigest(QStringLiteral("o'neil"), digest);
 
-    const FieldDef* password = db().tableDef(QStringLiteral("Permissions")).field(QStringLiteral("Password"));
+    const TableDef permissions = db().tableDef(QStringLiteral("Permissions"));
+    const FieldDef* password = permissions.field(QStringLiteral("Password"));
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->size, PasswordColumnSize);
     const std::vector<Row> users = rows();

@@ -212,6 +212,23 @@ TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
     EXPECT_EQ(model.rowOfSlot(2), -1);
 }
 
+TEST(StaffListModelTest, RenamingTheChosenEntryKeepsItChosenWhereverItMoves) {
+    const struct {
+        const char* newName;
+        int row;  // where the entry then stands
+    } cases[] = {{"Aaron, c", 0}, {"Baker, c", 1}, {"Young, c", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newName);
+        StaffListModel model;
+        model.setEntries({{QStringLiteral("Adams, a"), 1}, {QStringLiteral("Brown, b"), 2}, {QStringLiteral("Cole, c"), 3}});
+        model.setListIndex(2);
+        model.setText(2, QString::fromUtf8(c.newName));
+        EXPECT_EQ(model.rowOfSlot(3), c.row);
+        EXPECT_EQ(model.listIndex(), c.row);
+        EXPECT_EQ(model.itemData(model.listIndex()), 3);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -32,7 +32,7 @@ void applyToInformationForm(const UserPermissions& user) {
     if (!form) return;
     if (auto* fields = form->findChild<QWidget*>(QStringLiteral("PicFieldsBack"))) fields->setEnabled(user.ModifyInfo);
     if (auto* designer = form->findChild<QWidget*>(QStringLiteral("ChkDesignMode"))) {
-        designer->setVisible(user.ModifyFields);
+        designer->setVisible(designerBoxVisible(user));
     }
 }
 

@@ -12,7 +12,8 @@ namespace tallimar {
 
 // The main window's commands by name: its menu items, pop-up menu entries
 // and toolbar buttons, each with the enabled state it had before any project
-// was open, so that state can be restored.
+// was open, so that state can be restored. Commands whose operation is not
+// built yet are disabled here for good and say so in their tooltip.
 class CommandIndex {
 public:
     // Takes in every named action and toolbar button the window holds now.
@@ -22,7 +23,7 @@ public:
     QObject* find(const QString& name) const;
     bool isEnabled(const QString& name) const;
     // A name the window does not have is a fault of the program, not of the
-    // user, and stops it.
+    // user, and stops it. A command not built yet stays disabled.
     void setEnabled(const QString& name, bool enabled);
     // Every command back to its state before any project was open.
     void restoreStartStates();
@@ -33,7 +34,9 @@ private:
     struct Command {
         QObject* object = nullptr;
         bool enabledAtStart = false;
+        bool notYetBuilt = false;
     };
+    void holdNotYetBuilt();
     QHash<QString, Command> commands_;
 };
 

@@ -14,7 +14,8 @@
 namespace tallimar::route {
 
 // Each function below calls the operation of the same name once that
-// operation is written; until then the command is there but does nothing.
+// operation is written; until then it does nothing and its commands are
+// shown disabled.
 
 void ZoomIn() { tallimar::ZoomIn(); }
 void ZoomOut() { tallimar::ZoomOut(state().CurrentOptions.ZoomEntire); }

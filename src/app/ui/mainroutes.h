@@ -6,9 +6,10 @@ namespace tallimar {
 
 // The operations the main window's commands lead to that other windows and
 // modules of the program carry out. Each command calls exactly one of these;
-// an operation that is not yet part of the program does nothing here, so its
-// command is there but without effect. Connecting it means filling in its
-// one function in mainroutes.cpp.
+// an operation that is not yet part of the program does nothing here, and
+// its commands are listed as not yet built (app/commandrules.h), so they are
+// shown disabled. Connecting it means filling in its one function in
+// mainroutes.cpp and taking its commands off that list.
 namespace route {
 
 // Floorplan

@@ -29,7 +29,8 @@ void AddFloor() {
 
     int limit = 50;
     reportingStep(label, [&] {
-        const FieldDef* column = s.ProjectDb->tableDef(QStringLiteral("Floorplans")).field(QStringLiteral("Floor Name"));
+        const TableDef floorplans = s.ProjectDb->tableDef(QStringLiteral("Floorplans"));
+        const FieldDef* column = floorplans.field(QStringLiteral("Floor Name"));
         if (column && column->size > 0) limit = column->size;
     });
 

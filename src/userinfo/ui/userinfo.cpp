@@ -1,5 +1,6 @@
 #include "userinfo/ui/userinfo.h"
 
+#include "app/commandrules.h"
 #include "app/programstate.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/nameediting.h"
@@ -31,6 +32,7 @@ void LoadUserForm(int loadIndex) {
         form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
         connectStaffRecordEvents(*form);
     }
+    form->ChkDesignMode->setVisible(designerBoxVisible(s.CurrentUser));
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {
@@ -41,7 +43,6 @@ void LoadUserForm(int loadIndex) {
 
     // A project file that has gone leaves the form open and empty.
     if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
-    if (!s.CurrentUser.ModifyFields) form->ChkDesignMode->hide();
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.

@@ -3,9 +3,12 @@
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
 #include "platform/twips.h"
+#include "platform/database.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
+#include "project/ui/project.h"
 
+#include "projectfile.h"
 #include "statefixture.h"
 
 #include <QAction>
@@ -32,6 +35,16 @@ namespace {
 
 const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo",  "CmdLocate",
                                  "cmdPrint",  "cmdFind",    "cmdAddUser", "cmdremoveuser"};
+
+// The commands whose operation the program does not have yet: Find, Print,
+// Import, Export, Options, Permissions, Report Writer, and the designer's
+// Add and Delete Tab and Field.
+const QStringList NotYetBuilt{"MnuFind",       "cmdFind",        "PopFind",       "MnuPrint",       "cmdPrint",
+                              "POPPrintFloor", "MnuImport",      "MnuExport",     "MnuOptions",     "MnuPermissions",
+                              "MnuReportDefs", "POPAddTab",      "POPDeleteTab",  "popAddTextbox",  "popAddmemo",
+                              "PopAddPictureField", "popAddCheckbox", "popAddNumber", "popAddDate", "popDeleteField"};
+
+bool built(const QString& command) { return !NotYetBuilt.contains(command); }
 
 // The commands each permission flag governs, as the user sees them.
 struct FlagCommands {
@@ -161,13 +174,13 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
         EnableProjectCommands();
         for (const FlagCommands& row : flagCommands()) {
             for (const QString& name : row.commands) {
-                EXPECT_EQ(enabled(name), &row != &off) << name.toStdString();
+                EXPECT_EQ(enabled(name), &row != &off && built(name)) << name.toStdString();
             }
         }
         // The permissions window gives the flag back: its commands follow at once.
         state().CurrentUser.*off.member = true;
         ApplyUserPermissions();
-        for (const QString& name : off.commands) EXPECT_TRUE(enabled(name)) << name.toStdString();
+        for (const QString& name : off.commands) EXPECT_EQ(enabled(name), built(name)) << name.toStdString();
     }
 }
 
@@ -175,13 +188,55 @@ TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     openProjectWithFloorplan();
     state().CurrentUser = UserPermissions{};
     EnableProjectCommands();
-    for (const char* name : {"MnuLocate", "CmdLocate", "MnuUserInfo", "cmdUserInfo", "cmdFind", "MnuOptions", "MnuFind",
-                             "MnuImport", "MnuExport", "cmdPrint", "MnuPrint", "MnuContents", "MnuAbout", "cmdZoomin",
-                             "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "PopLocatefromList"}) {
+    for (const char* name : {"MnuLocate", "CmdLocate", "MnuUserInfo", "cmdUserInfo", "MnuContents", "MnuAbout",
+                             "cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "PopLocatefromList"}) {
         EXPECT_TRUE(enabled(QString::fromUtf8(name))) << name;
     }
     EXPECT_TRUE(state().staffList->enabled());
     EXPECT_TRUE(staffList->LstNames->isEnabled());
+}
+
+TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear) {
+    auto expectHeld = [this](const char* when) {
+        SCOPED_TRACE(when);
+        for (const QString& name : NotYetBuilt) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(enabled(name));
+            if (auto* action = main->findChild<QAction*>(name)) {
+                EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
+                // In the menu bar and in the pop-ups alike.
+                const QList<QObject*> shownIn = action->associatedObjects();
+                ASSERT_FALSE(shownIn.isEmpty());
+                for (QObject* menu : shownIn) {
+                    ASSERT_TRUE(qobject_cast<QMenu*>(menu));
+                    EXPECT_TRUE(qobject_cast<QMenu*>(menu)->toolTipsVisible());
+                }
+            } else {
+                ASSERT_TRUE(button(name));
+                EXPECT_EQ(button(name)->toolTip(), QStringLiteral("Not available yet"));
+            }
+        }
+    };
+    expectHeld("before any project");
+
+    // Admin, with every permission, opens a project.
+    ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+    project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
+    project.addUser(QStringLiteral("Admin"));
+    project.close();
+    state().CurrentUser.UserName = QStringLiteral("Admin");
+    state().CurrentUser.Password.clear();
+    OpenProject(project.path());
+    ASSERT_EQ(state().ProjectPath, project.path());
+    ASSERT_TRUE(state().CurrentUser.ModifyReports && state().CurrentUser.ChangeOptions);
+    EXPECT_TRUE(enabled(QStringLiteral("MnuUserInfo")));
+    expectHeld("after the project opened");
+
+    ApplyUserPermissions();
+    expectHeld("after the permissions were applied again");
+    DisableProjectCommands();
+    expectHeld("after the commands were put back");
+    state().ProjectDb->close();
 }
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
@@ -244,7 +299,8 @@ TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
         state().CurrentUser.ModifyFields = allowed;
         ApplyUserPermissions();
         EXPECT_EQ(fields->isEnabled(), allowed);
-        EXPECT_EQ(designer->isVisible(), allowed);
+        // The designer cannot design yet: its box is offered to nobody.
+        EXPECT_FALSE(designer->isVisible());
     }
 }
 
@@ -267,8 +323,8 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdzoomout", "Decreases the size of the floorplan"},
         {"cmdUserInfo", "Displays Information about the staff member"},
         {"CmdLocate", "Displays the location of the staff member selected in the list"},
-        {"cmdPrint", "Print Floorplans, Reports and Security Badges"},
-        {"cmdFind", "Find Staff Members"},
+        {"cmdPrint", "Not available yet"},
+        {"cmdFind", "Not available yet"},
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
     };
@@ -311,19 +367,20 @@ TEST_F(MainWindowTest, OnlyTheButtonUnderTheMouseIsRaisedAndShowsItsStatusText) 
 TEST_F(MainWindowTest, APressedButtonStaysSunkenUntilTheMouseIsReleased) {
     openProjectWithFloorplan();
     EnableProjectCommands();
-    ToolbarButton* find = button(QStringLiteral("cmdFind"));
-    QTest::mouseMove(find, QPoint(10, 10));
-    QTest::mousePress(find, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
+    ToolbarButton* pressed = button(QStringLiteral("cmdUserInfo"));
+    QTest::mouseMove(pressed, QPoint(10, 10));
+    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
 
-    main->RaiseButton(QStringLiteral("cmdPrint"));
-    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
-    EXPECT_EQ(button(QStringLiteral("cmdPrint"))->look(), ToolbarButton::Look::Raised);
+    main->RaiseButton(QStringLiteral("cmdAddUser"));
+    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
+    EXPECT_EQ(button(QStringLiteral("cmdAddUser"))->look(), ToolbarButton::Look::Raised);
     main->RaiseButton(QStringLiteral("NONE"));
-    EXPECT_EQ(find->look(), ToolbarButton::Look::Sunken);
+    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
 
-    QTest::mouseRelease(find, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(find->look(), ToolbarButton::Look::Raised);
+    // Released away from the button, so that its command does not run.
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Raised);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {

@@ -141,6 +141,25 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     EXPECT_LT(without->height(), withExtension->height());
 }
 
+TEST_F(FloorplanLoadTest, ATabTableWithTwoRowsForAMemberShowsTheFirstRowsValue) {
+    openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 1500, 1500}}, [](ProjectFile& project) {
+        project.db().createTable({QStringLiteral("Contact"),
+                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                   FieldDef::text(QStringLiteral("Mobile"), 100, true)}});
+        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("first")}});
+        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("second")}});
+    });
+    // The list is filled with the display field's table open, as opening does.
+    state().DisplayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
+    {
+        auto records = state().ProjectDb->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
+        Fill_List(records.get(), nullptr);
+    }
+    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("first"));
+    ASSERT_TRUE(loadMain());
+    EXPECT_EQ(panelOf(1)->caption(), QStringLiteral("Smith, Anna\nfirst"));
+}
+
 // A picture display field: the photographs of a tab table.
 class FloorplanPictureTest : public FloorplanFixture {
 protected:

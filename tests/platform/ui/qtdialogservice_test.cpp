@@ -19,16 +19,25 @@ using namespace tallimar;
 
 namespace {
 
-// Runs `act` on the modal dialog as soon as it is shown.
+// Runs `act` on the modal dialog as soon as it is shown. A dialog that is
+// still up, or up again, after `act` answered it fails the test and is
+// cancelled, so that a test binary run as one process never waits on it.
 void whenModalShown(const std::function<void(QWidget*)>& act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        // Once answered, the timer belongs to the dialog and goes with it.
+        if (auto* answered = qobject_cast<QDialog*>(timer->parent())) {
+            if (answered->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open after it was answered";
+                answered->reject();
+            }
+            return;
+        }
         // Only within the dialog's own loop: showing it may let timers run first.
         if (QThread::currentThread()->loopLevel() == 0) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
+            timer->setParent(modal);
             act(modal);
         }
     });
@@ -105,6 +114,10 @@ TEST(QtDialogServiceTest, FileDialogsReturnTheChosenPathOrNothing) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         shownTitle = dialog->windowTitle();
+        // The dialog leaves its name box alone while the box has the keyboard
+        // focus, which it gets once the window is activated, some time after
+        // it is shown; choosing the file must not depend on which came first.
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         dialog->selectFile(project);
         static_cast<QDialog*>(dialog)->accept();
     });

@@ -332,7 +332,8 @@ TEST_F(LoginTest, LegacyPasswordColumnIsWidenedForTheDigest) {
 
     EXPECT_EQ(login({}), QStringLiteral("ANNA"));
 
-    const FieldDef* password = state().ProjectDb->tableDef(permissionsTableName()).field(QStringLiteral("Password"));
+    const TableDef permissions = state().ProjectDb->tableDef(permissionsTableName());
+    const FieldDef* password = permissions.field(QStringLiteral("Password"));
     ASSERT_NE(password, nullptr);
     EXPECT_GE(password->size, storedPassword(QStringLiteral("Anna")).size());
     EXPECT_EQ(password->size, PasswordColumnSize);

@@ -333,6 +333,14 @@ TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
     EXPECT_EQ(state().CurrentOptions.UserFormHeight, 6600);
 }
 
+TEST_F(FrmUserInfoTest, TheFormDesignerBoxIsOfferedToNobodyWhileTheDesignerCannotDesign) {
+    ASSERT_TRUE(state().CurrentUser.ModifyFields);
+    FrmUserInfo* form = open(1);
+    EXPECT_FALSE(form->ChkDesignMode->isVisible());
+    open(2);  // shown again for another member
+    EXPECT_FALSE(form->ChkDesignMode->isVisible());
+}
+
 TEST_F(FrmUserInfoTest, TextInANumberFieldOrNoDateInADateFieldIsRefusedAndKept) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
@@ -657,6 +665,33 @@ public:
     QProcess process;
     bool ready = false;
 };
+
+TEST_F(FrmUserInfoTest, AFieldAnotherCopySavedWhileTheMemberIsShownSurvivesThisCopysSave) {
+    FrmUserInfo* form = open(1);
+    ASSERT_EQ(field<QLineEdit>(form, QStringLiteral("Extension"))->text(), QStringLiteral("201"));
+    {
+        auto elsewhere = Database::open(path);
+        auto rs = elsewhere->openRecordset(QStringLiteral("Tallimar"));
+        rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        rs->edit();
+        rs->setValue(QStringLiteral("Extension"), QStringLiteral("555"));
+        rs->update();
+        elsewhere->close();
+    }
+    typeOver(field<QLineEdit>(form, QStringLiteral("FirstName")), QStringLiteral("Ruthie"));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("FirstName")), QVariant(QStringLiteral("Ruthie")));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("Extension")), QVariant(QStringLiteral("555")));
+}
+
+TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
+    state().ProjectDb->execute(QStringLiteral("INSERT INTO \"Contact\" (\"LoadIndex\", \"Mobile\") VALUES (2, '0499 999 999')"));
+    state().CurrentStaffSlot = 2;
+    FrmUserInfo* form = open(2);
+    clickTab(form, QStringLiteral("Contact"));
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->text(), QStringLiteral("0400 111 222"));
+    EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 2), 2);
+}
 
 TEST_F(FrmUserInfoTest, ARecordAnotherCopyIsEditingKeepsWhatWasTypedUntilItCanBeSaved) {
     FrmUserInfo* form = open(1);
