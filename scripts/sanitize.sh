@@ -16,4 +16,4 @@ export QT_QPA_PLATFORM=offscreen
 # Leaks are reported too: the suite has none, Qt's own included.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir "$build" --output-on-failure "$@"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

@@ -8,4 +8,4 @@ build=${TALLIMAR_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure "$@"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
