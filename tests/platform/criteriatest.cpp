@@ -1,6 +1,7 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "errornumber.h"
 
 #include <gtest/gtest.h>
 
@@ -123,15 +124,6 @@ TEST_F(CriteriaTest, MistakesRaiseTheEngineNumbers) {
         }
         EXPECT_EQ(number, c.number) << c.criteria;
     }
-}
-
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EngineError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 QString repeated(const QString& piece, int times) {

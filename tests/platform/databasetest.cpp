@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "errornumber.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,15 +22,6 @@ template <typename Definition>
 constexpr bool givesAColumn = requires { std::declval<Definition>().field(QString()); };
 static_assert(givesAColumn<const TableDef&>);
 static_assert(!givesAColumn<TableDef>);
-
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EngineError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class DatabaseTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
+#include "errornumber.h"
 #include "testfolder.h"
 
 #include <QBuffer>
@@ -10,19 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace tallimar;
-
-namespace {
-
-int errorNumberOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const EngineError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(PicturesTest, LoadsPicturesFromFilesAndBytesAndMeasuresThemInTwips) {
     TestFolder folder;

@@ -6,6 +6,7 @@
 #include "platform/recordset.h"
 
 #include "statefixture.h"
+#include "errornumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,15 +17,6 @@
 
 namespace tallimar {
 namespace {
-
-int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EngineError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Another copy of the program with the project open, in a process of its own.
 class SecondCopy {
