@@ -89,6 +89,7 @@ TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs
 }
 
 TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsSetAsideWithAMessage) {
+    static const char binary[] = "[General\nUserID=\0\x01";
     const struct {
         const char* what;
         QByteArray content;
@@ -96,7 +97,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsSetAsideWithAMessage) {
     } cases[] = {
         {"too large", QByteArray("[General]\nNote=") + QByteArray(int(SettingsStore::MaxFileSize), 'x') + '\n',
          "is larger than any settings file Tallimar writes"},
-        {"not a settings file", QByteArray("[General\nUserID=\0\x01", 20), "cannot be read"},
+        {"not a settings file", QByteArray(binary, sizeof binary - 1), "cannot be read"},
     };
     int number = 0;
     for (const auto& c : cases) {
