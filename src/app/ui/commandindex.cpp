@@ -1,17 +1,24 @@
 #include "app/ui/commandindex.h"
 
 #include "app/commandrules.h"
+#include "app/ui/popupmenus.h"
 #include "app/ui/toolbarbutton.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 #include <QWidget>
 
 namespace tallimar {
 
 CommandIndex::CommandIndex(QWidget& window) {
     for (QAction* action : window.findChildren<QAction*>()) {
-        if (!action->objectName().isEmpty()) commands_.insert(action->objectName(), {action, nullptr, action->isEnabled()});
+        if (action->objectName().isEmpty()) continue;
+        commands_.insert(action->objectName(), {action, nullptr, action->isEnabled()});
+        // A pop-up entry that shows a menu item's action is another name for it.
+        for (const QString& name : action->property(PopupMenus::AlsoNamedProperty).toStringList()) {
+            commands_.insert(name, {action, nullptr, action->isEnabled()});
+        }
     }
     // A toolbar button is another name for the action it runs.
     for (ToolbarButton* button : window.findChildren<ToolbarButton*>()) {

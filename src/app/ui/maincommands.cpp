@@ -110,13 +110,11 @@ std::vector<Route> routes(FrmMain& window) {
         {"PopUserInfo", CmdUserInfo_Click},
         {"POPDeleteUser", DeleteSelectedMember},
         {"POPMovetoList", [&s] { route::NametoList(s.CurrentStaffSlot); }},
-        // Floorplan
+        // Floorplan; its Print and Find run the menu bar's commands.
         {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
         {"POPNewFloorplan", route::AddFloor},
         {"POPRemoveFloorplan", route::RemoveFloor},
         {"POPEditFloorPlan", EditCurrentFloorplan},
-        {"POPPrintFloor", route::ShowPrint},
-        {"PopFind", route::ShowFind},
         {"POPZoomIn", route::ZoomIn},
         {"POPZoomOut", route::ZoomOut},
         // Information form in design mode

@@ -130,7 +130,7 @@ protected:
     }
 
     QObject* command(const QString& name) const {
-        if (auto* action = main->findChild<QAction*>(name)) return action;
+        if (QAction* action = main->commands().find(name)) return action;
         return main->findChild<QWidget*>(name);
     }
 
@@ -157,7 +157,7 @@ protected:
     }
 
     void trigger(const char* name) {
-        auto* action = main->findChild<QAction*>(QString::fromUtf8(name));
+        QAction* action = main->commands().find(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
         action->trigger();
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
         for (const QString& name : NotYetBuilt) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(enabled(name));
-            if (auto* action = main->findChild<QAction*>(name)) {
+            if (QAction* action = main->commands().find(name); action && !button(name)) {
                 EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
                 // In the menu bar, in the pop-ups and on the toolbar alike.
                 const QList<QObject*> shownIn = action->associatedObjects();
@@ -381,9 +381,11 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(b->defaultAction(), item);
         // The menu item keeps its own tooltip, the button its own.
-        if (!item->toolTip().startsWith(QLatin1String("Not available"))) EXPECT_NE(item->toolTip(), b->toolTip());
+        if (!item->toolTip().startsWith(QLatin1String("Not available"))) {
+            EXPECT_NE(item->toolTip(), b->toolTip());
+        }
 
-        // Enabling either name enables the one command.
+        // Disabling either name disables the one command.
         main->commands().setEnabled(QString::fromUtf8(buttonName), false);
         EXPECT_FALSE(item->isEnabled());
         EXPECT_FALSE(b->isEnabled());
@@ -585,12 +587,15 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
                 EXPECT_TRUE(actions[qsizetype(i)]->isSeparator());
                 continue;
             }
-            EXPECT_EQ(actions[qsizetype(i)]->objectName(), QString::fromUtf8(name));
+            EXPECT_EQ(actions[qsizetype(i)], main->commands().find(QString::fromUtf8(name))) << name;
             EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(caption));
         }
     }
     // None of them is in the menu bar.
     EXPECT_EQ(main->menuBar()->actions().size(), 4);
+    // Printing and finding from the floorplan are the menu bar's commands.
+    EXPECT_EQ(main->commands().find(QStringLiteral("POPPrintFloor")), main->findChild<QAction*>(QStringLiteral("MnuPrint")));
+    EXPECT_EQ(main->commands().find(QStringLiteral("PopFind")), main->findChild<QAction*>(QStringLiteral("MnuFind")));
 }
 
 TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {
