@@ -20,9 +20,11 @@ class ScrollingWorkspace;
 
 // The program's frame: menu bar, toolbar, the workspace that holds the
 // floorplan window, and at the bottom the floor tabs and the status line. It
-// owns the pop-up menus other windows open. Its commands are routed in
-// maincommands.cpp and enabled in commandenabling.cpp. It unloads itself when
-// closed, so it must be made with new.
+// owns the pop-up menus other windows open. Each command is one action,
+// shown by the menu bar and, where they run the same command, by the toolbar
+// and the pop-ups; the actions are routed in maincommands.cpp and enabled
+// only through the command index, by commandenabling.cpp. It unloads itself
+// when closed, so it must be made with new.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -53,8 +55,8 @@ protected:
 
 private:
     void buildFrame();
-    // Puts a bar of the frame (the toolbar, the tabs and status line) along
-    // one edge of the window, fixed there.
+    // Puts a bar of the frame (the tabs and status line) along one edge of
+    // the window, fixed there.
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
     void installCommandHooks();

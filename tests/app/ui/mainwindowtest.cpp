@@ -3,6 +3,7 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/mainframe.h"
 #include "platform/twips.h"
 #include "platform/database.h"
 #include "project/floortabs.h"
@@ -243,6 +244,9 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     expectHeld("after the permissions were applied again");
     DisableProjectCommands();
     expectHeld("after the commands were put back");
+    // The floorplan's own enabling goes through the same place.
+    for (const QString& name : NotYetBuilt) setMainCommandEnabled(name, true);
+    expectHeld("after the floorplan asked for them");
     state().ProjectDb->close();
 }
 
