@@ -59,7 +59,7 @@ void applyUserPermissions(FrmMain& window) {
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }
 
 void ClearToolTips(FrmMain& window) {
-    for (ToolbarButton* button : window.toolbar().buttons()) button->setToolTip(QString());
+    for (ToolbarButton* button : window.toolbar().buttons()) button->setButtonToolTip(QString());
     if (QWidget* staffList = loadedForm(QStringLiteral("FrmStaffList"))) {
         if (auto* names = staffList->findChild<QWidget*>(QStringLiteral("LstNames"))) names->setToolTip(QString());
     }

@@ -1,38 +1,32 @@
 #include "app/ui/commandindex.h"
 
 #include "app/commandrules.h"
+#include "app/ui/popupmenus.h"
 #include "app/ui/toolbarbutton.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 #include <QWidget>
 
 namespace tallimar {
 
-namespace {
-
-bool objectEnabled(const QObject* object) {
-    if (const auto* action = qobject_cast<const QAction*>(object)) return action->isEnabled();
-    if (const auto* widget = qobject_cast<const QWidget*>(object)) return widget->isEnabled();
-    return false;
-}
-
-void setObjectEnabled(QObject* object, bool enabled) {
-    if (auto* action = qobject_cast<QAction*>(object)) {
-        action->setEnabled(enabled);
-    } else if (auto* widget = qobject_cast<QWidget*>(object)) {
-        widget->setEnabled(enabled);
-    }
-}
-
-}  // namespace
-
 CommandIndex::CommandIndex(QWidget& window) {
     for (QAction* action : window.findChildren<QAction*>()) {
-        if (!action->objectName().isEmpty()) commands_.insert(action->objectName(), {action, action->isEnabled()});
+        if (action->objectName().isEmpty()) continue;
+        commands_.insert(action->objectName(), {action, nullptr, action->isEnabled()});
+        // A pop-up entry that shows a menu item's action is another name for it.
+        for (const QString& name : action->property(PopupMenus::AlsoNamedProperty).toStringList()) {
+            commands_.insert(name, {action, nullptr, action->isEnabled()});
+        }
     }
+    // A toolbar button is another name for the action it runs.
     for (ToolbarButton* button : window.findChildren<ToolbarButton*>()) {
-        commands_.insert(button->objectName(), {button, button->isEnabled()});
+        QAction* action = button->defaultAction();
+        Command& command = commands_[button->objectName()];
+        command.action = action;
+        command.enabledAtStart = action->isEnabled();
+        command.button = button;
     }
     holdNotYetBuilt();
 }
@@ -44,31 +38,31 @@ void CommandIndex::holdNotYetBuilt() {
         Command& command = it.value();
         command.notYetBuilt = true;
         command.enabledAtStart = false;
-        setObjectEnabled(command.object, false);
-        if (auto* action = qobject_cast<QAction*>(command.object)) {
-            action->setToolTip(notAvailableYetTip());
-            // A menu shows its entries' tooltips only when told to.
-            for (QObject* shownIn : action->associatedObjects()) {
-                if (auto* menu = qobject_cast<QMenu*>(shownIn)) menu->setToolTipsVisible(true);
-            }
-        } else if (auto* widget = qobject_cast<QWidget*>(command.object)) {
-            widget->setToolTip(notAvailableYetTip());
+        command.action->setEnabled(false);
+        command.action->setToolTip(notAvailableYetTip());
+        if (command.button) command.button->setButtonToolTip(notAvailableYetTip());
+        // A menu shows its entries' tooltips only when told to.
+        for (QObject* shownIn : command.action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(shownIn)) menu->setToolTipsVisible(true);
         }
     }
 }
 
-QObject* CommandIndex::find(const QString& name) const { return commands_.value(name).object; }
+QAction* CommandIndex::find(const QString& name) const { return commands_.value(name).action; }
 
-bool CommandIndex::isEnabled(const QString& name) const { return objectEnabled(find(name)); }
+bool CommandIndex::isEnabled(const QString& name) const {
+    const QAction* action = find(name);
+    return action && action->isEnabled();
+}
 
 void CommandIndex::setEnabled(const QString& name, bool enabled) {
-    QObject* object = find(name);
-    if (!object) qFatal("The main window has no command named %s", qPrintable(name));
-    setObjectEnabled(object, enabled && !commands_.value(name).notYetBuilt);
+    const auto it = commands_.constFind(name);
+    if (it == commands_.constEnd()) qFatal("The main window has no command named %s", qPrintable(name));
+    it->action->setEnabled(enabled && !it->notYetBuilt);
 }
 
 void CommandIndex::restoreStartStates() {
-    for (const Command& command : std::as_const(commands_)) setObjectEnabled(command.object, command.enabledAtStart);
+    for (const Command& command : std::as_const(commands_)) command.action->setEnabled(command.enabledAtStart);
 }
 
 }  // namespace tallimar

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,7 +34,6 @@ namespace tallimar {
 
 namespace {
 
-constexpr int ToolbarHeightTwips = 915;
 constexpr int TabAreaHeightTwips = 735;
 constexpr int LeftMarginTwips = 96;
 constexpr int RightMarginTwips = 100;
@@ -60,7 +60,6 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tallimar"));
     menus_ = std::make_unique<MainMenus>(*this);
     buildFrame();
-    toolbar_ = new MainToolbar(PicButtonBack);
     popups_ = std::make_unique<PopupMenus>(*this);
     // Every command exists now, in the state it has before any project.
     commands_ = std::make_unique<CommandIndex>(*this);
@@ -104,9 +103,9 @@ void FrmMain::buildFrame() {
 
     // The toolbar and the bottom bar run the window's whole width, so the
     // docks beside the plan are exactly as tall as the plan's workspace.
-    PicButtonBack = panel(this, "PicButtonBack");
-    PicButtonBack->setFixedHeight(twipsToPixels(ToolbarHeightTwips));
-    addFrameBar(Qt::TopToolBarArea, PicButtonBack);
+    toolbar_ = new MainToolbar(this, [this](const QString& name) { return commandAction(name); });
+    PicButtonBack = toolbar_;
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
@@ -137,13 +136,27 @@ void FrmMain::buildFrame() {
     TabFloors->installEventFilter(this);
     TabFloors->hide();
 
-    LblStatus = new QLabel(PicTabBack);
+    StatusBar = new QStatusBar(PicTabBack);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    LblStatus = new QLabel(StatusBar);
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
     // Blue as the theme writes links, readable on the theme's background.
     keepTextReadable(LblStatus, QPalette::Link);
-    LblStatus->setGeometry(twipsToPixels(QRect(45, 435, 5670, 255)));
+    StatusBar->addWidget(LblStatus, 1);
+    placeStatusText(twipsToPixels(QRect(45, 435, 5670, 255)));
 
     setCentralWidget(frame);
+}
+
+// The status bar keeps margins of its own around its text; it is placed so
+// that the text itself lies at the given place of the bottom bar.
+void FrmMain::placeStatusText(const QRect& place) {
+    StatusBar->setGeometry(place);
+    StatusBar->layout()->setGeometry(QRect(QPoint(0, 0), place.size()));
+    const QRect text = LblStatus->geometry();
+    StatusBar->setGeometry(place.adjusted(-text.left(), -text.top(), place.width() - text.right() - 1,
+                                          place.height() - text.bottom() - 1));
 }
 
 void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
@@ -165,7 +178,14 @@ void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
 
 QMenu* FrmMain::popupMenu(const QString& name) const { return popups_->menu(name); }
 
-void FrmMain::RaiseButton(const QString& sButtonName) { toolbar_->RaiseButton(sButtonName); }
+QAction* FrmMain::commandAction(const QString& name) {
+    if (auto* action = findChild<QAction*>(name)) return action;
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    // Like the menus' commands, it waits for a project.
+    action->setEnabled(false);
+    return action;
+}
 
 void FrmMain::showFloorTabs() {
     const FloorTabs& tabs = *state().floorTabs;

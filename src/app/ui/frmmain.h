@@ -4,8 +4,10 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMenu;
+class QStatusBar;
 class QTabBar;
 
 namespace tallimar {
@@ -18,9 +20,11 @@ class ScrollingWorkspace;
 
 // The program's frame: menu bar, toolbar, the workspace that holds the
 // floorplan window, and at the bottom the floor tabs and the status line. It
-// owns the pop-up menus other windows open. Its commands are routed in
-// maincommands.cpp and enabled in commandenabling.cpp. It unloads itself when
-// closed, so it must be made with new.
+// owns the pop-up menus other windows open. Each command is one action,
+// shown by the menu bar and, where they run the same command, by the toolbar
+// and the pop-ups; the actions are routed in maincommands.cpp and enabled
+// only through the command index, by commandenabling.cpp. It unloads itself
+// when closed, so it must be made with new.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -34,16 +38,15 @@ public:
     // One of the pop-up menus (POPNamebox, POPFloorplan, POPUserInfoTab,
     // POPPicture, PopStaffList), or null; open it with popup(globalPos).
     QMenu* popupMenu(const QString& name) const;
-    // The toolbar's raised look follows the mouse: see MainToolbar.
-    void RaiseButton(const QString& sButtonName);
 
-    QWidget* PicButtonBack = nullptr;  // toolbar background
+    QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;
     QWidget* PicRight = nullptr;
     ScrollingWorkspace* Workspace = nullptr;  // holds the floorplan window
     QWidget* PicTabBack = nullptr;     // floor tabs and status line
     QTabBar* TabFloors = nullptr;
-    QLabel* LblStatus = nullptr;
+    QStatusBar* StatusBar = nullptr;  // the status line, under the tabs
+    QLabel* LblStatus = nullptr;       // its text
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,10 +55,13 @@ protected:
 
 private:
     void buildFrame();
-    // Puts a bar of the frame (the toolbar, the tabs and status line) along
-    // one edge of the window, fixed there.
+    // Puts a bar of the frame (the tabs and status line) along one edge of
+    // the window, fixed there.
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
+    void placeStatusText(const QRect& place);
     void installCommandHooks();
+    // The action of that name, made for the toolbar when no menu has it.
+    QAction* commandAction(const QString& name);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void TabFloors_Changed(int position);

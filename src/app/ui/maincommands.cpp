@@ -5,7 +5,6 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/mainroutes.h"
-#include "app/ui/toolbarbutton.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -105,26 +104,17 @@ std::vector<Route> routes(FrmMain& window) {
         // Help
         {"MnuContents", MnuContents_Click},
         {"MnuAbout", MnuAbout_Click},
-        // Toolbar
-        {"cmdZoomin", route::ZoomIn},
-        {"cmdzoomout", route::ZoomOut},
-        {"cmdUserInfo", CmdUserInfo_Click},
-        {"CmdLocate", route::LocateUser},
-        {"cmdPrint", route::ShowPrint},
-        {"cmdFind", route::ShowFind},
-        {"cmdAddUser", addUserUnplaced},
+        // Toolbar; its other buttons run the menu's commands.
         {"cmdremoveuser", DeleteSelectedMember},
         // Name panel
         {"PopUserInfo", CmdUserInfo_Click},
         {"POPDeleteUser", DeleteSelectedMember},
         {"POPMovetoList", [&s] { route::NametoList(s.CurrentStaffSlot); }},
-        // Floorplan
+        // Floorplan; its Print and Find run the menu bar's commands.
         {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
         {"POPNewFloorplan", route::AddFloor},
         {"POPRemoveFloorplan", route::RemoveFloor},
         {"POPEditFloorPlan", EditCurrentFloorplan},
-        {"POPPrintFloor", route::ShowPrint},
-        {"PopFind", route::ShowFind},
         {"POPZoomIn", route::ZoomIn},
         {"POPZoomOut", route::ZoomOut},
         // Information form in design mode
@@ -154,14 +144,9 @@ std::vector<Route> routes(FrmMain& window) {
 void routeMainCommands(FrmMain& window) {
     for (Route& r : routes(window)) {
         const QString name = QString::fromUtf8(r.command);
-        QObject* command = window.commands().find(name);
-        if (auto* action = qobject_cast<QAction*>(command)) {
-            QObject::connect(action, &QAction::triggered, &window, r.run);
-        } else if (auto* button = qobject_cast<ToolbarButton*>(command)) {
-            QObject::connect(button, &ToolbarButton::clicked, &window, r.run);
-        } else {
-            qFatal("The main window has no command named %s", r.command);
-        }
+        QAction* action = window.commands().find(name);
+        if (!action) qFatal("The main window has no command named %s", r.command);
+        QObject::connect(action, &QAction::triggered, &window, r.run);
     }
 }
 

@@ -4,8 +4,9 @@
 #include "app/ui/toolbarbutton.h"
 #include "platform/twips.h"
 
-#include <QEvent>
-#include <QWidget>
+#include <QAction>
+#include <QLayout>
+#include <QPainter>
 
 namespace tallimar {
 
@@ -13,77 +14,90 @@ namespace {
 
 struct ButtonDesign {
     const char* name;
+    // The command the button runs: a menu item's action, or the button's own.
+    const char* action;
     const char* picture;
     const char* toolTip;
     const char* statusText;
 };
 
-// In toolbar order, left to right.
+// In toolbar order, left to right. Removing from the toolbar asks for a
+// selection, which the menu's Remove User does not, so it has its own action.
 const ButtonDesign buttonDesigns[] = {
-    {"cmdZoomin", ":/toolbar-zoomin.svg", "Increases the size of the Floorplan", "Increases the size of the floorplan."},
-    {"cmdzoomout", ":/toolbar-zoomout.svg", "Decreases the size of the floorplan", "Reduces the size of the floorplan."},
-    {"cmdUserInfo", ":/toolbar-userinfo.svg", "Displays Information about the staff member",
+    {"cmdZoomin", "MnuZoomIn", ":/toolbar-zoomin.svg", "Increases the size of the Floorplan",
+     "Increases the size of the floorplan."},
+    {"cmdzoomout", "MnuZoomOut", ":/toolbar-zoomout.svg", "Decreases the size of the floorplan",
+     "Reduces the size of the floorplan."},
+    {"cmdUserInfo", "MnuUserInfo", ":/toolbar-userinfo.svg", "Displays Information about the staff member",
      "Displays the user information form."},
-    {"CmdLocate", ":/toolbar-locate.svg", "Displays the location of the staff member selected in the list", ""},
-    {"cmdPrint", ":/toolbar-print.svg", "Print Floorplans, Reports and Security Badges", "Prints one or more floorplans."},
-    {"cmdFind", ":/toolbar-find.svg", "Find Staff Members", "Searches for staff member information."},
-    {"cmdAddUser", ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
-    {"cmdremoveuser", ":/toolbar-removeuser.svg", "Delete a Staff Member", "Removes a staff member."},
+    {"CmdLocate", "MnuLocate", ":/toolbar-locate.svg", "Displays the location of the staff member selected in the list",
+     ""},
+    {"cmdPrint", "MnuPrint", ":/toolbar-print.svg", "Print Floorplans, Reports and Security Badges",
+     "Prints one or more floorplans."},
+    {"cmdFind", "MnuFind", ":/toolbar-find.svg", "Find Staff Members", "Searches for staff member information."},
+    {"cmdAddUser", "MnuAddUser", ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
+    {"cmdremoveuser", "cmdremoveuser", ":/toolbar-removeuser.svg", "Delete a Staff Member", "Removes a staff member."},
 };
 
+constexpr int ToolbarHeightTwips = 915;
 constexpr int FirstButtonLeftTwips = 2880;
 constexpr int ButtonTopTwips = 15;
 constexpr int ButtonWidthTwips = 825;
 constexpr int ButtonHeightTwips = 840;
+constexpr int PictureSize = 40;
 
 }  // namespace
 
-MainToolbar::MainToolbar(QWidget* background) : QObject(background), background_(background) {
-    setObjectName(QStringLiteral("MainToolbar"));
-    background_->setMouseTracking(true);
-    background_->installEventFilter(this);
-    int left = FirstButtonLeftTwips;
+MainToolbar::MainToolbar(QWidget* window, const std::function<QAction*(const QString&)>& actionNamed)
+    : QToolBar(window) {
+    setObjectName(QStringLiteral("PicButtonBack"));
+    setMovable(false);
+    setFloatable(false);
+    // A part of the frame, not a toolbar the user may hide.
+    toggleViewAction()->setVisible(false);
+    setIconSize(QSize(PictureSize, PictureSize));
+    setContentsMargins(0, 0, 0, 0);
+    if (layout()) {
+        layout()->setContentsMargins(0, 0, 0, 0);
+        layout()->setSpacing(0);
+    }
+    // The first button stands a fixed way in from the window's left edge;
+    // the band is as tall as the frame's design, the bar's margins around it.
+    auto* lead = new QWidget(this);
+    lead->setFixedSize(twipsToPixels(FirstButtonLeftTwips), bandHeight());
+    addWidget(lead);
     for (const ButtonDesign& design : buttonDesigns) {
-        auto* button = new ToolbarButton(QString::fromUtf8(design.name), QString::fromUtf8(design.picture),
-                                         QString::fromUtf8(design.statusText), background_);
-        button->setToolTip(QString::fromUtf8(design.toolTip));
-        button->setGeometry(twipsToPixels(QRect(left, ButtonTopTwips, ButtonWidthTwips, ButtonHeightTwips)));
-        // The buttons need a project; the command enabling lets them be used.
-        button->setEnabled(false);
-        connect(button, &ToolbarButton::hovered, this, [this, button] {
-            RaiseButton(button->objectName());
+        QAction* action = actionNamed(QString::fromUtf8(design.action));
+        auto* button = new ToolbarButton(action, QString::fromUtf8(design.name), QString::fromUtf8(design.picture),
+                                         QString::fromUtf8(design.toolTip), QString::fromUtf8(design.statusText), this);
+        button->setIconSize(iconSize());
+        // The toolbar centres each cell in the band, so the cell leaves the same
+        // room below the face as the face leaves above it.
+        const int top = twipsToPixels(ButtonTopTwips);
+        const QSize face = twipsToPixels(QSize(ButtonWidthTwips, ButtonHeightTwips));
+        button->setFixedSize(face.width(), bandHeight() - 2 * top);
+        button->setFaceHeight(face.height());
+        connect(button, &ToolbarButton::hovered, this, [button] {
             if (!button->statusText().isEmpty()) SetStatusText(button->statusText());
         });
+        addWidget(button);
         buttons_.push_back(button);
-        left += ButtonWidthTwips;
     }
 }
+
+// The toolbar is a plain band of the window's colour, as the rest of the frame.
+void MainToolbar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+}
+
+int MainToolbar::bandHeight() const { return twipsToPixels(ToolbarHeightTwips); }
 
 ToolbarButton* MainToolbar::button(const QString& name) const {
     for (ToolbarButton* button : buttons_) {
         if (button->objectName().compare(name, Qt::CaseInsensitive) == 0) return button;
     }
     return nullptr;
-}
-
-void MainToolbar::RaiseButton(const QString& sButtonName) {
-    for (ToolbarButton* button : buttons_) {
-        if (button->look() == ToolbarButton::Look::Sunken) continue;
-        if (button->objectName().compare(sButtonName, Qt::CaseInsensitive) == 0) {
-            button->setLook(ToolbarButton::Look::Raised);
-        } else if (button->look() == ToolbarButton::Look::Raised) {
-            button->setLook(ToolbarButton::Look::Flat);
-        }
-    }
-}
-
-// Over the bare background (which also receives the moves over a disabled
-// button) no button is raised; leaving the toolbar counts the same.
-bool MainToolbar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == background_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
-        RaiseButton(QStringLiteral("NONE"));
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tallimar

@@ -1,40 +1,39 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include <QToolBar>
 
+#include <functional>
 #include <vector>
 
-class QWidget;
+class QAction;
 
 namespace tallimar {
 
 class ToolbarButton;
 
-// The eight picture buttons on the main window's toolbar background, with
-// their tooltips and status texts, and the raised look that follows the
-// mouse from button to button.
-class MainToolbar : public QObject {
+// The main window's toolbar (PicButtonBack): eight picture buttons, each
+// running a command's action, with their tooltips and the status texts they
+// show while the mouse is over them. It is fixed to the top of the window.
+class MainToolbar : public QToolBar {
     Q_OBJECT
 
 public:
-    // background: the toolbar background (PicButtonBack), which owns the buttons.
-    explicit MainToolbar(QWidget* background);
+    // actionNamed gives the action a button runs: the menu's own where the
+    // menu has the same command, else a new one made for the toolbar.
+    MainToolbar(QWidget* window, const std::function<QAction*(const QString&)>& actionNamed);
 
+    // The height of the band that holds the buttons, in pixels; the bar is
+    // taller by its margins. The floorplan's fitting reckons with this one.
+    int bandHeight() const;
     // The buttons in their toolbar order.
     const std::vector<ToolbarButton*>& buttons() const { return buttons_; }
     // The button of that name (compared without regard to case), or null.
     ToolbarButton* button(const QString& name) const;
 
-    // Raises the button named sButtonName and flattens every other raised
-    // one; a pressed (sunken) button keeps its look. "NONE" flattens them all.
-    void RaiseButton(const QString& sButtonName);
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* background_;
     std::vector<ToolbarButton*> buttons_;
 };
 

@@ -2,17 +2,20 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 #include <QWidget>
 
 namespace tallimar {
 
 namespace {
 
-// One entry; an entry without a name is a separator.
+// One entry; an entry without a name is a separator. An entry that shares
+// a menu item's command shows that item's action.
 struct EntryDesign {
     const char* name;
     const char* caption;
     bool enabledAtStart;
+    const char* sharedWith = nullptr;
 };
 
 struct PopupDesign {
@@ -24,7 +27,8 @@ const EntryDesign Separator{nullptr, nullptr, false};
 
 // Entries that depend on a permission or on a shown floorplan start
 // disabled, as the menu bar's commands do; the others are always usable
-// once the window that opens the menu is there.
+// once the window that opens the menu is there. The entries that share the
+// menu bar's command are those enabled exactly as the menu item is.
 const std::vector<PopupDesign>& popupDesigns() {
     static const std::vector<PopupDesign> designs{
         {"POPNamebox",
@@ -40,8 +44,8 @@ const std::vector<PopupDesign>& popupDesigns() {
              {"POPNewFloorplan", "Add &Floorplan", false},
              {"POPRemoveFloorplan", "&Remove Floorplan", false},
              {"POPEditFloorPlan", "&Edit Floorplan", false},
-             {"POPPrintFloor", "&Print", true},
-             {"PopFind", "&Find", true},
+             {"POPPrintFloor", "&Print", false, "MnuPrint"},
+             {"PopFind", "&Find", false, "MnuFind"},
              Separator,
              {"POPZoomIn", "Zoom &In", true},
              {"POPZoomOut", "Zoom &Out", true},
@@ -77,6 +81,8 @@ const std::vector<PopupDesign>& popupDesigns() {
 
 }  // namespace
 
+const char* const PopupMenus::AlsoNamedProperty = "alsoNamed";
+
 PopupMenus::PopupMenus(QWidget& window) {
     for (const PopupDesign& design : popupDesigns()) {
         auto* menu = new QMenu(&window);
@@ -86,8 +92,18 @@ PopupMenus::PopupMenus(QWidget& window) {
                 menu->addSeparator();
                 continue;
             }
+            const QString name = QString::fromUtf8(entry.name);
+            if (entry.sharedWith) {
+                QAction* action = window.findChild<QAction*>(QString::fromUtf8(entry.sharedWith));
+                if (!action) qFatal("The main window has no command named %s", entry.sharedWith);
+                action->setProperty(AlsoNamedProperty, action->property(AlsoNamedProperty).toStringList() << name);
+                // The menu bar's shortcut is not repeated in a pop-up.
+                action->setShortcutVisibleInContextMenu(false);
+                menu->addAction(action);
+                continue;
+            }
             auto* action = new QAction(QString::fromUtf8(entry.caption), &window);
-            action->setObjectName(QString::fromUtf8(entry.name));
+            action->setObjectName(name);
             action->setEnabled(entry.enabledAtStart);
             menu->addAction(action);
         }

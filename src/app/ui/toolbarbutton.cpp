@@ -2,9 +2,14 @@
 
 #include "app/ui/uiresources.h"
 
-#include <QEvent>
+#include <QAction>
+#include <QActionEvent>
+#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStylePainter>
 
 namespace tallimar {
 
@@ -12,65 +17,67 @@ namespace {
 
 constexpr int PictureSize = 40;
 
+// The picture drawn from its vector source at the usual resolutions. While
+// its command cannot be used it is the lighter grey the toolbar has always
+// shown: the style's disabled picture, greyed once more as a disabled label
+// greys its picture.
+QIcon toolbarPicture(const QString& picture) {
+    const QIcon source(picture);
+    QIcon icon;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QSize size(PictureSize, PictureSize);
+        icon.addPixmap(source.pixmap(size, ratio, QIcon::Normal), QIcon::Normal);
+        const QPixmap disabled = source.pixmap(size, ratio, QIcon::Disabled);
+        icon.addPixmap(QApplication::style()->generatedIconPixmap(QIcon::Disabled, disabled, &option), QIcon::Disabled);
+    }
+    return icon;
+}
+
 }  // namespace
 
-ToolbarButton::ToolbarButton(const QString& name, const QString& picture, const QString& statusText, QWidget* parent)
-    : QLabel(parent), picture_(picture), statusText_(statusText) {
+ToolbarButton::ToolbarButton(QAction* action, const QString& name, const QString& picture, const QString& toolTip,
+                             const QString& statusText, QWidget* parent)
+    : QToolButton(parent), toolTip_(toolTip), statusText_(statusText) {
     setObjectName(name);
-    setAlignment(Qt::AlignCenter);
+    setAutoRaise(true);
     setMouseTracking(true);
-    setLineWidth(1);
-    setLook(Look::Flat);
-    showPicture();
-}
-
-void ToolbarButton::setLook(Look look) {
-    look_ = look;
-    switch (look) {
-    case Look::Flat:
-        setFrameStyle(QFrame::NoFrame);
-        break;
-    case Look::Raised:
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    case Look::Sunken:
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    }
-}
-
-// The picture is drawn from its vector source at the screen's resolution,
-// greyed while the command cannot be used.
-void ToolbarButton::showPicture() {
+    setFocusPolicy(Qt::NoFocus);
     ensureUiResources();
-    const QIcon icon(picture_);
-    setPixmap(icon.pixmap(QSize(PictureSize, PictureSize), devicePixelRatioF(),
-                          isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    if (action->icon().isNull()) action->setIcon(toolbarPicture(picture));
+    // Menus that show the action keep their pictureless look.
+    action->setIconVisibleInMenu(false);
+    setDefaultAction(action);
+    setToolTip(toolTip_);
 }
 
-void ToolbarButton::mousePressEvent(QMouseEvent* event) {
-    setLook(Look::Sunken);
-    event->accept();
+void ToolbarButton::setButtonToolTip(const QString& toolTip) {
+    toolTip_ = toolTip;
+    setToolTip(toolTip_);
 }
 
-void ToolbarButton::mouseReleaseEvent(QMouseEvent* event) {
-    setLook(Look::Raised);
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+void ToolbarButton::actionEvent(QActionEvent* event) {
+    QToolButton::actionEvent(event);
+    // Each change of the action copies its tooltip to the button again.
+    if (event->type() == QEvent::ActionChanged && event->action() == defaultAction()) setToolTip(toolTip_);
+}
+
+void ToolbarButton::setFaceHeight(int height) { faceHeight_ = height; }
+
+// The toolbar centres its buttons in the band; the face is drawn at the top
+// of the button's cell instead, where the band has always shown it.
+void ToolbarButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (faceHeight_ > 0) option.rect.setHeight(faceHeight_);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void ToolbarButton::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    Q_EMIT hovered();
-}
-
-void ToolbarButton::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        // A button that can no longer be used does not stay pressed or raised.
-        if (!isEnabled()) setLook(Look::Flat);
-        showPicture();
-    }
+    QToolButton::mouseMoveEvent(event);
+    if (isEnabled()) Q_EMIT hovered();
 }
 
 }  // namespace tallimar

@@ -1,45 +1,44 @@
 #pragma once
 
-#include <QLabel>
 #include <QString>
+#include <QToolButton>
+
+class QAction;
 
 namespace tallimar {
 
-// A picture button of the main toolbar. It lies flat until the mouse comes
-// over it (raised) and sinks while pressed (sunken); a left click that ends
-// on the button runs its command.
-class ToolbarButton : public QLabel {
+// A picture button of the main toolbar that runs a command's action. It lies
+// flat until the mouse comes over it and sinks while pressed, as auto-raising
+// tool buttons do. Its tooltip is the toolbar's own, not the action's, so the
+// menus that show the same action keep theirs.
+class ToolbarButton : public QToolButton {
     Q_OBJECT
 
 public:
-    enum class Look { Flat, Raised, Sunken };
-
     // name: the button's objectName; picture: the resource of its picture;
     // statusText: shown in the status line while the mouse is over it ("" for
     // none).
-    ToolbarButton(const QString& name, const QString& picture, const QString& statusText, QWidget* parent);
+    ToolbarButton(QAction* action, const QString& name, const QString& picture, const QString& toolTip,
+                  const QString& statusText, QWidget* parent);
 
-    Look look() const { return look_; }
-    void setLook(Look look);
     const QString& statusText() const { return statusText_; }
+    void setButtonToolTip(const QString& toolTip);
+    // Draws the button in the top part of its cell, that many pixels tall.
+    void setFaceHeight(int height);
 
 Q_SIGNALS:
-    void clicked();
-    // The mouse moved over the button.
+    // The mouse moved over the button while it can be used.
     void hovered();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showPicture();
-
-    QString picture_;
+    QString toolTip_;
     QString statusText_;
-    Look look_ = Look::Flat;
+    int faceHeight_ = 0;
 };
 
 }  // namespace tallimar

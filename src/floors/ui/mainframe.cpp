@@ -1,11 +1,12 @@
 #include "floors/ui/mainframe.h"
 
+#include "app/ui/commandindex.h"
 #include "app/ui/frmmain.h"
+#include "app/ui/maintoolbar.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
 
-#include <QAction>
 #include <QDockWidget>
 #include <QMenu>
 
@@ -38,15 +39,14 @@ MainWindowMeasures mainWindowMeasures() {
     measures.width = pixelsToTwips(outer.width() - dockedWidth);
     measures.height = pixelsToTwips(outer.height());
     if (main->PicTabBack) measures.tabBarHeight = pixelsToTwips(main->PicTabBack->height());
-    if (main->PicButtonBack) measures.toolbarHeight = pixelsToTwips(main->PicButtonBack->height());
+    measures.toolbarHeight = pixelsToTwips(main->toolbar().bandHeight());
     return measures;
 }
 
 void setMainCommandEnabled(const QString& name, bool enabled) {
     FrmMain* main = mainWindow();
     if (!main) return;
-    for (QAction* action : main->findChildren<QAction*>(name)) action->setEnabled(enabled);
-    for (QWidget* widget : main->findChildren<QWidget*>(name)) widget->setEnabled(enabled);
+    main->commands().setEnabled(name, enabled);
 }
 
 QMenu* mainPopupMenu(const QString& name) {

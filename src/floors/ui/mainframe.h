@@ -19,8 +19,8 @@ ScrollingWorkspace* floorplanWorkspace();
 // The main window's outer size and the heights of its tab bar and toolbar,
 // in twips.
 MainWindowMeasures mainWindowMeasures();
-// Enables or disables a command of the main window, menu item or toolbar
-// button, found by its name.
+// Enables or disables a command of the main window by its name, through the
+// window's command index, so a command not built yet stays disabled.
 void setMainCommandEnabled(const QString& name, bool enabled);
 // A pop-up menu of the main window by its name, or null.
 QMenu* mainPopupMenu(const QString& name);

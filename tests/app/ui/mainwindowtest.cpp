@@ -1,7 +1,9 @@
 #include "app/commands.h"
+#include "app/ui/commandindex.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/mainframe.h"
 #include "platform/twips.h"
 #include "platform/database.h"
 #include "project/floortabs.h"
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -127,7 +131,7 @@ protected:
     }
 
     QObject* command(const QString& name) const {
-        if (auto* action = main->findChild<QAction*>(name)) return action;
+        if (QAction* action = main->commands().find(name)) return action;
         return main->findChild<QWidget*>(name);
     }
 
@@ -154,7 +158,7 @@ protected:
     }
 
     void trigger(const char* name) {
-        auto* action = main->findChild<QAction*>(QString::fromUtf8(name));
+        QAction* action = main->commands().find(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
         ASSERT_TRUE(action->isEnabled()) << name;
         action->trigger();
@@ -202,14 +206,18 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
         for (const QString& name : NotYetBuilt) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_FALSE(enabled(name));
-            if (auto* action = main->findChild<QAction*>(name)) {
+            if (QAction* action = main->commands().find(name); action && !button(name)) {
                 EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
-                // In the menu bar and in the pop-ups alike.
+                // In the menu bar, in the pop-ups and on the toolbar alike.
                 const QList<QObject*> shownIn = action->associatedObjects();
                 ASSERT_FALSE(shownIn.isEmpty());
-                for (QObject* menu : shownIn) {
-                    ASSERT_TRUE(qobject_cast<QMenu*>(menu));
-                    EXPECT_TRUE(qobject_cast<QMenu*>(menu)->toolTipsVisible());
+                for (QObject* place : shownIn) {
+                    if (auto* onToolbar = qobject_cast<ToolbarButton*>(place)) {
+                        EXPECT_EQ(onToolbar->toolTip(), QStringLiteral("Not available yet"));
+                        continue;
+                    }
+                    ASSERT_TRUE(qobject_cast<QMenu*>(place));
+                    EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
                 }
             } else {
                 ASSERT_TRUE(button(name));
@@ -236,6 +244,9 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     expectHeld("after the permissions were applied again");
     DisableProjectCommands();
     expectHeld("after the commands were put back");
+    // The floorplan's own enabling goes through the same place.
+    for (const QString& name : NotYetBuilt) setMainCommandEnabled(name, true);
+    expectHeld("after the floorplan asked for them");
     state().ProjectDb->close();
 }
 
@@ -339,48 +350,67 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
     EXPECT_EQ(staffList->LstNames->toolTip(), QString());
 }
 
-TEST_F(MainWindowTest, OnlyTheButtonUnderTheMouseIsRaisedAndShowsItsStatusText) {
+TEST_F(MainWindowTest, TheButtonUnderTheMouseShowsItsStatusText) {
     openProjectWithFloorplan();
     EnableProjectCommands();
-    auto look = [this](const char* name) { return button(QString::fromUtf8(name))->look(); };
-
     QTest::mouseMove(button(QStringLiteral("cmdZoomin")), QPoint(10, 10));
-    EXPECT_EQ(look("cmdZoomin"), ToolbarButton::Look::Raised);
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Increases the size of the floorplan."));
-
     QTest::mouseMove(button(QStringLiteral("cmdzoomout")), QPoint(10, 10));
-    EXPECT_EQ(look("cmdzoomout"), ToolbarButton::Look::Raised);
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Reduces the size of the floorplan."));
-    for (const QString& name : ToolbarButtons) {
-        if (name != QLatin1String("cmdzoomout")) {
-            EXPECT_EQ(button(name)->look(), ToolbarButton::Look::Flat) << name.toStdString();
-        }
-    }
-
-    // The bare toolbar background flattens them all.
-    QTest::mouseMove(main->PicButtonBack, QPoint(5, 5));
-    for (const QString& name : ToolbarButtons) {
-        EXPECT_EQ(button(name)->look(), ToolbarButton::Look::Flat) << name.toStdString();
-    }
+    // A button without a status text leaves the last one standing.
+    QTest::mouseMove(button(QStringLiteral("CmdLocate")), QPoint(10, 10));
+    EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Reduces the size of the floorplan."));
+    EXPECT_TRUE(main->StatusBar->isAncestorOf(main->LblStatus));
+    // The status line lies under the floor tabs, its text where it always was.
+    main->show();
+    QApplication::processEvents();
+    EXPECT_EQ(QRect(main->LblStatus->mapTo(main->PicTabBack, QPoint(0, 0)), main->LblStatus->size()),
+              twipsToPixels(QRect(45, 435, 5670, 255)));
 }
 
-TEST_F(MainWindowTest, APressedButtonStaysSunkenUntilTheMouseIsReleased) {
+TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     openProjectWithFloorplan();
+    state().CurrentUser = everyPermission();
     EnableProjectCommands();
-    ToolbarButton* pressed = button(QStringLiteral("cmdUserInfo"));
-    QTest::mouseMove(pressed, QPoint(10, 10));
-    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
+    const std::vector<std::pair<const char*, const char*>> shared{
+        {"cmdZoomin", "MnuZoomIn"}, {"cmdzoomout", "MnuZoomOut"}, {"cmdUserInfo", "MnuUserInfo"},
+        {"CmdLocate", "MnuLocate"}, {"cmdPrint", "MnuPrint"},     {"cmdFind", "MnuFind"},
+        {"cmdAddUser", "MnuAddUser"},
+    };
+    for (const auto& [buttonName, menuName] : shared) {
+        SCOPED_TRACE(buttonName);
+        ToolbarButton* b = button(QString::fromUtf8(buttonName));
+        auto* item = main->findChild<QAction*>(QString::fromUtf8(menuName));
+        ASSERT_NE(b, nullptr);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(b->defaultAction(), item);
+        // The menu item keeps its own tooltip, the button its own.
+        if (!item->toolTip().startsWith(QLatin1String("Not available"))) {
+            EXPECT_NE(item->toolTip(), b->toolTip());
+        }
 
-    main->RaiseButton(QStringLiteral("cmdAddUser"));
-    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
-    EXPECT_EQ(button(QStringLiteral("cmdAddUser"))->look(), ToolbarButton::Look::Raised);
-    main->RaiseButton(QStringLiteral("NONE"));
-    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Sunken);
+        // Disabling either name disables the one command.
+        main->commands().setEnabled(QString::fromUtf8(buttonName), false);
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_EQ(button(QStringLiteral("cmdremoveuser"))->defaultAction(),
+              main->findChild<QAction*>(QStringLiteral("cmdremoveuser")));
 
-    // Released away from the button, so that its command does not run.
-    QTest::mouseRelease(pressed, Qt::LeftButton, {}, QPoint(-5, -5));
-    EXPECT_EQ(pressed->look(), ToolbarButton::Look::Raised);
+    // With nobody to show, the command asks once for each click that ends on
+    // the button, and not for one released away from it.
+    main->commands().setEnabled(QStringLiteral("MnuUserInfo"), true);
+    state().staffList->setEntries({});
+    ToolbarButton* info = button(QStringLiteral("cmdUserInfo"));
+    ASSERT_TRUE(info->isEnabled());
+    dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
+                                          "Member now?"),
+                           MessageResult::No);
+    QTest::mousePress(info, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(info, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_TRUE(dialogs->shown().empty());
+    QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dialogs->shown().size(), 1u);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
@@ -561,12 +591,15 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
                 EXPECT_TRUE(actions[qsizetype(i)]->isSeparator());
                 continue;
             }
-            EXPECT_EQ(actions[qsizetype(i)]->objectName(), QString::fromUtf8(name));
+            EXPECT_EQ(actions[qsizetype(i)], main->commands().find(QString::fromUtf8(name))) << name;
             EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(caption));
         }
     }
     // None of them is in the menu bar.
     EXPECT_EQ(main->menuBar()->actions().size(), 4);
+    // Printing and finding from the floorplan are the menu bar's commands.
+    EXPECT_EQ(main->commands().find(QStringLiteral("POPPrintFloor")), main->findChild<QAction*>(QStringLiteral("MnuPrint")));
+    EXPECT_EQ(main->commands().find(QStringLiteral("PopFind")), main->findChild<QAction*>(QStringLiteral("MnuFind")));
 }
 
 TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {
