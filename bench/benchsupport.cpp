@@ -12,6 +12,8 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 namespace tallimar::bench {
@@ -57,6 +59,20 @@ double bestMillisecondsOf(int runs, const std::function<void()>& action) {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) best = std::min(best, millisecondsOf(action));
     return best;
+}
+
+Timings timingsOf(int runs, const std::function<void()>& action) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) times.push_back(millisecondsOf(action));
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2], times.back()};
+}
+
+void printTimings(const QString& what, const Timings& timings, double sqliteMs) {
+    const QByteArray sqlite = sqliteMs < 0 ? QByteArray() : QByteArray::number(sqliteMs, 'f', 1);
+    std::printf("%-58s %12.1f %12s %10.1f\n", qPrintable(what), timings.best, sqlite.constData(), peakMemoryMegabytes());
+    std::printf("%-58s %12.1f\n", "  median", timings.median);
+    std::printf("%-58s %12.1f\n", "  slowest", timings.slowest);
 }
 
 double peakMemoryMegabytes() {
