@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace tallimar::bench {
 
@@ -81,14 +82,36 @@ double peakMemoryMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-double millisecondsOfProgram(const QString& program, const QStringList& arguments) {
+namespace {
+
+double childrenCpuMilliseconds() {
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+}  // namespace
+
+double millisecondsOfProgram(const QString& program, const QStringList& arguments, double* cpuMs) {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = childrenCpuMilliseconds();
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
     if (!process.waitForFinished(600000) || process.exitCode() != 0) return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (cpuMs) *cpuMs = childrenCpuMilliseconds() - cpuBefore;
+    return ms;
+}
+
+double cpuMillisecondsOf(const std::function<void()>& action) {
+    timespec before {};
+    timespec after {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    action();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    return (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
 }
 
 }  // namespace tallimar::bench

@@ -38,7 +38,11 @@ Timings timingsOf(int runs, const std::function<void()>& action);
 void printTimings(const QString& what, const Timings& timings, double sqliteMs = -1);
 // The process's peak resident memory so far, in megabytes.
 double peakMemoryMegabytes();
-// Runs a program and returns its wall time in milliseconds, -1 when it failed.
-double millisecondsOfProgram(const QString& program, const QStringList& arguments);
+// Runs a program and returns its wall time in milliseconds, -1 when it failed;
+// cpuMs, when given, receives the processor time the program used, the
+// figure a busy machine disturbs least.
+double millisecondsOfProgram(const QString& program, const QStringList& arguments, double* cpuMs = nullptr);
+// The processor time this process used for an action, in milliseconds.
+double cpuMillisecondsOf(const std::function<void()>& action);
 
 }  // namespace tallimar::bench
