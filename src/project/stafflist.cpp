@@ -59,6 +59,7 @@ struct DisplayFieldReader {
             });
             if (passedOver == 0) return;
         } catch (const EngineError&) {
+            // Read again below, record by record.
         }
         // The table cannot be read whole in one pass: it is read record by
         // record, so that only the records that cannot be read are lost.
@@ -218,6 +219,7 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                 listMember(access);
             }) == 0;
         } catch (const EngineError&) {
+            // Read again below, record by record.
         }
         if (!listed) {
             tally = tallyBeforeStaff;
