@@ -12,7 +12,10 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace tallimar::bench {
 
@@ -59,20 +62,56 @@ double bestMillisecondsOf(int runs, const std::function<void()>& action) {
     return best;
 }
 
+Timings timingsOf(int runs, const std::function<void()>& action) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) times.push_back(millisecondsOf(action));
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2], times.back()};
+}
+
+void printTimings(const QString& what, const Timings& timings, double sqliteMs) {
+    const QByteArray sqlite = sqliteMs < 0 ? QByteArray() : QByteArray::number(sqliteMs, 'f', 1);
+    std::printf("%-58s %12.1f %12s %10.1f\n", qPrintable(what), timings.best, sqlite.constData(), peakMemoryMegabytes());
+    std::printf("%-58s %12.1f\n", "  median", timings.median);
+    std::printf("%-58s %12.1f\n", "  slowest", timings.slowest);
+}
+
 double peakMemoryMegabytes() {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-double millisecondsOfProgram(const QString& program, const QStringList& arguments) {
+namespace {
+
+double childrenCpuMilliseconds() {
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+}  // namespace
+
+double millisecondsOfProgram(const QString& program, const QStringList& arguments, double* cpuMs) {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuBefore = childrenCpuMilliseconds();
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
     if (!process.waitForFinished(600000) || process.exitCode() != 0) return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (cpuMs) *cpuMs = childrenCpuMilliseconds() - cpuBefore;
+    return ms;
+}
+
+double cpuMillisecondsOf(const std::function<void()>& action) {
+    timespec before {};
+    timespec after {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    action();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    return (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
 }
 
 }  // namespace tallimar::bench

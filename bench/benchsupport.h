@@ -25,9 +25,24 @@ void installBenchServices(const QString& folder, std::shared_ptr<DialogService> 
 double millisecondsOf(const std::function<void()>& action);
 // The best of several runs, which is the figure least disturbed by the machine.
 double bestMillisecondsOf(int runs, const std::function<void()>& action);
+// Several runs of an action: the best is the figure least disturbed by the
+// machine, the median and the slowest what a user may meet.
+struct Timings {
+    double best = 0;
+    double median = 0;
+    double slowest = 0;
+};
+Timings timingsOf(int runs, const std::function<void()>& action);
+// Prints the best of the runs as a row of the table, the median and the
+// slowest below it.
+void printTimings(const QString& what, const Timings& timings, double sqliteMs = -1);
 // The process's peak resident memory so far, in megabytes.
 double peakMemoryMegabytes();
-// Runs a program and returns its wall time in milliseconds, -1 when it failed.
-double millisecondsOfProgram(const QString& program, const QStringList& arguments);
+// Runs a program and returns its wall time in milliseconds, -1 when it failed;
+// cpuMs, when given, receives the processor time the program used, the
+// figure a busy machine disturbs least.
+double millisecondsOfProgram(const QString& program, const QStringList& arguments, double* cpuMs = nullptr);
+// The processor time this process used for an action, in milliseconds.
+double cpuMillisecondsOf(const std::function<void()>& action);
 
 }  // namespace tallimar::bench

@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tallimar::bench {
@@ -75,31 +76,38 @@ void runOpenProjectBenchmark(const QString& folder) {
     list.resize(200, 600);
     list.show();
 
-    const double openMs = bestMillisecondsOf(3, [&] {
-        s.CurrentUser.UserName = QStringLiteral("Default");
-        s.CurrentUser.Password.clear();
-        OpenProject(path);
-        QCoreApplication::processEvents();
+    double openCpuMs = 1e300;
+    const Timings open = timingsOf(3, [&] {
+        openCpuMs = std::min(openCpuMs, cpuMillisecondsOf([&] {
+            s.CurrentUser.UserName = QStringLiteral("Default");
+            s.CurrentUser.Password.clear();
+            OpenProject(path);
+            QCoreApplication::processEvents();
+        }));
     });
     if (s.staffList->count() != StaffCount || s.DisplayField2.Values[1].isEmpty()) {
         std::printf("open project: the list was not filled (%d entries)\n", s.staffList->count());
         return;
     }
-    const double sqliteMs = [&] {
-        double best = 1e300;
-        for (int i = 0; i < 3; ++i) {
-            const double ms = millisecondsOfProgram(
-                QStringLiteral("sqlite3"),
-                {path, QStringLiteral("SELECT t.LoadIndex, t.LastName, t.FirstName, t.Extension, t.Floor, t.LocationX, "
-                                      "t.LocationY, c.Mobile FROM Tallimar t LEFT JOIN Contact c ON c.LoadIndex = t.LoadIndex "
-                                      "ORDER BY t.LastName, t.FirstName")});
-            if (ms >= 0) best = std::min(best, ms);
-        }
-        return best;
-    }();
-    std::printf("%-58s %12.1f %12.1f %10.1f\n", "open 32000 staff to a filled list (display field on a tab)", openMs,
-                sqliteMs, peakMemoryMegabytes());
-    std::printf("%-58s %12.2f\n", "  ratio to sqlite3 (goal: at most 3)", openMs / sqliteMs);
+    double sqliteMs = 1e300;
+    double sqliteCpuMs = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        double cpuMs = 0;
+        const double ms = millisecondsOfProgram(
+            QStringLiteral("sqlite3"),
+            {path, QStringLiteral("SELECT t.LoadIndex, t.LastName, t.FirstName, t.Extension, t.Floor, t.LocationX, "
+                                  "t.LocationY, c.Mobile FROM Tallimar t LEFT JOIN Contact c ON c.LoadIndex = t.LoadIndex "
+                                  "ORDER BY t.LastName, t.FirstName")},
+            &cpuMs);
+        if (ms >= 0) sqliteMs = std::min(sqliteMs, ms);
+        if (ms >= 0) sqliteCpuMs = std::min(sqliteCpuMs, cpuMs);
+    }
+    printTimings(QStringLiteral("open 32000 staff to a filled list, tab field (best of 3)"), open, sqliteMs);
+    std::printf("%-58s %12.2f\n", "  ratio to sqlite3, best of each (goal: at most 1.5)", open.best / sqliteMs);
+    std::printf("%-58s %12.1f %12.1f\n", "  processor time, best of 3", openCpuMs, sqliteCpuMs);
+    std::printf("%-58s %12.2f\n", "  ratio of processor times", openCpuMs / sqliteCpuMs);
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb.reset();
 }
 
 }  // namespace tallimar::bench

@@ -132,7 +132,10 @@ void Database::openFile(const QString& path, bool create, Access access, int ope
     }
     fileAccess_ = access;
 
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection is only ever used from the thread that opened it, so
+    // SQLite's own mutex would be paid on every call for nothing.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;

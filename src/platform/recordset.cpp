@@ -206,6 +206,62 @@ void Recordset::loadBlock(int position) {
     blockStart_ = position;
 }
 
+QVariant Recordset::ScannedRow::value(int index) const {
+    const FieldDef& field = *fields_[size_t(index)];
+    const int column = statementColumns_[size_t(index)];
+    // Text read as text needs no conversion; everything else is converted as
+    // a record read through the set is.
+    if ((field.type == FieldType::Text || field.type == FieldType::Memo) && statement_.columnIsText(column)) {
+        return QVariant(statement_.columnText(column));
+    }
+    return fromStoredValue(field, statement_.column(column));
+}
+
+QVariant Recordset::ScannedRow::storedValue(int index) const {
+    return statement_.column(statementColumns_[size_t(index)]);
+}
+
+int Recordset::scanColumns(const std::vector<int>& columns, const std::function<void(const ScannedRow&)>& visit) {
+    checkSchema();
+    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    QStringList names{QStringLiteral("rowid")};
+    std::vector<int> statementColumnOf(fields_.size(), -1);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (deferred_[i]) continue;
+        statementColumnOf[i] = int(names.size());
+        names << quoteIdentifier(fields_[i].name);
+    }
+    std::vector<const FieldDef*> fields;
+    std::vector<int> statementColumns;
+    for (const int column : columns) {
+        fields.push_back(&field(column));
+        if (statementColumnOf[size_t(column)] < 0) {
+            statementColumnOf[size_t(column)] = int(names.size());
+            names << quoteIdentifier(fields_[size_t(column)].name);
+        }
+        statementColumns.push_back(statementColumnOf[size_t(column)]);
+    }
+    if (rowids_.empty()) return 0;
+    SqliteStatement statement(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                                 .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+    statement.setBusyError(EngineErrorCode::TableLocked,
+                           QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
+    statement.bind(1, rowids_.front());
+    statement.bind(2, rowids_.back());
+    const ScannedRow row(statement, fields, statementColumns);
+    size_t next = 0;
+    size_t visited = 0;
+    while (next < rowids_.size() && statement.step()) {
+        const qint64 rowid = statement.columnInt(0);
+        while (next < rowids_.size() && rowids_[next] < rowid) ++next;
+        if (next >= rowids_.size() || rowids_[next] != rowid) continue;
+        visit(row);
+        ++visited;
+        ++next;
+    }
+    return int(rowids_.size() - visited);
+}
+
 void Recordset::loadBlockRowByRow(int position, int end,
                                   const std::function<void(int, const SqliteStatement&)>& keep) {
     QStringList columns{QStringLiteral("rowid")};

@@ -55,6 +55,34 @@ public:
     void setValue(int index, const QVariant& value);
     void setValue(const QString& name, const QVariant& value) { setValue(fieldIndex(name), value); }
 
+    // One record of a column scan; index is the position in the scan's list
+    // of columns. Values read as value and storedValue would.
+    class ScannedRow {
+    public:
+        QVariant value(int index) const;
+        QVariant storedValue(int index) const;
+
+    private:
+        friend class Recordset;
+        ScannedRow(const SqliteStatement& statement, const std::vector<const FieldDef*>& fields,
+                   const std::vector<int>& statementColumns)
+            : statement_(statement), fields_(fields), statementColumns_(statementColumns) {}
+        const SqliteStatement& statement_;
+        const std::vector<const FieldDef*>& fields_;
+        const std::vector<int>& statementColumns_;
+    };
+    // Gives the values of the given columns of every record of the set, in
+    // one pass in the set's order, without moving the current record. Every
+    // column a move through the set reads is read as well, so that a record
+    // the set could not read cannot be read here either; only the given ones
+    // are turned into values. Records deleted
+    // since the set was opened are passed over and counted in the result. A
+    // file that cannot be read raises the engine's error and the pass stops
+    // there. A caller that must tell damaged records from the others moves
+    // through the set instead when the pass fails or passes records over: a
+    // damaged part of the file can hide records from a pass without failing.
+    int scanColumns(const std::vector<int>& columns, const std::function<void(const ScannedRow&)>& visit);
+
     bool eof() const;
     bool bof() const;
     int recordCount() const { return int(rowids_.size()); }

@@ -106,3 +106,14 @@ QVariant SqliteStatement::column(int index) const {
 }
 
 }  // namespace tallimar
+
+namespace tallimar {
+
+bool SqliteStatement::columnIsText(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_TEXT; }
+
+QString SqliteStatement::columnText(int index) const {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)),
+                             sqlite3_column_bytes(stmt_, index));
+}
+
+}  // namespace tallimar

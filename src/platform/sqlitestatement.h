@@ -26,6 +26,10 @@ public:
     void reset();
     QVariant column(int index) const;
     qint64 columnInt(int index) const;
+    // True when the column of the current row holds text, which columnText
+    // then reads without passing through a QVariant.
+    bool columnIsText(int index) const;
+    QString columnText(int index) const;
     int columnCount() const;
 
     // The number a "busy" failure of this statement reports.

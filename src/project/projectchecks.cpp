@@ -101,10 +101,14 @@ bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
     const QString wanted = fieldName.trimmed();
     for (const FieldDef& field : recordset.fields()) {
         if (field.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
-        return field.type == FieldType::Text || field.type == FieldType::DateTime ||
-               field.type == FieldType::Binary || field.type == FieldType::Single;
+        return isDisplayableFieldType(field.type);
     }
     return false;
+}
+
+bool isDisplayableFieldType(int type) {
+    return type == FieldType::Text || type == FieldType::DateTime || type == FieldType::Binary ||
+           type == FieldType::Single;
 }
 
 void SetUserInfoTabs() {

@@ -22,6 +22,8 @@ bool Valid_Table(const QString& tableName);
 // ignored) that can be shown under a name on the plan: text, date, picture
 // or number.
 bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
+// True for the column types IsDisplayableField accepts.
+bool isDisplayableFieldType(int type);
 
 // Rebuilds VisibleTabs: the staff table, then the information tabs the
 // logged-in user may see, in the order of "Tab Defs".

@@ -14,6 +14,10 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace tallimar {
 
 namespace {
@@ -42,14 +46,27 @@ struct DisplayFieldReader {
         const int valueColumn = records->fieldIndex(field.FieldName);
         byLoadIndex.reserve(records->recordCount());
         if (records->recordCount() == 0) return;
+        auto keep = [&](const auto& key, const auto& value) {
+            if (!key.isValid() || key.isNull()) return;
+            const int loadIndex = key.toInt();
+            if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
+                byLoadIndex.insert(loadIndex, defaultValueText(value()));
+            }
+        };
+        try {
+            const int passedOver = records->scanColumns({keyColumn, valueColumn}, [&](const Recordset::ScannedRow& row) {
+                keep(row.value(0), [&] { return row.value(1); });
+            });
+            if (passedOver == 0) return;
+        } catch (const EngineError&) {
+            // Read again below, record by record.
+        }
+        // The table cannot be read whole in one pass: it is read record by
+        // record, so that only the records that cannot be read are lost.
+        byLoadIndex.clear();
         for (records->moveFirst(); !records->eof(); records->moveNext()) {
             try {
-                const QVariant key = records->value(keyColumn);
-                if (!key.isValid() || key.isNull()) continue;
-                const int loadIndex = key.toInt();
-                if (loadIndex == key.toDouble() && !byLoadIndex.contains(loadIndex)) {
-                    byLoadIndex.insert(loadIndex, defaultValueText(records->value(valueColumn)));
-                }
+                keep(records->value(keyColumn), [&] { return records->value(valueColumn); });
             } catch (const EngineError& e) {
                 // A row in a damaged part of the file shows no value and is
                 // counted for the one report of the damage.
@@ -59,7 +76,8 @@ struct DisplayFieldReader {
         }
     }
 
-    QString valueFor(Recordset& staff, int loadIndex) const {
+    template <typename Row>
+    QString valueFor(Row& staff, int loadIndex) const {
         if (fromStaffTable) return staffColumn < 0 ? QString() : defaultValueText(staff.value(staffColumn));
         return byLoadIndex.value(loadIndex);
     }
@@ -112,14 +130,16 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         showStandardError(label, std::current_exception());
         return false;
     }
-    const size_t bound = size_t(rows) + 2;
-    s.DisplayField1.Values.assign(bound, QString());
-    s.DisplayField2.Values.assign(bound, QString());
-    s.StaffFloor.assign(bound, QString());
-    s.StaffX.assign(bound, 0.0f);
-    s.StaffY.assign(bound, 0.0f);
-    s.StaffLoadIndex.assign(bound, 0);
-    s.LoadIndexUsed.assign(MaxLoadIndex + 1, false);
+    auto emptyArrays = [&s, bound = size_t(rows) + 2] {
+        s.DisplayField1.Values.assign(bound, QString());
+        s.DisplayField2.Values.assign(bound, QString());
+        s.StaffFloor.assign(bound, QString());
+        s.StaffX.assign(bound, 0.0f);
+        s.StaffY.assign(bound, 0.0f);
+        s.StaffLoadIndex.assign(bound, 0);
+        s.LoadIndexUsed.assign(MaxLoadIndex + 1, false);
+    };
+    emptyArrays();
 
     // Members left out of the list are counted, not reported one by one: a
     // damaged file would otherwise show a message for every row it spoils.
@@ -141,36 +161,76 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         auto orBlank = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString(); };
 
         int slot = 0;
-        for (; !staff->eof(); staff->moveNext()) {
+        // Lists the member of one row, read through the record set or from a
+        // scan of the columns the list needs.
+        auto listMember = [&](auto& row) {
+            const QVariant storedLoadIndex = loadIndexColumn < 0 ? QVariant() : row.storedValue(loadIndexColumn);
+            const std::optional<int> usable = usableLoadIndex(storedLoadIndex);
+            const int loadIndex = usable.value_or(0);
+
+            // Everything is read before the member is counted, so a row
+            // that cannot be read whole is counted as unreadable only.
+            const QString lastName = orBlank(row.value(lastNameColumn));
+            const QString firstName = orBlank(row.value(firstNameColumn));
+            const QString floor = orBlank(row.value(floorColumn));
+            const QVariant x = row.value(xColumn);
+            const QVariant y = row.value(yColumn);
+            const QString value1 = first.valueFor(row, loadIndex);
+            const QString value2 = second.valueFor(row, loadIndex);
+            if (!tally.take(storedLoadIndex)) return;
+            const bool placed = isPlacedOnFloor(floor);
+
+            s.LoadIndexUsed[size_t(loadIndex)] = true;
+            ++slot;
+            entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
+            s.StaffLoadIndex[size_t(slot)] = loadIndex;
+            s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
+            s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
+            s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
+            // The values are kept as they are shown: a value of megabytes
+            // would otherwise be held for every member as long as the
+            // project is open.
+            s.DisplayField1.Values[size_t(slot)] = displayText(value1);
+            s.DisplayField2.Values[size_t(slot)] = displayText(value2);
+        };
+
+        // Only the columns the list shows are read, in one pass; a file that
+        // cannot be read so is read again record by record below, which tells
+        // the records that cannot be read from the others.
+        std::vector<int> scanned;
+        std::vector<int> scanPosition(size_t(staff->fieldCount()), -1);
+        for (const int column : {loadIndexColumn, lastNameColumn, firstNameColumn, floorColumn, xColumn, yColumn,
+                                 first.staffColumn, second.staffColumn}) {
+            if (column < 0 || scanPosition[size_t(column)] >= 0) continue;
+            scanPosition[size_t(column)] = int(scanned.size());
+            scanned.push_back(column);
+        }
+        struct ScanAccess {
+            const Recordset::ScannedRow& row;
+            const std::vector<int>& position;
+            QVariant value(int column) const { return row.value(position[size_t(column)]); }
+            QVariant storedValue(int column) const { return row.storedValue(position[size_t(column)]); }
+        };
+        const StaffTally tallyBeforeStaff = tally;
+        bool listed = false;
+        try {
+            listed = staff->scanColumns(scanned, [&](const Recordset::ScannedRow& row) {
+                ScanAccess access{row, scanPosition};
+                listMember(access);
+            }) == 0;
+        } catch (const EngineError&) {
+            // Read again below, record by record.
+        }
+        if (!listed) {
+            tally = tallyBeforeStaff;
+            entries.clear();
+            slot = 0;
+            emptyArrays();
+        }
+
+        for (; !listed && !staff->eof(); staff->moveNext()) {
             try {
-                const QVariant storedLoadIndex = loadIndexColumn < 0 ? QVariant() : staff->storedValue(loadIndexColumn);
-                const std::optional<int> usable = usableLoadIndex(storedLoadIndex);
-                const int loadIndex = usable.value_or(0);
-
-                // Everything is read before the member is counted, so a row
-                // that cannot be read whole is counted as unreadable only.
-                const QString lastName = orBlank(staff->value(lastNameColumn));
-                const QString firstName = orBlank(staff->value(firstNameColumn));
-                const QString floor = orBlank(staff->value(floorColumn));
-                const QVariant x = staff->value(xColumn);
-                const QVariant y = staff->value(yColumn);
-                const QString value1 = first.valueFor(*staff, loadIndex);
-                const QString value2 = second.valueFor(*staff, loadIndex);
-                if (!tally.take(storedLoadIndex)) continue;
-                const bool placed = isPlacedOnFloor(floor);
-
-                s.LoadIndexUsed[size_t(loadIndex)] = true;
-                ++slot;
-                entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
-                s.StaffLoadIndex[size_t(slot)] = loadIndex;
-                s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
-                s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
-                s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
-                // The values are kept as they are shown: a value of megabytes
-                // would otherwise be held for every member as long as the
-                // project is open.
-                s.DisplayField1.Values[size_t(slot)] = displayText(value1);
-                s.DisplayField2.Values[size_t(slot)] = displayText(value2);
+                listMember(*staff);
             } catch (const EngineError& e) {
                 // A record another copy deleted a moment ago is simply not listed.
                 if (e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted) {

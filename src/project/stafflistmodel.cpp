@@ -11,6 +11,27 @@ bool staffEntryLess(const QString& a, const QString& b) {
     return r != 0 ? r < 0 : a < b;
 }
 
+QString staffSortKey(const QString& text) {
+    // Folded one code point at a time, as the comparison without regard to
+    // case folds them, so that keys compared unit by unit order alike; a
+    // surrogate without its partner stays as it is.
+    QString key(text.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            *out++ = QChar(QChar::highSurrogate(folded));
+            *out++ = QChar(QChar::lowSurrogate(folded));
+            ++i;
+        } else {
+            *out++ = c.toCaseFolded();
+        }
+    }
+    return key;
+}
+
 int StaffListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant StaffListModel::data(const QModelIndex& index, int role) const {
@@ -68,10 +89,23 @@ void StaffListModel::removeItem(int row) {
 void StaffListModel::clear() { setEntries({}); }
 
 void StaffListModel::setEntries(std::vector<Entry> entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return staffEntryLess(a.text, b.text); });
+    // Each name is folded once, not at each of the many comparisons of a sort.
+    struct Keyed {
+        QString key;
+        size_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) keyed.push_back({staffSortKey(entries[i].text), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        const int r = QtPrivate::compareStrings(a.key, b.key, Qt::CaseSensitive);
+        return r != 0 ? r < 0 : entries[a.index].text < entries[b.index].text;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed) sorted.push_back(std::move(entries[k.index]));
     beginResetModel();
-    entries_ = std::move(entries);
+    entries_ = std::move(sorted);
     endResetModel();
     if (listIndex_ != -1) {
         listIndex_ = -1;

@@ -64,5 +64,8 @@ private:
 
 // The order of the list: names compared without regard to case.
 bool staffEntryLess(const QString& a, const QString& b);
+// A name folded so that comparing keys unit by unit orders names as
+// staffEntryLess does before its tie-break.
+QString staffSortKey(const QString& text);
 
 }  // namespace tallimar

@@ -275,6 +275,60 @@ TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     EXPECT_TRUE(rs->noMatch());
 }
 
+TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
+    auto db = Database::create(pathOf(QStringLiteral("scan.tlm")));
+    db->createTable({QStringLiteral("Mixed"),
+                     {FieldDef::ofType(QStringLiteral("Whole"), FieldType::Long), FieldDef::text(QStringLiteral("Name"), 40, true),
+                      FieldDef::ofType(QStringLiteral("Fraction"), FieldType::Single),
+                      FieldDef::ofType(QStringLiteral("When"), FieldType::DateTime),
+                      FieldDef::ofType(QStringLiteral("Flag"), FieldType::YesNo),
+                      FieldDef::ofType(QStringLiteral("Picture"), FieldType::Binary)}});
+    // Values another tool may have stored beside ordinary ones: digits in a
+    // number column, a number in a text column, nulls and an empty text.
+    db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (1, 'Anna', 1.5, '2024-03-01 08:30:00', 1, x'0102')"));
+    db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES ('12', 5.5, NULL, NULL, 'true', NULL)"));
+    db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (NULL, '', '2.25', 'not a date', 0, 'text')"));
+    db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (4, 'Gone', 4, NULL, NULL, NULL)"));
+    db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (5, '0123', -1, NULL, 1, NULL)"));
+
+    auto rs = db->openRecordset(QStringLiteral("Mixed"), Database::RecordsetType::Dynaset);
+    const std::vector<int> columns{1, 0, 5, 2, 3, 4, 1};
+    std::vector<std::vector<QVariant>> walked;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        if (rs->value(1) == QVariant(QStringLiteral("Gone"))) continue;
+        std::vector<QVariant> row;
+        for (const int c : columns) row.push_back(rs->value(c));
+        row.push_back(rs->storedValue(0));
+        walked.push_back(row);
+    }
+    rs->moveFirst();
+    {
+        auto elsewhere = Database::open(pathOf(QStringLiteral("scan.tlm")));
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Mixed\" WHERE \"Name\" = 'Gone'"));
+        elsewhere->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (6, 'Added later', 0, NULL, 0, NULL)"));
+    }
+
+    std::vector<std::vector<QVariant>> scanned;
+    const int passedOver = rs->scanColumns(columns, [&](const Recordset::ScannedRow& row) {
+        std::vector<QVariant> values;
+        for (int i = 0; i < int(columns.size()); ++i) values.push_back(row.value(i));
+        values.push_back(row.storedValue(1));
+        scanned.push_back(values);
+    });
+
+    EXPECT_EQ(passedOver, 1);
+    ASSERT_EQ(scanned.size(), walked.size());
+    for (size_t r = 0; r < walked.size(); ++r) {
+        for (size_t i = 0; i < walked[r].size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "record " << r << ", value " << i);
+            EXPECT_EQ(scanned[r][i].typeId(), walked[r][i].typeId());
+            EXPECT_EQ(scanned[r][i], walked[r][i]);
+        }
+    }
+    // The scan leaves the current record where it was.
+    EXPECT_EQ(rs->value(1), QVariant(QStringLiteral("Anna")));
+}
+
 TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));

@@ -9,6 +9,9 @@
 #include "projectfile.h"
 #include "statefixture.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace tallimar;
 
 namespace {
@@ -210,6 +213,39 @@ TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
     model.removeItem(model.listIndex());
     EXPECT_EQ(model.listIndex(), -1);
     EXPECT_EQ(model.rowOfSlot(2), -1);
+}
+
+TEST(StaffListModelTest, FillingTheWholeListOrdersNamesAsComparingThemWithoutCaseDoes) {
+    // Names whose folding is not a simple matter of A to a, pairs that differ
+    // only in case (kept in their order of arrival among equals) and broken
+    // surrogates another tool may have stored.
+    const QString names[] = {
+        QStringLiteral("smith, b"), QStringLiteral("Smith, b"), QStringLiteral("SMITH, B"), QStringLiteral("Straße, a"),
+        QStringLiteral("STRASSE, a"), QStringLiteral("strasse, a"), QString::fromUtf8("\u0130nce, a"),
+        QString::fromUtf8("\u0131nce, a"), QStringLiteral("ince, a"), QStringLiteral("Ince, a"),
+        QString::fromUtf8("\u03a3\u03bf\u03c6\u03af\u03b1, a"), QString::fromUtf8("\u03c3\u03bf\u03c6\u03af\u03b1, a"),
+        QString::fromUtf8("\u03c2\u03bf\u03c6\u03af\u03b1, a"), QString::fromUtf8("\xf0\x90\x90\x80nne, a"),
+        QString::fromUtf8("\xf0\x90\x90\xa8nne, a"), QString::fromUtf8("\xc3\x89mile, a"), QString::fromUtf8("\xc3\xa9mile, a"),
+        QStringLiteral("Emile, a"), QStringLiteral("- Zed, a"), QStringLiteral("_under, a"), QStringLiteral("[bracket, a"),
+        QStringLiteral(", "), QString(), QStringLiteral("\u212a, kelvin"), QStringLiteral("k, kelvin"),
+        QString(QChar(0xd801)) + QStringLiteral("lone, a"), QStringLiteral("x") + QChar(0xdc00) + QStringLiteral(", a"),
+        QStringLiteral("smith, b"),
+    };
+    std::vector<StaffListModel::Entry> entries;
+    for (const QString& name : names) entries.push_back({name, int(entries.size()) + 1});
+    std::vector<StaffListModel::Entry> expected = entries;
+    std::stable_sort(expected.begin(), expected.end(), [](const StaffListModel::Entry& a, const StaffListModel::Entry& b) {
+        return staffEntryLess(a.text, b.text);
+    });
+
+    StaffListModel model;
+    model.setEntries(entries);
+    ASSERT_EQ(model.count(), int(expected.size()));
+    for (int row = 0; row < model.count(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(model.text(row), expected[size_t(row)].text);
+        EXPECT_EQ(model.itemData(row), expected[size_t(row)].slot);
+    }
 }
 
 TEST(StaffListModelTest, RenamingTheChosenEntryKeepsItChosenWhereverItMoves) {

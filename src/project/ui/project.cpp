@@ -23,6 +23,9 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 namespace tallimar {
 
 namespace {
@@ -58,6 +61,35 @@ void forgetHalfOpenProject() {
 std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
     if (field.TableName.trimmed().isEmpty()) return nullptr;
     return state().ProjectDb->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+}
+
+bool isStaffTable(const DisplayFieldRef& field) {
+    return field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
+}
+
+// The columns of a display field's table. A field of the staff table is read
+// from the staff rows themselves, so its table needs no record set of its own
+// (which would read the row list of every member once more for nothing).
+std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field, std::vector<FieldDef>& columns) {
+    columns.clear();
+    if (field.TableName.trimmed().isEmpty()) return nullptr;
+    if (isStaffTable(field)) {
+        columns = state().ProjectDb->tableDef(staffTableName()).fields;
+        return nullptr;
+    }
+    auto records = openDisplayFieldTable(field);
+    columns = records->fields();
+    return records;
+}
+
+std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName) {
+    const QString wanted = fieldName.trimmed();
+    for (const FieldDef& column : columns) {
+        if (column.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        if (!isDisplayableFieldType(column.type)) return std::nullopt;
+        return column.type;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -175,22 +207,34 @@ void OpenProject(const QString& requestedPath) {
 
     std::unique_ptr<Recordset> firstRecords;
     std::unique_ptr<Recordset> secondRecords;
-    reportingStep(openLabel, [&] { firstRecords = openDisplayFieldTable(first); });
-    reportingStep(openLabel, [&] { secondRecords = openDisplayFieldTable(second); });
+    std::vector<FieldDef> firstColumns;
+    std::vector<FieldDef> secondColumns;
+    bool firstOpened = false;
+    bool secondOpened = false;
+    reportingStep(openLabel, [&] {
+        firstRecords = openDisplayFieldRecords(first, firstColumns);
+        firstOpened = true;
+    });
+    reportingStep(openLabel, [&] {
+        secondRecords = openDisplayFieldRecords(second, secondColumns);
+        secondOpened = true;
+    });
     reportingStep(openLabel, [&] {
         if (first.TableName.trimmed().isEmpty()) return;
-        if (firstRecords && IsDisplayableField(*firstRecords, first.FieldName)) {
-            first.FieldType = firstRecords->field(first.FieldName).type;
+        const std::optional<int> type = firstOpened ? displayableFieldType(firstColumns, first.FieldName) : std::nullopt;
+        if (type) {
+            first.FieldType = *type;
         } else {
             first.TableName = staffTableName();
             first.FieldName = QStringLiteral("Extension");
-            firstRecords = openDisplayFieldTable(first);
+            firstRecords.reset();
         }
     });
     reportingStep(openLabel, [&] {
         if (second.TableName.trimmed().isEmpty()) return;
-        if (secondRecords && IsDisplayableField(*secondRecords, second.FieldName)) {
-            second.FieldType = secondRecords->field(second.FieldName).type;
+        const std::optional<int> type = secondOpened ? displayableFieldType(secondColumns, second.FieldName) : std::nullopt;
+        if (type) {
+            second.FieldType = *type;
         } else {
             second.TableName.clear();
             second.FieldName.clear();
