@@ -28,10 +28,14 @@ int main(int argc, char** argv) {
     const QString folder = qEnvironmentVariableIsSet("TALLIMAR_BENCH_FOLDER") ? qEnvironmentVariable("TALLIMAR_BENCH_FOLDER")
                                                                               : home.path();
     QDir().mkpath(folder);
-    tallimar::bench::runOpenProjectBenchmark(folder);
-    tallimar::bench::runUserInfoBenchmark(folder);
-    tallimar::bench::runFloorsBenchmark(folder);
-    tallimar::bench::runHugeValuesBenchmark(folder);
-    tallimar::bench::runCriteriaBenchmark();
+    // Names on the command line (openproject, userinfo, floors, hugevalues,
+    // criteria) run only those benchmarks.
+    const QStringList chosen = app.arguments().mid(1);
+    const auto runs = [&](const char* name) { return chosen.isEmpty() || chosen.contains(QLatin1String(name)); };
+    if (runs("openproject")) tallimar::bench::runOpenProjectBenchmark(folder);
+    if (runs("userinfo")) tallimar::bench::runUserInfoBenchmark(folder);
+    if (runs("floors")) tallimar::bench::runFloorsBenchmark(folder);
+    if (runs("hugevalues")) tallimar::bench::runHugeValuesBenchmark(folder);
+    if (runs("criteria")) tallimar::bench::runCriteriaBenchmark();
     return 0;
 }
