@@ -52,6 +52,13 @@ void NamePanelItem::setFontSize(float points) {
     update();
 }
 
+void NamePanelItem::setFont(float points, const QFont& font) {
+    if (points == fontSize_ && font == font_) return;
+    fontSize_ = points;
+    font_ = font;
+    update();
+}
+
 void NamePanelItem::setLook(const PanelLook& look) {
     if (look == look_) return;
     look_ = look;

@@ -38,6 +38,8 @@ public:
     // The font size in points (the panel font at the zoom factor).
     float fontSize() const { return fontSize_; }
     void setFontSize(float points);
+    // The same with the panel font at that size made already.
+    void setFont(float points, const QFont& font);
     const QFont& font() const { return font_; }
 
     const PanelLook& look() const { return look_; }
