@@ -145,7 +145,6 @@ void ZoomOut(bool fit) {
     step([&] { form->moveToCorner(); });
     step([&] {
         showZoomedPicture(*form, picture, s.ZoomFactor);
-        form->Picfloor->show();
         form->show();
     });
     QCoreApplication::processEvents();
@@ -157,6 +156,9 @@ void ZoomOut(bool fit) {
         Place_Names(s.floorTabs->selected());
     });
     step([&] { form->finishPlacingAgain(); });
+    // The plan shows again once every panel is at its new place, so no
+    // panel is ever seen at the old factor's place on the new picture.
+    step([&] { form->Picfloor->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.CurrentStaffSlot == -1) return;
@@ -201,7 +203,6 @@ void ZoomIn() {
     });
     reportingStep(label, [&] {
         showZoomedPicture(*form, picture, s.ZoomFactor);
-        form->Picfloor->show();
         form->show();
     });
     QCoreApplication::processEvents();
@@ -213,6 +214,7 @@ void ZoomIn() {
         Place_Names(s.floorTabs->selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
+    reportingStep(label, [&] { form->Picfloor->show(); });
     reportingStep(label, [&] {
         if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(false);
         enableZoomOut(true);
