@@ -3,6 +3,7 @@
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -40,6 +41,12 @@ constexpr qint64 KeptBytes = qint64(256) * 1024 * 1024;
 
 std::list<std::shared_ptr<const FloorPicture>>& keptPictures() {
     static std::list<std::shared_ptr<const FloorPicture>> kept;
+    // Drawings are renderer objects, which go before the application does.
+    static const bool cleared = [] {
+        qAddPostRoutine(FloorPicture::forgetKept);
+        return true;
+    }();
+    (void)cleared;
     return kept;
 }
 

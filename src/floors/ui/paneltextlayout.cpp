@@ -1,5 +1,6 @@
 #include "floors/ui/paneltextlayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -29,6 +30,12 @@ struct FontLayouts {
 
 std::list<FontLayouts>& keptLayouts() {
     static std::list<FontLayouts> kept;
+    // Fonts go with the application; the layouts go before them.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { keptLayouts().clear(); });
+        return true;
+    }();
+    (void)cleared;
     return kept;
 }
 
