@@ -1,7 +1,9 @@
 // A floor with 5000 placed staff members whose first display field is the
 // staff table's extension: loading the floor with all its name panels, one
-// step out (the whole plan fitted into the main window) and one step back in
-// to full size, each until the plan is drawn.
+// step out (the whole plan fitted into the main window), one step back in
+// to full size and single steps by the zoom percentage, each until the plan
+// is drawn. Beside it a floor of 10000 members to load, and a small floor to
+// switch back to while its picture file is unchanged.
 #include "benchsupport.h"
 
 #include "app/programstate.h"
@@ -13,6 +15,7 @@
 #include "platform/settingsstore.h"
 #include "platform/dialogservice.h"
 #include "platform/recordset.h"
+#include "project/floortabs.h"
 #include "project/ui/project.h"
 
 #include <QCoreApplication>
@@ -31,8 +34,13 @@ namespace tallimar::bench {
 namespace {
 
 constexpr int StaffCount = 5000;
+constexpr int LargeStaffCount = 10000;
+constexpr int SmallStaffCount = 100;
 constexpr int Rounds = 3;
 const QSize PlanPixels(3000, 2000);
+const QString MainFloor = QStringLiteral("Main");
+const QString LargeFloor = QStringLiteral("Large");
+const QString SmallFloor = QStringLiteral("Annex");
 
 // A benchmark must never wait for someone to press OK: every message is
 // printed and answered at once.
@@ -70,39 +78,62 @@ void drawPlan(const QString& path) {
     plan.save(path, "PNG");
 }
 
+void addFloor(Database& db, const QString& name, const QString& file) {
+    auto floors = db.openRecordset(QStringLiteral("Floorplans"));
+    floors->addNew();
+    floors->setValue(0, name);
+    floors->setValue(1, file);
+    floors->update();
+}
+
 QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Floors.tlm");
     drawPlan(folder + QStringLiteral("/floor.png"));
+    drawPlan(folder + QStringLiteral("/large.png"));
+    drawPlan(folder + QStringLiteral("/annex.png"));
     auto db = createBenchProject(path);
     static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
     static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
     QRandomGenerator random(7);
     db->beginTransaction();
     {
-        auto floors = db->openRecordset(QStringLiteral("Floorplans"));
-        floors->addNew();
-        floors->setValue(0, QStringLiteral("Main"));
-        floors->setValue(1, QStringLiteral("floor.png"));
-        floors->update();
+        addFloor(*db, MainFloor, QStringLiteral("floor.png"));
+        addFloor(*db, LargeFloor, QStringLiteral("large.png"));
+        addFloor(*db, SmallFloor, QStringLiteral("annex.png"));
         auto staff = db->openRecordset(QStringLiteral("Tallimar"));
         const int width = PlanPixels.width() * 15 - 1500;
         const int height = PlanPixels.height() * 15 - 600;
-        for (int i = 1; i <= StaffCount; ++i) {
-            staff->addNew();
-            staff->setValue(0, i);
-            staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
-            staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
-            staff->setValue(3, QString::number(1000 + random.bounded(9000)));
-            staff->setValue(4, QStringLiteral("Main"));
-            staff->setValue(5, random.bounded(width));
-            staff->setValue(6, random.bounded(height));
-            staff->update();
+        int index = 0;
+        for (const auto& [floor, count] : {std::pair(MainFloor, StaffCount), std::pair(LargeFloor, LargeStaffCount),
+                                           std::pair(SmallFloor, SmallStaffCount)}) {
+            for (int i = 1; i <= count; ++i) {
+                staff->addNew();
+                staff->setValue(0, ++index);
+                staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
+                staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
+                staff->setValue(3, QString::number(1000 + random.bounded(9000)));
+                staff->setValue(4, floor);
+                staff->setValue(5, random.bounded(width));
+                staff->setValue(6, random.bounded(height));
+                staff->update();
+            }
         }
     }
     db->commitTransaction();
     db->close();
     return path;
 }
+
+// Selects a floor's tab and loads it, as a click on the tab does.
+bool loadFloor(const QString& name) {
+    ProgramState& s = state();
+    const int tab = int(s.floorTabs->captions().indexOf(name));
+    if (tab < 0) return false;
+    s.floorTabs->setSelected(tab);
+    return Load_Floor(s.FloorPaths.at(tab));
+}
+
+bool showsNames(int count) { return FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(count); }
 
 // Runs the step and lets the plan be drawn.
 double timed(QWidget& main, const std::function<void()>& step) {
@@ -144,21 +175,50 @@ void runFloorsBenchmark(const QString& folder) {
     std::vector<double> loads;
     std::vector<double> outs;
     std::vector<double> ins;
+    std::vector<double> stepsOut;
+    std::vector<double> stepsIn;
+    std::vector<double> largeLoads;
+    std::vector<double> switches;
     bool stepped = true;
+    bool loaded = true;
+    const bool fit = s.CurrentOptions.ZoomEntire;
     for (int round = 0; round < Rounds; ++round) {
-        loads.push_back(timed(*main, [&] { Load_Floor(s.FloorPaths.at(0)); }));
-        outs.push_back(timed(*main, [&] { ZoomOut(s.CurrentOptions.ZoomEntire); }));
-        stepped = stepped && s.ZoomFactor < 1 && FrmFloors::loaded()->panels().size() == size_t(StaffCount);
+        loads.push_back(timed(*main, [&] { loaded = loadFloor(MainFloor) && loaded; }));
+        loaded = loaded && showsNames(StaffCount);
+        outs.push_back(timed(*main, [&] { ZoomOut(fit); }));
+        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
         ins.push_back(timed(*main, [&] { ZoomIn(); }));
-        stepped = stepped && s.ZoomFactor == 1 && FrmFloors::loaded()->panels().size() == size_t(StaffCount);
+        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        // Single steps by the percentage, out and back in.
+        s.CurrentOptions.ZoomEntire = false;
+        stepsOut.push_back(timed(*main, [&] { ZoomOut(false); }));
+        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
+        stepsIn.push_back(timed(*main, [&] { ZoomIn(); }));
+        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        s.CurrentOptions.ZoomEntire = fit;
+        largeLoads.push_back(timed(*main, [&] { loaded = loadFloor(LargeFloor) && loaded; }));
+        loaded = loaded && showsNames(LargeStaffCount);
+        // The small floor was shown before in every round but the first.
+        if (round == 0) loaded = loadFloor(SmallFloor) && loadFloor(MainFloor) && loaded;
+        switches.push_back(timed(*main, [&] { loaded = loadFloor(SmallFloor) && loaded; }));
+        loaded = loaded && showsNames(SmallStaffCount);
     }
     const auto best = [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); };
+    const auto worst = [](const std::vector<double>& runs) { return *std::max_element(runs.begin(), runs.end()); };
+    if (!loaded) std::printf("floorplan: A FLOOR WAS NOT SHOWN WITH ALL ITS NAMES\n");
     printRow("load a floor of 5000 names with a text field (best of 3)", best(loads));
     printRow(stepped ? "zoom out to the whole floor, 5000 names (best of 3)" : "zoom out: NOT ZOOMED", best(outs));
     printRow(stepped ? "zoom back in to full size, 5000 names (best of 3)" : "zoom in: NOT ZOOMED", best(ins));
-    std::printf("%-58s %12.1f\n", "  slowest of these (goal: under 300 ms)",
-                std::max({*std::max_element(loads.begin(), loads.end()), *std::max_element(outs.begin(), outs.end()),
-                          *std::max_element(ins.begin(), ins.end())}));
+    printRow(stepped ? "one zoom step out, 5000 names (best of 3)" : "zoom step out: NOT ZOOMED", best(stepsOut));
+    printRow(stepped ? "one zoom step in, 5000 names (best of 3)" : "zoom step in: NOT ZOOMED", best(stepsIn));
+    std::printf("%-58s %12.1f\n", "  slowest zoom step (goal: under 20 ms)",
+                std::max({worst(outs), worst(ins), worst(stepsOut), worst(stepsIn)}));
+    printRow("load a floor of 10000 names (best of 3)", best(largeLoads));
+    std::printf("%-58s %12.1f\n", "  slowest (goal: under 100 ms)", worst(largeLoads));
+    printRow("switch back to a floor of 100 names, picture unchanged", best(switches));
+    std::printf("%-58s %12.1f\n", "  slowest (goal: under 30 ms)", worst(switches));
+    std::printf("%-58s %12.1f\n", "  slowest load or zoom of 5000 names (goal: under 300 ms)",
+                std::max({worst(loads), worst(outs), worst(ins)}));
 
     delete main.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

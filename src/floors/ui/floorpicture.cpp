@@ -3,11 +3,13 @@
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <list>
 #include <new>
 
 namespace tallimar {
@@ -31,6 +33,23 @@ QImage forDrawing(QImage image) {
     return image;
 }
 
+// Switching between floors shows their pictures again; decoding a large
+// one takes longer than anything else about it. A few are kept, up to a
+// share of memory.
+constexpr size_t KeptPictures = 4;
+constexpr qint64 KeptBytes = qint64(256) * 1024 * 1024;
+
+std::list<std::shared_ptr<const FloorPicture>>& keptPictures() {
+    static std::list<std::shared_ptr<const FloorPicture>> kept;
+    // Drawings are renderer objects, which go before the application does.
+    static const bool cleared = [] {
+        qAddPostRoutine(FloorPicture::forgetKept);
+        return true;
+    }();
+    (void)cleared;
+    return kept;
+}
+
 }  // namespace
 
 FloorPicture::~FloorPicture() = default;
@@ -39,10 +58,43 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         throw EngineError(PictureErrorCode::FileNotFound, QStringLiteral("File not found"));
     }
+    auto& kept = keptPictures();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if ((*it)->path() != path) continue;
+        if ((*it)->fileUnchanged()) {
+            kept.splice(kept.begin(), kept, it);
+            return kept.front();
+        }
+        kept.erase(it);
+        break;
+    }
+    std::shared_ptr<const FloorPicture> picture = read(path);
+    kept.push_front(picture);
+    qint64 bytes = 0;
+    size_t count = 0;
+    for (auto it = kept.begin(); it != kept.end();) {
+        bytes += (*it)->bytes();
+        ++count;
+        // The picture just read is kept whatever its size.
+        if (count > 1 && (count > KeptPictures || bytes > KeptBytes)) {
+            it = kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return picture;
+}
+
+void FloorPicture::forgetKept() { keptPictures().clear(); }
+
+qint64 FloorPicture::bytes() const { return image_.sizeInBytes(); }
+
+std::shared_ptr<const FloorPicture> FloorPicture::read(const QString& path) {
     std::shared_ptr<FloorPicture> picture(new FloorPicture);
     const QFileInfo file(path);
     picture->path_ = path;
     picture->modified_ = file.lastModified();
+    picture->changed_ = file.metadataChangeTime();
     picture->fileSize_ = file.size();
     try {
         QImageReader reader(path);
@@ -76,7 +128,8 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
 
 bool FloorPicture::fileUnchanged() const {
     const QFileInfo file(path_);
-    return file.isFile() && file.size() == fileSize_ && file.lastModified() == modified_;
+    return file.isFile() && file.size() == fileSize_ && file.lastModified() == modified_ &&
+           file.metadataChangeTime() == changed_;
 }
 
 QImage FloorPicture::rendered(const QSize& size) const {

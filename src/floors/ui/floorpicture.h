@@ -20,8 +20,12 @@ namespace tallimar {
 class FloorPicture {
 public:
     // Reads the file. A missing file raises error 53, a file that holds no
-    // picture error 481, and a picture too large for memory error 7.
+    // picture error 481, and a picture too large for memory error 7. The
+    // pictures of the last few files read are kept, and one is read again
+    // only when its file has changed since.
     static std::shared_ptr<const FloorPicture> load(const QString& path);
+    // Forgets the pictures kept.
+    static void forgetKept();
 
     ~FloorPicture();
     FloorPicture(const FloorPicture&) = delete;
@@ -47,8 +51,12 @@ public:
 private:
     FloorPicture() = default;
 
+    static std::shared_ptr<const FloorPicture> read(const QString& path);
+    qint64 bytes() const;
+
     QString path_;
     QDateTime modified_;
+    QDateTime changed_;
     qint64 fileSize_ = -1;
     QImage image_;
     std::unique_ptr<QSvgRenderer> svg_;

@@ -87,10 +87,16 @@ NamePanelItem* FrmFloors::PnlName(int slot) const {
 }
 
 NamePanelItem* FrmFloors::loadPanel(int slot) {
-    if (NamePanelItem* panel = PnlName(slot)) return panel;
+    if (NamePanelItem* panel = PnlName(slot)) {
+        if (placingAgain_ && unplacedPanels_.erase(slot) > 0) {
+            panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
+            panel->setLook(PnlNameTemplate.look);
+        }
+        return panel;
+    }
     auto* panel = new NamePanelItem(slot);
     panel->setVisible(false);
-    panel->setFontSize(PnlNameTemplate.fontSize);
+    panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
     panel->setLook(PnlNameTemplate.look);
     scene_->addItem(panel);
     panels_.emplace(slot, panel);
@@ -103,6 +109,7 @@ void FrmFloors::unloadPanel(int slot) {
     if (highlighted_ == slot) highlighted_ = -1;
     delete found->second;
     panels_.erase(found);
+    unplacedPanels_.erase(slot);
 }
 
 PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
@@ -112,7 +119,10 @@ PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
 }
 
 PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
-    if (PanelPictureItem* picture = ImgOpt(field, slot)) return picture;
+    if (PanelPictureItem* picture = ImgOpt(field, slot)) {
+        unplacedPictures_[pictureIndex(field)].erase(slot);
+        return picture;
+    }
     auto* picture = new PanelPictureItem(field == 2 ? 2 : 1, slot);
     picture->setVisible(false);
     scene_->addItem(picture);
@@ -126,6 +136,7 @@ void FrmFloors::unloadPicture(int field, int slot) {
     if (found == pictures.end()) return;
     delete found->second;
     pictures.erase(found);
+    unplacedPictures_[pictureIndex(field)].erase(slot);
 }
 
 void FrmFloors::bringToFront(QGraphicsItem* item) {
@@ -180,18 +191,24 @@ void FrmFloors::showPlanPicture(const std::shared_ptr<const FloorPicture>& pictu
     Picfloor->resize(size);
 }
 
-void FrmFloors::clearPlan() {
+void FrmFloors::zoomPlanPicture(float zoomFactor) {
+    if (!plan_ || !fullSize_) {
+        showPlanPicture(fullSize_, zoomFactor);
+        return;
+    }
+    const QSize size(std::max(1, roundToInt(fullSize_->size().width() * double(zoomFactor))),
+                     std::max(1, roundToInt(fullSize_->size().height() * double(zoomFactor))));
+    plan_->setZoomedSize(size);
+    scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    resize(size);
+    Picfloor->resize(size);
+}
+
+void FrmFloors::endEditingAndCloseSources() {
     for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) {
         box->hide();
         box->move(twipsToPixels(ParkedEditBoxTwips));
     }
-    // Thousands of panels go at once: taken out one by one, each would be
-    // looked for among all the others.
-    if (plan_) scene_->removeItem(plan_);
-    scene_->clear();
-    if (plan_) scene_->addItem(plan_);
-    panels_.clear();
-    for (auto& pictures : pictures_) pictures.clear();
     topZ_ = 0;
     highlighted_ = -1;
     Data1.reset();
@@ -201,6 +218,43 @@ void FrmFloors::clearPlan() {
     ImgOpt2DataField.clear();
     txtOpt1DataField.clear();
     txtOpt2DataField.clear();
+}
+
+void FrmFloors::clearPlan() {
+    // Thousands of panels go at once: taken out one by one, each would be
+    // looked for among all the others.
+    if (plan_) scene_->removeItem(plan_);
+    scene_->clear();
+    if (plan_) scene_->addItem(plan_);
+    panels_.clear();
+    for (auto& pictures : pictures_) pictures.clear();
+    placingAgain_ = false;
+    unplacedPanels_.clear();
+    for (auto& unplaced : unplacedPictures_) unplaced.clear();
+    endEditingAndCloseSources();
+}
+
+void FrmFloors::startPlacingAgain() {
+    endEditingAndCloseSources();
+    placingAgain_ = true;
+    unplacedPanels_.clear();
+    for (const auto& [slot, panel] : panels_) unplacedPanels_.insert(unplacedPanels_.end(), slot);
+    for (int i = 0; i < 2; ++i) {
+        unplacedPictures_[i].clear();
+        for (const auto& [slot, picture] : pictures_[i]) unplacedPictures_[i].insert(unplacedPictures_[i].end(), slot);
+    }
+}
+
+void FrmFloors::finishPlacingAgain() {
+    placingAgain_ = false;
+    const std::set<int> panels = std::move(unplacedPanels_);
+    for (const int slot : panels) unloadPanel(slot);
+    for (int field : {1, 2}) {
+        const std::set<int> pictures = std::move(unplacedPictures_[pictureIndex(field)]);
+        for (const int slot : pictures) unloadPicture(field, slot);
+    }
+    unplacedPanels_.clear();
+    for (auto& unplaced : unplacedPictures_) unplaced.clear();
 }
 
 QPointF FrmFloors::positionTwips() const { return pixelsToTwips(QPointF(pos())); }

@@ -9,6 +9,7 @@
 #include <QSizeF>
 
 #include <map>
+#include <set>
 #include <memory>
 
 class QGraphicsItem;
@@ -28,9 +29,11 @@ class ScrollingWorkspace;
 // The floorplan window: a child window of the main window's workspace, which
 // scrolls it, whose whole face is the plan `Picfloor`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
-// are loaded and zoomed; each load and each zoom step clears the plan and
-// builds it again, so nothing of the previous floor or factor survives but
-// the shared program state. It moves as a whole when the plan is dragged.
+// are loaded and zoomed; each load clears the plan and builds it again, so
+// nothing of the previous floor survives but the shared program state. A
+// zoom step places the panels again over the ones there, which keeps their
+// items and gives each the place, size, font and look a new panel would
+// have at the new factor. It moves as a whole when the plan is dragged.
 //
 // Panels and their pictures are kept by staff slot. The template the
 // panels take their font size and look from is a plain record here rather
@@ -85,7 +88,8 @@ public:
     // The panel of a staff slot, or null when it has none.
     NamePanelItem* PnlName(int slot) const;
     // The panel of a slot, made with the template's look and font size when
-    // it has none yet (hidden until shown).
+    // it has none yet (hidden until shown). While panels are placed again,
+    // a panel already there takes the template's look and font size instead.
     NamePanelItem* loadPanel(int slot);
     void unloadPanel(int slot);
     const std::map<int, NamePanelItem*>& panels() const { return panels_; }
@@ -122,9 +126,15 @@ public:
     // plan showing it at a factor; the window takes the plan's size.
     const std::shared_ptr<const FloorPicture>& fullSizePicture() const { return fullSize_; }
     void showPlanPicture(const std::shared_ptr<const FloorPicture>& picture, float zoomFactor);
+    // The plan showing the same picture at another factor, its item kept.
+    void zoomPlanPicture(float zoomFactor);
     // Removes every panel and picture, ends editing and closes the record
     // sources, leaving the plan's picture.
     void clearPlan();
+    // Like clearPlan, but the panels and pictures stay until they are placed
+    // again; whatever was not placed again by finishPlacingAgain() goes then.
+    void startPlacingAgain();
+    void finishPlacingAgain();
 
     // Place and size in the main window's workspace, in twips.
     QPointF positionTwips() const;
@@ -153,6 +163,7 @@ protected:
 
 private:
     QLineEdit* makeEditBox(const char* name);
+    void endEditingAndCloseSources();
 
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
@@ -162,6 +173,11 @@ private:
     std::map<int, PanelPictureItem*> pictures_[2];
     qreal topZ_ = 0;
     int highlighted_ = -1;
+    // While placing again: the slots whose panel and pictures were not placed
+    // again yet.
+    bool placingAgain_ = false;
+    std::set<int> unplacedPanels_;
+    std::set<int> unplacedPictures_[2];
 };
 
 }  // namespace tallimar

@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "floors/ui/panelfont.h"
+#include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
 #include "platform/displaytext.h"
 #include "platform/twips.h"
@@ -27,6 +28,7 @@ void NamePanelItem::setCaption(const QString& caption) {
     const QString shown = displayLines(caption);
     if (shown == caption_) return;
     caption_ = shown;
+    text_.reset();
     update();
 }
 
@@ -49,6 +51,15 @@ void NamePanelItem::setFontSize(float points) {
     if (points == fontSize_) return;
     fontSize_ = points;
     font_ = panelFont(points);
+    text_.reset();
+    update();
+}
+
+void NamePanelItem::setFont(float points, const QFont& font) {
+    if (points == fontSize_ && font == font_) return;
+    fontSize_ = points;
+    font_ = font;
+    text_.reset();
     update();
 }
 
@@ -93,8 +104,8 @@ void NamePanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         painter->fillRect(QRectF(r, 0, 1, pixels_.height()), EdgeShadow);
     }
     painter->setPen(colourFromBgr(look_.textColour));
-    painter->setFont(font_);
-    painter->drawText(pixels_, Qt::AlignCenter | Qt::TextExpandTabs, caption_);
+    if (!text_) text_ = PanelTextLayout::shared(caption_, font_);
+    text_->draw(*painter, pixels_);
 }
 
 }  // namespace tallimar

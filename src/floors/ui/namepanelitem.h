@@ -7,7 +7,11 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
 namespace tallimar {
+
+class PanelTextLayout;
 
 // The name panel of one staff member on the plan: a small label with the
 // name and the lines of the display fields, centred. Its place and size are
@@ -38,6 +42,8 @@ public:
     // The font size in points (the panel font at the zoom factor).
     float fontSize() const { return fontSize_; }
     void setFontSize(float points);
+    // The same with the panel font at that size made already.
+    void setFont(float points, const QFont& font);
     const QFont& font() const { return font_; }
 
     const PanelLook& look() const { return look_; }
@@ -66,6 +72,9 @@ private:
     QFont font_;
     PanelLook look_;
     QRectF pixels_;
+    // The caption laid out in the font, shared with the measure that sized
+    // the panel.
+    std::shared_ptr<const PanelTextLayout> text_;
 };
 
 }  // namespace tallimar

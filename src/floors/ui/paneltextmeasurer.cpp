@@ -1,9 +1,8 @@
 #include "floors/ui/paneltextmeasurer.h"
 
 #include "floors/ui/panelfont.h"
+#include "floors/ui/paneltextlayout.h"
 #include "platform/twips.h"
-
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -23,8 +22,8 @@ void PanelTextMeasurer::setFontSize(float points) {
 }
 
 QSizeF PanelTextMeasurer::measure(const QString& caption) const {
-    const QFontMetricsF metrics(font_);
-    const QRectF text = metrics.boundingRect(QRectF(), Qt::AlignHCenter | Qt::TextExpandTabs, caption);
+    // The layout measured is the one the panel showing the caption draws.
+    const QSizeF text = PanelTextLayout::shared(caption, font_)->size();
     const double width = std::ceil(text.width()) + 2 * BorderPixels;
     const double height = std::ceil(text.height()) + 2 * BorderPixels;
     return pixelsToTwips(QSizeF(width, height));

@@ -10,6 +10,19 @@ namespace tallimar {
 PlanPictureItem::PlanPictureItem(std::shared_ptr<const FloorPicture> picture, const QSize& zoomedSize)
     : picture_(std::move(picture)), size_(zoomedSize) {
     setFlag(ItemUsesExtendedStyleOption);
+    makeCopy();
+}
+
+void PlanPictureItem::setZoomedSize(const QSize& zoomedSize) {
+    if (zoomedSize == size_) return;
+    prepareGeometryChange();
+    size_ = zoomedSize;
+    makeCopy();
+    update();
+}
+
+void PlanPictureItem::makeCopy() {
+    copy_ = QImage();
     const QSize full = picture_->size();
     if (size_.width() <= full.width() && size_.height() <= full.height()) copy_ = picture_->rendered(size_);
 }

@@ -19,11 +19,15 @@ public:
 
     const std::shared_ptr<const FloorPicture>& picture() const { return picture_; }
     QSize zoomedSize() const { return size_; }
+    // The same picture at another factor.
+    void setZoomedSize(const QSize& zoomedSize);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    void makeCopy();
+
     std::shared_ptr<const FloorPicture> picture_;
     QSize size_;
     QImage copy_;

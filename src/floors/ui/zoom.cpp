@@ -47,6 +47,16 @@ std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const 
     return FloorPicture::load(path);
 }
 
+// The plan at the new factor: the picture it shows already is kept and
+// scaled anew, a picture read again from its changed file replaces it.
+void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture>& picture, float factor) {
+    if (picture && picture == form.fullSizePicture()) {
+        form.zoomPlanPicture(factor);
+    } else {
+        form.showPlanPicture(picture, factor);
+    }
+}
+
 // The middle of the workspace's view, where the eye is, in pixels.
 QPointF viewMiddle(const FrmFloors& form) {
     const QWidget* view = form.parentWidget();
@@ -127,15 +137,14 @@ void ZoomOut(bool fit) {
     const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     step([&] {
         form->Picfloor->hide();
-        form->clearPlan();
+        form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
     if (!form) return;
     BusyCursor busy;
     step([&] { form->moveToCorner(); });
     step([&] {
-        form->showPlanPicture(picture, s.ZoomFactor);
-        form->Picfloor->show();
+        showZoomedPicture(*form, picture, s.ZoomFactor);
         form->show();
     });
     QCoreApplication::processEvents();
@@ -146,6 +155,10 @@ void ZoomOut(bool fit) {
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
     });
+    step([&] { form->finishPlacingAgain(); });
+    // The plan shows again once every panel is at its new place, so no
+    // panel is ever seen at the old factor's place on the new picture.
+    step([&] { form->Picfloor->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.CurrentStaffSlot == -1) return;
@@ -174,7 +187,7 @@ void ZoomIn() {
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
         form->Picfloor->hide();
-        form->clearPlan();
+        form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
     if (!form) return;
@@ -189,8 +202,7 @@ void ZoomIn() {
         if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile(picture);
     });
     reportingStep(label, [&] {
-        form->showPlanPicture(picture, s.ZoomFactor);
-        form->Picfloor->show();
+        showZoomedPicture(*form, picture, s.ZoomFactor);
         form->show();
     });
     QCoreApplication::processEvents();
@@ -201,6 +213,8 @@ void ZoomIn() {
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
     });
+    reportingStep(label, [&] { form->finishPlacingAgain(); });
+    reportingStep(label, [&] { form->Picfloor->show(); });
     reportingStep(label, [&] {
         if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(false);
         enableZoomOut(true);

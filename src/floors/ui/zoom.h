@@ -2,9 +2,10 @@
 
 namespace tallimar {
 
-// Zooming the floorplan. Each step rebuilds the plan at the new factor:
-// the picture, and every panel at its place times the factor with its font
-// scaled by it.
+// Zooming the floorplan. Each step lays the plan out again at the new
+// factor, keeping its picture and panels: the picture is scaled, and every
+// panel goes to its place times the factor with its font scaled by it and
+// its size measured in that font, as a panel made at that factor would.
 
 // One step in: back to full size, or ZoomPercent more up to the ceiling.
 // Drops the selection.

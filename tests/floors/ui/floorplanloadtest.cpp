@@ -7,6 +7,8 @@
 #include "testpictures.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include "platform/ui/scrollingworkspace.h"
@@ -51,6 +53,33 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     for (const QLineEdit* box : {form->TxtLastName, form->txtFirstName, form->txtOpt1, form->txtOpt2}) {
         EXPECT_TRUE(box->isHidden());
     }
+}
+
+TEST_F(FloorplanLoadTest, AFloorLoadedAgainShowsItsPictureFileAsItIsNow) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
+    ASSERT_TRUE(loadMain());
+    const std::shared_ptr<const FloorPicture> first = floors()->fullSizePicture();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(loadMain());
+    EXPECT_EQ(floors()->fullSizePicture(), first);
+
+    // Another picture of the same size, written as quickly as the file
+    // system's clock allows to look the same.
+    const QString path = state().FloorPaths.at(0);
+    const QDateTime written = QFileInfo(path).lastModified();
+    QImage other(300, 200, QImage::Format_RGB32);
+    other.fill(QColor(10, 20, 200));
+    ASSERT_TRUE(other.save(path, "PNG"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(written, QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(loadMain());
+
+    const QImage shown = floors()->fullSizePicture()->rendered(QSize(300, 200));
+    EXPECT_EQ(shown.pixelColor(150, 100), QColor(10, 20, 200));
+    EXPECT_EQ(floors()->panels().size(), 1u);
 }
 
 TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictureClosesIt) {

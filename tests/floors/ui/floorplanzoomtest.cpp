@@ -118,6 +118,31 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
     EXPECT_NEAR(panel->width(), fullWidth / 2, fullWidth / 5);
 }
 
+TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTheOthers) {
+    useZoomOptions(false, 20, false);
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
+    ASSERT_TRUE(loadMain());
+    const NamePanelItem* smith = panelOf(1);
+    const QSizeF fullSize = smith->geometryTwips().size();
+
+    // Meanwhile the second member went to another floor.
+    state().StaffFloor[size_t(slotOf(2))] = QStringLiteral("Annex");
+    ZoomOut(false);
+
+    EXPECT_EQ(panelOf(1), smith);
+    EXPECT_EQ(panelOf(2), nullptr);
+    EXPECT_EQ(floors()->panels().size(), 1u);
+    EXPECT_NEAR(smith->left(), 1200, 1e-3);
+    EXPECT_NEAR(smith->top(), 1200, 1e-3);
+    EXPECT_FLOAT_EQ(smith->fontSize(), 7.2f);
+
+    ZoomIn();
+
+    EXPECT_EQ(panelOf(1), smith);
+    EXPECT_EQ(smith->geometryTwips(), QRectF(QPointF(1500, 1500), fullSize));
+    EXPECT_FLOAT_EQ(smith->fontSize(), 9);
+}
+
 TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInDropsIt) {
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");

@@ -1,0 +1,103 @@
+#include "floors/ui/paneltextlayout.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <utility>
+
+namespace tallimar {
+
+namespace {
+
+constexpr int CenteredText = Qt::AlignCenter | Qt::TextExpandTabs;
+// A zoom step changes the font of every panel; the layouts of the sizes
+// stepped through last are kept, so stepping back shapes nothing again.
+constexpr size_t KeptFonts = 3;
+
+bool drawnByPainter(const QString& text) {
+    return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\r'));
+}
+
+struct FontLayouts {
+    QFont font;
+    QHash<QString, std::shared_ptr<const PanelTextLayout>> layouts;
+};
+
+std::list<FontLayouts>& keptLayouts() {
+    static std::list<FontLayouts> kept;
+    // Fonts go with the application; the layouts go before them.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { keptLayouts().clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return kept;
+}
+
+}  // namespace
+
+PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font)
+    : text_(text), font_(font), drawnByPainter_(drawnByPainter(text)) {
+    const QFontMetricsF metrics(font);
+    if (drawnByPainter_) {
+        size_ = metrics.boundingRect(QRectF(), CenteredText, text).size();
+        return;
+    }
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout_.setText(lines);
+    layout_.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
+    // Lines start on whole pixels, one font leading apart.
+    const qreal leading = metrics.leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        line.setLineWidth(0);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout_.endLayout();
+    size_ = QSizeF(width, height);
+}
+
+std::shared_ptr<const PanelTextLayout> PanelTextLayout::shared(const QString& text, const QFont& font) {
+    std::list<FontLayouts>& kept = keptLayouts();
+    auto forFont = std::find_if(kept.begin(), kept.end(), [&](const FontLayouts& f) { return f.font == font; });
+    if (forFont == kept.end()) {
+        if (kept.size() >= KeptFonts) kept.pop_back();
+        kept.push_front(FontLayouts{font, {}});
+        forFont = kept.begin();
+    } else if (forFont != kept.begin()) {
+        kept.splice(kept.begin(), kept, forFont);
+    }
+    std::shared_ptr<const PanelTextLayout>& layout = forFont->layouts[text];
+    if (!layout) layout = std::make_shared<const PanelTextLayout>(text, font);
+    return layout;
+}
+
+void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
+    if (drawnByPainter_) {
+        painter.setFont(font_);
+        painter.drawText(rect, CenteredText, text_);
+        return;
+    }
+    const qreal top = rect.top() + (rect.height() - size_.height()) / 2;
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        line.draw(&painter, QPointF(rect.left() + (rect.width() - line.horizontalAdvance()) / 2, top));
+    }
+}
+
+}  // namespace tallimar

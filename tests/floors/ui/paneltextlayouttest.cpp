@@ -1,0 +1,65 @@
+#include "floors/ui/panelfont.h"
+#include "floors/ui/paneltextlayout.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tallimar {
+namespace {
+
+// A panel's text laid out once must measure and draw pixel for pixel as the
+// painter's own centred text does, at the sizes zoom steps lead to.
+TEST(PanelTextLayoutTest, MeasuresAndDrawsAsThePaintersCentredText) {
+    const char* const texts[] = {
+        "Smith, Anna\n4711", "Müller123, Jia\n 1234", "Lee, Kim", "Trail, Sp \n ", "x\n\n\ny", "", "\n",
+        "A && B, C&D\n9", "  lead, x  \n  \n", "Ümlaut, Ça va\nfi ffl", "Tab\tbed, x\n1", "Cr\rlf, x\r\ny",
+    };
+    for (const double points : {1.0, 2.7, 3.6, 4.5, 6.3, 7.2, 9.0, 10.8, 12.6, 18.0, 45.0}) {
+        const QFont font = panelFont(points);
+        const QFontMetricsF metrics(font);
+        for (const char* text : texts) {
+            const QString caption = QString::fromUtf8(text);
+            SCOPED_TRACE(testing::Message() << points << " points, \"" << text << "\"");
+            const QRectF expected = metrics.boundingRect(QRectF(), Qt::AlignHCenter | Qt::TextExpandTabs, caption);
+            const PanelTextLayout layout(caption, font);
+            EXPECT_EQ(layout.size(), expected.size());
+            // Panels are wider than their text, by a part of a pixel or more.
+            for (const QSizeF room : {QSizeF(4, 4), QSizeF(5.5, 7), QSizeF(0, 0)}) {
+                const QRectF panel(0, 0, std::ceil(expected.width() * 1.04) + room.width(),
+                                   std::ceil(expected.height()) + room.height());
+                QImage painted(panel.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+                painted.fill(Qt::white);
+                QImage laidOut = painted;
+                {
+                    QPainter painter(&painted);
+                    painter.setRenderHint(QPainter::TextAntialiasing);
+                    painter.setFont(font);
+                    painter.drawText(panel, Qt::AlignCenter | Qt::TextExpandTabs, caption);
+                }
+                {
+                    QPainter painter(&laidOut);
+                    painter.setRenderHint(QPainter::TextAntialiasing);
+                    layout.draw(painter, panel);
+                }
+                EXPECT_TRUE(laidOut == painted) << panel.width() << " x " << panel.height();
+            }
+        }
+    }
+}
+
+TEST(PanelTextLayoutTest, IsSharedForTheSameTextAndFontOnly) {
+    const QString text = QStringLiteral("Smith, Anna\n4711");
+    const auto first = PanelTextLayout::shared(text, panelFont(9));
+    EXPECT_EQ(PanelTextLayout::shared(text, panelFont(9)), first);
+    EXPECT_NE(PanelTextLayout::shared(text, panelFont(4.5)), first);
+    EXPECT_NE(PanelTextLayout::shared(QStringLiteral("Smith, Anna\n4712"), panelFont(9)), first);
+    EXPECT_EQ(PanelTextLayout::shared(text, panelFont(4.5))->font(), panelFont(4.5));
+}
+
+}  // namespace
+}  // namespace tallimar
