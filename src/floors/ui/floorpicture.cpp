@@ -50,9 +50,28 @@ std::list<std::shared_ptr<const FloorPicture>>& keptPictures() {
     return kept;
 }
 
+// Zooming steps back and forth between a few sizes; stretching a large
+// picture again takes longer than the rest of a step. The last stretches
+// made are kept, of whichever picture, so they weigh little on memory.
+constexpr size_t KeptStretches = 2;
+
+struct Stretch {
+    const FloorPicture* picture;
+    QImage image;
+};
+
+// Never destroyed, so that a picture let go late still finds it; the
+// stretches themselves go with the pictures kept, before the application.
+std::list<Stretch>& keptStretches() {
+    static auto* kept = new std::list<Stretch>;
+    return *kept;
+}
+
 }  // namespace
 
-FloorPicture::~FloorPicture() = default;
+FloorPicture::~FloorPicture() {
+    keptStretches().remove_if([this](const Stretch& stretch) { return stretch.picture == this; });
+}
 
 std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -85,7 +104,10 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
     return picture;
 }
 
-void FloorPicture::forgetKept() { keptPictures().clear(); }
+void FloorPicture::forgetKept() {
+    keptPictures().clear();
+    keptStretches().clear();
+}
 
 qint64 FloorPicture::bytes() const { return image_.sizeInBytes(); }
 
@@ -146,8 +168,16 @@ QImage FloorPicture::rendered(const QSize& size) const {
         return image;
     }
     if (size == image_.size()) return image_;
+    std::list<Stretch>& kept = keptStretches();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->picture != this || it->image.size() != size) continue;
+        kept.splice(kept.begin(), kept, it);
+        return it->image;
+    }
     QImage scaled = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) outOfMemory();
+    if (kept.size() >= KeptStretches) kept.pop_back();
+    kept.push_front(Stretch{this, scaled});
     return scaled;
 }
 

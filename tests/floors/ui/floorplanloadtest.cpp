@@ -82,6 +82,26 @@ TEST_F(FloorplanLoadTest, AFloorLoadedAgainShowsItsPictureFileAsItIsNow) {
     EXPECT_EQ(floors()->panels().size(), 1u);
 }
 
+TEST_F(FloorplanLoadTest, EachPictureStretchedToTheSameSizeShowsItsOwnPixels) {
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 200, 30), QColor(30, 30, 200)};
+    std::vector<std::shared_ptr<const FloorPicture>> pictures;
+    for (int i = 0; i < 3; ++i) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(colours[i]);
+        const QString path = folder.filePath(QStringLiteral("plan%1.png").arg(i));
+        ASSERT_TRUE(image.save(path, "PNG"));
+        pictures.push_back(FloorPicture::load(path));
+    }
+    // Stretched again and again, back and forth, at sizes seen before.
+    for (const QSize size : {QSize(150, 100), QSize(240, 160), QSize(150, 100), QSize(300, 200), QSize(240, 160)}) {
+        for (int i : {0, 1, 2, 1, 0}) {
+            const QImage shown = pictures[size_t(i)]->rendered(size);
+            ASSERT_EQ(shown.size(), size);
+            EXPECT_EQ(shown.pixelColor(size.width() / 2, size.height() / 2), colours[i]) << i;
+        }
+    }
+}
+
 TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictureClosesIt) {
     openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
     ASSERT_TRUE(loadMain());
