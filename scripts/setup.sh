@@ -34,5 +34,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja "$@"
+# TALLIMAR_WARNINGS_AS_ERRORS=ON (continuous integration sets it) fails the
+# build on any compiler warning.
+cmake -S "$root" -B "$build" -G Ninja -DTALLIMAR_WARNINGS_AS_ERRORS="${TALLIMAR_WARNINGS_AS_ERRORS:-OFF}" "$@"
 cmake --build "$build"

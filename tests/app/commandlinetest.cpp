@@ -89,7 +89,7 @@ TEST_P(CommandLineTest, ReadsPathAndLogin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, CommandLineTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CommandLineCase>& testCase) { return testCase.param.name; });
 
 class JoinCommandLineTest : public StateFixture {};
 
