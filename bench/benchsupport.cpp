@@ -41,6 +41,32 @@ std::shared_ptr<Database> createBenchProject(const QString& path) {
     return db;
 }
 
+namespace {
+
+class AnsweringDialogs : public DialogService {
+public:
+    explicit AnsweringDialogs(const char* benchmark) : benchmark_(benchmark) {}
+    MessageResult message(const QString& text, MessageButtons buttons, MessageIcon, const QString&) override {
+        std::fprintf(stderr, "%s: message \"%s\"\n", benchmark_, qPrintable(text.left(200)));
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::Yes
+                                                                                          : MessageResult::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool printerSetup() override { return false; }
+    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
+
+private:
+    const char* benchmark_;
+};
+
+}  // namespace
+
+std::shared_ptr<DialogService> answeringDialogs(const char* benchmark) {
+    return std::make_shared<AnsweringDialogs>(benchmark);
+}
+
 void installBenchServices(const QString& folder, std::shared_ptr<DialogService> dialogs) {
     ProgramState& s = state();
     s.dialogs = std::move(dialogs);

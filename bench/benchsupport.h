@@ -20,6 +20,10 @@ namespace tallimar::bench {
 std::shared_ptr<Database> createBenchProject(const QString& path);
 // The services a benchmark runs with; its settings stay in folder.
 void installBenchServices(const QString& folder, std::shared_ptr<DialogService> dialogs);
+// Dialogs for a benchmark, which must never wait for someone to press OK:
+// every message is printed, after the benchmark's name, and answered Yes
+// or OK at once; no file, printer or colour is ever chosen.
+std::shared_ptr<DialogService> answeringDialogs(const char* benchmark);
 
 // Wall time of one run of an action, in milliseconds.
 double millisecondsOf(const std::function<void()>& action);

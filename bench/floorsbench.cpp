@@ -42,22 +42,6 @@ const QString MainFloor = QStringLiteral("Main");
 const QString LargeFloor = QStringLiteral("Large");
 const QString SmallFloor = QStringLiteral("Annex");
 
-// A benchmark must never wait for someone to press OK: every message is
-// printed and answered at once.
-class PrintingDialogs : public DialogService {
-public:
-    MessageResult message(const QString& text, MessageButtons buttons, MessageIcon, const QString&) override {
-        std::fprintf(stderr, "floorplan benchmark: message \"%s\"\n", qPrintable(text));
-        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::Yes
-                                                                                          : MessageResult::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool printerSetup() override { return false; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-};
-
 // An office floor: walls, rooms and desks, so the picture is a real one to
 // decode and to scale.
 void drawPlan(const QString& path) {
@@ -153,7 +137,7 @@ void printRow(const char* what, double milliseconds) {
 void runFloorsBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, std::make_shared<PrintingDialogs>());
+    installBenchServices(folder, answeringDialogs("floorplan benchmark"));
     s.FontScale = 1.0f;
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Floors"), QStringLiteral("Default Floorplan"),
                          QStringLiteral("Main"));

@@ -26,19 +26,6 @@ namespace {
 constexpr int StaffCount = 66;
 constexpr int ExtensionBytes = 5 * 1024 * 1024;
 
-class AnsweringDialogs : public DialogService {
-public:
-    MessageResult message(const QString& text, MessageButtons, MessageIcon, const QString&) override {
-        std::fprintf(stderr, "huge values benchmark: message \"%s\"\n", qPrintable(text.left(200)));
-        return MessageResult::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool printerSetup() override { return false; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-};
-
 QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Huge.tlm");
     QImage plan(QSize(1600, 1200), QImage::Format_RGB32);
@@ -78,7 +65,7 @@ QString makeProject(const QString& folder) {
 void runHugeValuesBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, std::make_shared<AnsweringDialogs>());
+    installBenchServices(folder, answeringDialogs("huge values benchmark"));
     s.FontScale = 1.0f;
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Huge"), QStringLiteral("Default Floorplan"),
                          QStringLiteral("Main"));

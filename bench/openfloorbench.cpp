@@ -27,22 +27,6 @@ namespace {
 constexpr int StaffCount = 5000;
 const QSize PlanPixels(3000, 2000);
 
-// A benchmark must never wait for someone to press OK: every message is
-// printed and answered at once.
-class AnsweringDialogs : public DialogService {
-public:
-    MessageResult message(const QString& text, MessageButtons buttons, MessageIcon, const QString&) override {
-        std::fprintf(stderr, "open floor benchmark: message \"%s\"\n", qPrintable(text));
-        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::Yes
-                                                                                          : MessageResult::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    bool printerSetup() override { return false; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-};
-
 // Rooms of desks, so the picture is a real one to decode.
 void drawPlan(const QString& path) {
     QImage plan(PlanPixels, QImage::Format_RGB32);
@@ -99,7 +83,7 @@ QString makeProject(const QString& folder) {
 void runOpenFloorBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, std::make_shared<AnsweringDialogs>());
+    installBenchServices(folder, answeringDialogs("open floor benchmark"));
     s.FontScale = 1.0f;
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Office"), QStringLiteral("Default Floorplan"),
                          QStringLiteral("Office"));
