@@ -13,7 +13,6 @@
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
 #include "platform/settingsstore.h"
-#include "platform/dialogservice.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/ui/project.h"

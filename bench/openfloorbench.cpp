@@ -6,7 +6,6 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmfloors.h"
 #include "platform/database.h"
-#include "platform/dialogservice.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
