@@ -9,6 +9,10 @@ QString numberText(qint64 number) {
     return number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
 }
 
+EngineError objectInvalidError() {
+    return EngineError(EngineErrorCode::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}
+
 QString standardErrorText(const QString& label, int number, const QString& description) {
     return label + numberText(number) + description;
 }

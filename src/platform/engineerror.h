@@ -15,24 +15,29 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int CannotFindFile = 3024;
 constexpr int ReadOnly = 3027;
 constexpr int OperationNotSupported = 3044;
+constexpr int DiskOrNetworkError = 3043;
 constexpr int FileInUse = 3045;
 constexpr int Damaged = 3049;                // a part of the file cannot be read: the file is damaged
 constexpr int ProjectBusy = 3050;            // other copies kept the file busy for as long as an opening waits
 constexpr int CannotOpenFile = 3051;         // held exclusively, no permission or read-only
 constexpr int UnknownField = 3070;           // a name in criteria that is no column
 constexpr int TableNotFound = 3078;
+constexpr int InvalidBookmark = 3159;
 constexpr int TooSmallForData = 3163;
 constexpr int RecordDeleted = 3167;
 constexpr int FieldAlreadyExists = 3191;
 constexpr int ChangedByAnotherUser = 3197;
+constexpr int DatabaseAlreadyExists = 3204;
 constexpr int TableInUse = 3211;
 constexpr int CouldNotLockTable = 3212;
 constexpr int RecordLocked = 3260;
 constexpr int TableLocked = 3262;
+constexpr int FieldDefinitionMissing = 3264;  // a field without a name, or a table without fields
 constexpr int ItemNotFound = 3265;
 constexpr int ZeroLengthString = 3315;
 constexpr int UnrecognizedFormat = 3343;
 constexpr int NumericOverflow = 3349;
+constexpr int ObjectInvalid = 3420;          // a connection or recordset closed or never opened
 constexpr int TypeConversion = 3421;
 constexpr int ActionCancelled = 3426;
 constexpr int CriteriaTypeMismatch = 3464;
@@ -57,6 +62,10 @@ private:
     int number_;
     QString description_;
 };
+
+// The failure of using a connection or recordset that is closed or was
+// never opened.
+EngineError objectInvalidError();
 
 // The text of the standard error message: the operation's label, the number
 // with one leading blank when it is not negative, then the description.

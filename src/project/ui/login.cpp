@@ -130,7 +130,7 @@ bool tryLogin() {
 QString UserLogin() {
     ProgramState& s = state();
     try {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
 
         SplashLayer splash;
