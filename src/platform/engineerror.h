@@ -63,6 +63,24 @@ private:
     QString description_;
 };
 
+// Raised when the program cannot go on at all, as when the record engine
+// cannot start. Nothing in between reports it: the window layer tells the
+// user the message and the program ends with the exit status.
+class ProgramEnding : public std::runtime_error {
+public:
+    explicit ProgramEnding(const QString& message, int exitStatus = 1);
+
+    const QString& message() const { return message_; }
+    int exitStatus() const { return exitStatus_; }
+
+private:
+    QString message_;
+    int exitStatus_;
+};
+
+// The ending for an engine that cannot start, with the hint users are given.
+ProgramEnding engineCannotStartEnding(const EngineError& error);
+
 // The failure of using a connection or recordset that is closed or was
 // never opened.
 EngineError objectInvalidError();

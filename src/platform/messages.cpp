@@ -47,6 +47,10 @@ MessageResult showMessage(const QString& text, MessageButtons buttons, MessageIc
     return state().dialogs->message(text, buttons, icon, title);
 }
 
+void showProgramEnding(const ProgramEnding& ending) {
+    showMessage(ending.message(), MessageButtons::Ok, MessageIcon::Critical);
+}
+
 QString askInput(const QString& prompt, const QString& title, const QString& defaultText) {
     if (!state().dialogs) return {};
     return state().dialogs->inputBox(prompt, title, defaultText);

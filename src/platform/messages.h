@@ -34,8 +34,12 @@ MessageResult showMessage(const QString& text, MessageButtons buttons = MessageB
                           MessageIcon icon = MessageIcon::None, const QString& title = {});
 QString askInput(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
+// Tells the user why the program cannot go on.
+void showProgramEnding(const ProgramEnding& ending);
+
 // Runs one step of an operation; a failure shows the standard message with
-// the operation's label and the caller goes on with its next step:
+// the operation's label and the caller goes on with its next step (only a
+// ProgramEnding passes on to the caller):
 //
 //     reportingStep("Get_Options_ERR: ", [&] { readZoomOptions(); });
 //
@@ -45,6 +49,9 @@ bool reportingStep(const QString& label, Step&& step) {
     try {
         std::forward<Step>(step)();
         return true;
+    } catch (const ProgramEnding&) {
+        // Not a step to go on after: it ends the whole program.
+        throw;
     } catch (...) {
         showStandardError(label, std::current_exception());
         return false;

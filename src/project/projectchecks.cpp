@@ -7,8 +7,6 @@
 #include "platform/messages.h"
 #include "platform/recordset.h"
 
-#include <QCoreApplication>
-
 namespace tallimar {
 
 namespace {
@@ -53,12 +51,7 @@ bool checkRequiredFields(const QString& path) {
     } catch (const EngineError& e) {
         switch (e.number()) {
         case EngineErrorCode::EngineCannotStart:
-            showMessage(e.description() +
-                            QStringLiteral(" This usually means that there is not enough memory or there is "
-                                           "insufficient diskspace."),
-                        MessageButtons::Ok, MessageIcon::Critical);
-            QCoreApplication::exit(1);
-            std::exit(1);
+            throw engineCannotStartEnding(e);
         case EngineErrorCode::CannotOpenFile:
         case EngineErrorCode::UnrecognizedFormat:
         case EngineErrorCode::Damaged:

@@ -45,6 +45,9 @@ bool startupStep(Step&& step) {
     try {
         step();
         return true;
+    } catch (const ProgramEnding& ending) {
+        showProgramEnding(ending);
+        return false;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (isOutOfMemory(failure)) {
