@@ -49,6 +49,14 @@ constexpr int DiskFull = 3035;
 constexpr int Unexpected = 3000;
 }  // namespace EngineErrorCode
 
+// Error numbers for failures that are not the record engine's but are shown
+// the same way.
+namespace ProgramErrorCode {
+constexpr int InvalidCall = 5;   // "Invalid procedure call or argument"
+constexpr int Internal = 51;     // any other failure of the program itself
+constexpr int OutOfMemoryUnexpected = 50003;  // the other number out of memory is reported with
+}  // namespace ProgramErrorCode
+
 // A failure of the record engine or of an operation that reports like one:
 // a number the callers can branch on and a description fit to be shown.
 class EngineError : public std::runtime_error {

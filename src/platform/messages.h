@@ -11,13 +11,6 @@
 
 namespace tallimar {
 
-// Error numbers for failures that are not the record engine's but are shown
-// the same way.
-namespace ProgramErrorCode {
-constexpr int InvalidCall = 5;   // "Invalid procedure call or argument"
-constexpr int Internal = 51;     // any other failure of the program itself
-}  // namespace ProgramErrorCode
-
 // The standard error message: the operation's label (its name and "_ERR: "),
 // the number with one leading blank when it is not negative, then the
 // description, with an OK button, no icon and the program's title.

@@ -32,7 +32,8 @@ bool isOutOfMemory(std::exception_ptr failure) {
     } catch (const std::bad_alloc&) {
         return true;
     } catch (const EngineError& error) {
-        return error.number() == EngineErrorCode::OutOfMemory || error.number() == 50003;
+        return error.number() == EngineErrorCode::OutOfMemory ||
+               error.number() == ProgramErrorCode::OutOfMemoryUnexpected;
     } catch (...) {
         return false;
     }
