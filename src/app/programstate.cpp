@@ -6,10 +6,11 @@
 namespace tallimar {
 
 ProgramState& state() {
-    static ProgramState instance = [] {
-        ProgramState s;
+    static ProgramState& instance = []() -> ProgramState& {
+        static ProgramState s;
         s.staffList = std::make_shared<StaffListModel>();
         s.floorTabs = std::make_shared<FloorTabs>();
+        installPlatformServices(s);
         return s;
     }();
     return instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,7 @@
 namespace tallimar {
 
 class Database;
-class DialogService;
 class SettingsStore;
-class FormRegistry;
 class ShellService;
 class StaffListModel;
 class FloorTabs;
@@ -90,8 +90,9 @@ struct FormFieldsState {
 // Everything more than one part of the program reads, for the life of the
 // process: the open project, the logged-in user, the options, the floors, the
 // staff by slot and the services windows and logic share. There is exactly
-// one, reached through state().
-struct ProgramState {
+// one, reached through state(). The services the lowest layer uses as well
+// (dialogs, forms, program folder) are its PlatformServices part.
+struct ProgramState : PlatformServices {
     float FontScale = 0;
     QString ProjectPath;
     std::shared_ptr<Database> ProjectDb;
@@ -122,12 +123,8 @@ struct ProgramState {
     std::shared_ptr<FloorTabs> floorTabs;
 
     // Services. Tests put doubles in their place.
-    std::shared_ptr<DialogService> dialogs;
     std::shared_ptr<SettingsStore> settings;
-    std::shared_ptr<FormRegistry> forms;
     std::shared_ptr<ShellService> shell;
-    // The program's own folder: settings file, templates, help.
-    QString programFolder;
     // Writes the main window's status line; the main window installs it.
     std::function<void(const QString&)> showStatus;
     // The main window's command enabling, installed by the main window so

@@ -16,7 +16,7 @@ void Write_Location(float x, float y, int slot) {
     s.StaffY[size_t(slot)] = y;
     const float scale = s.FontScale > 0 ? s.FontScale : 1.0f;
     try {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         auto staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
         staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(s.StaffLoadIndex[size_t(slot)]));
         // Editing whatever record the search left current would move someone

@@ -68,7 +68,7 @@ void throwSqliteError(sqlite3* db, int rc, const QString& context) {
                                          "user, or you need permission to view its data.")
                               .arg(native(context)));
     case SQLITE_IOERR:
-        throw EngineError(3043, QStringLiteral("Disk or network error."));
+        throw EngineError(EngineErrorCode::DiskOrNetworkError, QStringLiteral("Disk or network error."));
     default:
         throw EngineError(EngineErrorCode::Unexpected, detail);
     }
@@ -82,7 +82,7 @@ std::shared_ptr<Database> Database::open(const QString& path, Access access, int
 
 std::shared_ptr<Database> Database::create(const QString& path) {
     if (QFileInfo::exists(path)) {
-        throw EngineError(3204, QStringLiteral("Database already exists."));
+        throw EngineError(EngineErrorCode::DatabaseAlreadyExists, QStringLiteral("Database already exists."));
     }
     std::shared_ptr<Database> db(new Database());
     db->openFile(path, true, Access::Shared, OpeningWaitMs);
@@ -229,7 +229,7 @@ int Database::onBusy(void* database, int tries) {
 
 sqlite3* Database::handle() const {
     if (!db_) {
-        throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        throw objectInvalidError();
     }
     return db_;
 }
@@ -300,7 +300,7 @@ void checkNames(const std::vector<FieldDef>& fields) {
     std::set<QString> seen;
     for (const FieldDef& f : fields) {
         const QString key = f.name.trimmed().toUpper();
-        if (key.isEmpty()) throw EngineError(3264, QStringLiteral("A field has no name."));
+        if (key.isEmpty()) throw EngineError(EngineErrorCode::FieldDefinitionMissing, QStringLiteral("A field has no name."));
         if (!seen.insert(key).second) {
             throw EngineError(EngineErrorCode::FieldAlreadyExists,
                               QStringLiteral("Cannot define field more than once."));
@@ -315,7 +315,7 @@ void Database::createTable(const TableDef& table) {
         throw EngineError(EngineErrorCode::TableAlreadyExists, QStringLiteral("Table '%1' already exists.").arg(table.name));
     }
     if (table.fields.empty()) {
-        throw EngineError(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        throw EngineError(EngineErrorCode::FieldDefinitionMissing, QStringLiteral("No field defined--cannot append TableDef or Index."));
     }
     checkNames(table.fields);
     execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columnDefinitions(table.fields)));

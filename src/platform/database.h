@@ -62,7 +62,7 @@ public:
     QStringList tableNames() const;
     int tableCount() const { return int(tableNames().size()); }
     bool hasTable(const QString& name) const;
-    // The table's columns; a missing table raises "item not found" (3265).
+    // The table's columns; a missing table raises ItemNotFound.
     TableDef tableDef(const QString& name) const;
 
     void createTable(const TableDef& table);

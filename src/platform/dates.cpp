@@ -435,7 +435,7 @@ quint32 standardColour(int number) {
     static const quint32 colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                         0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
                                         0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    if (number < 0 || number > 15) throw EngineError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (number < 0 || number > 15) throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
     return colours[number];
 }
 

@@ -1,6 +1,6 @@
 #include "platform/files.h"
 
-#include "app/programstate.h"
+#include "platform/services.h"
 #include "platform/engineerror.h"
 
 #include <QCoreApplication>
@@ -93,7 +93,7 @@ void writeTextLines(const QString& path, const QStringList& lines) {
 }
 
 QString programFolder() {
-    const QString& folder = state().programFolder;
+    const QString& folder = platformServices().programFolder;
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/messages.h"
 
-#include "app/programstate.h"
+#include "platform/services.h"
 
 namespace tallimar {
 
@@ -43,13 +43,17 @@ void showStandardError(const QString& label, std::exception_ptr failure) {
 }
 
 MessageResult showMessage(const QString& text, MessageButtons buttons, MessageIcon icon, const QString& title) {
-    if (!state().dialogs) return firstButton(buttons);
-    return state().dialogs->message(text, buttons, icon, title);
+    if (!platformServices().dialogs) return firstButton(buttons);
+    return platformServices().dialogs->message(text, buttons, icon, title);
+}
+
+void showProgramEnding(const ProgramEnding& ending) {
+    showMessage(ending.message(), MessageButtons::Ok, MessageIcon::Critical);
 }
 
 QString askInput(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (!state().dialogs) return {};
-    return state().dialogs->inputBox(prompt, title, defaultText);
+    if (!platformServices().dialogs) return {};
+    return platformServices().dialogs->inputBox(prompt, title, defaultText);
 }
 
 }  // namespace tallimar

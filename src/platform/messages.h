@@ -11,13 +11,6 @@
 
 namespace tallimar {
 
-// Error numbers for failures that are not the record engine's but are shown
-// the same way.
-namespace ProgramErrorCode {
-constexpr int InvalidCall = 5;   // "Invalid procedure call or argument"
-constexpr int Internal = 51;     // any other failure of the program itself
-}  // namespace ProgramErrorCode
-
 // The standard error message: the operation's label (its name and "_ERR: "),
 // the number with one leading blank when it is not negative, then the
 // description, with an OK button, no icon and the program's title.
@@ -34,8 +27,12 @@ MessageResult showMessage(const QString& text, MessageButtons buttons = MessageB
                           MessageIcon icon = MessageIcon::None, const QString& title = {});
 QString askInput(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
+// Tells the user why the program cannot go on.
+void showProgramEnding(const ProgramEnding& ending);
+
 // Runs one step of an operation; a failure shows the standard message with
-// the operation's label and the caller goes on with its next step:
+// the operation's label and the caller goes on with its next step (only a
+// ProgramEnding passes on to the caller):
 //
 //     reportingStep("Get_Options_ERR: ", [&] { readZoomOptions(); });
 //
@@ -45,6 +42,9 @@ bool reportingStep(const QString& label, Step&& step) {
     try {
         std::forward<Step>(step)();
         return true;
+    } catch (const ProgramEnding&) {
+        // Not a step to go on after: it ends the whole program.
+        throw;
     } catch (...) {
         showStandardError(label, std::current_exception());
         return false;

@@ -69,7 +69,7 @@ void Recordset::loadFields() {
 }
 
 void Recordset::checkSchema() {
-    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!db_) throw objectInvalidError();
     if (db_->schemaGeneration() != generation_) {
         loadFields();
         if (editMode_ != EditMode::None) {
@@ -143,7 +143,7 @@ bool Recordset::eof() const { return !currentDeleted_ && position_ >= int(rowids
 bool Recordset::bof() const { return !currentDeleted_ && (position_ < 0 || rowids_.empty()); }
 
 void Recordset::requireCurrent() const {
-    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!db_) throw objectInvalidError();
     if (currentDeleted_) throw recordDeleted();
     if (position_ < 0 || position_ >= int(rowids_.size())) throw noCurrentRecord();
 }
@@ -223,7 +223,7 @@ QVariant Recordset::ScannedRow::storedValue(int index) const {
 
 int Recordset::scanColumns(const std::vector<int>& columns, const std::function<void(const ScannedRow&)>& visit) {
     checkSchema();
-    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!db_) throw objectInvalidError();
     QStringList names{QStringLiteral("rowid")};
     std::vector<int> statementColumnOf(fields_.size(), -1);
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -403,7 +403,7 @@ qint64 Recordset::bookmark() const {
 
 void Recordset::setBookmark(qint64 bookmark) {
     const int position = positionOfRowid(bookmark);
-    if (position < 0) throw EngineError(3159, QStringLiteral("Not a valid bookmark."));
+    if (position < 0) throw EngineError(EngineErrorCode::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
     positionAt(position);
 }
 
@@ -415,7 +415,7 @@ void Recordset::findNext(const QString& criteria) {
 
 void Recordset::find(const QString& criteria, int startPosition) {
     checkSchema();
-    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!db_) throw objectInvalidError();
     const CompiledCriteria compiled = compileCriteria(criteria, fields_);
     std::optional<int> found;
     if (startPosition < int(rowids_.size())) {

@@ -35,7 +35,7 @@ public:
     const QString& tableName() const { return table_; }
     const std::vector<FieldDef>& fields() const { return fields_; }
     int fieldCount() const { return int(fields_.size()); }
-    // Column position by name without regard to case; a missing name raises 3265.
+    // Column position by name without regard to case; a missing name raises ItemNotFound.
     int fieldIndex(const QString& name) const;
     bool hasField(const QString& name) const;
     const FieldDef& field(int index) const;

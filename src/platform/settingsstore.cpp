@@ -67,7 +67,7 @@ QString textOf(const QVariant& value) {
 
 void requireNames(const QString& section, const QString& key) {
     if (section.isEmpty() || key.isEmpty()) {
-        throw EngineError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
     }
 }
 

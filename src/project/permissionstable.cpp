@@ -17,7 +17,7 @@ const QString PasswordColumn = QStringLiteral("Password");
 const QString UserNameColumn = QStringLiteral("UserName");
 
 Database& projectDb() {
-    if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!state().ProjectDb) throw objectInvalidError();
     return *state().ProjectDb;
 }
 

@@ -7,8 +7,6 @@
 #include "platform/messages.h"
 #include "platform/recordset.h"
 
-#include <QCoreApplication>
-
 namespace tallimar {
 
 namespace {
@@ -53,12 +51,7 @@ bool checkRequiredFields(const QString& path) {
     } catch (const EngineError& e) {
         switch (e.number()) {
         case EngineErrorCode::EngineCannotStart:
-            showMessage(e.description() +
-                            QStringLiteral(" This usually means that there is not enough memory or there is "
-                                           "insufficient diskspace."),
-                        MessageButtons::Ok, MessageIcon::Critical);
-            QCoreApplication::exit(1);
-            std::exit(1);
+            throw engineCannotStartEnding(e);
         case EngineErrorCode::CannotOpenFile:
         case EngineErrorCode::UnrecognizedFormat:
         case EngineErrorCode::Damaged:
@@ -89,7 +82,7 @@ bool checkRequiredFields(const QString& path) {
 
 bool Valid_Table(const QString& tableName) {
     try {
-        if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!state().ProjectDb) throw objectInvalidError();
         return state().ProjectDb->hasTable(tableName);
     } catch (...) {
         showStandardError(QStringLiteral("Valid_Table_ERR: "), std::current_exception());
@@ -115,7 +108,7 @@ void SetUserInfoTabs() {
     ProgramState& s = state();
     s.VisibleTabs = QStringList{QString()};
     try {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         // A project made by another tool may have no information tabs at all.
         if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) {
             s.VisibleTabs[0] = staffTableName();
@@ -160,7 +153,7 @@ void CreateFieldDefsTable(const QString& tableName) {
                     FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
                     FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
     try {
-        if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!state().ProjectDb) throw objectInvalidError();
         state().ProjectDb->createTable(table);
     } catch (const EngineError& e) {
         showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());

@@ -12,6 +12,7 @@ inline QString staffTableName() { return QStringLiteral("Tallimar"); }
 // True when the file at path is a project: its staff table has the text
 // columns LASTNAME, FIRSTNAME, EXTENSION and FLOOR and the 32-bit integer
 // columns LOCATIONX and LOCATIONY. Tells the user what is wrong otherwise.
+// An engine that cannot start raises a ProgramEnding.
 bool VerifyFields(const QString& path);
 
 // True when the open project has a table of that name, compared without

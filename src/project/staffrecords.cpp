@@ -17,7 +17,7 @@ const QString TabNameColumn = QStringLiteral("TAb Name");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
 Database& projectDb() {
-    if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!state().ProjectDb) throw objectInvalidError();
     return *state().ProjectDb;
 }
 

@@ -55,7 +55,7 @@ void RecordBinding::refresh() {
     if (recordset_) recordset_->close();
     recordset_.reset();
     if (recordSource_.isEmpty()) return;
-    if (!db_) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!db_) throw objectInvalidError();
     recordset_ = db_->openRecordset(recordSource_, Database::RecordsetType::Dynaset);
 }
 

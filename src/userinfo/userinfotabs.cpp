@@ -35,7 +35,7 @@ void CreateTabsArray() {
     std::unique_ptr<Recordset> tabs;
     std::unique_ptr<Recordset> permissions;
     bool ok = reportingStep(CreateTabsArrayLabel, [&] {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         // A file made by another tool may have no tab registry: it has only the General tab.
         if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) return;
         tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);

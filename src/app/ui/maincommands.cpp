@@ -16,6 +16,7 @@
 #include "project/ui/project.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -141,12 +142,21 @@ std::vector<Route> routes(FrmMain& window) {
 
 }  // namespace
 
+void runCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const ProgramEnding& ending) {
+        showProgramEnding(ending);
+        QCoreApplication::exit(ending.exitStatus());
+    }
+}
+
 void routeMainCommands(FrmMain& window) {
     for (Route& r : routes(window)) {
         const QString name = QString::fromUtf8(r.command);
         QAction* action = window.commands().find(name);
         if (!action) qFatal("The main window has no command named %s", r.command);
-        QObject::connect(action, &QAction::triggered, &window, r.run);
+        QObject::connect(action, &QAction::triggered, &window, [run = std::move(r.run)] { runCommand(run); });
     }
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+
 namespace tallimar {
 
 class FrmMain;
+
+// Runs a command of a window. A command that finds the program cannot go on
+// has the user told why, and the event loop ends with the exit status.
+void runCommand(const std::function<void()>& command);
 
 // Connects every menu item, toolbar button and pop-up menu entry of the main
 // window to what it does. All the routing of the window is here.

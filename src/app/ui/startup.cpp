@@ -32,7 +32,8 @@ bool isOutOfMemory(std::exception_ptr failure) {
     } catch (const std::bad_alloc&) {
         return true;
     } catch (const EngineError& error) {
-        return error.number() == EngineErrorCode::OutOfMemory || error.number() == 50003;
+        return error.number() == EngineErrorCode::OutOfMemory ||
+               error.number() == ProgramErrorCode::OutOfMemoryUnexpected;
     } catch (...) {
         return false;
     }
@@ -45,6 +46,9 @@ bool startupStep(Step&& step) {
     try {
         step();
         return true;
+    } catch (const ProgramEnding& ending) {
+        showProgramEnding(ending);
+        return false;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (isOutOfMemory(failure)) {

@@ -55,7 +55,7 @@ bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTa
 Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& table) {
     if (!records) {
         if (!state().ProjectDb) {
-            throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+            throw objectInvalidError();
         }
         records = state().ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
     }

@@ -1,6 +1,6 @@
 #include "platform/ui/forms.h"
 
-#include "app/programstate.h"
+#include "platform/services.h"
 #include "platform/formregistry.h"
 
 #include <QWidget>
@@ -8,15 +8,15 @@
 namespace tallimar {
 
 QWidget* loadedForm(const QString& name) {
-    if (!state().forms) return nullptr;
-    return qobject_cast<QWidget*>(state().forms->find(name));
+    if (!platformServices().forms) return nullptr;
+    return qobject_cast<QWidget*>(platformServices().forms->find(name));
 }
 
 bool UnloadForm(const QString& name) {
     QWidget* form = loadedForm(name);
     if (!form) return true;
     if (!form->close()) return false;
-    state().forms->remove(form);
+    platformServices().forms->remove(form);
     form->deleteLater();
     return true;
 }

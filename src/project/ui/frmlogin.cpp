@@ -139,7 +139,7 @@ FrmLogin::~FrmLogin() {
 }
 
 void FrmLogin::FillLoginNames() {
-    if (!state().ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+    if (!state().ProjectDb) throw objectInvalidError();
     auto permissions = state().ProjectDb->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     QStringList names;
     if (permissions->recordCount() > 0) {

@@ -16,8 +16,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdlib>
-
 namespace tallimar {
 
 namespace {
@@ -130,7 +128,7 @@ bool tryLogin() {
 QString UserLogin() {
     ProgramState& s = state();
     try {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
 
         SplashLayer splash;
@@ -144,14 +142,7 @@ QString UserLogin() {
             }
         }
     } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::EngineCannotStart) {
-            showMessage(e.description() +
-                            QStringLiteral(" This usually means that there is not enough memory or there is "
-                                           "insufficient diskspace."),
-                        MessageButtons::Ok, MessageIcon::Critical);
-            QCoreApplication::exit(1);
-            std::exit(1);
-        }
+        if (e.number() == EngineErrorCode::EngineCannotStart) throw engineCannotStartEnding(e);
         showStandardError(LoginLabel, e);
     } catch (...) {
         showStandardError(LoginLabel, std::current_exception());

@@ -9,6 +9,7 @@ namespace tallimar {
 // project), then with the login dialog for as long as a name or password is
 // refused. Returns the user's name, with CurrentUser holding the name,
 // password and flags; "" when the dialog was cancelled or the login failed.
+// An engine that cannot start raises a ProgramEnding.
 QString UserLogin();
 
 }  // namespace tallimar

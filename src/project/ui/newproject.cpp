@@ -103,7 +103,7 @@ void NewProject() {
 
     CreateFieldDefsTable(staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         addFieldPlacements(*s.ProjectDb, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     });
 }

@@ -333,7 +333,7 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     ProgramState& s = state();
     QHash<QString, PlacementRow> rows;
     try {
-        if (!s.ProjectDb) throw EngineError(3420, QStringLiteral("Object invalid or no longer set."));
+        if (!s.ProjectDb) throw objectInvalidError();
         // A tab without its placements table (a new project whose first login
         // was cancelled, a file made by another tool) places its fields by
         // the rules for fields without a row; only a missing data table means
