@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallimar {
 
@@ -252,14 +253,13 @@ void FrmFloors::startPlacingAgain() {
 
 void FrmFloors::finishPlacingAgain() {
     placingAgain_ = false;
-    const std::set<int> panels = std::move(unplacedPanels_);
+    // Taken out first, as unloading erases from them.
+    const std::set<int> panels = std::exchange(unplacedPanels_, {});
     for (const int slot : panels) unloadPanel(slot);
     for (int field : {1, 2}) {
-        const std::set<int> pictures = std::move(unplacedPictures_[pictureIndex(field)]);
+        const std::set<int> pictures = std::exchange(unplacedPictures_[pictureIndex(field)], {});
         for (const int slot : pictures) unloadPicture(field, slot);
     }
-    unplacedPanels_.clear();
-    for (auto& unplaced : unplacedPictures_) unplaced.clear();
 }
 
 QPointF FrmFloors::positionTwips() const { return pixelsToTwips(QPointF(pos())); }
