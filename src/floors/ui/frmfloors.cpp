@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallimar {
 
@@ -32,6 +33,12 @@ const QString FormName = QStringLiteral("FrmFloors");
 const QPoint ParkedEditBoxTwips(-2000, 0);
 
 int pictureIndex(int field) { return field == 2 ? 1 : 0; }
+
+// The zoomed picture covers whole pixels.
+QSize zoomedPlanSize(const FloorPicture& picture, float zoomFactor) {
+    return QSize(std::max(1, roundToInt(picture.size().width() * double(zoomFactor))),
+                 std::max(1, roundToInt(picture.size().height() * double(zoomFactor))));
+}
 
 }  // namespace
 
@@ -179,16 +186,12 @@ void FrmFloors::showPlanPicture(const std::shared_ptr<const FloorPicture>& pictu
     plan_ = nullptr;
     QSize size(1, 1);
     if (picture) {
-        // The zoomed picture covers whole pixels.
-        size = QSize(std::max(1, roundToInt(picture->size().width() * double(zoomFactor))),
-                     std::max(1, roundToInt(picture->size().height() * double(zoomFactor))));
+        size = zoomedPlanSize(*picture, zoomFactor);
         plan_ = new PlanPictureItem(picture, size);
         plan_->setZValue(-1);
         scene_->addItem(plan_);
     }
-    scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    resize(size);
-    Picfloor->resize(size);
+    resizePlan(size);
 }
 
 void FrmFloors::zoomPlanPicture(float zoomFactor) {
@@ -196,9 +199,12 @@ void FrmFloors::zoomPlanPicture(float zoomFactor) {
         showPlanPicture(fullSize_, zoomFactor);
         return;
     }
-    const QSize size(std::max(1, roundToInt(fullSize_->size().width() * double(zoomFactor))),
-                     std::max(1, roundToInt(fullSize_->size().height() * double(zoomFactor))));
+    const QSize size = zoomedPlanSize(*fullSize_, zoomFactor);
     plan_->setZoomedSize(size);
+    resizePlan(size);
+}
+
+void FrmFloors::resizePlan(const QSize& size) {
     scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     resize(size);
     Picfloor->resize(size);
@@ -247,14 +253,13 @@ void FrmFloors::startPlacingAgain() {
 
 void FrmFloors::finishPlacingAgain() {
     placingAgain_ = false;
-    const std::set<int> panels = std::move(unplacedPanels_);
+    // Taken out first, as unloading erases from them.
+    const std::set<int> panels = std::exchange(unplacedPanels_, {});
     for (const int slot : panels) unloadPanel(slot);
     for (int field : {1, 2}) {
-        const std::set<int> pictures = std::move(unplacedPictures_[pictureIndex(field)]);
+        const std::set<int> pictures = std::exchange(unplacedPictures_[pictureIndex(field)], {});
         for (const int slot : pictures) unloadPicture(field, slot);
     }
-    unplacedPanels_.clear();
-    for (auto& unplaced : unplacedPictures_) unplaced.clear();
 }
 
 QPointF FrmFloors::positionTwips() const { return pixelsToTwips(QPointF(pos())); }

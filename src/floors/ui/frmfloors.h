@@ -164,6 +164,8 @@ protected:
 private:
     QLineEdit* makeEditBox(const char* name);
     void endEditingAndCloseSources();
+    // The scene, the form and its view take the size of the plan shown.
+    void resizePlan(const QSize& size);
 
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
