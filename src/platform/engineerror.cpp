@@ -22,6 +22,10 @@ EngineError objectInvalidError() {
     return EngineError(EngineErrorCode::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
 }
 
+bool isDamageError(const EngineError& error) {
+    return error.number() == EngineErrorCode::Damaged || error.number() == EngineErrorCode::UnrecognizedFormat;
+}
+
 QString standardErrorText(const QString& label, int number, const QString& description) {
     return label + numberText(number) + description;
 }

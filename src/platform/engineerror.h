@@ -93,6 +93,9 @@ ProgramEnding engineCannotStartEnding(const EngineError& error);
 // never opened.
 EngineError objectInvalidError();
 
+// True for the failures of reading a damaged part of a file.
+bool isDamageError(const EngineError& error);
+
 // The text of the standard error message: the operation's label, the number
 // with one leading blank when it is not negative, then the description.
 QString standardErrorText(const QString& label, int number, const QString& description);

@@ -127,6 +127,13 @@ bool LockFile::holdsAnyClaim() const {
     return false;
 }
 
+// The entry a failed first claim made is dropped; a claim held meanwhile by
+// another thread keeps it.
+void LockFile::forgetIfUnclaimed(quint64 offset) {
+    auto it = held_.find(offset);
+    if (it != held_.end() && it->second.shared == 0 && it->second.exclusive == 0) held_.erase(it);
+}
+
 bool LockFile::stillInPlace() const { return sameFile(fd_, path_); }
 
 bool LockFile::reopen() {
@@ -184,13 +191,13 @@ bool LockFile::acquire(quint64 offset, Mode mode, int timeoutMs) {
             if (holdsAnyClaim() || stillInPlace()) break;
             trySystemLock(offset, F_UNLCK);
             if (!reopen()) {
-                if (held_[offset].shared == 0 && held_[offset].exclusive == 0) held_.erase(offset);
+                forgetIfUnclaimed(offset);
                 return false;
             }
             continue;
         }
         if (timer.elapsed() >= timeoutMs) {
-            if (held_[offset].shared == 0 && held_[offset].exclusive == 0) held_.erase(offset);
+            forgetIfUnclaimed(offset);
             return false;
         }
         guard.unlock();

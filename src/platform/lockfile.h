@@ -47,6 +47,7 @@ private:
     LockFile(int fd, const QString& path) : fd_(fd), path_(path) {}
     bool trySystemLock(quint64 offset, short type);
     bool holdsAnyClaim() const;
+    void forgetIfUnclaimed(quint64 offset);
     bool stillInPlace() const;
     bool reopen();
     void removeWhenUnclaimed();

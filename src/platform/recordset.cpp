@@ -18,9 +18,6 @@ constexpr int BlockSize = 256;
 
 EngineError noCurrentRecord() { return EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); }
 EngineError recordDeleted() { return EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted.")); }
-bool isDamage(const EngineError& e) {
-    return e.number() == EngineErrorCode::Damaged || e.number() == EngineErrorCode::UnrecognizedFormat;
-}
 EngineError notEditing() {
     return EngineError(EngineErrorCode::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
 }
@@ -193,7 +190,7 @@ void Recordset::loadBlock(int position) {
         }
     } catch (const EngineError& e) {
         statement.reset();
-        if (!isDamage(e)) throw;
+        if (!isDamageError(e)) throw;
         // A damaged part of the file spoils the read of the whole block: the
         // records are read one at a time instead, so that only those that
         // really lie in the damaged part are lost.
@@ -279,7 +276,7 @@ void Recordset::loadBlockRowByRow(int position, int end,
             if (one.step()) keep(at, one);
         } catch (const EngineError& e) {
             one.reset();
-            if (!isDamage(e)) throw;
+            if (!isDamageError(e)) throw;
             blockPresent_[size_t(at - position)] = RowState::Damaged;
         }
     }

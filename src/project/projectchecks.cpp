@@ -91,17 +91,20 @@ bool Valid_Table(const QString& tableName) {
 }
 
 bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
-    const QString wanted = fieldName.trimmed();
-    for (const FieldDef& field : recordset.fields()) {
-        if (field.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
-        return isDisplayableFieldType(field.type);
-    }
-    return false;
+    return displayableFieldType(recordset.fields(), fieldName).has_value();
 }
 
-bool isDisplayableFieldType(int type) {
-    return type == FieldType::Text || type == FieldType::DateTime || type == FieldType::Binary ||
-           type == FieldType::Single;
+std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName) {
+    const QString wanted = fieldName.trimmed();
+    for (const FieldDef& column : columns) {
+        if (column.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        const int type = column.type;
+        const bool displayable = type == FieldType::Text || type == FieldType::DateTime ||
+                                 type == FieldType::Binary || type == FieldType::Single;
+        if (!displayable) return std::nullopt;
+        return type;
+    }
+    return std::nullopt;
 }
 
 void SetUserInfoTabs() {

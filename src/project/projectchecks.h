@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/fielddef.h"
+
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace tallimar {
 
@@ -23,8 +28,9 @@ bool Valid_Table(const QString& tableName);
 // ignored) that can be shown under a name on the plan: text, date, picture
 // or number.
 bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
-// True for the column types IsDisplayableField accepts.
-bool isDisplayableFieldType(int type);
+// The type of the column of that name among the columns, when it is one
+// IsDisplayableField accepts.
+std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName);
 
 // Rebuilds VisibleTabs: the staff table, then the information tabs the
 // logged-in user may see, in the order of "Tab Defs".

@@ -55,10 +55,6 @@ Classified classify(const QVariant& stored) {
     return {NumberKind::Usable, int(number)};
 }
 
-bool isDamage(const EngineError& e) {
-    return e.number() == EngineErrorCode::Damaged || e.number() == EngineErrorCode::UnrecognizedFormat;
-}
-
 bool isGone(const EngineError& e) {
     return e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted;
 }
@@ -104,7 +100,7 @@ StaffFindings readStaffFindings(Database& db) {
             tally.take(loadIndexColumn < 0 ? QVariant() : staff->storedValue(loadIndexColumn));
         } catch (const EngineError& e) {
             if (isGone(e)) continue;
-            if (!isDamage(e)) throw;
+            if (!isDamageError(e)) throw;
             tally.countUnreadable();
         }
     }
@@ -118,7 +114,7 @@ bool fileIsDamaged(Database& db, const QString& table) {
                                                             : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
         return !check.step() || check.column(0).toString() != QLatin1String("ok");
     } catch (const EngineError& e) {
-        return isDamage(e);
+        return isDamageError(e);
     }
 }
 

@@ -70,7 +70,7 @@ struct DisplayFieldReader {
             } catch (const EngineError& e) {
                 // A row in a damaged part of the file shows no value and is
                 // counted for the one report of the damage.
-                if (e.number() != EngineErrorCode::Damaged && e.number() != EngineErrorCode::UnrecognizedFormat) throw;
+                if (!isDamageError(e)) throw;
                 tally.countOtherUnreadable();
             }
         }
@@ -237,8 +237,7 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                     continue;
                 }
                 // Any other failure is shown once; the rows it spoils are counted.
-                if (e.number() != EngineErrorCode::Damaged && e.number() != EngineErrorCode::UnrecognizedFormat &&
-                    !otherFailureShown) {
+                if (!isDamageError(e) && !otherFailureShown) {
                     otherFailureShown = true;
                     showStandardError(label, e);
                 }

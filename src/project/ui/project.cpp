@@ -82,16 +82,6 @@ std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field,
     return records;
 }
 
-std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName) {
-    const QString wanted = fieldName.trimmed();
-    for (const FieldDef& column : columns) {
-        if (column.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
-        if (!isDisplayableFieldType(column.type)) return std::nullopt;
-        return column.type;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString ChooseProjectFile() {
