@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "app/ui/frmmain.h"
+#include "options/options.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
 #include "platform/formregistry.h"
@@ -82,7 +83,7 @@ FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const
     ProgramState& s = state();
     installBenchServices(folder, answeringDialogs(benchmark));
     s.FontScale = 1.0f;
-    s.settings->setValue(QStringLiteral("TALLIMAR"), project, QStringLiteral("Default Floorplan"), floorplan);
+    s.settings->setValue(OptionsStore::Application, project, ProjectKey::DefaultFloorplan, floorplan);
     auto* main = new FrmMain();
     main->setGeometry(0, 0, 1280, 1024);
     main->show();
