@@ -143,7 +143,7 @@ void runFloorsBenchmark(const QString& folder) {
     QCoreApplication::processEvents();
     if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
         std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);
-        delete main.data();
+        closeBenchMainWindow(main.data());
         return;
     }
 
