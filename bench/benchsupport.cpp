@@ -1,11 +1,14 @@
 #include "benchsupport.h"
 
 #include "app/programstate.h"
+#include "app/ui/frmmain.h"
+#include "options/options.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
 #include "platform/formregistry.h"
 #include "platform/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <QElapsedTimer>
@@ -73,6 +76,27 @@ void installBenchServices(const QString& folder, std::shared_ptr<DialogService> 
     s.settings = std::make_shared<SettingsStore>(folder + QStringLiteral("/settings"));
     s.forms = std::make_shared<FormRegistry>();
     s.programFolder = folder;
+}
+
+FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const QString& project,
+                             const QString& floorplan) {
+    ProgramState& s = state();
+    installBenchServices(folder, answeringDialogs(benchmark));
+    s.FontScale = 1.0f;
+    s.settings->setValue(OptionsStore::Application, project, ProjectKey::DefaultFloorplan, floorplan);
+    auto* main = new FrmMain();
+    main->setGeometry(0, 0, 1280, 1024);
+    main->show();
+    QCoreApplication::processEvents();
+    return main;
+}
+
+void closeBenchMainWindow(FrmMain* main) {
+    ProgramState& s = state();
+    delete main;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (s.ProjectDb) s.ProjectDb->close();
+    s.ProjectDb.reset();
 }
 
 double millisecondsOf(const std::function<void()>& action) {

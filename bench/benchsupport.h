@@ -10,6 +10,7 @@
 namespace tallimar {
 class Database;
 class DialogService;
+class FrmMain;
 }  // namespace tallimar
 
 namespace tallimar::bench {
@@ -24,6 +25,12 @@ void installBenchServices(const QString& folder, std::shared_ptr<DialogService> 
 // every message is printed, after the benchmark's name, and answered Yes
 // or OK at once; no file, printer or colour is ever chosen.
 std::shared_ptr<DialogService> answeringDialogs(const char* benchmark);
+// The main window of a benchmark, shown at a fixed size with answering
+// dialogs and, for the project named project, floorplan as its default floor.
+FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const QString& project,
+                             const QString& floorplan);
+// Deletes the main window and closes the project it had open.
+void closeBenchMainWindow(FrmMain* main);
 
 // Wall time of one run of an action, in milliseconds.
 double millisecondsOf(const std::function<void()>& action);

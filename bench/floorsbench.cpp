@@ -12,7 +12,6 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
-#include "platform/settingsstore.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/ui/project.h"
@@ -136,22 +135,15 @@ void printRow(const char* what, double milliseconds) {
 void runFloorsBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, answeringDialogs("floorplan benchmark"));
-    s.FontScale = 1.0f;
-    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Floors"), QStringLiteral("Default Floorplan"),
-                         QStringLiteral("Main"));
-
-    QPointer<FrmMain> main = new FrmMain();
-    main->setGeometry(0, 0, 1280, 1024);
-    main->show();
-    QCoreApplication::processEvents();
+    QPointer<FrmMain> main =
+        showBenchMainWindow(folder, "floorplan benchmark", QStringLiteral("Floors"), QStringLiteral("Main"));
     s.CurrentUser.UserName = QStringLiteral("Default");
     s.CurrentUser.Password.clear();
     OpenProject(path);
     QCoreApplication::processEvents();
     if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
         std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);
-        delete main.data();
+        closeBenchMainWindow(main.data());
         return;
     }
 
@@ -203,10 +195,7 @@ void runFloorsBenchmark(const QString& folder) {
     std::printf("%-58s %12.1f\n", "  slowest load or zoom of 5000 names (goal: under 300 ms)",
                 std::max({worst(loads), worst(outs), worst(ins)}));
 
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    closeBenchMainWindow(main.data());
 }
 
 }  // namespace tallimar::bench

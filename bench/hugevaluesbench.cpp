@@ -8,7 +8,6 @@
 #include "floors/ui/frmfloors.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
 
@@ -64,14 +63,8 @@ QString makeProject(const QString& folder) {
 void runHugeValuesBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, answeringDialogs("huge values benchmark"));
-    s.FontScale = 1.0f;
-    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Huge"), QStringLiteral("Default Floorplan"),
-                         QStringLiteral("Main"));
-    QPointer<FrmMain> main = new FrmMain();
-    main->setGeometry(0, 0, 1280, 1024);
-    main->show();
-    QCoreApplication::processEvents();
+    QPointer<FrmMain> main =
+        showBenchMainWindow(folder, "huge values benchmark", QStringLiteral("Huge"), QStringLiteral("Main"));
 
     const double openMs = millisecondsOf([&] {
         s.CurrentUser.UserName = QStringLiteral("Default");
@@ -87,10 +80,7 @@ void runHugeValuesBenchmark(const QString& folder) {
                 peakMemoryMegabytes());
     std::printf("%-58s %12.1f\n", "  (goal: under 3000 ms)", openMs);
 
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    closeBenchMainWindow(main.data());
 }
 
 }  // namespace tallimar::bench

@@ -7,7 +7,6 @@
 #include "floors/ui/frmfloors.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
 
@@ -82,15 +81,8 @@ QString makeProject(const QString& folder) {
 void runOpenFloorBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
-    installBenchServices(folder, answeringDialogs("open floor benchmark"));
-    s.FontScale = 1.0f;
-    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Office"), QStringLiteral("Default Floorplan"),
-                         QStringLiteral("Office"));
-
-    QPointer<FrmMain> main = new FrmMain();
-    main->setGeometry(0, 0, 1280, 1024);
-    main->show();
-    QCoreApplication::processEvents();
+    QPointer<FrmMain> main =
+        showBenchMainWindow(folder, "open floor benchmark", QStringLiteral("Office"), QStringLiteral("Office"));
     const Timings open = timingsOf(3, [&] {
         s.CurrentUser.UserName = QStringLiteral("Default");
         s.CurrentUser.Password.clear();
@@ -105,10 +97,7 @@ void runOpenFloorBenchmark(const QString& folder) {
         printTimings(QStringLiteral("open 5000 staff onto their default floor (best of 3)"), open);
     }
 
-    delete main.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    closeBenchMainWindow(main.data());
 }
 
 }  // namespace tallimar::bench
