@@ -1,5 +1,6 @@
 #include "platform/engineerror.h"
 #include "platform/files.h"
+#include "errornumber.h"
 #include "statefixture.h"
 
 #include <QDir>
@@ -52,18 +53,10 @@ TEST_F(FilesStateTest, TextLinesAndFileErrors) {
     deleteFile(mixed);
     EXPECT_FALSE(fileExists(mixed));
 
-    auto numberOf = [](auto&& operation) {
-        try {
-            operation();
-        } catch (const EngineError& e) {
-            return e.number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(numberOf([&] { deleteFile(mixed); }), FileErrorCode::FileNotFound);
-    EXPECT_EQ(numberOf([&] { readTextLines(mixed); }), FileErrorCode::FileNotFound);
-    EXPECT_EQ(numberOf([&] { readTextLines(folder.path()); }), FileErrorCode::PathFileAccess);
-    EXPECT_EQ(numberOf([&] { writeTextLines(folder.filePath(QStringLiteral("no/such/f.txt")), {}); }),
+    EXPECT_EQ(errorNumberOf([&] { deleteFile(mixed); }), FileErrorCode::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { readTextLines(mixed); }), FileErrorCode::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { readTextLines(folder.path()); }), FileErrorCode::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { writeTextLines(folder.filePath(QStringLiteral("no/such/f.txt")), {}); }),
               FileErrorCode::PathNotFound);
 
     // Patterns match file names in any case on a case-sensitive file system.
