@@ -14,11 +14,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include <sys/resource.h>
-#include <time.h>
 
 namespace tallimar::bench {
 
@@ -26,20 +26,24 @@ std::shared_ptr<Database> createBenchProject(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".lck"));
     auto db = Database::create(path);
-    db->createTable({QStringLiteral("Tallimar"),
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable({QStringLiteral("Tab Defs"),
-                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-    db->createTable({QStringLiteral("Floorplans"),
-                     {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
-    db->execute(QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
-                               "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
-                               "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
-                               "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
+    db->createTable(
+        {QStringLiteral("Tallimar"),
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+          FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+          FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+          FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+          FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db->createTable(
+        {QStringLiteral("Tab Defs"),
+         {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    db->createTable(
+        {QStringLiteral("Floorplans"),
+         {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    db->execute(
+        QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
+                       "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
+                       "\"ModifyFields\" BOOLEAN, \"EditFloors\" BOOLEAN, \"ChangeOptions\" BOOLEAN, "
+                       "\"ModifyReports\" BOOLEAN, \"Password\" VARCHAR(255), \"UserName\" NONEMPTY VARCHAR(20))"));
     db->execute(QStringLiteral("INSERT INTO \"Permissions\" VALUES (1,1,1,1,1,1,1,1,1,1,NULL,'Default')"));
     return db;
 }
@@ -121,7 +125,8 @@ Timings timingsOf(int runs, const std::function<void()>& action) {
 
 void printTimings(const QString& what, const Timings& timings, double sqliteMs) {
     const QByteArray sqlite = sqliteMs < 0 ? QByteArray() : QByteArray::number(sqliteMs, 'f', 1);
-    std::printf("%-58s %12.1f %12s %10.1f\n", qPrintable(what), timings.best, sqlite.constData(), peakMemoryMegabytes());
+    std::printf("%-58s %12.1f %12s %10.1f\n", qPrintable(what), timings.best, sqlite.constData(),
+                peakMemoryMegabytes());
     std::printf("%-58s %12.1f\n", "  median", timings.median);
     std::printf("%-58s %12.1f\n", "  slowest", timings.slowest);
 }
@@ -137,7 +142,8 @@ namespace {
 double childrenCpuMilliseconds() {
     struct rusage usage {};
     getrusage(RUSAGE_CHILDREN, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 }  // namespace
@@ -156,8 +162,8 @@ double millisecondsOfProgram(const QString& program, const QStringList& argument
 }
 
 double cpuMillisecondsOf(const std::function<void()>& action) {
-    timespec before {};
-    timespec after {};
+    timespec before{};
+    timespec after{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
     action();
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);

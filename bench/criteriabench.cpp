@@ -34,7 +34,8 @@ void runCriteriaBenchmark() {
         std::snprintf(what, sizeof what, "compile a chain of %d and-terms (best of 3)", terms);
         std::printf("%-58s %12.1f %12s %10.1f\n", what, ms, "", peakMemoryMegabytes());
         if (terms == 32000 && perTermAtFirst > 0) {
-            std::printf("%-58s %12.1f\n", "  time per term against 1000 terms (goal: about 1)", ms / terms / perTermAtFirst);
+            std::printf("%-58s %12.1f\n", "  time per term against 1000 terms (goal: about 1)",
+                        ms / terms / perTermAtFirst);
         }
     }
 }

@@ -76,8 +76,8 @@ void runHugeValuesBenchmark(const QString& folder) {
     const bool shown = FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(StaffCount) &&
                        s.staffList->count() == StaffCount;
     std::printf("%-58s %12.1f %12s %10.1f\n",
-                shown ? "open 66 staff on a floor, each with a 5 MB extension" : "open huge values: NOT SHOWN", openMs, "",
-                peakMemoryMegabytes());
+                shown ? "open 66 staff on a floor, each with a 5 MB extension" : "open huge values: NOT SHOWN", openMs,
+                "", peakMemoryMegabytes());
     std::printf("%-58s %12.1f\n", "  (goal: under 3000 ms)", openMs);
 
     closeBenchMainWindow(main.data());

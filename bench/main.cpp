@@ -23,7 +23,7 @@ void runUserInfoBenchmark(const QString& folder);
 void runFloorsBenchmark(const QString& folder);
 void runHugeValuesBenchmark(const QString& folder);
 void runCriteriaBenchmark();
-}
+}  // namespace tallimar::bench
 
 namespace {
 
@@ -35,12 +35,9 @@ struct Benchmark {
 const std::vector<Benchmark>& benchmarks() {
     using namespace tallimar::bench;
     static const std::vector<Benchmark> all{
-        {"open", runOpenProjectBenchmark},
-        {"openfloor", runOpenFloorBenchmark},
-        {"userinfo", runUserInfoBenchmark},
-        {"floors", runFloorsBenchmark},
-        {"hugevalues", runHugeValuesBenchmark},
-        {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
+        {"open", runOpenProjectBenchmark},      {"openfloor", runOpenFloorBenchmark},
+        {"userinfo", runUserInfoBenchmark},     {"floors", runFloorsBenchmark},
+        {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
     };
     return all;
 }
@@ -73,7 +70,8 @@ int main(int argc, char** argv) {
         return failed == 0 ? 0 : 1;
     }
 
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir home;
     // Settings written by the benchmarks stay in the temporary folder.
     qputenv("HOME", home.path().toUtf8());
@@ -82,8 +80,9 @@ int main(int argc, char** argv) {
     QStringList wanted = app.arguments().mid(1);
     if (!wanted.removeAll(QStringLiteral("--no-header"))) printHeader();
     // TALLIMAR_BENCH_FOLDER keeps the generated projects for a closer look.
-    const QString folder = qEnvironmentVariableIsSet("TALLIMAR_BENCH_FOLDER") ? qEnvironmentVariable("TALLIMAR_BENCH_FOLDER")
-                                                                              : home.path();
+    const QString folder = qEnvironmentVariableIsSet("TALLIMAR_BENCH_FOLDER")
+                               ? qEnvironmentVariable("TALLIMAR_BENCH_FOLDER")
+                               : home.path();
     QDir().mkpath(folder);
     for (const QString& name : wanted) {
         const auto found = std::find_if(benchmarks().begin(), benchmarks().end(),

@@ -46,8 +46,10 @@ QString makeProject(const QString& folder) {
     const QString path = folder + QStringLiteral("/Office.tlm");
     drawPlan(folder + QStringLiteral("/office.png"));
     auto db = createBenchProject(path);
-    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
-    static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
+                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
+    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
+                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
     QRandomGenerator random(11);
     db->beginTransaction();
     {
@@ -62,7 +64,8 @@ QString makeProject(const QString& folder) {
         for (int i = 1; i <= StaffCount; ++i) {
             staff->addNew();
             staff->setValue(0, i);
-            staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
+            staff->setValue(
+                1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
             staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
             staff->setValue(3, QString::number(1000 + random.bounded(9000)));
             staff->setValue(4, QStringLiteral("Office"));

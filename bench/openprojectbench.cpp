@@ -5,8 +5,8 @@
 
 #include "app/programstate.h"
 #include "platform/database.h"
-#include "platform/settingsstore.h"
 #include "platform/recordset.h"
+#include "platform/settingsstore.h"
 #include "platform/ui/qtdialogservice.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
@@ -32,8 +32,10 @@ QString makeProject(const QString& folder) {
     db->createTable({QStringLiteral("Contact"),
                      {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                       FieldDef::text(QStringLiteral("Mobile"), 100, true)}});
-    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor", "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
-    static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
+                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
+    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
+                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
     QRandomGenerator random(42);
     db->beginTransaction();
     {
@@ -42,7 +44,8 @@ QString makeProject(const QString& folder) {
         for (int i = 1; i <= StaffCount; ++i) {
             staff->addNew();
             staff->setValue(0, i);
-            staff->setValue(1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
+            staff->setValue(
+                1, QString(QString::fromUtf8(last[random.bounded(10)]) + QString::number(random.bounded(1000))));
             staff->setValue(2, QString::fromUtf8(first[random.bounded(10)]));
             staff->setValue(3, QString::number(100 + random.bounded(900)));
             staff->setValue(4, QStringLiteral("X"));
@@ -67,8 +70,10 @@ void runOpenProjectBenchmark(const QString& folder) {
     ProgramState& s = state();
     installBenchServices(folder, std::make_shared<QtDialogService>());
     s.FontScale = 1.0f;
-    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"), QStringLiteral("Contact"));
-    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"), QStringLiteral("Mobile"));
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"),
+                         QStringLiteral("Contact"));
+    s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"),
+                         QStringLiteral("Mobile"));
 
     QListView list;
     list.setModel(s.staffList.get());
@@ -79,11 +84,11 @@ void runOpenProjectBenchmark(const QString& folder) {
     double openCpuMs = 1e300;
     const Timings open = timingsOf(3, [&] {
         openCpuMs = std::min(openCpuMs, cpuMillisecondsOf([&] {
-            s.CurrentUser.UserName = QStringLiteral("Default");
-            s.CurrentUser.Password.clear();
-            OpenProject(path);
-            QCoreApplication::processEvents();
-        }));
+                                 s.CurrentUser.UserName = QStringLiteral("Default");
+                                 s.CurrentUser.Password.clear();
+                                 OpenProject(path);
+                                 QCoreApplication::processEvents();
+                             }));
     });
     if (s.staffList->count() != StaffCount || s.DisplayField2.Values[1].isEmpty()) {
         std::printf("open project: the list was not filled (%d entries)\n", s.staffList->count());
@@ -95,9 +100,10 @@ void runOpenProjectBenchmark(const QString& folder) {
         double cpuMs = 0;
         const double ms = millisecondsOfProgram(
             QStringLiteral("sqlite3"),
-            {path, QStringLiteral("SELECT t.LoadIndex, t.LastName, t.FirstName, t.Extension, t.Floor, t.LocationX, "
-                                  "t.LocationY, c.Mobile FROM Tallimar t LEFT JOIN Contact c ON c.LoadIndex = t.LoadIndex "
-                                  "ORDER BY t.LastName, t.FirstName")},
+            {path,
+             QStringLiteral("SELECT t.LoadIndex, t.LastName, t.FirstName, t.Extension, t.Floor, t.LocationX, "
+                            "t.LocationY, c.Mobile FROM Tallimar t LEFT JOIN Contact c ON c.LoadIndex = t.LoadIndex "
+                            "ORDER BY t.LastName, t.FirstName")},
             &cpuMs);
         if (ms >= 0) sqliteMs = std::min(sqliteMs, ms);
         if (ms >= 0) sqliteCpuMs = std::min(sqliteCpuMs, cpuMs);

@@ -36,10 +36,10 @@ const char* const TabNames[] = {"Contact", "Equipment", "Training"};
 // The kind of field number k (0 to 19) of a tab.
 FieldKind kindOf(int k) {
     static const FieldKind kinds[FieldsPerTab] = {
-        FieldKind::Text,   FieldKind::Text,     FieldKind::Text,    FieldKind::Number, FieldKind::Date,
-        FieldKind::Text,   FieldKind::Memo,     FieldKind::Text,    FieldKind::Checkbox, FieldKind::Text,
-        FieldKind::Text,   FieldKind::Number,   FieldKind::Date,    FieldKind::Text,   FieldKind::Text,
-        FieldKind::Memo,   FieldKind::Checkbox, FieldKind::Text,    FieldKind::Text,   FieldKind::Picture};
+        FieldKind::Text, FieldKind::Text,     FieldKind::Text, FieldKind::Number,   FieldKind::Date,
+        FieldKind::Text, FieldKind::Memo,     FieldKind::Text, FieldKind::Checkbox, FieldKind::Text,
+        FieldKind::Text, FieldKind::Number,   FieldKind::Date, FieldKind::Text,     FieldKind::Text,
+        FieldKind::Memo, FieldKind::Checkbox, FieldKind::Text, FieldKind::Text,     FieldKind::Picture};
     return kinds[k];
 }
 
@@ -55,7 +55,8 @@ QByteArray smallPicture() {
 
 std::vector<FieldDef> defsColumns() {
     return {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
-            FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer), FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+            FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+            FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
             FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)};
 }
 
@@ -98,7 +99,8 @@ QString makeProject(const QString& folder) {
                 const int top = 120 + (k % 10) * 390;
                 for (const bool caption : {true, false}) {
                     defs->addNew();
-                    defs->setValue(0, QString(table.fields[size_t(k + 1)].name + (caption ? QStringLiteral("_L") : QString())));
+                    defs->setValue(
+                        0, QString(table.fields[size_t(k + 1)].name + (caption ? QStringLiteral("_L") : QString())));
                     defs->setValue(1, caption ? left - 1250 : left);
                     defs->setValue(2, caption ? top + 30 : top);
                     defs->setValue(3, caption ? 1150 : 2000);
@@ -113,13 +115,26 @@ QString makeProject(const QString& folder) {
                 for (int k = 0; k < FieldsPerTab; ++k) {
                     const FieldDef& column = table.fields[size_t(k + 1)];
                     switch (kindOf(k)) {
-                    case FieldKind::Text: rows->setValue(k + 1, QStringLiteral("Value %1 of %2").arg(k + 1).arg(i)); break;
-                    case FieldKind::Memo: rows->setValue(k + 1, QStringLiteral("Notes on member %1\nsecond line").arg(i)); break;
-                    case FieldKind::Number: rows->setValue(k + 1, i * 1.5); break;
-                    case FieldKind::Date: rows->setValue(k + 1, QDateTime(QDate(2000 + i % 25, 1 + i % 12, 1 + i % 28), QTime(0, 0))); break;
-                    case FieldKind::Checkbox: rows->setValue(k + 1, i % 2 == 0); break;
-                    case FieldKind::Picture: rows->setValue(k + 1, picture); break;
-                    case FieldKind::None: break;
+                        case FieldKind::Text:
+                            rows->setValue(k + 1, QStringLiteral("Value %1 of %2").arg(k + 1).arg(i));
+                            break;
+                        case FieldKind::Memo:
+                            rows->setValue(k + 1, QStringLiteral("Notes on member %1\nsecond line").arg(i));
+                            break;
+                        case FieldKind::Number:
+                            rows->setValue(k + 1, i * 1.5);
+                            break;
+                        case FieldKind::Date:
+                            rows->setValue(k + 1, QDateTime(QDate(2000 + i % 25, 1 + i % 12, 1 + i % 28), QTime(0, 0)));
+                            break;
+                        case FieldKind::Checkbox:
+                            rows->setValue(k + 1, i % 2 == 0);
+                            break;
+                        case FieldKind::Picture:
+                            rows->setValue(k + 1, picture);
+                            break;
+                        case FieldKind::None:
+                            break;
                     }
                     Q_UNUSED(column);
                 }
@@ -186,8 +201,8 @@ void runUserInfoBenchmark(const QString& folder) {
     const bool filled = names.size() == size_t(FieldsPerTab + 1) && form->fieldControl(FieldsPerTab) != nullptr;
     std::sort(opens.begin(), opens.end());
     std::sort(switches.begin(), switches.end());
-    std::printf("%-58s %12.1f %12s %10.1f\n", "open the information form on a member (median of 5)", opens[opens.size() / 2],
-                "", peakMemoryMegabytes());
+    std::printf("%-58s %12.1f %12s %10.1f\n", "open the information form on a member (median of 5)",
+                opens[opens.size() / 2], "", peakMemoryMegabytes());
     std::printf("%-58s %12.1f\n", "  slowest opening (goal: under 100 ms)", opens.back());
     std::printf("%-58s %12.1f %12s %10.1f\n",
                 filled ? "switch to a tab of 20 fields (median of 30)" : "switch to a tab of 20 fields: NOT FILLED",

@@ -53,15 +53,24 @@ enum class Kind { OpenPlan, Office, Meeting, Service, Wet, Kitchen, Circulation,
 
 QString fillOf(Kind kind) {
     switch (kind) {
-    case Kind::OpenPlan: return QStringLiteral("#f6f2e9");
-    case Kind::Office: return QStringLiteral("#edf2f8");
-    case Kind::Meeting: return QStringLiteral("#e9f3ea");
-    case Kind::Service: return QStringLiteral("#ededed");
-    case Kind::Wet: return QStringLiteral("#e6f0f4");
-    case Kind::Kitchen: return QStringLiteral("#fbefdf");
-    case Kind::Circulation: return QStringLiteral("#fbfbfb");
-    case Kind::Lobby: return QStringLiteral("#f3ede3");
-    case Kind::Technical: return QStringLiteral("#e4e4ea");
+        case Kind::OpenPlan:
+            return QStringLiteral("#f6f2e9");
+        case Kind::Office:
+            return QStringLiteral("#edf2f8");
+        case Kind::Meeting:
+            return QStringLiteral("#e9f3ea");
+        case Kind::Service:
+            return QStringLiteral("#ededed");
+        case Kind::Wet:
+            return QStringLiteral("#e6f0f4");
+        case Kind::Kitchen:
+            return QStringLiteral("#fbefdf");
+        case Kind::Circulation:
+            return QStringLiteral("#fbfbfb");
+        case Kind::Lobby:
+            return QStringLiteral("#f3ede3");
+        case Kind::Technical:
+            return QStringLiteral("#e4e4ea");
     }
     return QStringLiteral("#ffffff");
 }
@@ -88,10 +97,18 @@ public:
     void room(int x, int y, int w, int h, Kind kind, const QString& label, int labelDx = 0, int labelDy = 0,
               bool showArea = true) {
         rooms_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='%5'/>\n")
-                      .arg(x).arg(y).arg(w).arg(h).arg(fillOf(kind));
-        walls_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#4d4d4d' "
-                                 "stroke-width='3'/>\n")
-                      .arg(x).arg(y).arg(w).arg(h);
+                      .arg(x)
+                      .arg(y)
+                      .arg(w)
+                      .arg(h)
+                      .arg(fillOf(kind));
+        walls_ += QStringLiteral(
+                      "<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#4d4d4d' "
+                      "stroke-width='3'/>\n")
+                      .arg(x)
+                      .arg(y)
+                      .arg(w)
+                      .arg(h);
         if (label.isEmpty()) return;
         const double cx = x + w / 2.0 + labelDx;
         const double cy = y + h / 2.0 + labelDy;
@@ -99,12 +116,14 @@ public:
     }
 
     void roomLabel(double cx, double cy, const QString& label, const QString& sub = {}) {
-        labels_ += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='12' "
-                                  "font-weight='bold' fill='#3a3a3a'>%4</text>\n")
+        labels_ += QStringLiteral(
+                       "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='12' "
+                       "font-weight='bold' fill='#3a3a3a'>%4</text>\n")
                        .arg(num(cx), num(cy), QLatin1String(FontFamily), escaped(label.toUpper()));
         if (!sub.isEmpty()) {
-            labels_ += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
-                                      "fill='#7a7a7a'>%4</text>\n")
+            labels_ += QStringLiteral(
+                           "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
+                           "fill='#7a7a7a'>%4</text>\n")
                            .arg(num(cx), num(cy + 14), QLatin1String(FontFamily), escaped(sub));
         }
     }
@@ -117,39 +136,58 @@ public:
     // A door in a horizontal wall at height y, opening from x over width w;
     // the leaf swings down (into y + w) or up.
     void doorInHorizontalWall(int x, int y, int w, bool swingDown, bool hingeLeft = true) {
-        cutouts_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='6' fill='#fbfbfb'/>\n")
-                        .arg(x).arg(y - 3).arg(w);
+        cutouts_ +=
+            QStringLiteral("<rect x='%1' y='%2' width='%3' height='6' fill='#fbfbfb'/>\n").arg(x).arg(y - 3).arg(w);
         const int hx = hingeLeft ? x : x + w;
         const int ex = hingeLeft ? x + w : x;
         const int ly = swingDown ? y + w : y - w;
         const int sweep = (hingeLeft == swingDown) ? 1 : 0;
         fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#4d4d4d' stroke-width='2'/>\n")
-                         .arg(hx).arg(y).arg(ly);
-        fixtures_ += QStringLiteral("<path d='M %1 %2 A %3 %3 0 0 %4 %5 %6' fill='none' stroke='#8a8a8a' "
-                                    "stroke-width='1'/>\n")
-                         .arg(hx).arg(ly).arg(w).arg(1 - sweep).arg(ex).arg(y);
+                         .arg(hx)
+                         .arg(y)
+                         .arg(ly);
+        fixtures_ += QStringLiteral(
+                         "<path d='M %1 %2 A %3 %3 0 0 %4 %5 %6' fill='none' stroke='#8a8a8a' "
+                         "stroke-width='1'/>\n")
+                         .arg(hx)
+                         .arg(ly)
+                         .arg(w)
+                         .arg(1 - sweep)
+                         .arg(ex)
+                         .arg(y);
     }
 
     // A door in a vertical wall at x, opening from y over height h; the leaf
     // swings right (into x + h) or left.
     void doorInVerticalWall(int x, int y, int h, bool swingRight, bool hingeTop = true) {
-        cutouts_ += QStringLiteral("<rect x='%1' y='%2' width='6' height='%3' fill='#fbfbfb'/>\n")
-                        .arg(x - 3).arg(y).arg(h);
+        cutouts_ +=
+            QStringLiteral("<rect x='%1' y='%2' width='6' height='%3' fill='#fbfbfb'/>\n").arg(x - 3).arg(y).arg(h);
         const int hy = hingeTop ? y : y + h;
         const int ey = hingeTop ? y + h : y;
         const int lx = swingRight ? x + h : x - h;
         const int sweep = (hingeTop == swingRight) ? 0 : 1;
         fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#4d4d4d' stroke-width='2'/>\n")
-                         .arg(x).arg(hy).arg(lx);
-        fixtures_ += QStringLiteral("<path d='M %1 %2 A %3 %3 0 0 %4 %5 %6' fill='none' stroke='#8a8a8a' "
-                                    "stroke-width='1'/>\n")
-                         .arg(lx).arg(hy).arg(h).arg(1 - sweep).arg(x).arg(ey);
+                         .arg(x)
+                         .arg(hy)
+                         .arg(lx);
+        fixtures_ += QStringLiteral(
+                         "<path d='M %1 %2 A %3 %3 0 0 %4 %5 %6' fill='none' stroke='#8a8a8a' "
+                         "stroke-width='1'/>\n")
+                         .arg(lx)
+                         .arg(hy)
+                         .arg(h)
+                         .arg(1 - sweep)
+                         .arg(x)
+                         .arg(ey);
     }
 
     // An opening with no door, such as where the corridor meets the lobby.
     void openingInHorizontalWall(int x, int y, int w, const QString& fill) {
         cutouts_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='6' fill='%4'/>\n")
-                        .arg(x).arg(y - 3).arg(w).arg(fill);
+                        .arg(x)
+                        .arg(y - 3)
+                        .arg(w)
+                        .arg(fill);
     }
 
     // Two rows of workstations back to back, with screens between them.
@@ -160,13 +198,18 @@ public:
                 const int cx = x + c * cellW;
                 const int deskX = cx + (cellW - deskW) / 2;
                 const int deskY = r == 0 ? y + cellH - deskH : y + cellH;
-                furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' rx='2' fill='#ffffff' "
-                                             "stroke='#9a8f7c' stroke-width='1.2'/>\n")
-                                  .arg(deskX).arg(deskY).arg(deskW).arg(deskH);
+                furniture_ += QStringLiteral(
+                                  "<rect x='%1' y='%2' width='%3' height='%4' rx='2' fill='#ffffff' "
+                                  "stroke='#9a8f7c' stroke-width='1.2'/>\n")
+                                  .arg(deskX)
+                                  .arg(deskY)
+                                  .arg(deskW)
+                                  .arg(deskH);
                 // A monitor on the desk, against the screen.
                 const int monitorY = r == 0 ? deskY + deskH - 6 : deskY + 2;
                 furniture_ += QStringLiteral("<rect x='%1' y='%2' width='34' height='4' fill='#8f8f8f'/>\n")
-                                  .arg(deskX + deskW / 2 - 17).arg(monitorY);
+                                  .arg(deskX + deskW / 2 - 17)
+                                  .arg(monitorY);
                 chair(deskX + deskW / 2, r == 0 ? deskY - 13 : deskY + deskH + 13, r == 0);
                 // The two rows' name panels keep a little apart over the screen.
                 desks_.push_back(QPoint(deskX, r == 0 ? deskY - 4 : deskY + 4));
@@ -174,39 +217,56 @@ public:
         }
         // The spine screen and the screens between neighbours.
         furniture_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#6f6656' stroke-width='3'/>\n")
-                          .arg(x).arg(y + cellH).arg(x + cols * cellW);
+                          .arg(x)
+                          .arg(y + cellH)
+                          .arg(x + cols * cellW);
         for (int c = 1; c < cols; ++c) {
-            furniture_ += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#6f6656' "
-                                         "stroke-width='2'/>\n")
-                              .arg(x + c * cellW).arg(y + cellH - deskH - 4).arg(y + cellH + deskH + 4);
+            furniture_ += QStringLiteral(
+                              "<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#6f6656' "
+                              "stroke-width='2'/>\n")
+                              .arg(x + c * cellW)
+                              .arg(y + cellH - deskH - 4)
+                              .arg(y + cellH + deskH + 4);
         }
     }
 
     // A desk for one, with its chair on the side the person sits.
     void desk(int x, int y, int w = 110, int h = 40, bool chairBelow = true, bool counted = true) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' rx='2' fill='#ffffff' "
-                                     "stroke='#9a8f7c' stroke-width='1.2'/>\n")
-                          .arg(x).arg(y).arg(w).arg(h);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='%3' height='%4' rx='2' fill='#ffffff' "
+                          "stroke='#9a8f7c' stroke-width='1.2'/>\n")
+                          .arg(x)
+                          .arg(y)
+                          .arg(w)
+                          .arg(h);
         furniture_ += QStringLiteral("<rect x='%1' y='%2' width='34' height='4' fill='#8f8f8f'/>\n")
-                          .arg(x + w / 2 - 17).arg(chairBelow ? y + 3 : y + h - 7);
+                          .arg(x + w / 2 - 17)
+                          .arg(chairBelow ? y + 3 : y + h - 7);
         chair(x + w / 2, chairBelow ? y + h + 13 : y - 13, !chairBelow);
         if (counted) desks_.push_back(QPoint(x, y));
     }
 
     // A chair seen from above, its back away from the desk.
     void chair(int cx, int cy, bool backUp) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='20' height='18' rx='5' fill='#d9d2c3' "
-                                     "stroke='#8b8272' stroke-width='1'/>\n")
-                          .arg(cx - 10).arg(cy - 9);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='20' height='18' rx='5' fill='#d9d2c3' "
+                          "stroke='#8b8272' stroke-width='1'/>\n")
+                          .arg(cx - 10)
+                          .arg(cy - 9);
         furniture_ += QStringLiteral("<rect x='%1' y='%2' width='20' height='4' rx='2' fill='#8b8272'/>\n")
-                          .arg(cx - 10).arg(backUp ? cy - 11 : cy + 7);
+                          .arg(cx - 10)
+                          .arg(backUp ? cy - 11 : cy + 7);
     }
 
     // A meeting table with chairs along its long sides and one at each end.
     void meetingTable(int cx, int cy, int w, int h, int perSide) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' rx='10' fill='#ffffff' "
-                                     "stroke='#7d8f80' stroke-width='1.5'/>\n")
-                          .arg(cx - w / 2).arg(cy - h / 2).arg(w).arg(h);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='%3' height='%4' rx='10' fill='#ffffff' "
+                          "stroke='#7d8f80' stroke-width='1.5'/>\n")
+                          .arg(cx - w / 2)
+                          .arg(cy - h / 2)
+                          .arg(w)
+                          .arg(h);
         for (int i = 0; i < perSide; ++i) {
             const int x = cx - w / 2 + (i + 1) * w / (perSide + 1);
             chairSimple(x, cy - h / 2 - 11);
@@ -217,16 +277,20 @@ public:
     }
 
     void chairSimple(int cx, int cy) {
-        furniture_ += QStringLiteral("<circle cx='%1' cy='%2' r='8' fill='#d9d2c3' stroke='#8b8272' "
-                                     "stroke-width='1'/>\n")
-                          .arg(cx).arg(cy);
+        furniture_ += QStringLiteral(
+                          "<circle cx='%1' cy='%2' r='8' fill='#d9d2c3' stroke='#8b8272' "
+                          "stroke-width='1'/>\n")
+                          .arg(cx)
+                          .arg(cy);
     }
 
     // A small round table with chairs around it.
     void cafeTable(int cx, int cy) {
-        furniture_ += QStringLiteral("<circle cx='%1' cy='%2' r='15' fill='#ffffff' stroke='#a28a6a' "
-                                     "stroke-width='1.3'/>\n")
-                          .arg(cx).arg(cy);
+        furniture_ += QStringLiteral(
+                          "<circle cx='%1' cy='%2' r='15' fill='#ffffff' stroke='#a28a6a' "
+                          "stroke-width='1.3'/>\n")
+                          .arg(cx)
+                          .arg(cy);
         for (const QPoint d : {QPoint(0, -24), QPoint(24, 0), QPoint(0, 24), QPoint(-24, 0)}) {
             chairSimple(cx + d.x(), cy + d.y());
         }
@@ -239,50 +303,78 @@ public:
         if (runVertical) {
             const int mid = x + w / 2;
             for (int ty = y + 14; ty < y + h - 10; ty += step) {
-                fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#9a9a9a' "
-                                            "stroke-width='1'/>\n")
-                                 .arg(x + 6).arg(ty).arg(x + w - 6);
+                fixtures_ += QStringLiteral(
+                                 "<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#9a9a9a' "
+                                 "stroke-width='1'/>\n")
+                                 .arg(x + 6)
+                                 .arg(ty)
+                                 .arg(x + w - 6);
             }
             fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#555' stroke-width='1.5'/>\n")
-                             .arg(mid).arg(y + h - 16).arg(y + 22);
+                             .arg(mid)
+                             .arg(y + h - 16)
+                             .arg(y + 22);
             fixtures_ += QStringLiteral("<path d='M %1 %2 l -6 10 l 12 0 z' fill='#555'/>\n").arg(mid).arg(y + 16);
         } else {
             const int mid = y + h / 2;
             for (int tx = x + 14; tx < x + w - 10; tx += step) {
-                fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#9a9a9a' "
-                                            "stroke-width='1'/>\n")
-                                 .arg(tx).arg(y + 6).arg(y + h - 6);
+                fixtures_ += QStringLiteral(
+                                 "<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#9a9a9a' "
+                                 "stroke-width='1'/>\n")
+                                 .arg(tx)
+                                 .arg(y + 6)
+                                 .arg(y + h - 6);
             }
             fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#555' stroke-width='1.5'/>\n")
-                             .arg(x + 16).arg(mid).arg(x + w - 22);
-            fixtures_ += QStringLiteral("<path d='M %1 %2 l -10 -6 l 0 12 z' fill='#555'/>\n")
-                             .arg(x + w - 16).arg(mid);
+                             .arg(x + 16)
+                             .arg(mid)
+                             .arg(x + w - 22);
+            fixtures_ += QStringLiteral("<path d='M %1 %2 l -10 -6 l 0 12 z' fill='#555'/>\n").arg(x + w - 16).arg(mid);
         }
         labels_ += QStringLiteral("<rect x='%1' y='%2' width='48' height='16' rx='3' fill='#fbfbfb' opacity='0.9'/>\n")
-                       .arg(x + w / 2 - 24).arg(y + h / 2 - 12);
-        labels_ += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='11' "
-                                  "font-weight='bold' fill='#3a3a3a'>STAIRS</text>\n")
-                       .arg(x + w / 2).arg(y + h / 2)
+                       .arg(x + w / 2 - 24)
+                       .arg(y + h / 2 - 12);
+        labels_ += QStringLiteral(
+                       "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='11' "
+                       "font-weight='bold' fill='#3a3a3a'>STAIRS</text>\n")
+                       .arg(x + w / 2)
+                       .arg(y + h / 2)
                        .arg(QLatin1String(FontFamily));
     }
 
     void lift(int x, int y, int w, int h) {
         room(x, y, w, h, Kind::Technical, QString());
-        fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#8a8a8a' "
-                                    "stroke-width='1'/>\n")
-                         .arg(x + 8).arg(y + 8).arg(w - 16).arg(h - 20);
+        fixtures_ += QStringLiteral(
+                         "<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#8a8a8a' "
+                         "stroke-width='1'/>\n")
+                         .arg(x + 8)
+                         .arg(y + 8)
+                         .arg(w - 16)
+                         .arg(h - 20);
         fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%4' stroke='#8a8a8a' stroke-width='1'/>\n")
-                         .arg(x + 8).arg(y + 8).arg(x + w - 8).arg(y + h - 12);
+                         .arg(x + 8)
+                         .arg(y + 8)
+                         .arg(x + w - 8)
+                         .arg(y + h - 12);
         fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%4' stroke='#8a8a8a' stroke-width='1'/>\n")
-                         .arg(x + w - 8).arg(y + 8).arg(x + 8).arg(y + h - 12);
+                         .arg(x + w - 8)
+                         .arg(y + 8)
+                         .arg(x + 8)
+                         .arg(y + h - 12);
         // Lift doors open on the corridor below.
         cutouts_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='6' fill='#fbfbfb'/>\n")
-                        .arg(x + 10).arg(y + h - 3).arg(w - 20);
+                        .arg(x + 10)
+                        .arg(y + h - 3)
+                        .arg(w - 20);
         fixtures_ += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2' stroke='#4d4d4d' stroke-width='2'/>\n")
-                         .arg(x + 10).arg(y + h - 4).arg(x + w - 10);
-        labels_ += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
-                                  "font-weight='bold' fill='#3a3a3a'>LIFT</text>\n")
-                       .arg(x + w / 2).arg(y + h / 2 - 18)
+                         .arg(x + 10)
+                         .arg(y + h - 4)
+                         .arg(x + w - 10);
+        labels_ += QStringLiteral(
+                       "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
+                       "font-weight='bold' fill='#3a3a3a'>LIFT</text>\n")
+                       .arg(x + w / 2)
+                       .arg(y + h / 2 - 18)
                        .arg(QLatin1String(FontFamily));
     }
 
@@ -293,30 +385,43 @@ public:
         const int top = cubiclesAtTop ? y : y + h - 52;
         for (int i = 0; i < cubicles; ++i) {
             const int cx = x + 6 + i * cw;
-            fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='52' fill='none' stroke='#7d98a6' "
-                                        "stroke-width='1.2'/>\n")
-                             .arg(cx).arg(top).arg(cw);
-            fixtures_ += QStringLiteral("<ellipse cx='%1' cy='%2' rx='7' ry='10' fill='#ffffff' stroke='#7d98a6' "
-                                        "stroke-width='1.2'/>\n")
-                             .arg(cx + cw / 2).arg(cubiclesAtTop ? top + 20 : top + 32);
-            fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='16' height='6' fill='#ffffff' stroke='#7d98a6' "
-                                        "stroke-width='1'/>\n")
-                             .arg(cx + cw / 2 - 8).arg(cubiclesAtTop ? top + 4 : top + 42);
+            fixtures_ += QStringLiteral(
+                             "<rect x='%1' y='%2' width='%3' height='52' fill='none' stroke='#7d98a6' "
+                             "stroke-width='1.2'/>\n")
+                             .arg(cx)
+                             .arg(top)
+                             .arg(cw);
+            fixtures_ += QStringLiteral(
+                             "<ellipse cx='%1' cy='%2' rx='7' ry='10' fill='#ffffff' stroke='#7d98a6' "
+                             "stroke-width='1.2'/>\n")
+                             .arg(cx + cw / 2)
+                             .arg(cubiclesAtTop ? top + 20 : top + 32);
+            fixtures_ += QStringLiteral(
+                             "<rect x='%1' y='%2' width='16' height='6' fill='#ffffff' stroke='#7d98a6' "
+                             "stroke-width='1'/>\n")
+                             .arg(cx + cw / 2 - 8)
+                             .arg(cubiclesAtTop ? top + 4 : top + 42);
         }
         const int basinY = cubiclesAtTop ? y + h - 18 : y + 46;
         for (int bx = x + 14; bx + 20 < x + w - 6; bx += 30) {
-            fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='20' height='14' rx='5' fill='#ffffff' "
-                                        "stroke='#7d98a6' stroke-width='1.2'/>\n")
-                             .arg(bx).arg(cubiclesAtTop ? basinY : basinY);
+            fixtures_ += QStringLiteral(
+                             "<rect x='%1' y='%2' width='20' height='14' rx='5' fill='#ffffff' "
+                             "stroke='#7d98a6' stroke-width='1.2'/>\n")
+                             .arg(bx)
+                             .arg(cubiclesAtTop ? basinY : basinY);
         }
         roomLabel(x + w / 2.0, cubiclesAtTop ? y + h / 2.0 + 6 : y + h / 2.0 + 4, label);
     }
 
     // A meeting table standing the long way, chairs down both sides.
     void meetingTableUpright(int cx, int cy, int w, int h, int perSide) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' rx='10' fill='#ffffff' "
-                                     "stroke='#7d8f80' stroke-width='1.5'/>\n")
-                          .arg(cx - w / 2).arg(cy - h / 2).arg(w).arg(h);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='%3' height='%4' rx='10' fill='#ffffff' "
+                          "stroke='#7d8f80' stroke-width='1.5'/>\n")
+                          .arg(cx - w / 2)
+                          .arg(cy - h / 2)
+                          .arg(w)
+                          .arg(h);
         for (int i = 0; i < perSide; ++i) {
             const int y = cy - h / 2 + (i + 1) * h / (perSide + 1);
             chairSimple(cx - w / 2 - 11, y);
@@ -329,13 +434,22 @@ public:
     // The reception counter, curved towards the entrance, with two places
     // behind it.
     void receptionCounter(int cx, int cy) {
-        furniture_ += QStringLiteral("<path d='M %1 %2 Q %3 %4 %5 %2 L %6 %7 Q %3 %8 %9 %7 Z' fill='#ffffff' "
-                                     "stroke='#9a8f7c' stroke-width='1.5'/>\n")
-                          .arg(cx - 105).arg(cy - 10).arg(cx).arg(cy + 50).arg(cx + 105).arg(cx + 84).arg(cy - 30)
-                          .arg(cy + 22).arg(cx - 84);
+        furniture_ += QStringLiteral(
+                          "<path d='M %1 %2 Q %3 %4 %5 %2 L %6 %7 Q %3 %8 %9 %7 Z' fill='#ffffff' "
+                          "stroke='#9a8f7c' stroke-width='1.5'/>\n")
+                          .arg(cx - 105)
+                          .arg(cy - 10)
+                          .arg(cx)
+                          .arg(cy + 50)
+                          .arg(cx + 105)
+                          .arg(cx + 84)
+                          .arg(cy - 30)
+                          .arg(cy + 22)
+                          .arg(cx - 84);
         for (const int dx : {-50, 50}) {
             furniture_ += QStringLiteral("<rect x='%1' y='%2' width='34' height='4' fill='#8f8f8f'/>\n")
-                              .arg(cx + dx - 17).arg(cy + 4);
+                              .arg(cx + dx - 17)
+                              .arg(cy + 4);
             chair(cx + dx, cy - 24, true);
         }
         desks_.push_back(QPoint(cx - 95, cy - 44));
@@ -346,20 +460,29 @@ public:
     // table in the room.
     void kitchen(int x, int y, int w, int h, const QString& label, bool table) {
         room(x, y, w, h, Kind::Kitchen, QString());
-        fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='26' fill='#ffffff' stroke='#a28a6a' "
-                                    "stroke-width='1.2'/>\n")
-                         .arg(x + 4).arg(y + 4).arg(w - 8);
-        fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='30' height='18' rx='4' fill='#e6f0f4' stroke='#7d98a6' "
-                                    "stroke-width='1'/>\n")
-                         .arg(x + 20).arg(y + 8);
+        fixtures_ += QStringLiteral(
+                         "<rect x='%1' y='%2' width='%3' height='26' fill='#ffffff' stroke='#a28a6a' "
+                         "stroke-width='1.2'/>\n")
+                         .arg(x + 4)
+                         .arg(y + 4)
+                         .arg(w - 8);
+        fixtures_ += QStringLiteral(
+                         "<rect x='%1' y='%2' width='30' height='18' rx='4' fill='#e6f0f4' stroke='#7d98a6' "
+                         "stroke-width='1'/>\n")
+                         .arg(x + 20)
+                         .arg(y + 8);
         for (int i = 0; i < 4; ++i) {
-            fixtures_ += QStringLiteral("<circle cx='%1' cy='%2' r='4' fill='none' stroke='#8a8a8a' "
-                                        "stroke-width='1.2'/>\n")
-                             .arg(x + w - 44 + (i % 2) * 14).arg(y + 11 + (i / 2) * 10);
+            fixtures_ += QStringLiteral(
+                             "<circle cx='%1' cy='%2' r='4' fill='none' stroke='#8a8a8a' "
+                             "stroke-width='1.2'/>\n")
+                             .arg(x + w - 44 + (i % 2) * 14)
+                             .arg(y + 11 + (i / 2) * 10);
         }
-        fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='24' height='22' fill='#ffffff' stroke='#a28a6a' "
-                                    "stroke-width='1.2'/>\n")
-                         .arg(x + w - 80).arg(y + 6);
+        fixtures_ += QStringLiteral(
+                         "<rect x='%1' y='%2' width='24' height='22' fill='#ffffff' stroke='#a28a6a' "
+                         "stroke-width='1.2'/>\n")
+                         .arg(x + w - 80)
+                         .arg(y + 6);
         if (table) meetingTable(x + w / 2, y + h / 2 + 22, w / 2, 34, 3);
         roomLabel(x + w / 2.0, y + 52, label, areaText(w, h));
     }
@@ -367,31 +490,43 @@ public:
     void serverRacks(int x, int y, int rows, int perRow) {
         for (int r = 0; r < rows; ++r) {
             for (int i = 0; i < perRow; ++i) {
-                fixtures_ += QStringLiteral("<rect x='%1' y='%2' width='22' height='36' fill='#5f6470' "
-                                            "stroke='#3d4049' stroke-width='1'/>\n")
-                                 .arg(x + i * 26).arg(y + r * 62);
+                fixtures_ += QStringLiteral(
+                                 "<rect x='%1' y='%2' width='22' height='36' fill='#5f6470' "
+                                 "stroke='#3d4049' stroke-width='1'/>\n")
+                                 .arg(x + i * 26)
+                                 .arg(y + r * 62);
             }
         }
     }
 
     void sofa(int x, int y, int w, int h) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' rx='8' fill='#c9b79c' stroke='#8b7a60' "
-                                     "stroke-width='1.2'/>\n")
-                          .arg(x).arg(y).arg(w).arg(h);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='%3' height='%4' rx='8' fill='#c9b79c' stroke='#8b7a60' "
+                          "stroke-width='1.2'/>\n")
+                          .arg(x)
+                          .arg(y)
+                          .arg(w)
+                          .arg(h);
     }
 
     void plant(int cx, int cy, int r = 11) {
-        furniture_ += QStringLiteral("<circle cx='%1' cy='%2' r='%3' fill='#b9d8a9' stroke='#6e9c5c' "
-                                     "stroke-width='1.2'/>\n")
-                          .arg(cx).arg(cy).arg(r);
-        furniture_ += QStringLiteral("<circle cx='%1' cy='%2' r='%3' fill='#93c07f'/>\n")
-                          .arg(cx).arg(cy).arg(r / 2);
+        furniture_ += QStringLiteral(
+                          "<circle cx='%1' cy='%2' r='%3' fill='#b9d8a9' stroke='#6e9c5c' "
+                          "stroke-width='1.2'/>\n")
+                          .arg(cx)
+                          .arg(cy)
+                          .arg(r);
+        furniture_ += QStringLiteral("<circle cx='%1' cy='%2' r='%3' fill='#93c07f'/>\n").arg(cx).arg(cy).arg(r / 2);
     }
 
     void bench(int x, int y, int w, int h) {
-        furniture_ += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='#ffffff' stroke='#9a8f7c' "
-                                     "stroke-width='1.2'/>\n")
-                          .arg(x).arg(y).arg(w).arg(h);
+        furniture_ += QStringLiteral(
+                          "<rect x='%1' y='%2' width='%3' height='%4' fill='#ffffff' stroke='#9a8f7c' "
+                          "stroke-width='1.2'/>\n")
+                          .arg(x)
+                          .arg(y)
+                          .arg(w)
+                          .arg(h);
     }
 
     void extra(const QString& svg) { furniture_ += svg; }
@@ -399,20 +534,34 @@ public:
     // The outer walls with their windows, leaving the openings asked for.
     void outerWalls(const std::vector<std::pair<int, int>>& southOpenings = {}) {
         QString w;
-        w += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#262626' "
-                            "stroke-width='12'/>\n")
-                 .arg(X0).arg(Y0).arg(X1 - X0).arg(Y1 - Y0);
+        w += QStringLiteral(
+                 "<rect x='%1' y='%2' width='%3' height='%4' fill='none' stroke='#262626' "
+                 "stroke-width='12'/>\n")
+                 .arg(X0)
+                 .arg(Y0)
+                 .arg(X1 - X0)
+                 .arg(Y1 - Y0);
         auto window = [&](int x, int y, int len, bool horizontal) {
             if (horizontal) {
-                w += QStringLiteral("<rect x='%1' y='%2' width='%3' height='8' fill='#e3eef5' stroke='#5d7d92' "
-                                    "stroke-width='1'/>\n"
-                                    "<line x1='%1' y1='%4' x2='%5' y2='%4' stroke='#5d7d92' stroke-width='1'/>\n")
-                         .arg(x).arg(y - 4).arg(len).arg(y).arg(x + len);
+                w += QStringLiteral(
+                         "<rect x='%1' y='%2' width='%3' height='8' fill='#e3eef5' stroke='#5d7d92' "
+                         "stroke-width='1'/>\n"
+                         "<line x1='%1' y1='%4' x2='%5' y2='%4' stroke='#5d7d92' stroke-width='1'/>\n")
+                         .arg(x)
+                         .arg(y - 4)
+                         .arg(len)
+                         .arg(y)
+                         .arg(x + len);
             } else {
-                w += QStringLiteral("<rect x='%1' y='%2' width='8' height='%3' fill='#e3eef5' stroke='#5d7d92' "
-                                    "stroke-width='1'/>\n"
-                                    "<line x1='%4' y1='%2' x2='%4' y2='%5' stroke='#5d7d92' stroke-width='1'/>\n")
-                         .arg(x - 4).arg(y).arg(len).arg(x).arg(y + len);
+                w += QStringLiteral(
+                         "<rect x='%1' y='%2' width='8' height='%3' fill='#e3eef5' stroke='#5d7d92' "
+                         "stroke-width='1'/>\n"
+                         "<line x1='%4' y1='%2' x2='%4' y2='%5' stroke='#5d7d92' stroke-width='1'/>\n")
+                         .arg(x - 4)
+                         .arg(y)
+                         .arg(len)
+                         .arg(x)
+                         .arg(y + len);
             }
         };
         auto blocked = [&](int x, int len) {
@@ -433,24 +582,42 @@ public:
         }
         for (const auto& [ox, ow] : southOpenings) {
             w += QStringLiteral("<rect x='%1' y='%2' width='%3' height='14' fill='#f3ede3'/>\n")
-                     .arg(ox).arg(Y1 - 7).arg(ow);
+                     .arg(ox)
+                     .arg(Y1 - 7)
+                     .arg(ow);
             // Double doors.
             const int half = ow / 2;
             w += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#4d4d4d' stroke-width='2'/>\n")
-                     .arg(ox).arg(Y1).arg(Y1 - half);
+                     .arg(ox)
+                     .arg(Y1)
+                     .arg(Y1 - half);
             w += QStringLiteral("<line x1='%1' y1='%2' x2='%1' y2='%3' stroke='#4d4d4d' stroke-width='2'/>\n")
-                     .arg(ox + ow).arg(Y1).arg(Y1 - half);
-            w += QStringLiteral("<path d='M %1 %2 A %3 %3 0 0 1 %4 %5' fill='none' stroke='#8a8a8a' "
-                                "stroke-width='1'/>\n")
-                     .arg(ox).arg(Y1 - half).arg(half).arg(ox + half).arg(Y1);
-            w += QStringLiteral("<path d='M %1 %2 A %3 %3 0 0 0 %4 %5' fill='none' stroke='#8a8a8a' "
-                                "stroke-width='1'/>\n")
-                     .arg(ox + ow).arg(Y1 - half).arg(half).arg(ox + half).arg(Y1);
-            w += QStringLiteral("<path d='M %1 %2 l -7 -10 l 14 0 z' fill='#3a3a3a'/>\n")
-                     .arg(ox + half).arg(Y1 + 10);
-            w += QStringLiteral("<text x='%1' y='%2' text-anchor='start' font-family='%3' font-size='11' "
-                                "font-weight='bold' fill='#3a3a3a'>MAIN ENTRANCE</text>\n")
-                     .arg(ox + ow + 16).arg(Y1 + 22).arg(QLatin1String(FontFamily));
+                     .arg(ox + ow)
+                     .arg(Y1)
+                     .arg(Y1 - half);
+            w += QStringLiteral(
+                     "<path d='M %1 %2 A %3 %3 0 0 1 %4 %5' fill='none' stroke='#8a8a8a' "
+                     "stroke-width='1'/>\n")
+                     .arg(ox)
+                     .arg(Y1 - half)
+                     .arg(half)
+                     .arg(ox + half)
+                     .arg(Y1);
+            w += QStringLiteral(
+                     "<path d='M %1 %2 A %3 %3 0 0 0 %4 %5' fill='none' stroke='#8a8a8a' "
+                     "stroke-width='1'/>\n")
+                     .arg(ox + ow)
+                     .arg(Y1 - half)
+                     .arg(half)
+                     .arg(ox + half)
+                     .arg(Y1);
+            w += QStringLiteral("<path d='M %1 %2 l -7 -10 l 14 0 z' fill='#3a3a3a'/>\n").arg(ox + half).arg(Y1 + 10);
+            w += QStringLiteral(
+                     "<text x='%1' y='%2' text-anchor='start' font-family='%3' font-size='11' "
+                     "font-weight='bold' fill='#3a3a3a'>MAIN ENTRANCE</text>\n")
+                     .arg(ox + ow + 16)
+                     .arg(Y1 + 22)
+                     .arg(QLatin1String(FontFamily));
         }
         outer_ = w;
     }
@@ -459,9 +626,12 @@ public:
         QString s;
         s += QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>\n");
         s += QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2' viewBox='0 0 %1 %2'>\n")
-                 .arg(PlanWidth).arg(PlanHeight);
+                 .arg(PlanWidth)
+                 .arg(PlanHeight);
         s += QStringLiteral("<title>%1</title>\n").arg(escaped(title_));
-        s += QStringLiteral("<rect x='0' y='0' width='%1' height='%2' fill='#ffffff'/>\n").arg(PlanWidth).arg(PlanHeight);
+        s += QStringLiteral("<rect x='0' y='0' width='%1' height='%2' fill='#ffffff'/>\n")
+                 .arg(PlanWidth)
+                 .arg(PlanHeight);
         s += QStringLiteral("<g id='rooms'>\n") + rooms_ + QStringLiteral("</g>\n");
         s += QStringLiteral("<g id='walls'>\n") + walls_ + QStringLiteral("</g>\n");
         s += QStringLiteral("<g id='doors'>\n") + cutouts_ + QStringLiteral("</g>\n");
@@ -477,33 +647,49 @@ public:
 private:
     QString titleBlock() const {
         QString s = QStringLiteral("<g id='title'>\n");
-        s += QStringLiteral("<text x='%1' y='38' font-family='%2' font-size='24' font-weight='bold' "
-                            "fill='#262626'>%3</text>\n")
-                 .arg(X0).arg(QLatin1String(FontFamily), escaped(title_));
-        s += QStringLiteral("<text x='%1' y='58' font-family='%2' font-size='12' fill='#6a6a6a'>Harbourside House, "
-                            "12 Quay Street</text>\n")
-                 .arg(X0).arg(QLatin1String(FontFamily));
+        s += QStringLiteral(
+                 "<text x='%1' y='38' font-family='%2' font-size='24' font-weight='bold' "
+                 "fill='#262626'>%3</text>\n")
+                 .arg(X0)
+                 .arg(QLatin1String(FontFamily), escaped(title_));
+        s += QStringLiteral(
+                 "<text x='%1' y='58' font-family='%2' font-size='12' fill='#6a6a6a'>Harbourside House, "
+                 "12 Quay Street</text>\n")
+                 .arg(X0)
+                 .arg(QLatin1String(FontFamily));
         // Scale bar: five metres.
         const int sx = 1010, sy = 46, metre = int(1 / MetresPerPixel);
         for (int i = 0; i < 5; ++i) {
-            s += QStringLiteral("<rect x='%1' y='%2' width='%3' height='6' fill='%4' stroke='#262626' "
-                                "stroke-width='1'/>\n")
-                     .arg(sx + i * metre).arg(sy).arg(metre).arg(i % 2 == 0 ? QStringLiteral("#262626")
-                                                                             : QStringLiteral("#ffffff"));
+            s += QStringLiteral(
+                     "<rect x='%1' y='%2' width='%3' height='6' fill='%4' stroke='#262626' "
+                     "stroke-width='1'/>\n")
+                     .arg(sx + i * metre)
+                     .arg(sy)
+                     .arg(metre)
+                     .arg(i % 2 == 0 ? QStringLiteral("#262626") : QStringLiteral("#ffffff"));
         }
         s += QStringLiteral("<text x='%1' y='%2' font-family='%3' font-size='10' fill='#3a3a3a'>0</text>\n")
-                 .arg(sx - 3).arg(sy - 4).arg(QLatin1String(FontFamily));
-        s += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
-                            "fill='#3a3a3a'>5 m</text>\n")
-                 .arg(sx + 5 * metre).arg(sy - 4).arg(QLatin1String(FontFamily));
+                 .arg(sx - 3)
+                 .arg(sy - 4)
+                 .arg(QLatin1String(FontFamily));
+        s += QStringLiteral(
+                 "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
+                 "fill='#3a3a3a'>5 m</text>\n")
+                 .arg(sx + 5 * metre)
+                 .arg(sy - 4)
+                 .arg(QLatin1String(FontFamily));
         // North arrow.
         const int nx = 1338, ny = 46;
         s += QStringLiteral("<circle cx='%1' cy='%2' r='16' fill='#ffffff' stroke='#262626' stroke-width='1.2'/>\n")
-                 .arg(nx).arg(ny);
+                 .arg(nx)
+                 .arg(ny);
         s += QStringLiteral("<path d='M %1 %2 l 7 22 l -7 -5 l -7 5 z' fill='#262626'/>\n").arg(nx).arg(ny - 14);
-        s += QStringLiteral("<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
-                            "font-weight='bold' fill='#262626'>N</text>\n")
-                 .arg(nx - 26).arg(ny + 4).arg(QLatin1String(FontFamily));
+        s += QStringLiteral(
+                 "<text x='%1' y='%2' text-anchor='middle' font-family='%3' font-size='10' "
+                 "font-weight='bold' fill='#262626'>N</text>\n")
+                 .arg(nx - 26)
+                 .arg(ny + 4)
+                 .arg(QLatin1String(FontFamily));
         s += QStringLiteral("</g>\n");
         return s;
     }
@@ -779,7 +965,8 @@ std::shared_ptr<Database> freshProject(const QString& path) {
     state().ProjectDb = db;
     CreateFieldDefsTable(staffFieldDefsTableName());
     state().ProjectDb.reset();
-    if (!db->hasTable(staffFieldDefsTableName())) fail(QStringLiteral("cannot make the field definitions of %1").arg(path));
+    if (!db->hasTable(staffFieldDefsTableName()))
+        fail(QStringLiteral("cannot make the field definitions of %1").arg(path));
     addFieldPlacements(*db, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     return db;
 }
@@ -868,8 +1055,10 @@ QByteArray avatarPicture(const QString& first, const QString& last, int seed) {
 QString addressPart(const QString& name) {
     QString out;
     for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
-        if (c.isLetter() && c.unicode() < 128) out += c.toLower();
-        else if (c == QLatin1Char('-')) out += c;
+        if (c.isLetter() && c.unicode() < 128)
+            out += c.toLower();
+        else if (c == QLatin1Char('-'))
+            out += c;
     }
     return out;
 }
@@ -921,7 +1110,8 @@ void addInformationTab(const std::shared_ptr<Database>& db, const TableDef& tabl
     state().ProjectDb = db;
     CreateFieldDefsTable(table.name + QStringLiteral(" Field Defs"));
     state().ProjectDb.reset();
-    if (!db->hasTable(table.name + QStringLiteral(" Field Defs"))) fail(QStringLiteral("cannot make the field definitions of %1").arg(table.name));
+    if (!db->hasTable(table.name + QStringLiteral(" Field Defs")))
+        fail(QStringLiteral("cannot make the field definitions of %1").arg(table.name));
     addTabPlacements(*db, table.name + QStringLiteral(" Field Defs"), fields);
     auto tabs = db->openRecordset(QStringLiteral("Tab Defs"));
     tabs->addNew();
@@ -940,22 +1130,28 @@ void addInformationTab(const std::shared_ptr<Database>& db, const TableDef& tabl
 }
 
 void addInformationTabs(const std::shared_ptr<Database>& db) {
-    addInformationTab(db,
-                      {QStringLiteral("Contact"),
-                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
-                        FieldDef::text(QStringLiteral("Mobile"), 100, true), FieldDef::text(QStringLiteral("Email"), 100, true),
-                        FieldDef::ofType(QStringLiteral("Start date"), FieldType::DateTime),
-                        FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}},
-                      {{"Mobile", 1560, 240, 1800, 285}, {"Email", 1560, 600, 2760, 285},
-                       {"Start date", 1560, 960, 1260, 285}, {"Photo", 5040, 240, 1440, 1680}});
-    addInformationTab(db,
-                      {QStringLiteral("Equipment"),
-                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
-                        FieldDef::text(QStringLiteral("Laptop"), 100, true), FieldDef::text(QStringLiteral("Monitor"), 100, true),
-                        FieldDef::text(QStringLiteral("Phone model"), 100, true),
-                        FieldDef::ofType(QStringLiteral("Keys issued"), FieldType::YesNo)}},
-                      {{"Laptop", 1560, 240, 2400, 285}, {"Monitor", 1560, 600, 2400, 285},
-                       {"Phone model", 1560, 960, 2400, 285}, {"Keys issued", 1560, 1365, 0, 0, true}});
+    addInformationTab(
+        db,
+        {QStringLiteral("Contact"),
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+          FieldDef::text(QStringLiteral("Mobile"), 100, true), FieldDef::text(QStringLiteral("Email"), 100, true),
+          FieldDef::ofType(QStringLiteral("Start date"), FieldType::DateTime),
+          FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}},
+        {{"Mobile", 1560, 240, 1800, 285},
+         {"Email", 1560, 600, 2760, 285},
+         {"Start date", 1560, 960, 1260, 285},
+         {"Photo", 5040, 240, 1440, 1680}});
+    addInformationTab(
+        db,
+        {QStringLiteral("Equipment"),
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+          FieldDef::text(QStringLiteral("Laptop"), 100, true), FieldDef::text(QStringLiteral("Monitor"), 100, true),
+          FieldDef::text(QStringLiteral("Phone model"), 100, true),
+          FieldDef::ofType(QStringLiteral("Keys issued"), FieldType::YesNo)}},
+        {{"Laptop", 1560, 240, 2400, 285},
+         {"Monitor", 1560, 600, 2400, 285},
+         {"Phone model", 1560, 960, 2400, 285},
+         {"Keys issued", 1560, 1365, 0, 0, true}});
 
     static const char* const laptops[] = {"ThinkPad T14 Gen 4", "Latitude 7440", "MacBook Air 13", "EliteBook 840 G10"};
     static const char* const monitors[] = {"27\" QHD", "24\" Full HD", "Two 24\" Full HD", "34\" ultrawide"};
@@ -974,7 +1170,8 @@ void addInformationTabs(const std::shared_ptr<Database>& db) {
         if (staff->value(QStringLiteral("LocationX")).toInt() == 0) continue;
         contact->addNew();
         contact->setValue(QStringLiteral("LoadIndex"), n);
-        contact->setValue(QStringLiteral("Mobile"), QStringLiteral("07700 900%1").arg(100 + (n * 37) % 900, 3, 10, QLatin1Char('0')));
+        contact->setValue(QStringLiteral("Mobile"),
+                          QStringLiteral("07700 900%1").arg(100 + (n * 37) % 900, 3, 10, QLatin1Char('0')));
         contact->setValue(QStringLiteral("Email"), QString(addressPart(first) + QLatin1Char('.') + addressPart(last) +
                                                            QStringLiteral("@example.com")));
         contact->setValue(QStringLiteral("Start date"),
@@ -1025,44 +1222,62 @@ void makeSampleProject(const QString& folder) {
     };
     const std::vector<std::vector<Seat>> seating{
         // Customer service 0-11, mail room 12, security 13, reception 14-15, sales 16-27.
-        {{0, {"Okafor", "Chinedu", "104"}},        {1, {"Lindqvist", "Astrid", "105"}},
-         {2, {"Tanaka", "Hiroshi", "106"}},        {3, {"Fern\u00e1ndez", "Luc\u00eda", "107"}},
-         {5, {"O'Brien", "Siobhan", "108"}},       {6, {"Nguyen", "Minh", "109"}},
-         {7, {"Kowalski", "Piotr", "110"}},        {9, {"Patel", "Priya", "111"}},
-         {12, {"Mensah", "Kwame", "120"}},         {13, {"Haddad", "Layla", "121"}},
-         {14, {"Rossi", "Giulia", "100"}},         {15, {"Schmidt", "Jonas", "101"}},
-         {16, {"Chen", "Wei", "130"}},             {17, {"Dubois", "Camille", "131"}},
-         {19, {"Murphy", "Sean", "132"}},          {22, {"Ivanova", "Natalia", "133"}},
+        {{0, {"Okafor", "Chinedu", "104"}},
+         {1, {"Lindqvist", "Astrid", "105"}},
+         {2, {"Tanaka", "Hiroshi", "106"}},
+         {3, {"Fern\u00e1ndez", "Luc\u00eda", "107"}},
+         {5, {"O'Brien", "Siobhan", "108"}},
+         {6, {"Nguyen", "Minh", "109"}},
+         {7, {"Kowalski", "Piotr", "110"}},
+         {9, {"Patel", "Priya", "111"}},
+         {12, {"Mensah", "Kwame", "120"}},
+         {13, {"Haddad", "Layla", "121"}},
+         {14, {"Rossi", "Giulia", "100"}},
+         {15, {"Schmidt", "Jonas", "101"}},
+         {16, {"Chen", "Wei", "130"}},
+         {17, {"Dubois", "Camille", "131"}},
+         {19, {"Murphy", "Sean", "132"}},
+         {22, {"Ivanova", "Natalia", "133"}},
          {24, {"da Silva", "Rafael", "134"}}},
         // Finance 0-11, finance director 12, payroll 13-14, engineering 15-26 and 27-38.
-        {{0, {"Johansson", "Erik", "201"}},        {1, {"Kim", "Soo-jin", "202"}},
-         {2, {"Abdullah", "Farah", "203"}},        {4, {"Walker", "Emily", "204"}},
-         {5, {"Andersson", "Maja", "205"}},        {7, {"Yilmaz", "Emre", "206"}},
-         {8, {"Novak", "Tereza", "207"}},          {10, {"Sharma", "Arjun", "208"}},
-         {11, {"Larsen", "Ingrid", "209"}},        {12, {"Mbeki", "Thandiwe", "210"}},
-         {13, {"Kaur", "Simran", "211"}},          {14, {"Papadopoulos", "Nikos", "212"}},
-         {15, {"Ramirez", "Diego", "220"}},        {16, {"Cohen", "Rachel", "221"}},
-         {17, {"Van der Berg", "Pieter", "222"}},  {19, {"Hughes", "Gareth", "223"}},
-         {20, {"Nakamura", "Yuki", "224"}},        {22, {"Oyelaran", "Funmilayo", "225"}},
-         {24, {"Petrov", "Dmitri", "226"}},        {26, {"Gallagher", "Niamh", "227"}},
-         {27, {"Hassan", "Omar", "228"}},          {29, {"Moreau", "Julien", "229"}},
-         {32, {"Svoboda", "Jan", "230"}},          {34, {"Reyes", "Isabel", "231"}}},
+        {{0, {"Johansson", "Erik", "201"}},       {1, {"Kim", "Soo-jin", "202"}},
+         {2, {"Abdullah", "Farah", "203"}},       {4, {"Walker", "Emily", "204"}},
+         {5, {"Andersson", "Maja", "205"}},       {7, {"Yilmaz", "Emre", "206"}},
+         {8, {"Novak", "Tereza", "207"}},         {10, {"Sharma", "Arjun", "208"}},
+         {11, {"Larsen", "Ingrid", "209"}},       {12, {"Mbeki", "Thandiwe", "210"}},
+         {13, {"Kaur", "Simran", "211"}},         {14, {"Papadopoulos", "Nikos", "212"}},
+         {15, {"Ramirez", "Diego", "220"}},       {16, {"Cohen", "Rachel", "221"}},
+         {17, {"Van der Berg", "Pieter", "222"}}, {19, {"Hughes", "Gareth", "223"}},
+         {20, {"Nakamura", "Yuki", "224"}},       {22, {"Oyelaran", "Funmilayo", "225"}},
+         {24, {"Petrov", "Dmitri", "226"}},       {26, {"Gallagher", "Niamh", "227"}},
+         {27, {"Hassan", "Omar", "228"}},         {29, {"Moreau", "Julien", "229"}},
+         {32, {"Svoboda", "Jan", "230"}},         {34, {"Reyes", "Isabel", "231"}}},
         // Assistants 0-1, chief executive 2, HR 3-6, HR manager 7, IT 8-15,
         // IT manager 16, marketing 17-28.
-        {{0, {"Thompson", "James", "301"}},        {1, {"Wong", "Mei Ling", "302"}},
-         {2, {"Eriksen", "Lars", "300"}},          {7, {"Adeyemi", "Tunde", "303"}},
-         {3, {"Bianchi", "Marco", "310"}},         {4, {"Nowak", "Agnieszka", "311"}},
-         {5, {"Singh", "Harpreet", "312"}},        {6, {"MacLeod", "Fiona", "313"}},
-         {8, {"Alvarez", "Carmen", "320"}},        {9, {"Sato", "Kenji", "321"}},
-         {10, {"Brown", "Oliver", "322"}},         {12, {"Kaya", "Elif", "323"}},
-         {13, {"Horv\u00e1th", "Zs\u00f3fia", "324"}}, {16, {"Mwangi", "Wanjiru", "325"}},
-         {17, {"Jensen", "Mette", "330"}},         {18, {"Costa", "Beatriz", "331"}},
-         {20, {"Ahmed", "Zainab", "332"}},         {23, {"M\u00fcller", "Lukas", "333"}},
-         {25, {"Taylor", "Grace", "334"}},         {27, {"Li", "Jun", "335"}}},
+        {{0, {"Thompson", "James", "301"}},
+         {1, {"Wong", "Mei Ling", "302"}},
+         {2, {"Eriksen", "Lars", "300"}},
+         {7, {"Adeyemi", "Tunde", "303"}},
+         {3, {"Bianchi", "Marco", "310"}},
+         {4, {"Nowak", "Agnieszka", "311"}},
+         {5, {"Singh", "Harpreet", "312"}},
+         {6, {"MacLeod", "Fiona", "313"}},
+         {8, {"Alvarez", "Carmen", "320"}},
+         {9, {"Sato", "Kenji", "321"}},
+         {10, {"Brown", "Oliver", "322"}},
+         {12, {"Kaya", "Elif", "323"}},
+         {13, {"Horv\u00e1th", "Zs\u00f3fia", "324"}},
+         {16, {"Mwangi", "Wanjiru", "325"}},
+         {17, {"Jensen", "Mette", "330"}},
+         {18, {"Costa", "Beatriz", "331"}},
+         {20, {"Ahmed", "Zainab", "332"}},
+         {23, {"M\u00fcller", "Lukas", "333"}},
+         {25, {"Taylor", "Grace", "334"}},
+         {27, {"Li", "Jun", "335"}}},
     };
     // Not placed: new starters and people who work elsewhere.
     const std::vector<std::pair<Person, const char*>> unplaced{
-        {{"Smith", "Anna", "140"}, "X"},   {{"Kovacs", "Bence", "241"}, "X"}, {{"Osei", "Ama", ""}, ""},
+        {{"Smith", "Anna", "140"}, "X"},    {{"Kovacs", "Bence", "241"}, "X"},  {{"Osei", "Ama", ""}, ""},
         {{"Fraser", "Callum", "336"}, "X"}, {{"Rahman", "Nadia", ""}, nullptr},
     };
 
@@ -1144,7 +1359,8 @@ int main(int argc, char** argv) {
     const QString data = QString::fromLocal8Bit(argv[1]);
     const QString sample = data + QStringLiteral("/sample");
     const QString program = data + QStringLiteral("/program");
-    if (!QDir().mkpath(sample) || !QDir().mkpath(program)) fail(QStringLiteral("cannot make the folders in %1").arg(data));
+    if (!QDir().mkpath(sample) || !QDir().mkpath(program))
+        fail(QStringLiteral("cannot make the folders in %1").arg(data));
     try {
         makeSampleProject(sample);
         makeOfficeTemplate(program);

@@ -5,9 +5,9 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <optional>
-#include <sys/stat.h>
 
 namespace tallimar {
 
@@ -111,8 +111,8 @@ QString ParseCommandLine(const QString& commandLine) {
     if (filePart.contains(QStringLiteral("ST5UNST.EXE"))) return {};
 
     if (checkFile(path) == FileCheck::Missing) {
-        showMessage(path + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok,
-                    MessageIcon::Exclamation, QStringLiteral("File not found"));
+        showMessage(path + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok, MessageIcon::Exclamation,
+                    QStringLiteral("File not found"));
         return {};
     }
     return path;

@@ -7,7 +7,8 @@ namespace tallimar {
 const std::vector<PermissionCommands>& permissionCommandTable() {
     static const std::vector<PermissionCommands> table{
         {&UserPermissions::AddUsers, "AddUsers", {"cmdAddUser", "MnuAddUser", "POPAddUser", "PopAddtoList"}},
-        {&UserPermissions::RemoveUsers, "RemoveUsers",
+        {&UserPermissions::RemoveUsers,
+         "RemoveUsers",
          {"cmdremoveuser", "MnuRemoveUser", "POPDeleteUser", "PopDeleteFromList"}},
         {&UserPermissions::AddFloors, "AddFloors", {"MnuAddFloor", "POPNewFloorplan"}},
         {&UserPermissions::RemoveFloors, "RemoveFloors", {"MnuRemoveFloor", "POPRemoveFloorplan"}},
@@ -22,14 +23,29 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
 const QStringList& commandsNotYetBuilt() {
     static const QStringList commands{
         // Find
-        "MnuFind", "cmdFind", "PopFind",
+        "MnuFind",
+        "cmdFind",
+        "PopFind",
         // Print
-        "MnuPrint", "cmdPrint", "POPPrintFloor",
+        "MnuPrint",
+        "cmdPrint",
+        "POPPrintFloor",
         // Import, Export, Options, Permissions, Report Writer
-        "MnuImport", "MnuExport", "MnuOptions", "MnuPermissions", "MnuReportDefs",
+        "MnuImport",
+        "MnuExport",
+        "MnuOptions",
+        "MnuPermissions",
+        "MnuReportDefs",
         // Add and Delete Tab and Field
-        "POPAddTab", "POPDeleteTab", "popAddTextbox", "popAddmemo", "PopAddPictureField", "popAddCheckbox",
-        "popAddNumber", "popAddDate", "popDeleteField",
+        "POPAddTab",
+        "POPDeleteTab",
+        "popAddTextbox",
+        "popAddmemo",
+        "PopAddPictureField",
+        "popAddCheckbox",
+        "popAddNumber",
+        "popAddDate",
+        "popDeleteField",
     };
     return commands;
 }
@@ -64,8 +80,10 @@ CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShow
     // there is nothing more to zoom in to.
     const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.CurrentOptions.MaxZoom100);
     CommandChanges changes{
-        {QStringLiteral("cmdZoomin"), zoomInAllowed}, {QStringLiteral("MnuZoomIn"), zoomInAllowed},
-        {QStringLiteral("cmdzoomout"), true},        {QStringLiteral("MnuZoomOut"), true},
+        {QStringLiteral("cmdZoomin"), zoomInAllowed},
+        {QStringLiteral("MnuZoomIn"), zoomInAllowed},
+        {QStringLiteral("cmdzoomout"), true},
+        {QStringLiteral("MnuZoomOut"), true},
     };
     if (s.CurrentUser.Relocate) changes.push_back({QStringLiteral("popMoveNametoFloor"), true});
     changes.push_back({QStringLiteral("PopLocatefromList"), true});

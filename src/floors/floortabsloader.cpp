@@ -66,9 +66,9 @@ void LoadFloorTabs() {
                 ++accepted;
             } else {
                 if (s.CurrentUser.RemoveFloors) {
-                    const MessageResult keep =
-                        showMessage(path + QStringLiteral(" was not found. Do you want to load this floorplan in the future?"),
-                                    MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Load Floorplan"));
+                    const MessageResult keep = showMessage(
+                        path + QStringLiteral(" was not found. Do you want to load this floorplan in the future?"),
+                        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Load Floorplan"));
                     if (keep == MessageResult::No) floors->deleteRecord();
                 } else {
                     showMessage(path + QStringLiteral(" was not found."), MessageButtons::Ok, MessageIcon::Information,

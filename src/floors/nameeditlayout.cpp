@@ -47,8 +47,8 @@ double centredBoxLeft(double panelLeft, double panelWidth, double boxWidth) {
 
 NameBoxLefts nameBoxLefts(double panelLeft, double panelWidth, double lastNameWidth, double firstNameWidth) {
     NameBoxLefts lefts;
-    lefts.lastName = EditPanelLeftMarginTwips + panelLeft + panelWidth / 2 -
-                     (lastNameWidth + EditBoxGapTwips + firstNameWidth) / 2;
+    lefts.lastName =
+        EditPanelLeftMarginTwips + panelLeft + panelWidth / 2 - (lastNameWidth + EditBoxGapTwips + firstNameWidth) / 2;
     lefts.firstName = lefts.lastName + lastNameWidth + EditBoxGapTwips;
     return lefts;
 }

@@ -38,8 +38,7 @@ QString secondDisplayLine(const DisplayFieldRef& field, const QString& value);
 
 // The width of a panel from its measured text width: the text width times
 // 1.04, raised to the width of any picture hung below it times 1.15.
-int panelWidth(double measuredTextWidth, const DisplayFieldRef& first, const DisplayFieldRef& second,
-               float zoomFactor);
+int panelWidth(double measuredTextWidth, const DisplayFieldRef& first, const DisplayFieldRef& second, float zoomFactor);
 
 // A staff member's place on the plan shown at the zoom factor.
 QPointF zoomedPlace(float x, float y, float zoomFactor);

@@ -39,13 +39,15 @@ void readBoolean(const QString& section, const QString& key, bool defaultValue, 
 
 void readInt16(const QString& section, const QString& key, int defaultValue, int& member) {
     reportingStep(GetOptionsLabel, [&] {
-        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)), NumberForm::Plain)) member = *value;
+        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
+            member = *value;
     });
 }
 
 void readSingle(const QString& section, const QString& key, float defaultValue, float& member) {
     reportingStep(GetOptionsLabel, [&] {
-        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)), NumberForm::Plain)) member = *value;
+        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
+            member = *value;
     });
 }
 
@@ -101,8 +103,10 @@ void Get_Options(const QString& /*projectPath*/) {
         readText(general, GeneralKey::Password, QString(), stored);
         s.CurrentUser.AutoLoginValue.clear();
         s.CurrentUser.Password.clear();
-        if (isAutoLoginValue(stored)) s.CurrentUser.AutoLoginValue = stored;
-        else s.CurrentUser.Password = stored;
+        if (isAutoLoginValue(stored))
+            s.CurrentUser.AutoLoginValue = stored;
+        else
+            s.CurrentUser.Password = stored;
         readText(general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
         o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
     }

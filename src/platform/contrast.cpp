@@ -7,9 +7,7 @@ namespace tallimar {
 
 namespace {
 
-double linearChannel(double value) {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
+double linearChannel(double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
 
 }  // namespace
 
@@ -36,8 +34,9 @@ QColor blend(const QColor& from, const QColor& to, double share) {
 QColor readableOn(const QColor& preferred, const QColor& background, double contrast) {
     const QColor opaque = preferred.toRgb();
     if (contrastRatio(opaque, background) >= contrast) return opaque;
-    const QColor extreme =
-        contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background) ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor extreme = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background)
+                               ? QColor(Qt::white)
+                               : QColor(Qt::black);
     // The smallest step toward the extreme that reads; the extreme itself always does.
     constexpr int Steps = 64;
     for (int step = 1; step < Steps; ++step) {

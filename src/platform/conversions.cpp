@@ -140,12 +140,18 @@ QString defaultNumberText(double value) {
     QString shown;
     shown.reserve(plain.size());
     for (const QChar c : plain) {
-        if (c.isDigit()) shown += localeDigit(locale, c.digitValue());
-        else if (c == u'.') shown += locale.decimalPoint();
-        else if (c == u'-') shown += locale.negativeSign();
-        else if (c == u'+') shown += locale.positiveSign();
-        else if (c == u'e') shown += locale.exponential();
-        else shown += c;
+        if (c.isDigit())
+            shown += localeDigit(locale, c.digitValue());
+        else if (c == u'.')
+            shown += locale.decimalPoint();
+        else if (c == u'-')
+            shown += locale.negativeSign();
+        else if (c == u'+')
+            shown += locale.positiveSign();
+        else if (c == u'e')
+            shown += locale.exponential();
+        else
+            shown += c;
     }
     return shown;
 }

@@ -18,7 +18,7 @@ enum class TokenKind { Name, Number, Text, Date, Operator, LeftParen, RightParen
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    QString text;   // names as written (brackets removed), literals unquoted
+    QString text;  // names as written (brackets removed), literals unquoted
     bool bracketed = false;
 };
 
@@ -134,7 +134,8 @@ constexpr int ComparisonHeight = 4;
 constexpr int ComparisonOpenings = 2;
 
 [[noreturn]] void tooComplex(const QString& why) {
-    throw EngineError(EngineErrorCode::CriteriaTooComplex, QStringLiteral("Criteria expression is too complex: %1.").arg(why));
+    throw EngineError(EngineErrorCode::CriteriaTooComplex,
+                      QStringLiteral("Criteria expression is too complex: %1.").arg(why));
 }
 
 // Joins the terms with the operator ("AND" or "OR").
@@ -274,7 +275,8 @@ private:
             return inner;
         }
         Condition comparison{parseComparison(out), ComparisonOpenings, ComparisonHeight, false};
-        if (out.parameters.size() > MaxValues) tooComplex(QStringLiteral("it compares more than %1 values").arg(MaxValues));
+        if (out.parameters.size() > MaxValues)
+            tooComplex(QStringLiteral("it compares more than %1 values").arg(MaxValues));
         return comparison;
     }
 
@@ -283,9 +285,9 @@ private:
         for (size_t i = 0; i < fields_.size(); ++i) {
             if (fields_[i].name.compare(name.text, Qt::CaseInsensitive) == 0) return int(i);
         }
-        throw EngineError(EngineErrorCode::UnknownField,
-                          QStringLiteral("The engine does not recognize '%1' as a valid field name or expression.")
-                              .arg(name.text));
+        throw EngineError(
+            EngineErrorCode::UnknownField,
+            QStringLiteral("The engine does not recognize '%1' as a valid field name or expression.").arg(name.text));
     }
 
     [[noreturn]] void mismatch() {
@@ -338,65 +340,66 @@ private:
         const QString sqlOp = op.text;
 
         switch (field.type) {
-        case FieldType::Text:
-        case FieldType::Memo: {
-            if (literal.kind != TokenKind::Text) mismatch();
-            out.parameters.push_back(literal.text);
-            noteEquality(op, index, literal.text);
-            return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ? COLLATE ") +
-                   QLatin1String(CaseInsensitiveCollation);
-        }
-        case FieldType::YesNo: {
-            // Yes/no compares as true or false: zero is false, anything else true.
-            bool truth;
-            if (literal.kind == TokenKind::Number) {
-                truth = literal.text.toDouble() != 0;
-            } else if (isWord(literal, "true") || isWord(literal, "yes") || isWord(literal, "on")) {
-                truth = true;
-            } else if (isWord(literal, "false") || isWord(literal, "no") || isWord(literal, "off")) {
-                truth = false;
-            } else {
+            case FieldType::Text:
+            case FieldType::Memo: {
+                if (literal.kind != TokenKind::Text) mismatch();
+                out.parameters.push_back(literal.text);
+                noteEquality(op, index, literal.text);
+                return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ? COLLATE ") +
+                       QLatin1String(CaseInsensitiveCollation);
+            }
+            case FieldType::YesNo: {
+                // Yes/no compares as true or false: zero is false, anything else true.
+                bool truth;
+                if (literal.kind == TokenKind::Number) {
+                    truth = literal.text.toDouble() != 0;
+                } else if (isWord(literal, "true") || isWord(literal, "yes") || isWord(literal, "on")) {
+                    truth = true;
+                } else if (isWord(literal, "false") || isWord(literal, "no") || isWord(literal, "off")) {
+                    truth = false;
+                } else {
+                    mismatch();
+                }
+                if (sqlOp != QLatin1String("=") && sqlOp != QLatin1String("<>")) mismatch();
+                singleEquality_ = false;
+                const bool wantTrue = (sqlOp == QLatin1String("=")) == truth;
+                return QStringLiteral("coalesce(%1, 0) %2 0")
+                    .arg(column, wantTrue ? QStringLiteral("<>") : QStringLiteral("="));
+            }
+            case FieldType::Integer:
+            case FieldType::Long:
+            case FieldType::Single: {
+                double number;
+                if (literal.kind == TokenKind::Number) {
+                    // Whole numbers are by far the most common (every LoadIndex
+                    // find), and reading them as such is many times quicker.
+                    bool ok = false;
+                    const qlonglong whole = literal.text.toLongLong(&ok);
+                    number = ok ? double(whole) : literal.text.toDouble(&ok);
+                    if (!ok) syntaxError(criteria_);
+                } else if (isWord(literal, "true")) {
+                    number = -1;
+                } else if (isWord(literal, "false")) {
+                    number = 0;
+                } else {
+                    mismatch();
+                }
+                out.parameters.push_back(number);
+                noteEquality(op, index, number);
+                return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ?");
+            }
+            case FieldType::DateTime: {
+                QDateTime when;
+                if (literal.kind == TokenKind::Date || literal.kind == TokenKind::Text) {
+                    when = parseDateText(literal.text);
+                }
+                if (!when.isValid()) mismatch();
+                singleEquality_ = false;
+                out.parameters.push_back(storedDateText(when));
+                return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ?");
+            }
+            default:
                 mismatch();
-            }
-            if (sqlOp != QLatin1String("=") && sqlOp != QLatin1String("<>")) mismatch();
-            singleEquality_ = false;
-            const bool wantTrue = (sqlOp == QLatin1String("=")) == truth;
-            return QStringLiteral("coalesce(%1, 0) %2 0").arg(column, wantTrue ? QStringLiteral("<>") : QStringLiteral("="));
-        }
-        case FieldType::Integer:
-        case FieldType::Long:
-        case FieldType::Single: {
-            double number;
-            if (literal.kind == TokenKind::Number) {
-                // Whole numbers are by far the most common (every LoadIndex
-                // find), and reading them as such is many times quicker.
-                bool ok = false;
-                const qlonglong whole = literal.text.toLongLong(&ok);
-                number = ok ? double(whole) : literal.text.toDouble(&ok);
-                if (!ok) syntaxError(criteria_);
-            } else if (isWord(literal, "true")) {
-                number = -1;
-            } else if (isWord(literal, "false")) {
-                number = 0;
-            } else {
-                mismatch();
-            }
-            out.parameters.push_back(number);
-            noteEquality(op, index, number);
-            return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ?");
-        }
-        case FieldType::DateTime: {
-            QDateTime when;
-            if (literal.kind == TokenKind::Date || literal.kind == TokenKind::Text) {
-                when = parseDateText(literal.text);
-            }
-            if (!when.isValid()) mismatch();
-            singleEquality_ = false;
-            out.parameters.push_back(storedDateText(when));
-            return column + QLatin1Char(' ') + sqlOp + QStringLiteral(" ?");
-        }
-        default:
-            mismatch();
         }
     }
 
@@ -430,7 +433,7 @@ private:
 // digit, or a list of characters.
 struct PatternItem {
     enum Kind { Literal, Any, Digit, Set, Star } kind;
-    QString chars;        // literal character or the list's members and ranges
+    QString chars;  // literal character or the list's members and ranges
     bool negated = false;
 };
 
@@ -474,27 +477,30 @@ std::vector<PatternItem> compilePattern(const QString& pattern) {
 
 bool itemMatches(const PatternItem& item, QChar c) {
     switch (item.kind) {
-    case PatternItem::Literal: return item.chars[0] == c;
-    case PatternItem::Any: return true;
-    case PatternItem::Digit: return c.isDigit();
-    case PatternItem::Set: {
-        bool in = false;
-        const QString& s = item.chars;
-        for (int i = 0; i < s.size(); ++i) {
-            if (i + 2 < s.size() && s[i + 1] == u'-') {
-                if (c >= s[i] && c <= s[i + 2]) in = true;
-                i += 2;
-            } else if (s[i] == c) {
-                in = true;
+        case PatternItem::Literal:
+            return item.chars[0] == c;
+        case PatternItem::Any:
+            return true;
+        case PatternItem::Digit:
+            return c.isDigit();
+        case PatternItem::Set: {
+            bool in = false;
+            const QString& s = item.chars;
+            for (int i = 0; i < s.size(); ++i) {
+                if (i + 2 < s.size() && s[i + 1] == u'-') {
+                    if (c >= s[i] && c <= s[i + 2]) in = true;
+                    i += 2;
+                } else if (s[i] == c) {
+                    in = true;
+                }
             }
+            return in != item.negated;
         }
-        return in != item.negated;
-    }
-    case PatternItem::Star: return true;
+        case PatternItem::Star:
+            return true;
     }
     return false;
 }
-
 
 int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b) {
     const QString sa = QString::fromUtf8(static_cast<const char*>(a), lengthA);
@@ -512,11 +518,11 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_FLOAT) {
         value = shortestNumberText(sqlite3_value_double(args[0]));
     } else {
-        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])),
-                                  sqlite3_value_bytes(args[0]));
+        value =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])), sqlite3_value_bytes(args[0]));
     }
-    const QString pattern = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])),
-                                              sqlite3_value_bytes(args[1]));
+    const QString pattern =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[1])), sqlite3_value_bytes(args[1]));
     sqlite3_result_int(context, likeMatches(value, pattern) ? 1 : 0);
 }
 
@@ -563,23 +569,25 @@ bool likeMatches(const QString& value, const QString& pattern) {
 QString equalityKey(int fieldType, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString();
     switch (fieldType) {
-    case FieldType::Text:
-    case FieldType::Memo: return value.toString().toCaseFolded();
-    case FieldType::Integer:
-    case FieldType::Long:
-    case FieldType::Single: {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        return ok ? shortestNumberText(d) : QString();
-    }
-    default: return value.toString();
+        case FieldType::Text:
+        case FieldType::Memo:
+            return value.toString().toCaseFolded();
+        case FieldType::Integer:
+        case FieldType::Long:
+        case FieldType::Single: {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            return ok ? shortestNumberText(d) : QString();
+        }
+        default:
+            return value.toString();
     }
 }
 
 void registerCriteriaFunctions(sqlite3* db) {
     sqlite3_create_collation(db, CaseInsensitiveCollation, SQLITE_UTF8, nullptr, compareNoCase);
-    sqlite3_create_function(db, LikeFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, LikeFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction, nullptr,
+                            nullptr);
 }
 
 }  // namespace tallimar

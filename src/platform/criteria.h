@@ -16,7 +16,7 @@ namespace tallimar {
 // table's columns (without regard to case); text compares without regard to
 // case and "Like" takes "*", "?", "#" and [character lists] as wildcards.
 struct CompiledCriteria {
-    QString sqlCondition;            // uses ? for every value
+    QString sqlCondition;  // uses ? for every value
     std::vector<QVariant> parameters;
 
     // Set when the whole criteria is one column equal to one value, which a

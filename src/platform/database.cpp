@@ -44,33 +44,35 @@ EngineError damagedFileError(const QString& path) {
 void throwSqliteError(sqlite3* db, int rc, const QString& context) {
     const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (rc & 0xff) {
-    case SQLITE_CORRUPT: {
-        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-        throw damagedFileError(!context.isEmpty() || !file ? context : QFile::decodeName(file));
-    }
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        throw EngineError(EngineErrorCode::RecordLocked,
-                          QStringLiteral("Could not update; currently locked by another user."));
-    case SQLITE_READONLY:
-        throw EngineError(EngineErrorCode::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
-    case SQLITE_NOTADB:
-        throw EngineError(EngineErrorCode::UnrecognizedFormat,
-                          QStringLiteral("Unrecognized database format '%1'.").arg(native(context)));
-    case SQLITE_FULL:
-        throw EngineError(EngineErrorCode::DiskFull, QStringLiteral("The disk is full; the change was not saved."));
-    case SQLITE_NOMEM: throw EngineError(EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        throw EngineError(EngineErrorCode::CannotOpenFile,
-                          QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another "
-                                         "user, or you need permission to view its data.")
-                              .arg(native(context)));
-    case SQLITE_IOERR:
-        throw EngineError(EngineErrorCode::DiskOrNetworkError, QStringLiteral("Disk or network error."));
-    default:
-        throw EngineError(EngineErrorCode::Unexpected, detail);
+        case SQLITE_CORRUPT: {
+            const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+            throw damagedFileError(!context.isEmpty() || !file ? context : QFile::decodeName(file));
+        }
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw EngineError(EngineErrorCode::RecordLocked,
+                              QStringLiteral("Could not update; currently locked by another user."));
+        case SQLITE_READONLY:
+            throw EngineError(EngineErrorCode::ReadOnly,
+                              QStringLiteral("Cannot update. Database or object is read-only."));
+        case SQLITE_NOTADB:
+            throw EngineError(EngineErrorCode::UnrecognizedFormat,
+                              QStringLiteral("Unrecognized database format '%1'.").arg(native(context)));
+        case SQLITE_FULL:
+            throw EngineError(EngineErrorCode::DiskFull, QStringLiteral("The disk is full; the change was not saved."));
+        case SQLITE_NOMEM:
+            throw EngineError(EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            throw EngineError(EngineErrorCode::CannotOpenFile,
+                              QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another "
+                                             "user, or you need permission to view its data.")
+                                  .arg(native(context)));
+        case SQLITE_IOERR:
+            throw EngineError(EngineErrorCode::DiskOrNetworkError, QStringLiteral("Disk or network error."));
+        default:
+            throw EngineError(EngineErrorCode::Unexpected, detail);
     }
 }
 
@@ -96,17 +98,19 @@ void Database::openFile(const QString& path, bool create, Access access, int ope
     const QFileInfo info(path);
     if (!create) {
         if (!info.exists() || info.isDir()) {
-            throw EngineError(EngineErrorCode::CannotFindFile, QStringLiteral("Could not find file '%1'.").arg(native(path)));
+            throw EngineError(EngineErrorCode::CannotFindFile,
+                              QStringLiteral("Could not find file '%1'.").arg(native(path)));
         }
         if (info.size() == 0) {
-            throw EngineError(EngineErrorCode::UnrecognizedFormat,
-                              QStringLiteral("Unrecognized database format '%1'. The file is empty.").arg(native(path)));
+            throw EngineError(
+                EngineErrorCode::UnrecognizedFormat,
+                QStringLiteral("Unrecognized database format '%1'. The file is empty.").arg(native(path)));
         }
         if (!info.isReadable()) throwSqliteError(nullptr, SQLITE_PERM, path);
         if (!info.isWritable()) {
-            throw EngineError(EngineErrorCode::CannotOpenFile,
-                              QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.")
-                                  .arg(native(path)));
+            throw EngineError(
+                EngineErrorCode::CannotOpenFile,
+                QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.").arg(native(path)));
         }
     }
 
@@ -149,9 +153,9 @@ void Database::openFile(const QString& path, bool create, Access access, int ope
 
     try {
         if (sqlite3_db_readonly(db_, "main") == 1) {
-            throw EngineError(EngineErrorCode::CannotOpenFile,
-                              QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.")
-                                  .arg(native(path)));
+            throw EngineError(
+                EngineErrorCode::CannotOpenFile,
+                QStringLiteral("Cannot open the file '%1' for changes: the file is read-only.").arg(native(path)));
         }
         // Reading the schema tells a database from any other file. Other
         // copies saving all the while can keep it from being read for a
@@ -300,7 +304,8 @@ void checkNames(const std::vector<FieldDef>& fields) {
     std::set<QString> seen;
     for (const FieldDef& f : fields) {
         const QString key = f.name.trimmed().toUpper();
-        if (key.isEmpty()) throw EngineError(EngineErrorCode::FieldDefinitionMissing, QStringLiteral("A field has no name."));
+        if (key.isEmpty())
+            throw EngineError(EngineErrorCode::FieldDefinitionMissing, QStringLiteral("A field has no name."));
         if (!seen.insert(key).second) {
             throw EngineError(EngineErrorCode::FieldAlreadyExists,
                               QStringLiteral("Cannot define field more than once."));
@@ -312,10 +317,12 @@ void checkNames(const std::vector<FieldDef>& fields) {
 
 void Database::createTable(const TableDef& table) {
     if (hasTable(table.name)) {
-        throw EngineError(EngineErrorCode::TableAlreadyExists, QStringLiteral("Table '%1' already exists.").arg(table.name));
+        throw EngineError(EngineErrorCode::TableAlreadyExists,
+                          QStringLiteral("Table '%1' already exists.").arg(table.name));
     }
     if (table.fields.empty()) {
-        throw EngineError(EngineErrorCode::FieldDefinitionMissing, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        throw EngineError(EngineErrorCode::FieldDefinitionMissing,
+                          QStringLiteral("No field defined--cannot append TableDef or Index."));
     }
     checkNames(table.fields);
     execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columnDefinitions(table.fields)));
@@ -398,7 +405,8 @@ void Database::appendField(const QString& tableName, const FieldDef& field) {
 void Database::renameField(const QString& tableName, const QString& oldName, const QString& newName) {
     const TableDef def = tableDef(tableName);
     const int index = def.indexOf(oldName);
-    if (index < 0) throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    if (index < 0)
+        throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
     const int clash = def.indexOf(newName);
     if (clash >= 0 && clash != index) {
         throw EngineError(EngineErrorCode::FieldAlreadyExists, QStringLiteral("Cannot define field more than once."));
@@ -424,7 +432,8 @@ void Database::renameField(const QString& tableName, const QString& oldName, con
 void Database::deleteField(const QString& tableName, const QString& fieldName) {
     const TableDef def = tableDef(tableName);
     const int index = def.indexOf(fieldName);
-    if (index < 0) throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    if (index < 0)
+        throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
     withTableClaimed(def.name, [&] {
         execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                     .arg(quoteIdentifier(def.name), quoteIdentifier(def.fields[size_t(index)].name)));
@@ -434,7 +443,8 @@ void Database::deleteField(const QString& tableName, const QString& fieldName) {
 void Database::alterTextField(const QString& tableName, const QString& fieldName, int newSize, bool allowZeroLength) {
     const TableDef def = tableDef(tableName);
     const int index = def.indexOf(fieldName);
-    if (index < 0) throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    if (index < 0)
+        throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
     std::vector<FieldDef> fields = def.fields;
     std::vector<QString> sources;
     for (const FieldDef& f : fields) sources.push_back(f.name);

@@ -96,14 +96,16 @@ std::vector<Token> tokenize(const QString& pattern) {
             Part part = Part::Literal;
             int used = run;
             if (lower == QLatin1Char('d')) {
-                static const Part byRun[] = {Part::Day, Part::Day2, Part::WeekdayShort, Part::WeekdayLong,
-                                             Part::ShortDate, Part::LongDate};
+                static const Part byRun[] = {Part::Day,         Part::Day2,      Part::WeekdayShort,
+                                             Part::WeekdayLong, Part::ShortDate, Part::LongDate};
                 used = std::min(run, 6);
                 part = byRun[used - 1];
             } else if (lower == QLatin1Char('m')) {
                 used = std::min(run, 4);
-                part = used == 1 ? Part::Month : used == 2 ? Part::Month2 : used == 3 ? Part::MonthShort
-                                                                                      : Part::MonthLong;
+                part = used == 1   ? Part::Month
+                       : used == 2 ? Part::Month2
+                       : used == 3 ? Part::MonthShort
+                                   : Part::MonthLong;
             } else if (lower == QLatin1Char('y')) {
                 used = run >= 4 ? 4 : std::min(run, 2);
                 part = used == 4 ? Part::Year4 : used == 2 ? Part::Year2 : Part::DayOfYear;
@@ -180,9 +182,9 @@ QString longTimeFormat() {
 QString amPmText(const QString& pattern, bool afternoon) {
     const QString word = pattern.size() == 3  // "A/P"
                              ? QString(afternoon ? pattern[2] : pattern[0])
-                         : pattern.size() == 4  // "AMPM": the locale's words
-                             ? (afternoon ? QLocale().pmText() : QLocale().amText())
-                             : (afternoon ? pattern.mid(3, 2) : pattern.left(2));
+                             : pattern.size() == 4  // "AMPM": the locale's words
+                                   ? (afternoon ? QLocale().pmText() : QLocale().amText())
+                                   : (afternoon ? pattern.mid(3, 2) : pattern.left(2));
     return word;
 }
 
@@ -205,43 +207,95 @@ QString formatDate(const QDateTime& when, const QString& pattern) {
     QString out;
     for (const Token& t : tokens) {
         switch (t.part) {
-        case Part::Literal: out += t.text; break;
-        case Part::Day: out += QString::number(date.day()); break;
-        case Part::Day2: out += twoDigits(date.day()); break;
-        case Part::WeekdayShort: out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat); break;
-        case Part::WeekdayLong: out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat); break;
-        case Part::ShortDate: out += locale.toString(date, QLocale::ShortFormat); break;
-        case Part::LongDate: out += locale.toString(date, QLocale::LongFormat); break;
-        case Part::Weekday: out += QString::number(date.dayOfWeek() % 7 + 1); break;
-        case Part::WeekOfYear: {
-            // Weeks start on Sunday and the first week holds the first of January.
-            const int firstWeekday = QDate(date.year(), 1, 1).dayOfWeek() % 7;
-            out += QString::number((date.dayOfYear() - 1 + firstWeekday) / 7 + 1);
-            break;
-        }
-        case Part::Month: out += QString::number(date.month()); break;
-        case Part::Month2: out += twoDigits(date.month()); break;
-        case Part::MonthShort: out += locale.monthName(date.month(), QLocale::ShortFormat); break;
-        case Part::MonthLong: out += locale.monthName(date.month(), QLocale::LongFormat); break;
-        case Part::Minute: out += QString::number(time.minute()); break;
-        case Part::Minute2: out += twoDigits(time.minute()); break;
-        case Part::Quarter: out += QString::number((date.month() - 1) / 3 + 1); break;
-        case Part::DayOfYear: out += QString::number(date.dayOfYear()); break;
-        case Part::Year2: out += twoDigits(date.year() % 100); break;
-        case Part::Year4: out += QString::number(date.year()); break;
-        case Part::Hour: out += QString::number(hour); break;
-        case Part::Hour2: out += twoDigits(hour); break;
-        case Part::Second: out += QString::number(time.second()); break;
-        case Part::Second2: out += twoDigits(time.second()); break;
-        case Part::AmPm: out += amPmText(t.text, time.hour() >= 12); break;
-        case Part::GeneralDate: out += defaultDateText(when); break;
-        case Part::LongTime: out += locale.toString(time, longTimeFormat()); break;
+            case Part::Literal:
+                out += t.text;
+                break;
+            case Part::Day:
+                out += QString::number(date.day());
+                break;
+            case Part::Day2:
+                out += twoDigits(date.day());
+                break;
+            case Part::WeekdayShort:
+                out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+                break;
+            case Part::WeekdayLong:
+                out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+                break;
+            case Part::ShortDate:
+                out += locale.toString(date, QLocale::ShortFormat);
+                break;
+            case Part::LongDate:
+                out += locale.toString(date, QLocale::LongFormat);
+                break;
+            case Part::Weekday:
+                out += QString::number(date.dayOfWeek() % 7 + 1);
+                break;
+            case Part::WeekOfYear: {
+                // Weeks start on Sunday and the first week holds the first of January.
+                const int firstWeekday = QDate(date.year(), 1, 1).dayOfWeek() % 7;
+                out += QString::number((date.dayOfYear() - 1 + firstWeekday) / 7 + 1);
+                break;
+            }
+            case Part::Month:
+                out += QString::number(date.month());
+                break;
+            case Part::Month2:
+                out += twoDigits(date.month());
+                break;
+            case Part::MonthShort:
+                out += locale.monthName(date.month(), QLocale::ShortFormat);
+                break;
+            case Part::MonthLong:
+                out += locale.monthName(date.month(), QLocale::LongFormat);
+                break;
+            case Part::Minute:
+                out += QString::number(time.minute());
+                break;
+            case Part::Minute2:
+                out += twoDigits(time.minute());
+                break;
+            case Part::Quarter:
+                out += QString::number((date.month() - 1) / 3 + 1);
+                break;
+            case Part::DayOfYear:
+                out += QString::number(date.dayOfYear());
+                break;
+            case Part::Year2:
+                out += twoDigits(date.year() % 100);
+                break;
+            case Part::Year4:
+                out += QString::number(date.year());
+                break;
+            case Part::Hour:
+                out += QString::number(hour);
+                break;
+            case Part::Hour2:
+                out += twoDigits(hour);
+                break;
+            case Part::Second:
+                out += QString::number(time.second());
+                break;
+            case Part::Second2:
+                out += twoDigits(time.second());
+                break;
+            case Part::AmPm:
+                out += amPmText(t.text, time.hour() >= 12);
+                break;
+            case Part::GeneralDate:
+                out += defaultDateText(when);
+                break;
+            case Part::LongTime:
+                out += locale.toString(time, longTimeFormat());
+                break;
         }
     }
     return out;
 }
 
-QString formatDate(const QDate& date, const QString& pattern) { return formatDate(QDateTime(date, QTime(0, 0)), pattern); }
+QString formatDate(const QDate& date, const QString& pattern) {
+    return formatDate(QDateTime(date, QTime(0, 0)), pattern);
+}
 
 qint64 daysBetween(const QDate& from, const QDate& to) { return from.daysTo(to); }
 
@@ -303,10 +357,11 @@ QDateTime readIsoDate(const QString& text) {
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch()) return {};
     const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const QTime time = match.captured(4).isEmpty() ? QTime(0, 0)
-                       : QTime::fromString(match.captured(4), match.captured(4).count(u':') == 2
-                                                                   ? QStringLiteral("H:mm:ss")
-                                                                   : QStringLiteral("H:mm"));
+    const QTime time =
+        match.captured(4).isEmpty()
+            ? QTime(0, 0)
+            : QTime::fromString(match.captured(4), match.captured(4).count(u':') == 2 ? QStringLiteral("H:mm:ss")
+                                                                                      : QStringLiteral("H:mm"));
     if (!date.isValid() || !time.isValid()) return {};
     return QDateTime(date, time);
 }
@@ -386,8 +441,8 @@ ShortDateForm shortDateForm(const QString& format) {
     }
     regex += QStringLiteral("(?:\\s+(.*))?$");
     form.pattern = QRegularExpression(regex, QRegularExpression::CaseInsensitiveOption);
-    form.numeric = form.order.size() == 3 && form.order.contains(u'd') && form.order.contains(u'M') &&
-                   form.order.contains(u'y');
+    form.numeric =
+        form.order.size() == 3 && form.order.contains(u'd') && form.order.contains(u'M') && form.order.contains(u'y');
     return form;
 }
 
@@ -414,9 +469,12 @@ QDateTime readLocaleDate(const QString& text) {
     for (int k = 0; k < 3; ++k) {
         const QString digits = match.captured(k + 1);
         const int number = digits.toInt();
-        if (form.order[k] == u'd') day = number;
-        else if (form.order[k] == u'M') month = number;
-        else year = fullYear(int(digits.size()), number);
+        if (form.order[k] == u'd')
+            day = number;
+        else if (form.order[k] == u'M')
+            month = number;
+        else
+            year = fullYear(int(digits.size()), number);
     }
     return dateAndTime(year, month, day, match.captured(4));
 }
@@ -432,10 +490,10 @@ QDateTime readTypedDate(const QString& text) {
 }
 
 quint32 standardColour(int number) {
-    static const quint32 colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    if (number < 0 || number > 15) throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    static const quint32 colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    if (number < 0 || number > 15)
+        throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
     return colours[number];
 }
 

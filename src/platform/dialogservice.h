@@ -19,8 +19,8 @@ struct FileDialogRequest {
     QStringList filterDescriptions;
     QStringList filterPatterns;
     int selectedFilter = 0;
-    QString fileName;          // proposed name, or the folder to start in
-    QString defaultSuffix;     // added to a chosen name that has no suffix, as "tlm"
+    QString fileName;       // proposed name, or the folder to start in
+    QString defaultSuffix;  // added to a chosen name that has no suffix, as "tlm"
     bool promptOverwrite = false;
     bool fileMustExist = false;
     bool pathMustExist = false;
@@ -36,8 +36,7 @@ public:
     virtual MessageResult message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                                   MessageIcon icon = MessageIcon::None, const QString& title = {}) = 0;
     // The text typed, or an empty text when cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title = {},
-                             const QString& defaultText = {}) = 0;
+    virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;

@@ -10,17 +10,17 @@ namespace tallimar {
 // callers of the record engine have always seen, so handlers can test them.
 namespace EngineErrorCode {
 constexpr int OutOfMemory = 7;
-constexpr int UpdateWithoutEdit = 3020;      // Update or CancelUpdate without AddNew or Edit
+constexpr int UpdateWithoutEdit = 3020;  // Update or CancelUpdate without AddNew or Edit
 constexpr int NoCurrentRecord = 3021;
 constexpr int CannotFindFile = 3024;
 constexpr int ReadOnly = 3027;
 constexpr int OperationNotSupported = 3044;
 constexpr int DiskOrNetworkError = 3043;
 constexpr int FileInUse = 3045;
-constexpr int Damaged = 3049;                // a part of the file cannot be read: the file is damaged
-constexpr int ProjectBusy = 3050;            // other copies kept the file busy for as long as an opening waits
-constexpr int CannotOpenFile = 3051;         // held exclusively, no permission or read-only
-constexpr int UnknownField = 3070;           // a name in criteria that is no column
+constexpr int Damaged = 3049;         // a part of the file cannot be read: the file is damaged
+constexpr int ProjectBusy = 3050;     // other copies kept the file busy for as long as an opening waits
+constexpr int CannotOpenFile = 3051;  // held exclusively, no permission or read-only
+constexpr int UnknownField = 3070;    // a name in criteria that is no column
 constexpr int TableNotFound = 3078;
 constexpr int InvalidBookmark = 3159;
 constexpr int TooSmallForData = 3163;
@@ -37,12 +37,12 @@ constexpr int ItemNotFound = 3265;
 constexpr int ZeroLengthString = 3315;
 constexpr int UnrecognizedFormat = 3343;
 constexpr int NumericOverflow = 3349;
-constexpr int ObjectInvalid = 3420;          // a connection or recordset closed or never opened
+constexpr int ObjectInvalid = 3420;  // a connection or recordset closed or never opened
 constexpr int TypeConversion = 3421;
 constexpr int ActionCancelled = 3426;
 constexpr int CriteriaTypeMismatch = 3464;
 constexpr int SyntaxInCriteria = 3077;
-constexpr int CriteriaTooComplex = 3360;     // nested or grouped past what can be evaluated
+constexpr int CriteriaTooComplex = 3360;  // nested or grouped past what can be evaluated
 constexpr int TableAlreadyExists = 3010;
 constexpr int EngineCannotStart = 3633;
 constexpr int DiskFull = 3035;
@@ -52,8 +52,8 @@ constexpr int Unexpected = 3000;
 // Error numbers for failures that are not the record engine's but are shown
 // the same way.
 namespace ProgramErrorCode {
-constexpr int InvalidCall = 5;   // "Invalid procedure call or argument"
-constexpr int Internal = 51;     // any other failure of the program itself
+constexpr int InvalidCall = 5;                // "Invalid procedure call or argument"
+constexpr int Internal = 51;                  // any other failure of the program itself
 constexpr int OutOfMemoryUnexpected = 50003;  // the other number out of memory is reported with
 }  // namespace ProgramErrorCode
 

@@ -37,12 +37,18 @@ const FieldDef* TableDef::field(const QString& fieldName) const& {
 
 int fixedSizeOf(int type) {
     switch (type) {
-    case FieldType::YesNo: return 1;
-    case FieldType::Integer: return 2;
-    case FieldType::Long: return 4;
-    case FieldType::Single: return 4;
-    case FieldType::DateTime: return 8;
-    default: return 0;
+        case FieldType::YesNo:
+            return 1;
+        case FieldType::Integer:
+            return 2;
+        case FieldType::Long:
+            return 4;
+        case FieldType::Single:
+            return 4;
+        case FieldType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -54,16 +60,24 @@ int fixedSizeOf(int type) {
 QString declaredTypeOf(const FieldDef& field) {
     const QString nonEmpty = field.allowZeroLength ? QString() : QStringLiteral("NONEMPTY ");
     switch (field.type) {
-    case FieldType::YesNo: return QStringLiteral("BOOLEAN");
-    case FieldType::Integer: return QStringLiteral("SMALLINT");
-    case FieldType::Long: return QStringLiteral("INTEGER");
-    case FieldType::Single: return QStringLiteral("REAL");
-    case FieldType::DateTime: return QStringLiteral("DATETIME");
-    case FieldType::Text:
-        return nonEmpty + QStringLiteral("VARCHAR(%1)").arg(field.size > 0 ? field.size : MaxTextSize);
-    case FieldType::Binary: return QStringLiteral("BLOB");
-    case FieldType::Memo: return nonEmpty + QStringLiteral("LONGTEXT");
-    default: return QStringLiteral("BLOB");
+        case FieldType::YesNo:
+            return QStringLiteral("BOOLEAN");
+        case FieldType::Integer:
+            return QStringLiteral("SMALLINT");
+        case FieldType::Long:
+            return QStringLiteral("INTEGER");
+        case FieldType::Single:
+            return QStringLiteral("REAL");
+        case FieldType::DateTime:
+            return QStringLiteral("DATETIME");
+        case FieldType::Text:
+            return nonEmpty + QStringLiteral("VARCHAR(%1)").arg(field.size > 0 ? field.size : MaxTextSize);
+        case FieldType::Binary:
+            return QStringLiteral("BLOB");
+        case FieldType::Memo:
+            return nonEmpty + QStringLiteral("LONGTEXT");
+        default:
+            return QStringLiteral("BLOB");
     }
 }
 
@@ -92,8 +106,7 @@ FieldDef fieldFromDeclaredType(const QString& name, const QString& declaredType)
         return f;
     } else if (has("DATE") || has("TIME")) {
         f.type = FieldType::DateTime;
-    } else if (has("REAL") || has("FLOA") || has("DOUB") || has("NUMERIC") || has("DECIMAL") ||
-               has("SINGLE")) {
+    } else if (has("REAL") || has("FLOA") || has("DOUB") || has("NUMERIC") || has("DECIMAL") || has("SINGLE")) {
         f.type = FieldType::Single;
     } else {
         // BLOB, BINARY, IMAGE, or a column declared without a type.

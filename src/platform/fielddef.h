@@ -9,13 +9,13 @@ namespace tallimar {
 // Column type codes the program stores, compares and branches on.
 namespace FieldType {
 constexpr int YesNo = 1;
-constexpr int Integer = 3;     // 16-bit
-constexpr int Long = 4;        // 32-bit
-constexpr int Single = 6;      // single-precision float
+constexpr int Integer = 3;  // 16-bit
+constexpr int Long = 4;     // 32-bit
+constexpr int Single = 6;   // single-precision float
 constexpr int DateTime = 8;
-constexpr int Text = 10;       // text of a given maximum length
-constexpr int Binary = 11;     // byte data of any length (pictures)
-constexpr int Memo = 12;       // long text
+constexpr int Text = 10;    // text of a given maximum length
+constexpr int Binary = 11;  // byte data of any length (pictures)
+constexpr int Memo = 12;    // long text
 }  // namespace FieldType
 
 // Largest text column the engine offers; a text column read from a file made

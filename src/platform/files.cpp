@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
-#include "platform/services.h"
 #include "platform/engineerror.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,10 +9,10 @@
 #include <QHash>
 #include <QThread>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace tallimar {
 
@@ -67,9 +67,7 @@ bool lockWholeFile(int fd, short type) {
 
 }  // namespace
 
-QString LockFile::lockPathFor(const QString& projectPath) {
-    return projectPath + QStringLiteral(".lck");
-}
+QString LockFile::lockPathFor(const QString& projectPath) { return projectPath + QStringLiteral(".lck"); }
 
 std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
     const QString key = registryKey(projectPath);

@@ -79,13 +79,20 @@ const QList<QStringList>& typeGroups() {
 
 QString typeName(const QString& type) {
     static const QHash<QString, QString> names{
-        {QStringLiteral("gif"), QStringLiteral("Compuserve")}, {QStringLiteral("jpg"), QStringLiteral("JPEG")},
-        {QStringLiteral("tif"), QStringLiteral("TIFF")},       {QStringLiteral("bmp"), QStringLiteral("Windows")},
-        {QStringLiteral("png"), QStringLiteral("PNG")},        {QStringLiteral("svg"), QStringLiteral("SVG")},
-        {QStringLiteral("tga"), QStringLiteral("Targa")},      {QStringLiteral("webp"), QStringLiteral("WebP")},
-        {QStringLiteral("ico"), QStringLiteral("Icon")},       {QStringLiteral("cur"), QStringLiteral("Cursor")},
-        {QStringLiteral("icns"), QStringLiteral("Apple Icon")}, {QStringLiteral("xbm"), QStringLiteral("X Bitmap")},
-        {QStringLiteral("xpm"), QStringLiteral("X Pixmap")},   {QStringLiteral("wbmp"), QStringLiteral("Wireless Bitmap")},
+        {QStringLiteral("gif"), QStringLiteral("Compuserve")},
+        {QStringLiteral("jpg"), QStringLiteral("JPEG")},
+        {QStringLiteral("tif"), QStringLiteral("TIFF")},
+        {QStringLiteral("bmp"), QStringLiteral("Windows")},
+        {QStringLiteral("png"), QStringLiteral("PNG")},
+        {QStringLiteral("svg"), QStringLiteral("SVG")},
+        {QStringLiteral("tga"), QStringLiteral("Targa")},
+        {QStringLiteral("webp"), QStringLiteral("WebP")},
+        {QStringLiteral("ico"), QStringLiteral("Icon")},
+        {QStringLiteral("cur"), QStringLiteral("Cursor")},
+        {QStringLiteral("icns"), QStringLiteral("Apple Icon")},
+        {QStringLiteral("xbm"), QStringLiteral("X Bitmap")},
+        {QStringLiteral("xpm"), QStringLiteral("X Pixmap")},
+        {QStringLiteral("wbmp"), QStringLiteral("Wireless Bitmap")},
     };
     return names.value(type, type.toUpper());
 }
@@ -131,8 +138,8 @@ std::vector<PictureFileFilter> pictureFileFilters(const QStringList& firstTypes)
             }
         }
         if (patterns.isEmpty()) patterns << QStringLiteral("*.") + type;
-        filters.push_back({typeName(type) + QStringLiteral("(*.") + type + QStringLiteral(")"),
-                           patterns.join(QLatin1Char(';'))});
+        filters.push_back(
+            {typeName(type) + QStringLiteral("(*.") + type + QStringLiteral(")"), patterns.join(QLatin1Char(';'))});
     }
     return filters;
 }

@@ -16,10 +16,15 @@ namespace {
 
 constexpr int BlockSize = 256;
 
-EngineError noCurrentRecord() { return EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); }
-EngineError recordDeleted() { return EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted.")); }
+EngineError noCurrentRecord() {
+    return EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
+}
+EngineError recordDeleted() {
+    return EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+}
 EngineError notEditing() {
-    return EngineError(EngineErrorCode::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    return EngineError(EngineErrorCode::UpdateWithoutEdit,
+                       QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
 }
 
 }  // namespace
@@ -41,7 +46,8 @@ Recordset::Recordset(std::shared_ptr<Database> db, const QString& table) : db_(s
     tableClaimHeld_ = true;
     try {
         loadFields();
-        SqliteStatement keys(db_->handle(), QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
+        SqliteStatement keys(db_->handle(),
+                             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
         keys.setBusyError(EngineErrorCode::TableLocked,
                           QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
         while (keys.step()) rowids_.push_back(keys.columnInt(0));
@@ -239,8 +245,9 @@ int Recordset::scanColumns(const std::vector<int>& columns, const std::function<
         statementColumns.push_back(statementColumnOf[size_t(column)]);
     }
     if (rowids_.empty()) return 0;
-    SqliteStatement statement(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                                                 .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+    SqliteStatement statement(db_->handle(),
+                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                  .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bind(1, rowids_.front());
@@ -259,8 +266,7 @@ int Recordset::scanColumns(const std::vector<int>& columns, const std::function<
     return int(rowids_.size() - visited);
 }
 
-void Recordset::loadBlockRowByRow(int position, int end,
-                                  const std::function<void(int, const SqliteStatement&)>& keep) {
+void Recordset::loadBlockRowByRow(int position, int end, const std::function<void(int, const SqliteStatement&)>& keep) {
     QStringList columns{QStringLiteral("rowid")};
     for (size_t i = 0; i < fields_.size(); ++i) {
         columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
@@ -305,8 +311,9 @@ QVariant Recordset::storedValue(int index) {
 }
 
 QVariant Recordset::readColumn(int index) {
-    SqliteStatement statement(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                 .arg(quoteIdentifier(fields_[size_t(index)].name), quoteIdentifier(table_)));
+    SqliteStatement statement(db_->handle(),
+                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                  .arg(quoteIdentifier(fields_[size_t(index)].name), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bind(1, rowids_[size_t(position_)]);
@@ -319,7 +326,8 @@ std::vector<QVariant> Recordset::readRowFresh(qint64 rowid) {
     for (const FieldDef& f : fields_) columns << quoteIdentifier(f.name);
     SqliteStatement statement(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                  .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
-    statement.setBusyError(EngineErrorCode::RecordLocked, QStringLiteral("Could not update; currently locked by another user."));
+    statement.setBusyError(EngineErrorCode::RecordLocked,
+                           QStringLiteral("Could not update; currently locked by another user."));
     statement.bind(1, rowid);
     if (!statement.step()) throw recordDeleted();
     std::vector<QVariant> row(fields_.size());
@@ -406,9 +414,7 @@ void Recordset::setBookmark(qint64 bookmark) {
 
 void Recordset::findFirst(const QString& criteria) { find(criteria, 0); }
 
-void Recordset::findNext(const QString& criteria) {
-    find(criteria, currentDeleted_ ? position_ : position_ + 1);
-}
+void Recordset::findNext(const QString& criteria) { find(criteria, currentDeleted_ ? position_ : position_ + 1); }
 
 void Recordset::find(const QString& criteria, int startPosition) {
     checkSchema();
@@ -419,9 +425,8 @@ void Recordset::find(const QString& criteria, int startPosition) {
         // A single find is answered by the file; from the second find on the
         // same column the record set builds its own index, since such finds
         // come in loops over every staff member.
-        const bool indexed = compiled.equalityField >= 0 &&
-                             (equalityIndexes_.contains(compiled.equalityField) ||
-                              ++equalityFinds_[compiled.equalityField] > 1);
+        const bool indexed = compiled.equalityField >= 0 && (equalityIndexes_.contains(compiled.equalityField) ||
+                                                             ++equalityFinds_[compiled.equalityField] > 1);
         found = indexed ? findByEquality(compiled, std::max(startPosition, 0))
                         : findBySql(compiled, std::max(startPosition, 0));
     }
@@ -437,8 +442,9 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
         slot = std::make_shared<EqualityIndex>();
         SqliteStatement statement(db_->handle(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                                      .arg(quoteIdentifier(f.name), quoteIdentifier(table_)));
-        statement.setBusyError(EngineErrorCode::TableLocked,
-                               QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
+        statement.setBusyError(
+            EngineErrorCode::TableLocked,
+            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
         while (statement.step()) {
             const QString key = equalityKey(f.type, fromStoredValue(f, statement.column(1)));
             if (!key.isNull()) slot->rowids[key].push_back(statement.columnInt(0));
@@ -457,8 +463,9 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
 }
 
 std::optional<int> Recordset::findBySql(const CompiledCriteria& compiled, int startPosition) {
-    SqliteStatement statement(db_->handle(), QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND rowid >= ? ORDER BY rowid")
-                                                 .arg(quoteIdentifier(table_), compiled.sqlCondition));
+    SqliteStatement statement(db_->handle(),
+                              QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND rowid >= ? ORDER BY rowid")
+                                  .arg(quoteIdentifier(table_), compiled.sqlCondition));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bindAll(compiled.parameters);
@@ -501,7 +508,8 @@ void Recordset::edit() {
     requireCurrent();
     const qint64 rowid = rowids_[size_t(position_)];
     if (!db_->locks().acquire(LockFile::rowOffset(table_, rowid), LockFile::Mode::Exclusive, db_->lockTimeout())) {
-        throw EngineError(EngineErrorCode::RecordLocked, QStringLiteral("Could not update; currently locked by another user."));
+        throw EngineError(EngineErrorCode::RecordLocked,
+                          QStringLiteral("Could not update; currently locked by another user."));
     }
     claimedRowid_ = rowid;
     claimHeld_ = true;
@@ -535,8 +543,9 @@ void Recordset::update() {
         if (!columns.isEmpty()) {
             QStringList assignments;
             for (const QString& c : columns) assignments << c + QStringLiteral(" = ?");
-            SqliteStatement statement(handle, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                  .arg(quoteIdentifier(table_), assignments.join(QStringLiteral(", "))));
+            SqliteStatement statement(handle,
+                                      QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                          .arg(quoteIdentifier(table_), assignments.join(QStringLiteral(", "))));
             statement.setBusyError(EngineErrorCode::RecordLocked,
                                    QStringLiteral("Could not update; currently locked by another user."));
             statement.bindAll(values);
@@ -556,8 +565,9 @@ void Recordset::update() {
         } else {
             QStringList marks;
             for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdentifier(table_), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            sql =
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoteIdentifier(table_), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         SqliteStatement statement(handle, sql);
         statement.setBusyError(EngineErrorCode::RecordLocked,
@@ -588,10 +598,12 @@ void Recordset::deleteRecord() {
     const qint64 rowid = rowids_[size_t(position_)];
     const quint64 offset = LockFile::rowOffset(table_, rowid);
     if (!db_->locks().acquire(offset, LockFile::Mode::Exclusive, db_->lockTimeout())) {
-        throw EngineError(EngineErrorCode::RecordLocked, QStringLiteral("Could not delete; currently locked by another user."));
+        throw EngineError(EngineErrorCode::RecordLocked,
+                          QStringLiteral("Could not delete; currently locked by another user."));
     }
     try {
-        SqliteStatement statement(db_->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+        SqliteStatement statement(db_->handle(),
+                                  QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
         statement.setBusyError(EngineErrorCode::RecordLocked,
                                QStringLiteral("Could not delete; currently locked by another user."));
         statement.bind(1, rowid);

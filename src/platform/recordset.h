@@ -135,10 +135,10 @@ private:
     std::shared_ptr<Database> db_;
     QString table_;
     std::vector<FieldDef> fields_;
-    std::vector<bool> deferred_;           // byte data and memo: read on demand
+    std::vector<bool> deferred_;  // byte data and memo: read on demand
     std::vector<qint64> rowids_;
-    int position_ = 0;                     // rowids_.size() is EOF, -1 is BOF
-    bool currentDeleted_ = false;          // the current record was deleted; position_ is the next
+    int position_ = 0;             // rowids_.size() is EOF, -1 is BOF
+    bool currentDeleted_ = false;  // the current record was deleted; position_ is the next
     int generation_ = 0;
     std::unique_ptr<SqliteStatement> blockStatement_;
 
@@ -152,9 +152,9 @@ private:
     std::vector<RowState> blockPresent_;
 
     EditMode editMode_ = EditMode::None;
-    std::vector<QVariant> editValues_;     // the program's values while editing
-    std::vector<QVariant> editStored_;     // the same, in the form the file keeps
-    std::vector<QVariant> editOriginal_;   // the record as read when editing began
+    std::vector<QVariant> editValues_;    // the program's values while editing
+    std::vector<QVariant> editStored_;    // the same, in the form the file keeps
+    std::vector<QVariant> editOriginal_;  // the record as read when editing began
     std::vector<bool> editChanged_;
     qint64 editRowid_ = 0;
     qint64 claimedRowid_ = 0;

@@ -43,8 +43,7 @@ public:
     QString value(const QString& application, const QString& section, const QString& key,
                   const QString& defaultValue = {}) const;
     // Writes at once, so a value survives a program that is killed later.
-    void setValue(const QString& application, const QString& section, const QString& key,
-                  const QString& value);
+    void setValue(const QString& application, const QString& section, const QString& key, const QString& value);
     void sync();
 
     // True when the store's file could not be read as a settings file, for any

@@ -17,9 +17,7 @@ QString shortestNumberText(double value) {
     return QString::number(value, 'g', 7 + (std::fabs(value) >= 1e7 ? 8 : 0));
 }
 
-QString storedDateText(const QDateTime& when) {
-    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
+QString storedDateText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 QDateTime parseDateText(const QString& input) {
     const QString text = input.trimmed();
@@ -66,8 +64,8 @@ int storedWholeNumber(int type, double value) {
 double numberOf(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool) return value.toBool() ? -1 : 0;
     bool ok = false;
-    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
-                                                          : value.toDouble(&ok);
+    const double d =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
     if (!ok || !std::isfinite(d)) conversionError();
     return d;
 }
@@ -76,126 +74,129 @@ double numberOf(const QVariant& value) {
 
 QVariant typedFieldValue(const FieldDef& column, const QString& text) {
     switch (column.type) {
-    case FieldType::Text:
-    case FieldType::Memo:
-        if (text.isEmpty()) return column.allowZeroLength ? QVariant(QString(QLatin1String(""))) : QVariant();
-        return text;
-    case FieldType::Single:
-    case FieldType::Integer:
-    case FieldType::Long: {
-        if (text.trimmed().isEmpty()) return {};
-        const std::optional<double> number = readTypedNumber(text);
-        if (!number) conversionError();
-        return *number;
-    }
-    case FieldType::DateTime: {
-        if (text.trimmed().isEmpty()) return {};
-        const QDateTime when = readTypedDate(text);
-        if (!when.isValid()) conversionError();
-        return when;
-    }
-    default:
-        if (text.isEmpty()) return {};
-        return text;
+        case FieldType::Text:
+        case FieldType::Memo:
+            if (text.isEmpty()) return column.allowZeroLength ? QVariant(QString(QLatin1String(""))) : QVariant();
+            return text;
+        case FieldType::Single:
+        case FieldType::Integer:
+        case FieldType::Long: {
+            if (text.trimmed().isEmpty()) return {};
+            const std::optional<double> number = readTypedNumber(text);
+            if (!number) conversionError();
+            return *number;
+        }
+        case FieldType::DateTime: {
+            if (text.trimmed().isEmpty()) return {};
+            const QDateTime when = readTypedDate(text);
+            if (!when.isValid()) conversionError();
+            return when;
+        }
+        default:
+            if (text.isEmpty()) return {};
+            return text;
     }
 }
 
 QVariant toStoredValue(const FieldDef& field, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();
     switch (field.type) {
-    case FieldType::YesNo: {
-        if (value.typeId() == QMetaType::QString) {
-            const QString t = value.toString().trimmed();
-            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-                t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
-                t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
-                return 1;
-            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
-                t.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 ||
-                t.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
-                return 0;
+        case FieldType::YesNo: {
+            if (value.typeId() == QMetaType::QString) {
+                const QString t = value.toString().trimmed();
+                if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                    t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
+                    t.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
+                    return 1;
+                if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
+                    t.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 ||
+                    t.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+                    return 0;
+            }
+            return numberOf(value) != 0 ? 1 : 0;
         }
-        return numberOf(value) != 0 ? 1 : 0;
-    }
-    case FieldType::Integer:
-    case FieldType::Long: {
-        // Whole numbers round halves to the even neighbour.
-        const double rounded = std::nearbyint(numberOf(value));
-        const double low = field.type == FieldType::Integer ? -32768.0 : double(std::numeric_limits<qint32>::min());
-        const double high = field.type == FieldType::Integer ? 32767.0 : double(std::numeric_limits<qint32>::max());
-        if (rounded < low || rounded > high) overflowError();
-        return qint64(rounded);
-    }
-    case FieldType::Single: {
-        const double d = numberOf(value);
-        if (std::fabs(d) > double(std::numeric_limits<float>::max())) overflowError();
-        return double(float(d));
-    }
-    case FieldType::DateTime: {
-        QDateTime when;
-        if (value.typeId() == QMetaType::QDateTime) {
-            when = value.toDateTime();
-        } else if (value.typeId() == QMetaType::QDate) {
-            when = QDateTime(value.toDate(), QTime(0, 0));
-        } else {
-            when = parseDateText(value.toString());
+        case FieldType::Integer:
+        case FieldType::Long: {
+            // Whole numbers round halves to the even neighbour.
+            const double rounded = std::nearbyint(numberOf(value));
+            const double low = field.type == FieldType::Integer ? -32768.0 : double(std::numeric_limits<qint32>::min());
+            const double high = field.type == FieldType::Integer ? 32767.0 : double(std::numeric_limits<qint32>::max());
+            if (rounded < low || rounded > high) overflowError();
+            return qint64(rounded);
         }
-        if (!when.isValid()) conversionError();
-        return storedDateText(when);
-    }
-    case FieldType::Text:
-    case FieldType::Memo: {
-        const QString text = value.typeId() == QMetaType::Double ? shortestNumberText(value.toDouble())
-                             : value.typeId() == QMetaType::Bool ? (value.toBool() ? QStringLiteral("True")
-                                                                                   : QStringLiteral("False"))
-                                                                 : value.toString();
-        if (text.isEmpty() && !field.allowZeroLength) {
-            throw EngineError(EngineErrorCode::ZeroLengthString,
-                              QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field.name));
+        case FieldType::Single: {
+            const double d = numberOf(value);
+            if (std::fabs(d) > double(std::numeric_limits<float>::max())) overflowError();
+            return double(float(d));
         }
-        if (field.type == FieldType::Text && field.size > 0 && text.size() > field.size) {
-            throw EngineError(EngineErrorCode::TooSmallForData,
-                              QStringLiteral("The field is too small to accept the amount of data you attempted "
-                                             "to add. Try inserting or pasting less data."));
+        case FieldType::DateTime: {
+            QDateTime when;
+            if (value.typeId() == QMetaType::QDateTime) {
+                when = value.toDateTime();
+            } else if (value.typeId() == QMetaType::QDate) {
+                when = QDateTime(value.toDate(), QTime(0, 0));
+            } else {
+                when = parseDateText(value.toString());
+            }
+            if (!when.isValid()) conversionError();
+            return storedDateText(when);
         }
-        return text;
-    }
-    case FieldType::Binary:
-        if (value.typeId() == QMetaType::QByteArray) return value;
-        return value.toString().toUtf8();
-    default:
-        return value;
+        case FieldType::Text:
+        case FieldType::Memo: {
+            const QString text = value.typeId() == QMetaType::Double ? shortestNumberText(value.toDouble())
+                                 : value.typeId() == QMetaType::Bool
+                                     ? (value.toBool() ? QStringLiteral("True") : QStringLiteral("False"))
+                                     : value.toString();
+            if (text.isEmpty() && !field.allowZeroLength) {
+                throw EngineError(EngineErrorCode::ZeroLengthString,
+                                  QStringLiteral("Field '%1' cannot be a zero-length string.").arg(field.name));
+            }
+            if (field.type == FieldType::Text && field.size > 0 && text.size() > field.size) {
+                throw EngineError(EngineErrorCode::TooSmallForData,
+                                  QStringLiteral("The field is too small to accept the amount of data you attempted "
+                                                 "to add. Try inserting or pasting less data."));
+            }
+            return text;
+        }
+        case FieldType::Binary:
+            if (value.typeId() == QMetaType::QByteArray) return value;
+            return value.toString().toUtf8();
+        default:
+            return value;
     }
 }
 
 QVariant fromStoredValue(const FieldDef& field, const QVariant& stored) {
     if (!stored.isValid() || stored.isNull()) return QVariant();
     switch (field.type) {
-    case FieldType::YesNo: {
-        if (stored.typeId() == QMetaType::QString) {
-            const QString t = stored.toString().trimmed();
-            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+        case FieldType::YesNo: {
+            if (stored.typeId() == QMetaType::QString) {
+                const QString t = stored.toString().trimmed();
+                if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+                if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+            }
+            return stored.toDouble() != 0;
         }
-        return stored.toDouble() != 0;
-    }
-    case FieldType::Integer:
-    case FieldType::Long: return storedWholeNumber(field.type, stored.toDouble());
-    case FieldType::Single: return stored.toDouble();
-    case FieldType::DateTime: {
-        if (stored.typeId() == QMetaType::QString) {
-            const QDateTime when = parseDateText(stored.toString());
-            return when.isValid() ? QVariant(when) : QVariant();
+        case FieldType::Integer:
+        case FieldType::Long:
+            return storedWholeNumber(field.type, stored.toDouble());
+        case FieldType::Single:
+            return stored.toDouble();
+        case FieldType::DateTime: {
+            if (stored.typeId() == QMetaType::QString) {
+                const QDateTime when = parseDateText(stored.toString());
+                return when.isValid() ? QVariant(when) : QVariant();
+            }
+            return QVariant();
         }
-        return QVariant();
-    }
-    case FieldType::Text:
-    case FieldType::Memo:
-        if (stored.typeId() == QMetaType::Double) return shortestNumberText(stored.toDouble());
-        return stored.toString();
-    case FieldType::Binary:
-        return stored.typeId() == QMetaType::QByteArray ? stored : QVariant(stored.toString().toUtf8());
-    default: return stored;
+        case FieldType::Text:
+        case FieldType::Memo:
+            if (stored.typeId() == QMetaType::Double) return shortestNumberText(stored.toDouble());
+            return stored.toString();
+        case FieldType::Binary:
+            return stored.typeId() == QMetaType::QByteArray ? stored : QVariant(stored.toString().toUtf8());
+        default:
+            return stored;
     }
 }
 

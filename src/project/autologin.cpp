@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QFile>
 
-#include <array>
-#include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <optional>
 
 namespace tallimar {
 
@@ -89,8 +89,8 @@ void makeKey(const QString& folder, const QString& path, Key& key) {
     QByteArray temporary = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(temporary.data());  // made readable by this user only
     if (fd < 0) keyError(folder);
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, key.data(), key.size()) &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, key.data(), key.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
         ::unlink(temporary.constData());
@@ -131,9 +131,9 @@ QByteArray message(const QString& loginName, const QVariant& storedPassword) {
 std::optional<Mac> macOf(const QString& value) {
     if (!value.startsWith(QLatin1String(ValuePrefix))) return std::nullopt;
     const QByteArray encoded = value.mid(qsizetype(sizeof(ValuePrefix) - 1)).toLatin1();
-    const QByteArray bytes = QByteArray::fromBase64(encoded, QByteArray::Base64UrlEncoding |
-                                                                 QByteArray::OmitTrailingEquals |
-                                                                 QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray bytes =
+        QByteArray::fromBase64(encoded, QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals |
+                                            QByteArray::AbortOnBase64DecodingErrors);
     Mac mac{};
     if (bytes.size() != qsizetype(mac.size())) return std::nullopt;
     std::copy(bytes.begin(), bytes.end(), mac.begin());

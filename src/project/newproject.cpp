@@ -98,19 +98,19 @@ void createBasicProjectFile(const QString& path) {
     Database::create(path)->close();
 
     auto db = Database::open(path);
-    db->createTable({staffTableName(),
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true),
-                      FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true),
-                      FieldDef::text(QStringLiteral("Floor"), 50, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable({QStringLiteral("Tab Defs"),
-                     {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-    db->createTable({QStringLiteral("Floorplans"),
-                     {FieldDef::text(QStringLiteral("Floor Name"), 50),
-                      FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    db->createTable(
+        {staffTableName(),
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+          FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+          FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+          FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+          FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db->createTable(
+        {QStringLiteral("Tab Defs"),
+         {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+    db->createTable(
+        {QStringLiteral("Floorplans"),
+         {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
     db->close();
 }
 
@@ -140,7 +140,8 @@ void copyTemplateFile(const QString& templatePath, const QString& path, const st
     if (!QFileInfo(path).absoluteDir().exists()) {
         throw EngineError(FileErrorCode::PathNotFound, QStringLiteral("Path not found"));
     }
-    if (QFileInfo(path).isDir()) throw EngineError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    if (QFileInfo(path).isDir())
+        throw EngineError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
 
     const QString partial = partialCopyPath(path);
     if (!QFile::copy(templatePath, partial)) {

@@ -65,6 +65,7 @@ QString templateFilePath(const QString& folder, const QString& entry);
 // fails leaves an existing file at path untouched. beforeReplace runs once
 // the copy is complete and just before the old file is replaced; the open
 // project is closed there when path is its file.
-void copyTemplateFile(const QString& templatePath, const QString& path, const std::function<void()>& beforeReplace = {});
+void copyTemplateFile(const QString& templatePath, const QString& path,
+                      const std::function<void()>& beforeReplace = {});
 
 }  // namespace tallimar

@@ -27,7 +27,8 @@ HashLimits& hashLimits() {
 void requireSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) {
-        throw EngineError(ProgramErrorCode::Internal, QStringLiteral("The password digest library could not be started."));
+        throw EngineError(ProgramErrorCode::Internal,
+                          QStringLiteral("The password digest library could not be started."));
     }
 }
 

@@ -27,11 +27,11 @@ constexpr int LongestDigest = int(crypto_pwhash_argon2id_STRBYTES) - 1;
 }  // namespace
 
 const QStringList& permissionFlagNames() {
-    static const QStringList names{
-        QStringLiteral("AddUsers"),     QStringLiteral("RemoveUsers"),  QStringLiteral("AddFloors"),
-        QStringLiteral("RemoveFloors"), QStringLiteral("Relocate"),     QStringLiteral("ModifyInfo"),
-        QStringLiteral("ModifyFields"), QStringLiteral("EditFloors"),   QStringLiteral("ChangeOptions"),
-        QStringLiteral("ModifyReports")};
+    static const QStringList names{QStringLiteral("AddUsers"),      QStringLiteral("RemoveUsers"),
+                                   QStringLiteral("AddFloors"),     QStringLiteral("RemoveFloors"),
+                                   QStringLiteral("Relocate"),      QStringLiteral("ModifyInfo"),
+                                   QStringLiteral("ModifyFields"),  QStringLiteral("EditFloors"),
+                                   QStringLiteral("ChangeOptions"), QStringLiteral("ModifyReports")};
     return names;
 }
 

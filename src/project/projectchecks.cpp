@@ -50,19 +50,19 @@ bool checkRequiredFields(const QString& path) {
         db->close();
     } catch (const EngineError& e) {
         switch (e.number()) {
-        case EngineErrorCode::EngineCannotStart:
-            throw engineCannotStartEnding(e);
-        case EngineErrorCode::CannotOpenFile:
-        case EngineErrorCode::UnrecognizedFormat:
-        case EngineErrorCode::Damaged:
-        case EngineErrorCode::FileInUse:
-        case EngineErrorCode::ProjectBusy:
-            showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
-                        MessageIcon::Critical);
-            return false;
-        default:
-            showStandardError(QStringLiteral("VerifyFields_ERR: "), e);
-            return false;
+            case EngineErrorCode::EngineCannotStart:
+                throw engineCannotStartEnding(e);
+            case EngineErrorCode::CannotOpenFile:
+            case EngineErrorCode::UnrecognizedFormat:
+            case EngineErrorCode::Damaged:
+            case EngineErrorCode::FileInUse:
+            case EngineErrorCode::ProjectBusy:
+                showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
+                            MessageIcon::Critical);
+                return false;
+            default:
+                showStandardError(QStringLiteral("VerifyFields_ERR: "), e);
+                return false;
         }
     } catch (...) {
         showStandardError(QStringLiteral("VerifyFields_ERR: "), std::current_exception());
@@ -99,8 +99,8 @@ std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, co
     for (const FieldDef& column : columns) {
         if (column.name.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
         const int type = column.type;
-        const bool displayable = type == FieldType::Text || type == FieldType::DateTime ||
-                                 type == FieldType::Binary || type == FieldType::Single;
+        const bool displayable = type == FieldType::Text || type == FieldType::DateTime || type == FieldType::Binary ||
+                                 type == FieldType::Single;
         if (!displayable) return std::nullopt;
         return type;
     }
@@ -150,11 +150,12 @@ void SetUserInfoTabs() {
 
 void CreateFieldDefsTable(const QString& tableName) {
     // Each failing step is reported and the next one still runs.
-    TableDef table{tableName,
-                   {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
-                    FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
-                    FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
-                    FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
+    TableDef table{
+        tableName,
+        {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+         FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+         FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+         FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
     try {
         if (!state().ProjectDb) throw objectInvalidError();
         state().ProjectDb->createTable(table);

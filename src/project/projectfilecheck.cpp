@@ -24,31 +24,32 @@ Classified classify(const QVariant& stored) {
     if (!stored.isValid() || stored.isNull()) return {NumberKind::None};
     qint64 number = 0;
     switch (stored.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        number = stored.toLongLong();
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = stored.toDouble();
-        if (!std::isfinite(d) || d != std::floor(d)) return {NumberKind::NotWhole};
-        if (d < 1) return {NumberKind::BelowOne};
-        if (d > MaxLoadIndex) return {NumberKind::AboveMaximum};
-        number = qint64(d);
-        break;
-    }
-    case QMetaType::QString: {
-        // A file made by another tool may keep the number as its digits.
-        bool ok = false;
-        number = stored.toString().trimmed().toLongLong(&ok);
-        if (!ok) return {NumberKind::NotWhole};
-        break;
-    }
-    default: return {NumberKind::NotWhole};
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            number = stored.toLongLong();
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = stored.toDouble();
+            if (!std::isfinite(d) || d != std::floor(d)) return {NumberKind::NotWhole};
+            if (d < 1) return {NumberKind::BelowOne};
+            if (d > MaxLoadIndex) return {NumberKind::AboveMaximum};
+            number = qint64(d);
+            break;
+        }
+        case QMetaType::QString: {
+            // A file made by another tool may keep the number as its digits.
+            bool ok = false;
+            number = stored.toString().trimmed().toLongLong(&ok);
+            if (!ok) return {NumberKind::NotWhole};
+            break;
+        }
+        default:
+            return {NumberKind::NotWhole};
     }
     if (number < 1) return {NumberKind::BelowOne};
     if (number > MaxLoadIndex) return {NumberKind::AboveMaximum};
@@ -66,11 +67,20 @@ StaffTally::StaffTally() : used_(size_t(MaxLoadIndex) + 1, false) {}
 std::optional<int> StaffTally::take(const QVariant& storedValue) {
     const Classified c = classify(storedValue);
     switch (c.kind) {
-    case NumberKind::None: ++findings_.noNumber; return std::nullopt;
-    case NumberKind::NotWhole: ++findings_.notWholeNumber; return std::nullopt;
-    case NumberKind::BelowOne: ++findings_.belowOne; return std::nullopt;
-    case NumberKind::AboveMaximum: ++findings_.aboveMaximum; return std::nullopt;
-    case NumberKind::Usable: break;
+        case NumberKind::None:
+            ++findings_.noNumber;
+            return std::nullopt;
+        case NumberKind::NotWhole:
+            ++findings_.notWholeNumber;
+            return std::nullopt;
+        case NumberKind::BelowOne:
+            ++findings_.belowOne;
+            return std::nullopt;
+        case NumberKind::AboveMaximum:
+            ++findings_.aboveMaximum;
+            return std::nullopt;
+        case NumberKind::Usable:
+            break;
     }
     if (used_[size_t(c.value)]) {
         ++findings_.repeated;
@@ -89,7 +99,8 @@ std::optional<int> usableLoadIndex(const QVariant& storedValue) {
 
 StaffFindings readStaffFindings(Database& db) {
     auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Table);
-    const int loadIndexColumn = staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
+    const int loadIndexColumn =
+        staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
     StaffTally tally;
     for (; !staff->eof(); staff->moveNext()) {
         try {
@@ -110,8 +121,9 @@ StaffFindings readStaffFindings(Database& db) {
 bool fileIsDamaged(Database& db, const QString& table) {
     try {
         const QString stored = table.isEmpty() ? QString() : db.storedTableName(table);
-        SqliteStatement check(db.handle(), stored.isEmpty() ? QStringLiteral("PRAGMA quick_check(1)")
-                                                            : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
+        SqliteStatement check(db.handle(), stored.isEmpty()
+                                               ? QStringLiteral("PRAGMA quick_check(1)")
+                                               : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
         return !check.step() || check.column(0).toString() != QLatin1String("ok");
     } catch (const EngineError& e) {
         return isDamageError(e);
@@ -153,8 +165,9 @@ QString staffFindingsMessage(const StaffFindings& f) {
 }
 
 QString staffTableUnreadableMessage() {
-    return QStringLiteral("The staff members of this project cannot be read: the project file is damaged.\n\nWork on a "
-                          "copy of the file, or restore the file from a backup.");
+    return QStringLiteral(
+        "The staff members of this project cannot be read: the project file is damaged.\n\nWork on a "
+        "copy of the file, or restore the file from a backup.");
 }
 
 ProjectFileCheck checkProjectFile(Database& db) {
@@ -199,7 +212,8 @@ QString ProjectFileCheck::text() const {
                                                       {staff.aboveMaximum, "above 32000"},
                                                       {staff.repeated, "the number of another member"}};
         for (const auto& [count, reason] : counts) {
-            if (count > 0) lines << QStringLiteral("  ") + QLatin1String(reason) + QStringLiteral(":") + numberText(count);
+            if (count > 0)
+                lines << QStringLiteral("  ") + QLatin1String(reason) + QStringLiteral(":") + numberText(count);
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -13,15 +13,15 @@ class Database;
 
 // What reading the staff table found that keeps members out of the list.
 struct StaffFindings {
-    int listed = 0;          // members with a usable number, read whole
-    int unreadable = 0;      // staff rows that could not be read
-    int otherUnreadable = 0; // rows of other tables read with them that could not be read
+    int listed = 0;           // members with a usable number, read whole
+    int unreadable = 0;       // staff rows that could not be read
+    int otherUnreadable = 0;  // rows of other tables read with them that could not be read
     // Members whose LoadIndex is unusable, by reason.
     int noNumber = 0;        // null
     int notWholeNumber = 0;  // text, a fraction or bytes
     int belowOne = 0;
-    int aboveMaximum = 0;    // above 32000
-    int repeated = 0;        // the number of a member read before
+    int aboveMaximum = 0;  // above 32000
+    int repeated = 0;      // the number of a member read before
     // Set when the file's own check found it damaged (see fileIsDamaged).
     bool damaged = false;
 
@@ -77,7 +77,7 @@ QString staffTableUnreadableMessage();
 struct ProjectFileCheck {
     QStringList integrityProblems;  // empty when the file's own check passed
     bool staffTableReadable = true;
-    QString staffTableError;        // why not, when it is not
+    QString staffTableError;  // why not, when it is not
     StaffFindings staff;
 
     bool passed() const { return integrityProblems.isEmpty() && staffTableReadable && !staff.anything(); }

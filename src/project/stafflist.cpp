@@ -1,8 +1,8 @@
 #include "project/stafflist.h"
 
 #include "app/programstate.h"
-#include "platform/dates.h"
 #include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/displaytext.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
@@ -54,9 +54,9 @@ struct DisplayFieldReader {
             }
         };
         try {
-            const int passedOver = records->scanColumns({keyColumn, valueColumn}, [&](const Recordset::ScannedRow& row) {
-                keep(row.value(0), [&] { return row.value(1); });
-            });
+            const int passedOver = records->scanColumns(
+                {keyColumn, valueColumn},
+                [&](const Recordset::ScannedRow& row) { keep(row.value(0), [&] { return row.value(1); }); });
             if (passedOver == 0) return;
         } catch (const EngineError&) {
             // Read again below, record by record.
@@ -88,13 +88,18 @@ struct DisplayFieldReader {
 QString defaultValueText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString();
     switch (value.typeId()) {
-    case QMetaType::QDateTime: return defaultDateText(value.toDateTime());
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong: return defaultNumberText(value.toDouble());
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray: return QString();
-    default: return value.toString();
+        case QMetaType::QDateTime:
+            return defaultDateText(value.toDateTime());
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return defaultNumberText(value.toDouble());
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QByteArray:
+            return QString();
+        default:
+            return value.toString();
     }
 }
 
@@ -158,7 +163,9 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
             staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
         DisplayFieldReader first(s.DisplayField1, displayField1Records, *staff, tally);
         DisplayFieldReader second(s.DisplayField2, displayField2Records, *staff, tally);
-        auto orBlank = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString(); };
+        auto orBlank = [](const QVariant& v) {
+            return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString();
+        };
 
         int slot = 0;
         // Lists the member of one row, read through the record set or from a

@@ -149,8 +149,8 @@ bool deleteStaffMember(int loadIndex) {
 bool DuplicateName(const QString& lastName, const QString& firstName, int slot) {
     try {
         auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) + QStringLiteral(" And [LastName] = ") +
-                         quotedCriteriaText(lastName));
+        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) +
+                         QStringLiteral(" And [LastName] = ") + quotedCriteriaText(lastName));
         if (staff->noMatch()) return false;
         return staff->value(LoadIndexColumn).toInt() != loadIndexAtSlot(slot);
     } catch (...) {

@@ -20,10 +20,18 @@ int daysInMonth(int year, int month) {
 CalendarDate stepCalendar(const CalendarDate& date, CalendarStep step) {
     CalendarDate next = date;
     switch (step) {
-    case CalendarStep::YearBack: --next.year; break;
-    case CalendarStep::MonthBack: --next.month; break;
-    case CalendarStep::MonthOn: ++next.month; break;
-    case CalendarStep::YearOn: ++next.year; break;
+        case CalendarStep::YearBack:
+            --next.year;
+            break;
+        case CalendarStep::MonthBack:
+            --next.month;
+            break;
+        case CalendarStep::MonthOn:
+            ++next.month;
+            break;
+        case CalendarStep::YearOn:
+            ++next.year;
+            break;
     }
     if (next.month < 1) {
         next.month = 12;
@@ -32,8 +40,10 @@ CalendarDate stepCalendar(const CalendarDate& date, CalendarStep step) {
         next.month = 1;
         ++next.year;
     }
-    if (next.year < CalendarFirstYear) next.year = CalendarLastYear;
-    else if (next.year > CalendarLastYear) next.year = CalendarFirstYear;
+    if (next.year < CalendarFirstYear)
+        next.year = CalendarLastYear;
+    else if (next.year > CalendarLastYear)
+        next.year = CalendarFirstYear;
     next.day = std::min(next.day, daysInMonth(next.year, next.month));
     return next;
 }
@@ -41,8 +51,10 @@ CalendarDate stepCalendar(const CalendarDate& date, CalendarStep step) {
 CalendarDate moveCalendarDays(const CalendarDate& date, int days) {
     const QDate moved = QDate(date.year, date.month, date.day).addDays(days);
     CalendarDate next{moved.year(), moved.month(), moved.day()};
-    if (next.year < CalendarFirstYear) next.year = CalendarLastYear;
-    else if (next.year > CalendarLastYear) next.year = CalendarFirstYear;
+    if (next.year < CalendarFirstYear)
+        next.year = CalendarLastYear;
+    else if (next.year > CalendarLastYear)
+        next.year = CalendarFirstYear;
     next.day = std::min(next.day, daysInMonth(next.year, next.month));
     return next;
 }
@@ -81,8 +93,6 @@ QString calendarHeading(const CalendarDate& date) {
     return formatDate(QDate(date.year, date.month, date.day), QStringLiteral("ddd, d mmmm yyyy"));
 }
 
-QString pickedDateText(const CalendarDate& date) {
-    return defaultDateText(QDate(date.year, date.month, date.day));
-}
+QString pickedDateText(const CalendarDate& date) { return defaultDateText(QDate(date.year, date.month, date.day)); }
 
 }  // namespace tallimar

@@ -4,25 +4,39 @@ namespace tallimar {
 
 FieldKind fieldKindOf(int columnType) {
     switch (columnType) {
-    case FieldType::Text: return FieldKind::Text;
-    case FieldType::Memo: return FieldKind::Memo;
-    case FieldType::Single: return FieldKind::Number;
-    case FieldType::DateTime: return FieldKind::Date;
-    case FieldType::Binary: return FieldKind::Picture;
-    case FieldType::YesNo: return FieldKind::Checkbox;
-    default: return FieldKind::None;
+        case FieldType::Text:
+            return FieldKind::Text;
+        case FieldType::Memo:
+            return FieldKind::Memo;
+        case FieldType::Single:
+            return FieldKind::Number;
+        case FieldType::DateTime:
+            return FieldKind::Date;
+        case FieldType::Binary:
+            return FieldKind::Picture;
+        case FieldType::YesNo:
+            return FieldKind::Checkbox;
+        default:
+            return FieldKind::None;
     }
 }
 
 int columnTypeOf(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Text: return FieldType::Text;
-    case FieldKind::Memo: return FieldType::Memo;
-    case FieldKind::Number: return FieldType::Single;
-    case FieldKind::Date: return FieldType::DateTime;
-    case FieldKind::Picture: return FieldType::Binary;
-    case FieldKind::Checkbox: return FieldType::YesNo;
-    case FieldKind::None: break;
+        case FieldKind::Text:
+            return FieldType::Text;
+        case FieldKind::Memo:
+            return FieldType::Memo;
+        case FieldKind::Number:
+            return FieldType::Single;
+        case FieldKind::Date:
+            return FieldType::DateTime;
+        case FieldKind::Picture:
+            return FieldType::Binary;
+        case FieldKind::Checkbox:
+            return FieldType::YesNo;
+        case FieldKind::None:
+            break;
     }
     return 0;
 }
@@ -31,13 +45,20 @@ bool isFieldKind(int columnType) { return fieldKindOf(columnType) != FieldKind::
 
 QString newFieldPrefix(int columnType) {
     switch (fieldKindOf(columnType)) {
-    case FieldKind::Text: return QStringLiteral("Text");
-    case FieldKind::Memo: return QStringLiteral("Memo");
-    case FieldKind::Number: return QStringLiteral("Number");
-    case FieldKind::Date: return QStringLiteral("Date");
-    case FieldKind::Picture: return QStringLiteral("Picture");
-    case FieldKind::Checkbox: return QStringLiteral("Checkbox");
-    case FieldKind::None: break;
+        case FieldKind::Text:
+            return QStringLiteral("Text");
+        case FieldKind::Memo:
+            return QStringLiteral("Memo");
+        case FieldKind::Number:
+            return QStringLiteral("Number");
+        case FieldKind::Date:
+            return QStringLiteral("Date");
+        case FieldKind::Picture:
+            return QStringLiteral("Picture");
+        case FieldKind::Checkbox:
+            return QStringLiteral("Checkbox");
+        case FieldKind::None:
+            break;
     }
     return {};
 }
@@ -56,6 +77,8 @@ bool isCoreField(const QString& columnName) {
     return false;
 }
 
-bool isFloorField(const QString& columnName) { return columnName.compare(QLatin1String("Floor"), Qt::CaseInsensitive) == 0; }
+bool isFloorField(const QString& columnName) {
+    return columnName.compare(QLatin1String("Floor"), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace tallimar

@@ -17,20 +17,26 @@ std::optional<int> storedTwips(const QVariant& value) {
     return int(std::nearbyint(std::clamp(number, -32768.0, 32767.0)));
 }
 
-PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width,
-                            const QVariant& height) {
+PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width, const QVariant& height) {
     return {storedTwips(left).value_or(0), storedTwips(top).value_or(0), storedTwips(width), storedTwips(height)};
 }
 
 QSize fieldTemplateSize(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Text: return {2025, 315};
-    case FieldKind::Memo: return {1425, 765};
-    case FieldKind::Number: return {2010, 315};
-    case FieldKind::Date: return {2055, 315};
-    case FieldKind::Checkbox: return {255, 255};
-    case FieldKind::Picture: return {1368, 1428};
-    case FieldKind::None: break;
+        case FieldKind::Text:
+            return {2025, 315};
+        case FieldKind::Memo:
+            return {1425, 765};
+        case FieldKind::Number:
+            return {2010, 315};
+        case FieldKind::Date:
+            return {2055, 315};
+        case FieldKind::Checkbox:
+            return {255, 255};
+        case FieldKind::Picture:
+            return {1368, 1428};
+        case FieldKind::None:
+            break;
     }
     return {};
 }
@@ -111,10 +117,10 @@ std::optional<FormLayout> formLayoutFor(const QSize& formSize) {
     if (formSize.width() < FormLayoutMinimum || formSize.height() < FormLayoutMinimum) return std::nullopt;
     FormLayout layout;
     const QRect strip = TabStripDesignRect;
-    layout.tabStrip = QRect(strip.left(), strip.top(), formSize.width() - strip.left() - 250,
-                            formSize.height() - strip.top() - 525);
-    layout.fieldArea = QRect(FieldAreaDesignRect.topLeft(),
-                             QSize(layout.tabStrip.width() - 200, layout.tabStrip.height() - 425));
+    layout.tabStrip =
+        QRect(strip.left(), strip.top(), formSize.width() - strip.left() - 250, formSize.height() - strip.top() - 525);
+    layout.fieldArea =
+        QRect(FieldAreaDesignRect.topLeft(), QSize(layout.tabStrip.width() - 200, layout.tabStrip.height() - 425));
     layout.designBoxLeft = formSize.width() - DesignBoxDesignRect.width();
     return layout;
 }

@@ -39,8 +39,7 @@ struct PlacementRow {
 // wrote far outside (1e12) stays a place the layout arithmetic can hold.
 std::optional<int> storedTwips(const QVariant& value);
 // A row from its stored Left, Top, Width and height; an empty Left or Top is 0.
-PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width,
-                            const QVariant& height);
+PlacementRow placementRowOf(const QVariant& left, const QVariant& top, const QVariant& width, const QVariant& height);
 
 constexpr QSize CaptionTemplateSize{645, 225};
 constexpr QSize DateButtonSize{330, 315};

@@ -68,30 +68,37 @@ PictureFile PictureFile::read(const QString& path) {
 
 QString PictureFile::problemText() const {
     switch (problem) {
-    case Problem::None: return QString();
-    case Problem::Unreadable:
-        return QStringLiteral("The picture file could not be read. ") + detail;
-    case Problem::NotAPicture: return QStringLiteral("The image format is not supported");
-    case Problem::FileTooLarge:
-        return QStringLiteral("This picture file is too large (%1 MB). Picture files of up to %2 MB can be used; "
-                              "save the picture smaller and choose it again.")
-            .arg(megabytes(fileBytes), QString::number(MaxPictureFileBytes / (1024 * 1024)));
-    case Problem::PictureTooLarge:
-        return QStringLiteral("This picture is too large (%1 by %2 pixels). Pictures of up to %3 pixels a side can be "
-                              "used; save the picture smaller and choose it again.")
-            .arg(pixels.width())
-            .arg(pixels.height())
-            .arg(MaxPictureSide);
+        case Problem::None:
+            return QString();
+        case Problem::Unreadable:
+            return QStringLiteral("The picture file could not be read. ") + detail;
+        case Problem::NotAPicture:
+            return QStringLiteral("The image format is not supported");
+        case Problem::FileTooLarge:
+            return QStringLiteral(
+                       "This picture file is too large (%1 MB). Picture files of up to %2 MB can be used; "
+                       "save the picture smaller and choose it again.")
+                .arg(megabytes(fileBytes), QString::number(MaxPictureFileBytes / (1024 * 1024)));
+        case Problem::PictureTooLarge:
+            return QStringLiteral(
+                       "This picture is too large (%1 by %2 pixels). Pictures of up to %3 pixels a side can be "
+                       "used; save the picture smaller and choose it again.")
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(MaxPictureSide);
     }
     return QString();
 }
 
 QString PictureFile::problemTitle() const {
     switch (problem) {
-    case Problem::NotAPicture: return QStringLiteral("Invalid Image Format");
-    case Problem::FileTooLarge:
-    case Problem::PictureTooLarge: return QStringLiteral("Picture Too Large");
-    default: return QString();
+        case Problem::NotAPicture:
+            return QStringLiteral("Invalid Image Format");
+        case Problem::FileTooLarge:
+        case Problem::PictureTooLarge:
+            return QStringLiteral("Picture Too Large");
+        default:
+            return QString();
     }
 }
 

@@ -32,13 +32,15 @@ QString exampleDateText() { return defaultDateText(QDate(2001, 7, 5)); }
 
 QString RecordBinding::refusalText(const FieldDef& column, const QString& typed) {
     if (column.type == FieldType::Single || column.type == FieldType::Integer || column.type == FieldType::Long) {
-        return QStringLiteral("'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
-                              "clear the field.")
+        return QStringLiteral(
+                   "'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
+                   "clear the field.")
             .arg(typed, column.name);
     }
     if (column.type == FieldType::DateTime) {
-        return QStringLiteral("'%1' is not a date.\n\nThe field '%2' holds dates, typed like %3 (or %4) or picked "
-                              "with the calendar button beside it. Correct the value or clear the field.")
+        return QStringLiteral(
+                   "'%1' is not a date.\n\nThe field '%2' holds dates, typed like %3 (or %4) or picked "
+                   "with the calendar button beside it. Correct the value or clear the field.")
             .arg(typed, column.name, exampleDateText(), QStringLiteral("2001-07-05"));
     }
     return QStringLiteral("The field '%1' cannot hold '%2'.").arg(column.name, typed);
@@ -74,7 +76,8 @@ void RecordBinding::unbind(BoundControl* control) {
 void RecordBinding::unbindAll() { controls_.clear(); }
 
 bool RecordBinding::anyValueChanged() const {
-    return std::any_of(controls_.begin(), controls_.end(), [](const BoundControl* c) { return c->boundValueChanged(); });
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [](const BoundControl* c) { return c->boundValueChanged(); });
 }
 
 void RecordBinding::showRecord() {
@@ -113,11 +116,13 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
                 try {
                     recordset_->setValue(column.name, recordValueFor(column, typed));
                 } catch (const EngineError& e) {
-                    if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted) throw;
-                    throw RefusedValue{control, e.number() == EngineErrorCode::TypeConversion
-                                                    ? refusalText(column, typed.toString())
-                                                    : QStringLiteral("The value of the field '%1' could not be kept. %2")
-                                                          .arg(column.name, e.description())};
+                    if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted)
+                        throw;
+                    throw RefusedValue{control,
+                                       e.number() == EngineErrorCode::TypeConversion
+                                           ? refusalText(column, typed.toString())
+                                           : QStringLiteral("The value of the field '%1' could not be kept. %2")
+                                                 .arg(column.name, e.description())};
                 }
             }
             recordset_->update();
@@ -134,9 +139,10 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
             if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
             if (e.number() == EngineErrorCode::RecordLocked) {
                 const MessageResult answer = showMessage(
-                    QStringLiteral("Your changes could not be saved: another user is changing this record right now.\n\n"
-                                   "Choose Retry to try again, or Cancel to stay on this record with your changes "
-                                   "kept."),
+                    QStringLiteral(
+                        "Your changes could not be saved: another user is changing this record right now.\n\n"
+                        "Choose Retry to try again, or Cancel to stay on this record with your changes "
+                        "kept."),
                     MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
                 if (answer == MessageResult::Retry) continue;
                 return SaveResult::Kept;
@@ -160,30 +166,36 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
 
 QVariant RecordBinding::recordValueFor(const FieldDef& column, const QVariant& controlValue) {
     switch (column.type) {
-    case FieldType::YesNo: return controlValue.toBool();
-    case FieldType::Binary: {
-        const QByteArray bytes = controlValue.toByteArray();
-        if (bytes.isEmpty()) return {};
-        return bytes;
-    }
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::Single:
-    case FieldType::Integer:
-    case FieldType::Long:
-    case FieldType::DateTime: return typedFieldValue(column, controlValue.toString());
-    default: return controlValue;
+        case FieldType::YesNo:
+            return controlValue.toBool();
+        case FieldType::Binary: {
+            const QByteArray bytes = controlValue.toByteArray();
+            if (bytes.isEmpty()) return {};
+            return bytes;
+        }
+        case FieldType::Text:
+        case FieldType::Memo:
+        case FieldType::Single:
+        case FieldType::Integer:
+        case FieldType::Long:
+        case FieldType::DateTime:
+            return typedFieldValue(column, controlValue.toString());
+        default:
+            return controlValue;
     }
 }
 
 QString RecordBinding::displayText(const FieldDef& column, const QVariant& recordValue) {
     if (!recordValue.isValid() || recordValue.isNull()) return {};
     switch (column.type) {
-    case FieldType::Single:
-    case FieldType::Integer:
-    case FieldType::Long: return defaultNumberText(recordValue.toDouble());
-    case FieldType::DateTime: return defaultDateText(recordValue.toDateTime());
-    default: return recordValue.toString();
+        case FieldType::Single:
+        case FieldType::Integer:
+        case FieldType::Long:
+            return defaultNumberText(recordValue.toDouble());
+        case FieldType::DateTime:
+            return defaultDateText(recordValue.toDateTime());
+        default:
+            return recordValue.toString();
     }
 }
 

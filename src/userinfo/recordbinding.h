@@ -18,10 +18,10 @@ class Recordset;
 // Why the current record is about to be left or written, as the validation
 // step is told.
 namespace BindingAction {
-constexpr int Find = 8;      // another member is about to be found
-constexpr int Close = 10;    // the binding is detached or refreshed (another tab, design mode)
-constexpr int Unload = 11;   // the form is closing
-constexpr int Update = 6;    // an explicit save, the record stays current
+constexpr int Find = 8;     // another member is about to be found
+constexpr int Close = 10;   // the binding is detached or refreshed (another tab, design mode)
+constexpr int Unload = 11;  // the form is closing
+constexpr int Update = 6;   // an explicit save, the record stays current
 }  // namespace BindingAction
 
 // The information form's data binding: one table of the project (the record
@@ -67,9 +67,9 @@ public:
     enum class SaveResult {
         NothingToSave,  // no changed value, or the validation step said not to save
         Saved,
-        Kept,           // refused or locked: the values stay and the record must not be left
-        RecordGone,     // deleted by another copy; nothing could be written
-        Failed          // another failure, already reported
+        Kept,        // refused or locked: the values stay and the record must not be left
+        RecordGone,  // deleted by another copy; nothing could be written
+        Failed       // another failure, already reported
     };
     // The one entry point that saves the current record.
     SaveResult saveRecord(int action);

@@ -12,7 +12,6 @@ namespace tallimar {
 
 namespace {
 
-
 const QString CreateTabsArrayLabel = QStringLiteral("CreateTabsArray_ERR: ");
 
 }  // namespace
@@ -51,8 +50,9 @@ void CreateTabsArray() {
                 if (!userFound) {
                     permissions->findFirst(criteria);
                     if (permissions->noMatch()) {
-                        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + s.CurrentUser.UserName,
-                                    MessageButtons::Ok, MessageIcon::Critical);
+                        showMessage(
+                            QStringLiteral("Error: Could not get permissions for UserName: ") + s.CurrentUser.UserName,
+                            MessageButtons::Ok, MessageIcon::Critical);
                         stop = true;
                         return;
                     }

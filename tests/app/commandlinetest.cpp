@@ -18,8 +18,8 @@ struct CommandLineCase {
     QString path;
     std::optional<QString> user;
     std::optional<QString> password;
-    QString message;      // the "File not found" message's text, "" for none
-    int padding = 0;      // blanks appended to the line
+    QString message;  // the "File not found" message's text, "" for none
+    int padding = 0;  // blanks appended to the line
 };
 
 const CommandLineCase Cases[] = {

@@ -21,9 +21,7 @@ protected:
 
     QString picture(const QString& name) { return folder.writeFile(name, QByteArrayLiteral("picture")); }
 
-    int floorRecords() {
-        return state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount();
-    }
+    int floorRecords() { return state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(); }
 };
 
 TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsTheyAre) {
@@ -78,9 +76,8 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptOrRemovedAs
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Load Floorplan"));
         EXPECT_EQ(dialogs->shown().back().icon, c.icon);
         EXPECT_EQ(state().floorTabs->captions(), QStringList({"One", "Three"}));
-        EXPECT_EQ(state().FloorPaths,
-                  QStringList({projectFolder.filePath(QStringLiteral("one.png")),
-                               projectFolder.filePath(QStringLiteral("three.png")), QString()}));
+        EXPECT_EQ(state().FloorPaths, QStringList({projectFolder.filePath(QStringLiteral("one.png")),
+                                                   projectFolder.filePath(QStringLiteral("three.png")), QString()}));
         EXPECT_EQ(state().FloorNames, QStringList({"One", "Three", ""}));
         EXPECT_EQ(floorRecords(), c.recordsLeft);
         state().ProjectDb->close();

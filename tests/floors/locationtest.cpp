@@ -27,7 +27,8 @@ protected:
 
     QVariantList stored() {
         auto rs = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
-        return {rs->value(QStringLiteral("Floor")), rs->value(QStringLiteral("LocationX")), rs->value(QStringLiteral("LocationY"))};
+        return {rs->value(QStringLiteral("Floor")), rs->value(QStringLiteral("LocationX")),
+                rs->value(QStringLiteral("LocationY"))};
     }
     QString path;
 };

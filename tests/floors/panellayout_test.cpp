@@ -39,7 +39,8 @@ TEST(PanelLayoutTest, TheDisplayFieldsAddTheirLinesBelowTheName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString caption = QStringLiteral("Smith, Anna") + firstDisplayLine(c.first, QString::fromLatin1(c.value1)) +
+        const QString caption = QStringLiteral("Smith, Anna") +
+                                firstDisplayLine(c.first, QString::fromLatin1(c.value1)) +
                                 secondDisplayLine(c.second, QString::fromLatin1(c.value2));
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
     }
@@ -54,11 +55,10 @@ TEST(PanelLayoutTest, WidthIsTheTextWidthWithRoomOrThePictureWidthWithMore) {
         float zoom;
         int width;
     } cases[] = {
-        {1500, none, 1.0f, 1560},
-        {1507.5, none, 1.0f, 1568},   // 1567.8 rounds up
-        {600, picture, 1.0f, 1035},   // a short name gets the picture's room
-        {1500, picture, 1.0f, 1560},  // a long one keeps its own
-        {300, picture, 0.5f, 518},    // 517.5 rounds to the even neighbour
+        {1500, none, 1.0f, 1560},    {1507.5, none, 1.0f, 1568},  // 1567.8 rounds up
+        {600, picture, 1.0f, 1035},                               // a short name gets the picture's room
+        {1500, picture, 1.0f, 1560},                              // a long one keeps its own
+        {300, picture, 0.5f, 518},                                // 517.5 rounds to the even neighbour
     };
     for (const auto& c : cases) {
         EXPECT_EQ(panelWidth(c.measured, none, c.second, c.zoom), c.width) << c.measured << " at " << c.zoom;

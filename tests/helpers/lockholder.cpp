@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: lockholder <project> <edit-row|open-table|exclusive|transaction|transaction-for|increment> [table] [n]\n");
+        std::fprintf(stderr,
+                     "usage: lockholder <project> "
+                     "<edit-row|open-table|exclusive|transaction|transaction-for|increment> [table] [n]\n");
         return 2;
     }
     const QString path = args[1];
@@ -48,8 +50,8 @@ int main(int argc, char** argv) {
             std::cout << "done" << std::endl;
             return 0;
         }
-        auto db = Database::open(path, mode == QLatin1String("exclusive") ? Database::Access::Exclusive
-                                                                           : Database::Access::Shared);
+        auto db = Database::open(
+            path, mode == QLatin1String("exclusive") ? Database::Access::Exclusive : Database::Access::Shared);
         std::unique_ptr<Recordset> rs;
         if (mode == QLatin1String("edit-row")) {
             rs = db->openRecordset(table);

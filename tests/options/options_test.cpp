@@ -1,6 +1,6 @@
 #include "options/options.h"
-#include "project/autologin.h"
 #include "inlocale.h"
+#include "project/autologin.h"
 #include "statefixture.h"
 
 #include <QFile>
@@ -144,7 +144,8 @@ TEST_F(OptionsTest, EmptyZoomPercentReadsAsZero) {
 }
 
 TEST_F(OptionsTest, PanelFontSizeOfOneOrLessBecomesNine) {
-    const std::pair<const char*, float> cases[] = {{"1", 9}, {"0.5", 9}, {"-3", 9}, {"0", 9}, {"1.5", 1.5f}, {"14", 14}};
+    const std::pair<const char*, float> cases[] = {{"1", 9}, {"0.5", 9},    {"-3", 9},
+                                                   {"0", 9}, {"1.5", 1.5f}, {"14", 14}};
     for (const auto& [text, expected] : cases) {
         store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QString::fromLatin1(text));
         Get_Options(QString());

@@ -1,7 +1,7 @@
+#include "errornumber.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "errornumber.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ protected:
             const char* ext;
             QVariant active;
             double score;
-        } rows[] = {{1, "Baker", "Tom", "231", true, 1.5},     {2, "Barnes", "Lily", "x12", false, 2},
-                    {3, "Abbas", "Omar", "9", QVariant(), 3},  {4, "O'Neil", "Sean", "404", true, 4},
-                    {5, "BAKER", "Ann", "", false, 5},         {6, "Ba\"by", "Bo", "7", true, 6}};
+        } rows[] = {{1, "Baker", "Tom", "231", true, 1.5},    {2, "Barnes", "Lily", "x12", false, 2},
+                    {3, "Abbas", "Omar", "9", QVariant(), 3}, {4, "O'Neil", "Sean", "404", true, 4},
+                    {5, "BAKER", "Ann", "", false, 5},        {6, "Ba\"by", "Bo", "7", true, 6}};
         for (const auto& r : rows) {
             rs->addNew();
             rs->setValue(0, r.index);
@@ -105,9 +105,9 @@ TEST_F(CriteriaTest, MistakesRaiseTheEngineNumbers) {
         int number;
     } cases[] = {
         {"[Nothing] = 1", 3070},
-        {"[LastName] = 0", 3464},          // "True" searched in a text column
+        {"[LastName] = 0", 3464},  // "True" searched in a text column
         {" NOT [LastName] = 0", 3464},
-        {"[Active] Like 'yes*'", 3464},    // a begins-with search on a yes/no column
+        {"[Active] Like 'yes*'", 3464},  // a begins-with search on a yes/no column
         {"[LoadIndex] = 'three'", 3464},
         {"[LastName] = ", 3077},
         {"[LastName] = 'open", 3077},
@@ -150,7 +150,9 @@ TEST_F(CriteriaTest, DeepNestingIsRefusedClearlyAndShallowNestingFinds) {
         {"20,000 nots", within(QStringLiteral("not "), QString(), 20000), {}, true},
         {"21 parentheses", within(QStringLiteral("("), QStringLiteral(")"), 21), {}, true},
         {"11 nots in 10 parentheses",
-         within(QStringLiteral("not ("), QStringLiteral(")"), 10).replace(member3, QStringLiteral("not ") + member3), {}, true},
+         within(QStringLiteral("not ("), QStringLiteral(")"), 10).replace(member3, QStringLiteral("not ") + member3),
+         {},
+         true},
         {"20 parentheses", within(QStringLiteral("("), QStringLiteral(")"), 20), {3}, false},
         {"20 nots", within(QStringLiteral("not "), QString(), 20), {3}, false},
         {"19 nots", within(QStringLiteral("not "), QString(), 19), {1, 2, 4, 5, 6}, false},
@@ -177,7 +179,7 @@ TEST_F(CriteriaTest, NestedChainsAreFoundOrRefusedClearly) {
     for (const char* op : {"or", "and"}) {
         // A term that leaves the result to the rest of the chain.
         const QString neutral = QString::fromLatin1(op) == QLatin1String("or") ? QStringLiteral("[LastName] = 'nobody'")
-                                                                              : QStringLiteral("[LoadIndex] > 0");
+                                                                               : QStringLiteral("[LoadIndex] > 0");
         for (const bool negated : {false, true}) {
             for (const int terms : {2, 17, 40, 300}) {
                 for (int levels = 1; levels <= 20; ++levels) {
@@ -188,7 +190,9 @@ TEST_F(CriteriaTest, NestedChainsAreFoundOrRefusedClearly) {
                         // Two nots keep the meaning and nest two levels more.
                         const QString inner = negated && level % 4 == 0 ? QStringLiteral("not not (%1)").arg(criteria)
                                                                         : QStringLiteral("(%1)").arg(criteria);
-                        criteria = repeated(neutral + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' '), terms - 1) + inner;
+                        criteria =
+                            repeated(neutral + QLatin1Char(' ') + QLatin1String(op) + QLatin1Char(' '), terms - 1) +
+                            inner;
                     }
                     try {
                         EXPECT_EQ(matches(criteria), std::vector<int>{3});
@@ -216,15 +220,18 @@ TEST_F(CriteriaTest, LongChainsOfTermsFindTheirRecords) {
         QString criteria;
         std::vector<int> expected;
     } cases[] = {
-        {"16,000 or", chain(16000, QStringLiteral("or"), [](int i) { return QStringLiteral("[LoadIndex] = %1").arg(i * 2); }),
+        {"16,000 or",
+         chain(16000, QStringLiteral("or"), [](int i) { return QStringLiteral("[LoadIndex] = %1").arg(i * 2); }),
          {2, 4, 6}},
-        {"16,000 and", chain(16000, QStringLiteral("and"), [](int i) { return QStringLiteral("[LoadIndex] <> %1").arg(i + 5); }),
+        {"16,000 and",
+         chain(16000, QStringLiteral("and"), [](int i) { return QStringLiteral("[LoadIndex] <> %1").arg(i + 5); }),
          {1, 2, 3, 4}},
-        {"16,000 yes/no", chain(16000, QStringLiteral("and"), [](int) { return QStringLiteral("[Active] = True"); }),
+        {"16,000 yes/no",
+         chain(16000, QStringLiteral("and"), [](int) { return QStringLiteral("[Active] = True"); }),
          {1, 4, 6}},
-        {"and within or", chain(5000, QStringLiteral("or"), [](int i) {
-             return QStringLiteral("([LoadIndex] = %1 and [LastName] Like 'b*')").arg(i);
-         }),
+        {"and within or",
+         chain(5000, QStringLiteral("or"),
+               [](int i) { return QStringLiteral("([LoadIndex] = %1 and [LastName] Like 'b*')").arg(i); }),
          {1, 2, 5, 6}},
     };
     for (const auto& c : cases) {
@@ -233,7 +240,8 @@ TEST_F(CriteriaTest, LongChainsOfTermsFindTheirRecords) {
     }
     // More values than can be bound are refused clearly, not by SQLite.
     EXPECT_EQ(errorNumberOf([&] {
-                  matches(chain(33000, QStringLiteral("or"), [](int i) { return QStringLiteral("[LoadIndex] = %1").arg(i); }));
+                  matches(chain(33000, QStringLiteral("or"),
+                                [](int i) { return QStringLiteral("[LoadIndex] = %1").arg(i); }));
               }),
               3360);
 }
@@ -244,13 +252,31 @@ TEST(LikeTest, WildcardsMatchWithoutRegardToCase) {
         const char* pattern;
         bool matches;
     } cases[] = {
-        {"Baker", "ba*", true},   {"Abbas", "ba*", false},  {"Baker", "*ER", true},  {"Baker", "b?ker", true},
-        {"Bker", "b?ker", false}, {"R2D2", "R#D#", true},   {"RxD2", "R#D#", false}, {"Baker", "[a-c]*", true},
-        {"Daker", "[a-c]*", false}, {"Daker", "[!a-c]*", true}, {"a*b", "a[*]b", true}, {"axb", "a[*]b", false},
-        {"", "*", true},          {"", "?", false},         {"Élan", "é*", true},    {"aaa", "*a*a*a*", true},
+        {"Baker", "ba*", true},
+        {"Abbas", "ba*", false},
+        {"Baker", "*ER", true},
+        {"Baker", "b?ker", true},
+        {"Bker", "b?ker", false},
+        {"R2D2", "R#D#", true},
+        {"RxD2", "R#D#", false},
+        {"Baker", "[a-c]*", true},
+        {"Daker", "[a-c]*", false},
+        {"Daker", "[!a-c]*", true},
+        {"a*b", "a[*]b", true},
+        {"axb", "a[*]b", false},
+        {"", "*", true},
+        {"", "?", false},
+        {"Élan", "é*", true},
+        {"aaa", "*a*a*a*", true},
         // A range takes in its first and last letters, in either case.
-        {"a", "[a-c]", true},     {"c", "[a-c]", true},     {"C", "[a-c]", true},    {"d", "[a-c]", false},
-        {"a", "[!a-c]", false},   {"c", "[!a-c]", false},   {"Cole", "[a-c]*", true}, {"x1", "x[0-9]", true},
+        {"a", "[a-c]", true},
+        {"c", "[a-c]", true},
+        {"C", "[a-c]", true},
+        {"d", "[a-c]", false},
+        {"a", "[!a-c]", false},
+        {"c", "[!a-c]", false},
+        {"Cole", "[a-c]*", true},
+        {"x1", "x[0-9]", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(likeMatches(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern)), c.matches)

@@ -1,6 +1,6 @@
+#include "errornumber.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "errornumber.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -19,7 +19,9 @@ namespace {
 // A column's definition is only handed out by a table definition that stays:
 // one returned by a look-up must be kept in a variable first.
 template <typename Definition>
-constexpr bool givesAColumn = requires { std::declval<Definition>().field(QString()); };
+constexpr bool givesAColumn = requires {
+    std::declval<Definition>().field(QString());
+};
 static_assert(givesAColumn<const TableDef&>);
 static_assert(!givesAColumn<TableDef>);
 
@@ -36,8 +38,10 @@ protected:
                         FieldDef::text(QStringLiteral("Extension"), 40, true)}};
         db->createTable(staff);
         auto rs = db->openRecordset(QStringLiteral("Tallimar"));
-        const QStringList rows[] = {{"1", "Smith", "Anna", "0123"}, {"2", "Baker", "Tom", "231"},
-                                    {"3", "Barnes", "Lily", "232"}, {"4", "Abbas", "Omar", "9"}};
+        const QStringList rows[] = {{"1", "Smith", "Anna", "0123"},
+                                    {"2", "Baker", "Tom", "231"},
+                                    {"3", "Barnes", "Lily", "232"},
+                                    {"4", "Abbas", "Omar", "9"}};
         for (const QStringList& row : rows) {
             rs->addNew();
             for (int i = 0; i < 4; ++i) rs->setValue(i, row[i]);
@@ -130,10 +134,9 @@ TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
         double value;
         int number;  // 0 when the value is taken
     } cases[] = {
-        {"Small", 32767, 0},           {"Small", -32768, 0},          {"Small", 32768, 3349},
-        {"Small", -32769, 3349},       {"Small", 32767.4, 0},         {"Small", 32767.5, 3349},
-        {"Big", 2147483647.0, 0},      {"Big", -2147483648.0, 0},     {"Big", 2147483648.0, 3349},
-        {"Big", -2147483649.0, 3349},
+        {"Small", 32767, 0},         {"Small", -32768, 0},         {"Small", 32768, 3349},   {"Small", -32769, 3349},
+        {"Small", 32767.4, 0},       {"Small", 32767.5, 3349},     {"Big", 2147483647.0, 0}, {"Big", -2147483648.0, 0},
+        {"Big", 2147483648.0, 3349}, {"Big", -2147483649.0, 3349},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << " " << qint64(c.value * 10) / 10.0);
@@ -277,12 +280,13 @@ TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
 
 TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
     auto db = Database::create(pathOf(QStringLiteral("scan.tlm")));
-    db->createTable({QStringLiteral("Mixed"),
-                     {FieldDef::ofType(QStringLiteral("Whole"), FieldType::Long), FieldDef::text(QStringLiteral("Name"), 40, true),
-                      FieldDef::ofType(QStringLiteral("Fraction"), FieldType::Single),
-                      FieldDef::ofType(QStringLiteral("When"), FieldType::DateTime),
-                      FieldDef::ofType(QStringLiteral("Flag"), FieldType::YesNo),
-                      FieldDef::ofType(QStringLiteral("Picture"), FieldType::Binary)}});
+    db->createTable(
+        {QStringLiteral("Mixed"),
+         {FieldDef::ofType(QStringLiteral("Whole"), FieldType::Long), FieldDef::text(QStringLiteral("Name"), 40, true),
+          FieldDef::ofType(QStringLiteral("Fraction"), FieldType::Single),
+          FieldDef::ofType(QStringLiteral("When"), FieldType::DateTime),
+          FieldDef::ofType(QStringLiteral("Flag"), FieldType::YesNo),
+          FieldDef::ofType(QStringLiteral("Picture"), FieldType::Binary)}});
     // Values another tool may have stored beside ordinary ones: digits in a
     // number column, a number in a text column, nulls and an empty text.
     db->execute(QStringLiteral("INSERT INTO \"Mixed\" VALUES (1, 'Anna', 1.5, '2024-03-01 08:30:00', 1, x'0102')"));
@@ -403,8 +407,9 @@ TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
     floor.ordinalPosition = 2;
     db->appendField(QStringLiteral("TALLIMAR"), floor);
     db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long));
-    EXPECT_EQ(errorNumberOf([&] { db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("floor"), 5)); }),
-              3191);
+    EXPECT_EQ(
+        errorNumberOf([&] { db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("floor"), 5)); }),
+        3191);
 
     TableDef def = db->tableDef(QStringLiteral("Tallimar"));
     QStringList names;
@@ -430,8 +435,8 @@ TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
                     rs->value(QStringLiteral("Phone")).toString() + QLatin1Char('/') +
                     (rs->value(QStringLiteral("Floor")).isNull() ? QStringLiteral("null") : QStringLiteral("?"));
     }
-    EXPECT_EQ(rows, QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null",
-                                 "Abbas/Omar/9/null"}));
+    EXPECT_EQ(rows,
+              QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null", "Abbas/Omar/9/null"}));
 }
 
 TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {

@@ -1,6 +1,6 @@
 #include "platform/dates.h"
-#include "platform/engineerror.h"
 #include "inlocale.h"
+#include "platform/engineerror.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,12 @@ using namespace tallimar;
 TEST(DatesTest, FormatsByPattern) {
     const QDateTime when(QDate(2026, 3, 7), QTime(14, 5, 9));
     const std::pair<const char*, const char*> cases[] = {
-        {"mm/dd/yy", "03/07/26"},
-        {"MM/DD/YY", "03/07/26"},
-        {"m/d/yyyy", "3/7/2026"},
-        {"ddd, d mmmm yyyy", "Sat, 7 March 2026"},
-        {"dddd mmm", "Saturday Mar"},
-        {"yyyy-mm-dd", "2026-03-07"},
-        {"hh:mm:ss", "14:05:09"},
-        {"h:nn AM/PM", "2:05 PM"},
-        {"h:mm am/pm", "2:05 pm"},
-        {"hh:mm a/p", "02:05 p"},
-        {"\\d\"ay\" d", "day 7"},
-        {"mm:ss", "05:09"},
+        {"mm/dd/yy", "03/07/26"},     {"MM/DD/YY", "03/07/26"},
+        {"m/d/yyyy", "3/7/2026"},     {"ddd, d mmmm yyyy", "Sat, 7 March 2026"},
+        {"dddd mmm", "Saturday Mar"}, {"yyyy-mm-dd", "2026-03-07"},
+        {"hh:mm:ss", "14:05:09"},     {"h:nn AM/PM", "2:05 PM"},
+        {"h:mm am/pm", "2:05 pm"},    {"hh:mm a/p", "02:05 p"},
+        {"\\d\"ay\" d", "day 7"},     {"mm:ss", "05:09"},
         {"q w y", "1 7 66"},
     };
     for (const auto& [pattern, expected] : cases) {
@@ -53,10 +47,10 @@ TEST(DatesTest, TimesShowNoTraceOfTheTimeZone) {
     const std::pair<const char*, const char*> cases[] = {
         {"en_US", "9:30:15 AM"},
         {"fa_IR", "\u06F9:\u06F3\u06F0:\u06F1\u06F5"},  // "H:mm:ss (t)"
-        {"ca_ES", "9:30:15"},                                 // "H:mm:ss (t)"
-        {"zh_HK", "\u4E0A\u53489:30:15"},                   // "t APh:mm:ss"
-        {"yue_HK", "\u4E0A\u53489:30:15"},                  // "APh:mm:ss [t]"
-        {"be_BY", "09:30:15"},                                // "HH:mm:ss, t"
+        {"ca_ES", "9:30:15"},                           // "H:mm:ss (t)"
+        {"zh_HK", "\u4E0A\u53489:30:15"},               // "t APh:mm:ss"
+        {"yue_HK", "\u4E0A\u53489:30:15"},              // "APh:mm:ss [t]"
+        {"be_BY", "09:30:15"},                          // "HH:mm:ss, t"
     };
     for (const auto& [name, time] : cases) {
         SCOPED_TRACE(name);
@@ -69,7 +63,8 @@ TEST(DatesTest, TimesShowNoTraceOfTheTimeZone) {
 }
 
 TEST(DatesTest, StandardColoursByNumber) {
-    const std::pair<int, quint32> cases[] = {{0, 0x000000}, {1, 0x800000}, {7, 0xC0C0C0}, {12, 0x0000FF}, {15, 0xFFFFFF}};
+    const std::pair<int, quint32> cases[] = {
+        {0, 0x000000}, {1, 0x800000}, {7, 0xC0C0C0}, {12, 0x0000FF}, {15, 0xFFFFFF}};
     for (const auto& [number, bgr] : cases) EXPECT_EQ(standardColour(number), bgr) << number;
     EXPECT_THROW(standardColour(16), EngineError);
     EXPECT_EQ(colourFromBgr(standardColour(12)), QColor(255, 0, 0));

@@ -10,7 +10,8 @@ TEST(DisplayTextTest, ALongValueIsCutForDisplayAndAShortOneShownWhole) {
     const QString longer = exact + QStringLiteral("b");
     const QString huge(5 * 1024 * 1024, QLatin1Char('x'));
     // A character of two units across the limit goes as a whole.
-    const QString emoji = QString(DisplayTextLimit - 1, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("z");
+    const QString emoji =
+        QString(DisplayTextLimit - 1, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("z");
     const struct {
         const char* what;
         QString value;

@@ -1,6 +1,6 @@
-#include "platform/engineerror.h"
 #include "platform/files.h"
 #include "errornumber.h"
+#include "platform/engineerror.h"
 #include "statefixture.h"
 
 #include <QDir>
@@ -67,5 +67,6 @@ TEST_F(FilesStateTest, TextLinesAndFileErrors) {
     EXPECT_EQ(QDir(projects).entryList({caseInsensitivePattern(QStringLiteral("*.TLM"))}, QDir::Files, QDir::Name),
               (QStringList{"a.TLM", "b.tlm", "c.Tlm"}));
 
-    EXPECT_EQ(programFilePath(QStringLiteral("\\Tallimar.ini")), state().programFolder + QStringLiteral("/Tallimar.ini"));
+    EXPECT_EQ(programFilePath(QStringLiteral("\\Tallimar.ini")),
+              state().programFolder + QStringLiteral("/Tallimar.ini"));
 }

@@ -86,8 +86,9 @@ TEST_F(LockTest, ATableInUseElsewhereCannotBeRedesigned) {
     SecondCopy other(path, QStringLiteral("open-table"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     auto db = openHere();
-    EXPECT_EQ(lockErrorOf([&] { db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Room"), 9)); }),
-              3211);
+    EXPECT_EQ(
+        lockErrorOf([&] { db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Room"), 9)); }),
+        3211);
     EXPECT_EQ(lockErrorOf([&] { db->deleteTable(QStringLiteral("Tallimar")); }), 3211);
     EXPECT_EQ(db->tableDef(QStringLiteral("Tallimar")).fields.size(), 3u);
 }
@@ -221,7 +222,8 @@ TEST_F(LockTest, AClaimTakenAfterTheLockFileWasRemovedIsSeenByOtherCopies) {
 // tables, and every staff row read through a record set.
 void openAsAProjectOpens(const QString& path) {
     auto db = Database::open(path);
-    if (!db->hasTable(QStringLiteral("Tallimar"))) throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("gone"));
+    if (!db->hasTable(QStringLiteral("Tallimar")))
+        throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("gone"));
     auto staff = db->openRecordset(QStringLiteral("Tallimar"));
     for (; !staff->eof(); staff->moveNext()) staff->value(1);
     staff.reset();
@@ -244,8 +246,8 @@ TEST_F(LockTest, OpeningWhileSevenCopiesWriteWaitsForThemInsteadOfFailing) {
     }
     std::vector<std::unique_ptr<SecondCopy>> copies;
     for (int i = 1; i <= writers; ++i) {
-        copies.push_back(std::make_unique<SecondCopy>(
-            QStringLiteral("busywriter"), QStringList{path, QString::number(i), QStringLiteral("120000")}));
+        copies.push_back(std::make_unique<SecondCopy>(QStringLiteral("busywriter"),
+                                                      QStringList{path, QString::number(i), QStringLiteral("120000")}));
         ASSERT_TRUE(copies.back()->ready) << copies.back()->lastLine.toStdString();
     }
     int failed = 0;
@@ -264,7 +266,8 @@ TEST_F(LockTest, OpeningWhileSevenCopiesWriteWaitsForThemInsteadOfFailing) {
     }
     int saves = 0;
     for (auto& copy : copies) {
-        EXPECT_EQ(copy->process.state(), QProcess::Running) << "a writing copy stopped: " << copy->lastLine.toStdString();
+        EXPECT_EQ(copy->process.state(), QProcess::Running)
+            << "a writing copy stopped: " << copy->lastLine.toStdString();
         copy->say("stop");
     }
     for (auto& copy : copies) {

@@ -18,7 +18,8 @@ TEST_F(MessagesTest, StandardErrorIsLabelNumberWithLeadingBlankAndDescription) {
                  {-2147467259, "Get_Options_ERR: -2147467259No current record."}};
     for (const auto& c : cases) {
         dialogs->expectMessage(QString());
-        showStandardError(QStringLiteral("Get_Options_ERR: "), EngineError(c.number, QStringLiteral("No current record.")));
+        showStandardError(QStringLiteral("Get_Options_ERR: "),
+                          EngineError(c.number, QStringLiteral("No current record.")));
         const DialogDouble::Shown& shown = dialogs->shown().back();
         EXPECT_EQ(shown.text, QString::fromLatin1(c.expected));
         EXPECT_EQ(shown.buttons, MessageButtons::Ok);

@@ -1,6 +1,6 @@
-#include "platform/engineerror.h"
 #include "platform/pictures.h"
 #include "errornumber.h"
+#include "platform/engineerror.h"
 #include "testfolder.h"
 
 #include <QBuffer>
@@ -81,7 +81,8 @@ TEST(PicturesTest, FileDialogFiltersOfferWhatTheImageReadersTake) {
     for (const char* format : {"*.webp", "*.svg", "*.tga", "*.png", "*.tif"}) {
         EXPECT_TRUE(all.contains(QLatin1String(format))) << format;
     }
-    EXPECT_EQ(request.filterDescriptions.mid(1, 3), QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
+    EXPECT_EQ(request.filterDescriptions.mid(1, 3),
+              QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
     EXPECT_EQ(request.filterPatterns.value(2), QStringLiteral("*.jpg;*.jpeg"));
     EXPECT_TRUE(request.filterDescriptions.contains(QStringLiteral("WebP(*.webp)")));
     EXPECT_TRUE(request.filterDescriptions.contains(QStringLiteral("TIFF(*.tif)")));

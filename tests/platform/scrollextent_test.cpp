@@ -41,12 +41,11 @@ TEST(ScrollExtentTest, AWindowIsKeptWhereItLeavesNoGapItCouldFill) {
         double length;
         double expected;
     } cases[] = {
-        {300, 2000, 0},       // a gap before it
-        {-400, 2000, -400},   // covers the view already
-        {-1500, 2000, -1200}, // a gap after it
-        {-50, 500, 0},        // fits: wholly in the view
-        {100, 500, 100},
-        {450, 500, 300},
+        {300, 2000, 0},        // a gap before it
+        {-400, 2000, -400},    // covers the view already
+        {-1500, 2000, -1200},  // a gap after it
+        {-50, 500, 0},         // fits: wholly in the view
+        {100, 500, 100},      {450, 500, 300},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(keptInView(c.start, c.length, 800), c.expected) << c.start << " " << c.length;

@@ -1,5 +1,5 @@
-#include "platform/engineerror.h"
 #include "platform/settingsstore.h"
+#include "platform/engineerror.h"
 #include "testfolder.h"
 
 #include <QFile>
@@ -20,9 +20,9 @@ QString fileText(const QString& path) {
 }
 
 int countSectionHeaders(const QString& text, const QString& section) {
-    const QRegularExpression header(QStringLiteral("^\\[%?") + QRegularExpression::escape(section) +
-                                        QStringLiteral("\\]$"),
-                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    const QRegularExpression header(
+        QStringLiteral("^\\[%?") + QRegularExpression::escape(section) + QStringLiteral("\\]$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     return int(text.count(header));
 }
 
@@ -58,7 +58,8 @@ TEST(SettingsStoreTest, GeneralInAnyCaseIsOneSection) {
         store.setValue(App, QStringLiteral("general"), QStringLiteral("LAST PROJECT"), QStringLiteral("/p/B.TLM"));
     }
     SettingsStore reopened(folder.path());
-    EXPECT_EQ(reopened.value(App, QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QStringLiteral("/p/B.TLM"));
+    EXPECT_EQ(reopened.value(App, QStringLiteral("GENERAL"), QStringLiteral("Last Project")),
+              QStringLiteral("/p/B.TLM"));
     EXPECT_EQ(reopened.value(App, QStringLiteral("General"), QStringLiteral("userid")), QStringLiteral("Admin"));
     const QString text = fileText(reopened.filePath(App));
     EXPECT_EQ(countSectionHeaders(text, QStringLiteral("general")), 1) << text.toStdString();

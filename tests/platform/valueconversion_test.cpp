@@ -1,6 +1,6 @@
+#include "platform/valueconversion.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "platform/valueconversion.h"
 
 #include <gtest/gtest.h>
 

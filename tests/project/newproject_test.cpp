@@ -5,8 +5,8 @@
 #include "platform/files.h"
 #include "platform/recordset.h"
 
-#include "statefixture.h"
 #include "errornumber.h"
+#include "statefixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,8 +27,10 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (process.waitForStarted(10000) && !ready && timer.elapsed() < 20000) {
-            if (process.canReadLine()) ready = process.readLine().startsWith("ready");
-            else if (!process.waitForReadyRead(200) && process.state() == QProcess::NotRunning) break;
+            if (process.canReadLine())
+                ready = process.readLine().startsWith("ready");
+            else if (!process.waitForReadyRead(200) && process.state() == QProcess::NotRunning)
+                break;
         }
     }
     ~SecondCopy() {
@@ -119,7 +121,8 @@ TEST_F(NewProjectCoreTest, TemplateCopyReplacesTheTargetOnlyWhenComplete) {
     const QString target = folder.writeFile(QStringLiteral("P/New.TLM"), "old project");
 
     EXPECT_EQ(errorNumberOf([&] {
-                  copyTemplateFile(templatePath, target, [] { throw EngineError(70, QStringLiteral("Permission denied")); });
+                  copyTemplateFile(templatePath, target,
+                                   [] { throw EngineError(70, QStringLiteral("Permission denied")); });
               }),
               70);
     EXPECT_EQ(folder.readFile(QStringLiteral("P/New.TLM")), "old project");

@@ -15,8 +15,8 @@ TEST_F(PasswordsTest, NormalisedFormTrimsBlanksAndUpperCases) {
         const char* typed;
         const char* normalised;
     } cases[] = {
-        {"secret", "SECRET"}, {"  Secret  ", "SECRET"}, {"two words", "TWO WORDS"},
-        {"", ""},             {"    ", ""},             {"grüße", "GRÜSSE"},
+        {"secret", "SECRET"}, {"  Secret  ", "SECRET"}, {"two words", "TWO WORDS"}, {"", ""},
+        {"    ", ""},         {"grüße", "GRÜSSE"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalisedPassword(QString::fromUtf8(c.typed)), QString::fromUtf8(c.normalised)) << c.typed;

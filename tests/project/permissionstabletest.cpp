@@ -34,7 +34,8 @@ protected:
     void makeLegacyPermissions(const std::vector<LegacyUser>& users) {
         TableDef table{QStringLiteral("Permissions"), {}};
         for (const QString& flag : permissionFlagNames()) {
-            if (flag != QLatin1String("ModifyReports")) table.fields.push_back(FieldDef::ofType(flag, FieldType::YesNo));
+            if (flag != QLatin1String("ModifyReports"))
+                table.fields.push_back(FieldDef::ofType(flag, FieldType::YesNo));
         }
         table.fields.push_back(FieldDef::text(QStringLiteral("Password"), 20, true));
         table.fields.push_back(FieldDef::text(QStringLiteral("UserName"), 20, false));
@@ -79,7 +80,8 @@ TEST_F(PermissionsTableTest, CreatedWithItsColumnsInOrderAndTwoUsersWithAllRight
     const TableDef def = db().tableDef(QStringLiteral("Permissions"));
     QStringList names;
     for (const FieldDef& f : def.fields) names.push_back(f.name);
-    const QStringList expected = permissionFlagNames() + QStringList{QStringLiteral("Password"), QStringLiteral("UserName")};
+    const QStringList expected =
+        permissionFlagNames() + QStringList{QStringLiteral("Password"), QStringLiteral("UserName")};
     EXPECT_EQ(names, expected);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(def.fields[size_t(i)].type, FieldType::YesNo) << i;
     const FieldDef& password = def.fields[10];
@@ -109,8 +111,8 @@ TEST_F(PermissionsTableTest, CheckCreatesAMissingTable) {
 }
 
 TEST_F(PermissionsTableTest, CheckAddsModifyReportsAsTheTenthColumnTrueForEveryUser) {
-    makeLegacyPermissions({{QStringLiteral("Admin"), QVariant(), true},
-                           {QStringLiteral("Clerk"), QStringLiteral("pw"), false}});
+    makeLegacyPermissions(
+        {{QStringLiteral("Admin"), QVariant(), true}, {QStringLiteral("Clerk"), QStringLiteral("pw"), false}});
 
     CheckModifyReportsField();
 

@@ -15,11 +15,12 @@ protected:
         const QString path = folder.filePath(QStringLiteral("p%1.tlm").arg(++files));
         auto db = Database::create(path);
         TableDef staff{QStringLiteral("tallimar"), {}};
-        const std::vector<FieldDef> required = {
-            FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-            FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-            FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-            FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)};
+        const std::vector<FieldDef> required = {FieldDef::text(QStringLiteral("LastName"), 40, true),
+                                                FieldDef::text(QStringLiteral("FirstName"), 40, true),
+                                                FieldDef::text(QStringLiteral("Extension"), 40, true),
+                                                FieldDef::text(QStringLiteral("Floor"), 50, true),
+                                                FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+                                                FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)};
         for (const FieldDef& f : required) {
             if (f.name.compare(replaced, Qt::CaseInsensitive) != 0) {
                 staff.fields.push_back(f);
@@ -45,7 +46,8 @@ TEST_F(ProjectChecksTest, VerifyFieldsNamesTheFirstMissingOrWrongColumn) {
         {"Extension", FieldDef::ofType(QStringLiteral("Extension"), FieldType::Long),
          "The required field: 'EXTENSION' is missing or incorrect."},
         {"Floor", std::nullopt, "The required field: 'FLOOR' is missing or incorrect."},
-        {"LocationX", FieldDef::text(QStringLiteral("LocationX"), 10), "The required field: 'LOCATIONX' is missing or incorrect."},
+        {"LocationX", FieldDef::text(QStringLiteral("LocationX"), 10),
+         "The required field: 'LOCATIONX' is missing or incorrect."},
         {"LocationY", FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Integer),
          "The required field: 'LOCATIONY' is missing or incorrect."},
     };
@@ -97,9 +99,10 @@ TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase)
     const struct {
         const char* column;
         bool displayable;
-    } cases[] = {{" room ", true}, {"SINCE", true}, {"photo", true},  {"Desk", true},
+    } cases[] = {{" room ", true}, {"SINCE", true},  {"photo", true},  {"Desk", true},
                  {"Keys", false},  {"Notes", false}, {"Count", false}, {"Missing", false}};
-    for (const auto& c : cases) EXPECT_EQ(IsDisplayableField(*rooms, QLatin1String(c.column)), c.displayable) << c.column;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDisplayableField(*rooms, QLatin1String(c.column)), c.displayable) << c.column;
 }
 
 TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
@@ -109,7 +112,8 @@ TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
     project.addUser(QStringLiteral("Guest"), QString(), false);
     // Contact has a column (true for Admin, false for Guest), Equipment none,
     // Rooms a column that is not yes/no.
-    project.db().appendField(QStringLiteral("Permissions"), FieldDef::ofType(QStringLiteral("contact"), FieldType::YesNo));
+    project.db().appendField(QStringLiteral("Permissions"),
+                             FieldDef::ofType(QStringLiteral("contact"), FieldType::YesNo));
     project.db().appendField(QStringLiteral("Permissions"), FieldDef::text(QStringLiteral("Rooms"), 5, true));
     {
         auto rs = project.db().openRecordset(QStringLiteral("Permissions"));

@@ -1,7 +1,7 @@
-#include "platform/database.h"
-#include "platform/recordset.h"
 #include "project/projectfilecheck.h"
 #include "damagedfile.h"
+#include "platform/database.h"
+#include "platform/recordset.h"
 #include "projectfile.h"
 #include "testfolder.h"
 
@@ -15,12 +15,22 @@ TEST(UsableLoadIndexTest, OnlyAWholeNumberFromOneTo32000IsANumber) {
         QVariant stored;
         std::optional<int> number;
     } cases[] = {
-        {QVariant(qlonglong(1)), 1},      {QVariant(qlonglong(32000)), 32000}, {QVariant(qlonglong(0)), {}},
-        {QVariant(qlonglong(-3)), {}},    {QVariant(qlonglong(32001)), {}},    {QVariant(qlonglong(1) << 40), {}},
-        {QVariant(12.0), 12},             {QVariant(12.5), {}},                {QVariant(1e300), {}},
-        {QVariant(QStringLiteral("12")), 12}, {QVariant(QStringLiteral(" 12 ")), 12},
-        {QVariant(QStringLiteral("1e3")), {}}, {QVariant(QStringLiteral("twelve")), {}}, {QVariant(QString()), {}},
-        {QVariant(QByteArray("\x01", 1)), {}}, {QVariant(), {}},
+        {QVariant(qlonglong(1)), 1},
+        {QVariant(qlonglong(32000)), 32000},
+        {QVariant(qlonglong(0)), {}},
+        {QVariant(qlonglong(-3)), {}},
+        {QVariant(qlonglong(32001)), {}},
+        {QVariant(qlonglong(1) << 40), {}},
+        {QVariant(12.0), 12},
+        {QVariant(12.5), {}},
+        {QVariant(1e300), {}},
+        {QVariant(QStringLiteral("12")), 12},
+        {QVariant(QStringLiteral(" 12 ")), 12},
+        {QVariant(QStringLiteral("1e3")), {}},
+        {QVariant(QStringLiteral("twelve")), {}},
+        {QVariant(QString()), {}},
+        {QVariant(QByteArray("\x01", 1)), {}},
+        {QVariant(), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(usableLoadIndex(c.stored), c.number) << c.stored.toString().toStdString();
 }
@@ -31,15 +41,18 @@ protected:
     // their overflow pages makes exactly those unreadable.
     QString makeProject(const QString& name) {
         ProjectFile project(folder.filePath(name));
-        project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+        project.db().appendField(QStringLiteral("Tallimar"),
+                                 FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
         for (int i = 1; i <= 200; ++i) {
-            project.addRow(QStringLiteral("Tallimar"),
-                           {{QStringLiteral("LoadIndex"), i},
-                            {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i)},
-                            {QStringLiteral("Notes"), i % 50 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-")}});
+            project.addRow(
+                QStringLiteral("Tallimar"),
+                {{QStringLiteral("LoadIndex"), i},
+                 {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i)},
+                 {QStringLiteral("Notes"), i % 50 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-")}});
         }
-        project.db().execute(QStringLiteral("INSERT INTO \"Tallimar\" (LoadIndex, LastName) VALUES (NULL, 'None'), "
-                                            "(7, 'Seven again'), (40000, 'Too high')"));
+        project.db().execute(
+            QStringLiteral("INSERT INTO \"Tallimar\" (LoadIndex, LastName) VALUES (NULL, 'None'), "
+                           "(7, 'Seven again'), (40000, 'Too high')"));
         return project.path();
     }
 
@@ -93,7 +106,8 @@ TEST_F(ProjectFileCheckTest, AStaffTableWhoseRowsCannotBeListedIsToldUnreadable)
     EXPECT_FALSE(check.staffTableReadable);
     EXPECT_TRUE(check.staffTableError.contains(QStringLiteral("is damaged"))) << check.staffTableError.toStdString();
     EXPECT_FALSE(check.passed());
-    EXPECT_TRUE(check.text().contains(QStringLiteral("The staff table cannot be read: The project file '"))) << check.text().toStdString();
+    EXPECT_TRUE(check.text().contains(QStringLiteral("The staff table cannot be read: The project file '")))
+        << check.text().toStdString();
 }
 
 TEST(StaffFindingsMessageTest, SaysOnceWhatKeptMembersOutOfTheList) {
@@ -109,10 +123,11 @@ TEST(StaffFindingsMessageTest, SaysOnceWhatKeptMembersOutOfTheList) {
     checked.damaged = true;
     checked.otherUnreadable = 4;
     checked.belowOne = 2;
-    EXPECT_EQ(staffFindingsMessage(checked),
-              QStringLiteral("The project file is damaged. Rows of other tables that could not be read: 4.\n\nWork on a "
-                             "copy of the file, or restore the file from a backup.\n\nStaff members not listed because "
-                             "their number (LoadIndex) cannot be used: 2 (below 1: 2)."));
+    EXPECT_EQ(
+        staffFindingsMessage(checked),
+        QStringLiteral("The project file is damaged. Rows of other tables that could not be read: 4.\n\nWork on a "
+                       "copy of the file, or restore the file from a backup.\n\nStaff members not listed because "
+                       "their number (LoadIndex) cannot be used: 2 (below 1: 2)."));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ protected:
         const QStringList files = QDir(source).entryList(QDir::Files);
         ASSERT_TRUE(files.contains(QStringLiteral("Sample.tlm"))) << source.toStdString();
         for (const QString& name : files) {
-            if (!name.endsWith(QLatin1String(".lck"))) copyFile(source + QLatin1Char('/') + name, folder.filePath(name));
+            if (!name.endsWith(QLatin1String(".lck")))
+                copyFile(source + QLatin1Char('/') + name, folder.filePath(name));
         }
         path = folder.filePath(QStringLiteral("Sample.tlm"));
     }
@@ -77,7 +78,8 @@ TEST_F(SampleProjectTest, IsAProjectWhosePlacedMembersSitOnTheFloorOfTheirPlans)
 
     QStringList users;
     auto permissions = db->openRecordset(QStringLiteral("Permissions"));
-    for (; !permissions->eof(); permissions->moveNext()) users << permissions->value(QStringLiteral("UserName")).toString();
+    for (; !permissions->eof(); permissions->moveNext())
+        users << permissions->value(QStringLiteral("UserName")).toString();
     EXPECT_EQ(users, QStringList({"Admin", "Default"}));
     EXPECT_EQ(db->openRecordset(QStringLiteral("TALLIMAR FIELD DEFS"))->recordCount(), 8);
 }

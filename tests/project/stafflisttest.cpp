@@ -1,11 +1,11 @@
 #include "app/programstate.h"
+#include "damagedfile.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "damagedfile.h"
 #include "projectfile.h"
 #include "statefixture.h"
 
@@ -45,18 +45,20 @@ protected:
 
 TEST_F(StaffListTest, NamesAreSortedMarkedAndGivenSlots) {
     ProjectFile project(folder.filePath(QStringLiteral("s.tlm")));
-    project.addStaff(4, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("231"), QStringLiteral("Level 2"), 3000, 2000);
+    project.addStaff(4, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("231"),
+                     QStringLiteral("Level 2"), 3000, 2000);
     project.addStaff(9, QStringLiteral("baker"), QVariant(), QStringLiteral("17"), QStringLiteral("LEVEL 3"), 10, 20);
     project.addStaff(2, QVariant(), QStringLiteral("Cher"), QString(), QStringLiteral("Basement"));
-    project.addStaff(4, QStringLiteral("Twin"), QStringLiteral("Second"));      // LoadIndex already used
+    project.addStaff(4, QStringLiteral("Twin"), QStringLiteral("Second"));  // LoadIndex already used
     project.addStaff(QVariant(), QStringLiteral("Nobody"), QStringLiteral("Null"));
     project.addStaff(32001, QStringLiteral("Too"), QStringLiteral("High"));
     project.addStaff(5, QStringLiteral("Xavier"), QStringLiteral("Ex"), QString(), QStringLiteral("x"), 50, 50);
     open(project);
     showFloors({QStringLiteral("LEVEL 2"), QStringLiteral("Level 3")});
     // The three members without a usable number are told of, once.
-    dialogs->expectMessage(QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 3 "
-                                          "(no number: 1, above 32000: 1, the number of another member: 1)."));
+    dialogs->expectMessage(
+        QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 3 "
+                       "(no number: 1, above 32000: 1, the number of another member: 1)."));
 
     Fill_List(nullptr, nullptr);
 
@@ -78,7 +80,8 @@ TEST_F(StaffListTest, NamesAreSortedMarkedAndGivenSlots) {
 
 TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
     ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
-    project.addStaff(1, QStringLiteral("Lee"), QStringLiteral("Kim"), QStringLiteral("1"), QStringLiteral("Main"), 1000, 500);
+    project.addStaff(1, QStringLiteral("Lee"), QStringLiteral("Kim"), QStringLiteral("1"), QStringLiteral("Main"), 1000,
+                     500);
     open(project);
     state().FontScale = 0.8f;
     state().FloorNames = {QStringLiteral("Main"), QString()};  // known, but the strip is hidden
@@ -107,8 +110,10 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
                                FieldDef::text(QStringLiteral("Mobile"), 100, true),
                                FieldDef::ofType(QStringLiteral("Started"), FieldType::DateTime),
                                FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
-    project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 3}, {QStringLiteral("Mobile"), QStringLiteral("0412")}});
-    project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QVariant()}});
+    project.addRow(QStringLiteral("Contact"),
+                   {{QStringLiteral("LoadIndex"), 3}, {QStringLiteral("Mobile"), QStringLiteral("0412")}});
+    project.addRow(QStringLiteral("Contact"),
+                   {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QVariant()}});
     open(project);
     state().DisplayField1 = {QStringLiteral("contact"), QStringLiteral("mobile"), 0, 0, FieldType::Text, {}};
     state().DisplayField2 = {QStringLiteral("Contact"), QStringLiteral("Photo"), 0, 0, FieldType::Binary, {}};
@@ -117,10 +122,10 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
 
     Fill_List(first.get(), second.get());
 
-    EXPECT_EQ(state().DisplayField1.Values[1], QString());      // null
-    EXPECT_EQ(state().DisplayField1.Values[2], QString());      // no row on the tab
+    EXPECT_EQ(state().DisplayField1.Values[1], QString());  // null
+    EXPECT_EQ(state().DisplayField1.Values[2], QString());  // no row on the tab
     EXPECT_EQ(state().DisplayField1.Values[3], QStringLiteral("0412"));
-    EXPECT_EQ(state().DisplayField2.Values[3], QString());      // pictures are not text
+    EXPECT_EQ(state().DisplayField2.Values[3], QString());  // pictures are not text
 }
 
 // A staff table with a member of each kind of number another tool could
@@ -138,9 +143,10 @@ TEST_F(StaffListTest, MembersWithoutAUsableNumberAreToldOfOnceByKind) {
                                  .arg(++row));
     }
     open(project);
-    dialogs->expectMessage(QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 10 "
-                                          "(no number: 1, not a whole number: 4, below 1: 2, above 32000: 1, the "
-                                          "number of another member: 2)."));
+    dialogs->expectMessage(
+        QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 10 "
+                       "(no number: 1, not a whole number: 4, below 1: 2, above 32000: 1, the "
+                       "number of another member: 2)."));
 
     EXPECT_TRUE(Fill_List(nullptr, nullptr));
 
@@ -154,17 +160,19 @@ TEST_F(StaffListTest, MembersThatCannotBeReadAreToldOnceAndTheOthersListed) {
     ProjectFile project(folder.filePath(QStringLiteral("damaged.tlm")));
     project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
     for (int i = 1; i <= 300; ++i) {
-        project.addRow(QStringLiteral("Tallimar"),
-                       {{QStringLiteral("LoadIndex"), i},
-                        {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0'))},
-                        {QStringLiteral("Floor"), QStringLiteral("X")},
-                        {QStringLiteral("Notes"), i % 50 == 0 ? QString(10000, QLatin1Char('n')) : QStringLiteral("short")}});
+        project.addRow(
+            QStringLiteral("Tallimar"),
+            {{QStringLiteral("LoadIndex"), i},
+             {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i, 3, 10, QLatin1Char('0'))},
+             {QStringLiteral("Floor"), QStringLiteral("X")},
+             {QStringLiteral("Notes"), i % 50 == 0 ? QString(10000, QLatin1Char('n')) : QStringLiteral("short")}});
     }
     project.close();
     breakOverflowChains(project.path(), QStringLiteral("Tallimar"), 3);
     state().ProjectDb = Database::open(project.path());
-    dialogs->expectMessage(QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
-                                          "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
+    dialogs->expectMessage(
+        QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
+                       "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
 
     EXPECT_TRUE(Fill_List(nullptr, nullptr));
 
@@ -201,7 +209,8 @@ TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
 
 TEST(StaffListModelTest, KeepsItsOrderAndSelectionThroughChanges) {
     StaffListModel model;
-    model.setEntries({{QStringLiteral("smith, b"), 1}, {QStringLiteral("Adams, c"), 2}, {QStringLiteral("- Zed, a"), 3}});
+    model.setEntries(
+        {{QStringLiteral("smith, b"), 1}, {QStringLiteral("Adams, c"), 2}, {QStringLiteral("- Zed, a"), 3}});
     model.setListIndex(1);  // "Adams, c"
     EXPECT_EQ(model.addItem(QStringLiteral("Baker, d"), 4), 2);
     EXPECT_EQ(model.listIndex(), 1);
@@ -220,23 +229,41 @@ TEST(StaffListModelTest, FillingTheWholeListOrdersNamesAsComparingThemWithoutCas
     // only in case (kept in their order of arrival among equals) and broken
     // surrogates another tool may have stored.
     const QString names[] = {
-        QStringLiteral("smith, b"), QStringLiteral("Smith, b"), QStringLiteral("SMITH, B"), QStringLiteral("Straße, a"),
-        QStringLiteral("STRASSE, a"), QStringLiteral("strasse, a"), QString::fromUtf8("\u0130nce, a"),
-        QString::fromUtf8("\u0131nce, a"), QStringLiteral("ince, a"), QStringLiteral("Ince, a"),
-        QString::fromUtf8("\u03a3\u03bf\u03c6\u03af\u03b1, a"), QString::fromUtf8("\u03c3\u03bf\u03c6\u03af\u03b1, a"),
-        QString::fromUtf8("\u03c2\u03bf\u03c6\u03af\u03b1, a"), QString::fromUtf8("\xf0\x90\x90\x80nne, a"),
-        QString::fromUtf8("\xf0\x90\x90\xa8nne, a"), QString::fromUtf8("\xc3\x89mile, a"), QString::fromUtf8("\xc3\xa9mile, a"),
-        QStringLiteral("Emile, a"), QStringLiteral("- Zed, a"), QStringLiteral("_under, a"), QStringLiteral("[bracket, a"),
-        QStringLiteral(", "), QString(), QStringLiteral("\u212a, kelvin"), QStringLiteral("k, kelvin"),
-        QString(QChar(0xd801)) + QStringLiteral("lone, a"), QStringLiteral("x") + QChar(0xdc00) + QStringLiteral(", a"),
+        QStringLiteral("smith, b"),
+        QStringLiteral("Smith, b"),
+        QStringLiteral("SMITH, B"),
+        QStringLiteral("Straße, a"),
+        QStringLiteral("STRASSE, a"),
+        QStringLiteral("strasse, a"),
+        QString::fromUtf8("\u0130nce, a"),
+        QString::fromUtf8("\u0131nce, a"),
+        QStringLiteral("ince, a"),
+        QStringLiteral("Ince, a"),
+        QString::fromUtf8("\u03a3\u03bf\u03c6\u03af\u03b1, a"),
+        QString::fromUtf8("\u03c3\u03bf\u03c6\u03af\u03b1, a"),
+        QString::fromUtf8("\u03c2\u03bf\u03c6\u03af\u03b1, a"),
+        QString::fromUtf8("\xf0\x90\x90\x80nne, a"),
+        QString::fromUtf8("\xf0\x90\x90\xa8nne, a"),
+        QString::fromUtf8("\xc3\x89mile, a"),
+        QString::fromUtf8("\xc3\xa9mile, a"),
+        QStringLiteral("Emile, a"),
+        QStringLiteral("- Zed, a"),
+        QStringLiteral("_under, a"),
+        QStringLiteral("[bracket, a"),
+        QStringLiteral(", "),
+        QString(),
+        QStringLiteral("\u212a, kelvin"),
+        QStringLiteral("k, kelvin"),
+        QString(QChar(0xd801)) + QStringLiteral("lone, a"),
+        QStringLiteral("x") + QChar(0xdc00) + QStringLiteral(", a"),
         QStringLiteral("smith, b"),
     };
     std::vector<StaffListModel::Entry> entries;
     for (const QString& name : names) entries.push_back({name, int(entries.size()) + 1});
     std::vector<StaffListModel::Entry> expected = entries;
-    std::stable_sort(expected.begin(), expected.end(), [](const StaffListModel::Entry& a, const StaffListModel::Entry& b) {
-        return staffEntryLess(a.text, b.text);
-    });
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const StaffListModel::Entry& a, const StaffListModel::Entry& b) { return staffEntryLess(a.text, b.text); });
 
     StaffListModel model;
     model.setEntries(entries);
@@ -256,7 +283,8 @@ TEST(StaffListModelTest, RenamingTheChosenEntryKeepsItChosenWhereverItMoves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.newName);
         StaffListModel model;
-        model.setEntries({{QStringLiteral("Adams, a"), 1}, {QStringLiteral("Brown, b"), 2}, {QStringLiteral("Cole, c"), 3}});
+        model.setEntries(
+            {{QStringLiteral("Adams, a"), 1}, {QStringLiteral("Brown, b"), 2}, {QStringLiteral("Cole, c"), 3}});
         model.setListIndex(2);
         model.setText(2, QString::fromUtf8(c.newName));
         EXPECT_EQ(model.rowOfSlot(3), c.row);

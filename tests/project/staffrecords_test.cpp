@@ -1,7 +1,7 @@
+#include "project/staffrecords.h"
 #include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "project/staffrecords.h"
 #include "projectfile.h"
 #include "statefixture.h"
 
@@ -113,10 +113,10 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         int slot;
         bool duplicate;
     } names[] = {
-        {"Smith", "Anna", 2, true},    // Baker typed Smith's name
-        {"SMITH", "anna", 4, true},    // a new member, any case
-        {"Smith", "Anna", 1, false},   // Smith himself
-        {"O'Neil", "Sean", 1, true},   // a quote in the name is a value, not SQL
+        {"Smith", "Anna", 2, true},   // Baker typed Smith's name
+        {"SMITH", "anna", 4, true},   // a new member, any case
+        {"Smith", "Anna", 1, false},  // Smith himself
+        {"O'Neil", "Sean", 1, true},  // a quote in the name is a value, not SQL
         {"Smith", "Ann", 2, false},
     };
     for (const Case& c : names) {
@@ -134,7 +134,8 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         {"999", 1, ""},
     };
     for (const Extension& e : extensions) {
-        EXPECT_EQ(DuplicateExtension(QString::fromUtf8(e.extension), e.slot), QString::fromUtf8(e.owner)) << e.extension;
+        EXPECT_EQ(DuplicateExtension(QString::fromUtf8(e.extension), e.slot), QString::fromUtf8(e.owner))
+            << e.extension;
     }
     state().ProjectDb.reset();
     dialogs->expectMessage(QStringLiteral("DuplicateName_ERR: "));

@@ -8,12 +8,18 @@ namespace {
 
 const char* kindName(DialogDouble::Kind kind) {
     switch (kind) {
-    case DialogDouble::Kind::Message: return "message box";
-    case DialogDouble::Kind::Input: return "input box";
-    case DialogDouble::Kind::OpenFile: return "open dialog";
-    case DialogDouble::Kind::SaveFile: return "save dialog";
-    case DialogDouble::Kind::PrinterSetup: return "printer set-up dialog";
-    case DialogDouble::Kind::Colour: return "colour dialog";
+        case DialogDouble::Kind::Message:
+            return "message box";
+        case DialogDouble::Kind::Input:
+            return "input box";
+        case DialogDouble::Kind::OpenFile:
+            return "open dialog";
+        case DialogDouble::Kind::SaveFile:
+            return "save dialog";
+        case DialogDouble::Kind::PrinterSetup:
+            return "printer set-up dialog";
+        case DialogDouble::Kind::Colour:
+            return "colour dialog";
     }
     return "dialog";
 }
@@ -26,10 +32,13 @@ std::string describe(DialogDouble::Kind kind, const QString& text) {
 
 MessageResult firstButton(MessageButtons buttons) {
     switch (buttons) {
-    case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel: return MessageResult::Yes;
-    case MessageButtons::RetryCancel: return MessageResult::Retry;
-    default: return MessageResult::Ok;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            return MessageResult::Yes;
+        case MessageButtons::RetryCancel:
+            return MessageResult::Retry;
+        default:
+            return MessageResult::Ok;
     }
 }
 

@@ -32,13 +32,13 @@ public:
     // One dialog as it was shown.
     struct Shown {
         Kind kind = Kind::Message;
-        QString text;        // message text or input prompt
-        QString title;       // as passed: "" when the caller gave none
+        QString text;   // message text or input prompt
+        QString title;  // as passed: "" when the caller gave none
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
-        QString defaultText;         // input boxes
-        FileDialogRequest request;   // file dialogs
-        QColor initialColour;        // colour dialogs
+        QString defaultText;        // input boxes
+        FileDialogRequest request;  // file dialogs
+        QColor initialColour;       // colour dialogs
     };
 
     // A message box whose text contains textOrSubstring ("" matches any text).

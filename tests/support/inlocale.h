@@ -10,7 +10,9 @@ namespace tallimar {
 //     InLocale british("en_GB");
 class InLocale {
 public:
-    explicit InLocale(const char* name) : before_(QLocale()) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    explicit InLocale(const char* name) : before_(QLocale()) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
     ~InLocale() { QLocale::setDefault(before_); }
     InLocale(const InLocale&) = delete;
     InLocale& operator=(const InLocale&) = delete;

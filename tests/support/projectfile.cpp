@@ -6,19 +6,20 @@ namespace tallimar {
 
 ProjectFile::ProjectFile(const QString& path, bool withStandardTables) : path_(path) {
     db_ = Database::create(path);
-    db_->createTable({QStringLiteral("Tallimar"),
-                      {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                       FieldDef::text(QStringLiteral("LastName"), 40, true),
-                       FieldDef::text(QStringLiteral("FirstName"), 40, true),
-                       FieldDef::text(QStringLiteral("Extension"), 40, true),
-                       FieldDef::text(QStringLiteral("Floor"), 50, true),
-                       FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                       FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
+    db_->createTable(
+        {QStringLiteral("Tallimar"),
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+          FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
+          FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
+          FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+          FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
     if (withStandardTables) {
-        db_->createTable({QStringLiteral("Tab Defs"),
-                          {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-        db_->createTable({QStringLiteral("Floorplans"),
-                          {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+        db_->createTable(
+            {QStringLiteral("Tab Defs"),
+             {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
+        db_->createTable(
+            {QStringLiteral("Floorplans"),
+             {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
     }
 }
 
@@ -57,8 +58,8 @@ void ProjectFile::addTab(const QString& name) {
 }
 
 void ProjectFile::addUser(const QString& userName, const QString& storedPassword, bool allFlags) {
-    static const char* const flags[] = {"AddUsers",     "RemoveUsers", "AddFloors",  "RemoveFloors",  "Relocate",
-                                        "ModifyInfo",   "ModifyFields", "EditFloors", "ChangeOptions", "ModifyReports"};
+    static const char* const flags[] = {"AddUsers",   "RemoveUsers",  "AddFloors",  "RemoveFloors",  "Relocate",
+                                        "ModifyInfo", "ModifyFields", "EditFloors", "ChangeOptions", "ModifyReports"};
     if (!db_->hasTable(QStringLiteral("Permissions"))) {
         TableDef table{QStringLiteral("Permissions"), {}};
         for (const char* flag : flags) table.fields.push_back(FieldDef::ofType(QLatin1String(flag), FieldType::YesNo));

@@ -27,8 +27,8 @@ public:
     Database& db() { return *db_; }
 
     void addStaff(const QVariant& loadIndex, const QVariant& lastName, const QVariant& firstName,
-                  const QVariant& extension = QString(), const QVariant& floor = QStringLiteral("X"),
-                  int x = 0, int y = 0);
+                  const QVariant& extension = QString(), const QVariant& floor = QStringLiteral("X"), int x = 0,
+                  int y = 0);
     void addFloor(const QString& name, const QString& path);
     void addTab(const QString& name);
     // A "Permissions" table with one row per user, every flag as given.

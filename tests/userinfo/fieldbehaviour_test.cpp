@@ -11,7 +11,7 @@ TEST(FieldBehaviourTest, ANumberFieldLeftEmptyHoldsZeroAndAnythingElseStaysAsTyp
     const struct {
         const char* typed;
         const char* kept;
-    } cases[] = {{"", "0"}, {"  ", "0"}, {"abc", "abc"}, {"12.5k", "12.5k"},
+    } cases[] = {{"", "0"},    {"  ", "0"},          {"abc", "abc"},    {"12.5k", "12.5k"},
                  {"42", "42"}, {" -3.5 ", " -3.5 "}, {"1,250", "1,250"}};
     for (const auto& c : cases) {
         EXPECT_EQ(cleanedNumberText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept)) << c.typed;
@@ -24,9 +24,8 @@ TEST(FieldBehaviourTest, OnlyTheUntouchedPlaceholderNamesAreSelected) {
         const char* text;
         bool selected;
     } cases[] = {
-        {"LastName", "New", true},          {"lastname", "NEW", true},
-        {"FirstName", "staff member", true}, {"LastName", "Newton", false},
-        {"FirstName", "New", false},         {"Extension", "New", false},
+        {"LastName", "New", true},           {"lastname", "NEW", true},   {"FirstName", "staff member", true},
+        {"LastName", "Newton", false},       {"FirstName", "New", false}, {"Extension", "New", false},
         {"LastName", "Staff Member", false},
     };
     for (const auto& c : cases) {

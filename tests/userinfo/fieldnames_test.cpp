@@ -7,10 +7,12 @@ namespace {
 
 TEST(FieldNames, NewFieldNamesTakeTheSmallestFreeNumber) {
     EXPECT_EQ(uniqueFieldName(FieldType::Text, {QStringLiteral("LoadIndex")}), QStringLiteral("Text1"));
-    EXPECT_EQ(uniqueFieldName(FieldType::Text, {QStringLiteral("LoadIndex"), QStringLiteral("Text1"), QStringLiteral("Text3")}),
+    EXPECT_EQ(uniqueFieldName(FieldType::Text,
+                              {QStringLiteral("LoadIndex"), QStringLiteral("Text1"), QStringLiteral("Text3")}),
               QStringLiteral("Text2"));
     // Any column blocks a name, whatever its type or case.
-    EXPECT_EQ(uniqueFieldName(FieldType::Text, {QStringLiteral("LoadIndex"), QStringLiteral("text1"), QStringLiteral("TEXT2")}),
+    EXPECT_EQ(uniqueFieldName(FieldType::Text,
+                              {QStringLiteral("LoadIndex"), QStringLiteral("text1"), QStringLiteral("TEXT2")}),
               QStringLiteral("Text3"));
     EXPECT_EQ(uniqueFieldName(FieldType::YesNo, {QStringLiteral("LoadIndex")}), QStringLiteral("Checkbox1"));
     EXPECT_EQ(uniqueFieldName(FieldType::Long, {QStringLiteral("LoadIndex")}), QString());
@@ -24,7 +26,8 @@ struct NameCase {
 TEST(FieldNames, FieldNameRules) {
     const TableDef table{QStringLiteral("Contact"),
                          {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
-                          FieldDef::text(QStringLiteral("Mobile"), 20, true), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo)}};
+                          FieldDef::text(QStringLiteral("Mobile"), 20, true),
+                          FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo)}};
     const FieldDef& shortText = table.fields[1];
     const FieldDef& memo = table.fields[2];
     const NameCase forShortText[] = {

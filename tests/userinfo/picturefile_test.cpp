@@ -47,7 +47,8 @@ TEST(PictureFileTest, FilesThatCannotBeUsedAreRefusedWithAClearMessage) {
     } cases[] = {
         {text, PictureFile::Problem::NotAPicture, "The image format is not supported", "Invalid Image Format"},
         {truncated, PictureFile::Problem::NotAPicture, "The image format is not supported", "Invalid Image Format"},
-        {wide, PictureFile::Problem::PictureTooLarge, "This picture is too large (8001 by 2 pixels)", "Picture Too Large"},
+        {wide, PictureFile::Problem::PictureTooLarge, "This picture is too large (8001 by 2 pixels)",
+         "Picture Too Large"},
         {tall, PictureFile::Problem::PictureTooLarge, "up to 8000 pixels a side", "Picture Too Large"},
         {huge, PictureFile::Problem::FileTooLarge, "Picture files of up to 16 MB can be used", "Picture Too Large"},
         {folder.filePath(QStringLiteral("missing.png")), PictureFile::Problem::Unreadable,

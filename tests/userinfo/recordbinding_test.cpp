@@ -1,7 +1,7 @@
 #include "userinfo/recordbinding.h"
 
-#include "platform/engineerror.h"
 #include "inlocale.h"
+#include "platform/engineerror.h"
 #include "userinfo/calendarmonth.h"
 #include "userinfo/membercaption.h"
 
@@ -22,12 +22,14 @@ TEST(RecordBinding, TypedTextBecomesTheColumnsValueOrIsRefused) {
     const FieldDef strictText = FieldDef::text(QStringLiteral("Code"), 10, false);
     EXPECT_EQ(RecordBinding::recordValueFor(number, QStringLiteral(" 1234.5 ")), QVariant(1234.5));
     EXPECT_TRUE(RecordBinding::recordValueFor(number, QStringLiteral("")).isNull());
-    EXPECT_EQ(RecordBinding::recordValueFor(date, QStringLiteral("07/05/01")), QVariant(QDateTime(QDate(2001, 7, 5), QTime(0, 0))));
+    EXPECT_EQ(RecordBinding::recordValueFor(date, QStringLiteral("07/05/01")),
+              QVariant(QDateTime(QDate(2001, 7, 5), QTime(0, 0))));
     EXPECT_TRUE(RecordBinding::recordValueFor(date, QStringLiteral("  ")).isNull());
     EXPECT_EQ(RecordBinding::recordValueFor(text, QString()), QVariant(QStringLiteral("")));
     EXPECT_TRUE(RecordBinding::recordValueFor(strictText, QString()).isNull());
-    for (const auto& [column, typed] : {std::pair{number, "abc"}, std::pair{number, "12 apples"}, std::pair{number, "1,234.5"},
-                                        std::pair{date, "32/13/99"}, std::pair{date, "soon"}}) {
+    for (const auto& [column, typed] :
+         {std::pair{number, "abc"}, std::pair{number, "12 apples"}, std::pair{number, "1,234.5"},
+          std::pair{date, "32/13/99"}, std::pair{date, "soon"}}) {
         SCOPED_TRACE(typed);
         try {
             RecordBinding::recordValueFor(column, QString::fromUtf8(typed));
@@ -38,7 +40,9 @@ TEST(RecordBinding, TypedTextBecomesTheColumnsValueOrIsRefused) {
     }
 }
 
-QDateTime at(int year, int month, int day, QTime time = QTime(0, 0)) { return QDateTime(QDate(year, month, day), time); }
+QDateTime at(int year, int month, int day, QTime time = QTime(0, 0)) {
+    return QDateTime(QDate(year, month, day), time);
+}
 
 // A date field reads dates back in the very form it shows them, ISO dates in
 // every locale, and refuses anything else instead of guessing an order.
@@ -50,20 +54,38 @@ TEST(RecordBinding, DateFieldsReadDatesInTheFormTheyShowThem) {
         std::vector<std::pair<const char*, QDateTime>> read;
         std::vector<const char*> refused;
     } cases[] = {
-        {"en_US", "4/7/09", "7/5/01",
-         {{"07/04/2009", at(2009, 7, 4)}, {"4/7/09", at(2009, 4, 7)}, {" 12/31/99 ", at(1999, 12, 31)},
-          {"1/2/29", at(2029, 1, 2)}, {"2009-04-07", at(2009, 4, 7)},
-          {"4/7/09 2:05:09 PM", at(2009, 4, 7, QTime(14, 5, 9))}, {"2009-04-07 14:05", at(2009, 4, 7, QTime(14, 5))}},
+        {"en_US",
+         "4/7/09",
+         "7/5/01",
+         {{"07/04/2009", at(2009, 7, 4)},
+          {"4/7/09", at(2009, 4, 7)},
+          {" 12/31/99 ", at(1999, 12, 31)},
+          {"1/2/29", at(2029, 1, 2)},
+          {"2009-04-07", at(2009, 4, 7)},
+          {"4/7/09 2:05:09 PM", at(2009, 4, 7, QTime(14, 5, 9))},
+          {"2009-04-07 14:05", at(2009, 4, 7, QTime(14, 5))}},
          {"31/12/2009", "2/29/2009", "4/7", "04.07.2009", "2009/04/07", "4/7/209", "April 7", "4/7/09 noon"}},
-        {"en_GB", "07/04/2009", "05/07/2001",
-         {{"07/04/2009", at(2009, 4, 7)}, {"7/4/09", at(2009, 4, 7)}, {"31/12/1999", at(1999, 12, 31)},
-          {"2009-04-07", at(2009, 4, 7)}, {"07/04/2009 14:05:09", at(2009, 4, 7, QTime(14, 5, 9))}},
+        {"en_GB",
+         "07/04/2009",
+         "05/07/2001",
+         {{"07/04/2009", at(2009, 4, 7)},
+          {"7/4/09", at(2009, 4, 7)},
+          {"31/12/1999", at(1999, 12, 31)},
+          {"2009-04-07", at(2009, 4, 7)},
+          {"07/04/2009 14:05:09", at(2009, 4, 7, QTime(14, 5, 9))}},
          {"12/31/2009", "29/02/2009", "7/4", "07.04.2009", "2009-13-01", "07-04-2009"}},
-        {"de_DE", "07.04.09", "05.07.01",
-         {{"03.04.25", at(2025, 4, 3)}, {"3.4.2025", at(2025, 4, 3)}, {"07.04.09", at(2009, 4, 7)},
-          {"2009-04-07", at(2009, 4, 7)}, {"07.04.09 14:05", at(2009, 4, 7, QTime(14, 5))}},
+        {"de_DE",
+         "07.04.09",
+         "05.07.01",
+         {{"03.04.25", at(2025, 4, 3)},
+          {"3.4.2025", at(2025, 4, 3)},
+          {"07.04.09", at(2009, 4, 7)},
+          {"2009-04-07", at(2009, 4, 7)},
+          {"07.04.09 14:05", at(2009, 4, 7, QTime(14, 5))}},
          {"04/03/25", "31.04.25", "3.4.", "3.4", "2025.04.03"}},
-        {"fr_FR", "07/04/2009", "05/07/2001",
+        {"fr_FR",
+         "07/04/2009",
+         "05/07/2001",
          {{"07/04/2009", at(2009, 4, 7)}, {"31/12/99", at(1999, 12, 31)}, {"2009-04-07", at(2009, 4, 7)}},
          {"12/31/2009", "07.04.2009", "demain", "7 avril 2009"}},
     };
@@ -74,8 +96,8 @@ TEST(RecordBinding, DateFieldsReadDatesInTheFormTheyShowThem) {
         EXPECT_EQ(RecordBinding::displayText(date, at(2009, 4, 7)), QString::fromUtf8(c.shown));
         EXPECT_EQ(pickedDateText({2001, 7, 5}), QString::fromUtf8(c.picked));
         EXPECT_TRUE(RecordBinding::refusalText(date, QStringLiteral("soon")).contains(QString::fromUtf8(c.picked)));
-        for (const QDateTime& when : {at(2009, 4, 7), at(1999, 12, 31), at(2001, 7, 5, QTime(9, 30, 15)),
-                                      at(2020, 2, 29, QTime(23, 59, 59))}) {
+        for (const QDateTime& when :
+             {at(2009, 4, 7), at(1999, 12, 31), at(2001, 7, 5, QTime(9, 30, 15)), at(2020, 2, 29, QTime(23, 59, 59))}) {
             const QString shown = RecordBinding::displayText(date, when);
             EXPECT_EQ(RecordBinding::recordValueFor(date, shown), QVariant(when)) << shown.toStdString();
         }
@@ -99,8 +121,8 @@ TEST(RecordBinding, DateFieldsReadDatesInTheFormTheyShowThem) {
 TEST(RecordBinding, NumberFieldsReadNumbersInTheFormTheyShowThem) {
     const struct {
         const char* locale;
-        const char* shown;  // 4250.5 as the field shows it
-        const char* plain;  // the same with a point, also read
+        const char* shown;    // 4250.5 as the field shows it
+        const char* plain;    // the same with a point, also read
         const char* grouped;  // refused rather than read as a guess
     } cases[] = {
         {"en_US", "4250.5", "4250.5", "4,250.5"},
@@ -135,12 +157,14 @@ TEST(RecordBinding, NumberFieldsReadNumbersInTheFormTheyShowThem) {
 }
 
 TEST(MemberCaption, GeneralTabTrimsAndOtherTabsCountAMissingNameAsABlank) {
-    EXPECT_EQ(generalTabMemberCaption(QStringLiteral(" Walker "), QStringLiteral("Ruth")), QStringLiteral("Walker, Ruth"));
+    EXPECT_EQ(generalTabMemberCaption(QStringLiteral(" Walker "), QStringLiteral("Ruth")),
+              QStringLiteral("Walker, Ruth"));
     EXPECT_EQ(generalTabMemberCaption(QStringLiteral("Walker"), QVariant()), QStringLiteral("Walker"));
     EXPECT_EQ(generalTabMemberCaption(QStringLiteral("  "), QStringLiteral("Ruth")), QStringLiteral("Ruth"));
     EXPECT_EQ(generalTabMemberCaption(QVariant(), QVariant()), QString());
     EXPECT_EQ(otherTabMemberCaption(true, QStringLiteral("Walker"), QVariant()), QStringLiteral("Walker,  "));
-    EXPECT_EQ(otherTabMemberCaption(true, QStringLiteral(" Walker"), QStringLiteral("Ruth ")), QStringLiteral(" Walker, Ruth "));
+    EXPECT_EQ(otherTabMemberCaption(true, QStringLiteral(" Walker"), QStringLiteral("Ruth ")),
+              QStringLiteral(" Walker, Ruth "));
     EXPECT_EQ(otherTabMemberCaption(false, QStringLiteral("Walker"), QStringLiteral("Ruth")), QString());
 }
 

@@ -18,19 +18,22 @@ protected:
         ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
         project.addUser(QStringLiteral("Admin"));
         project.addUser(QStringLiteral("Default"));
-        for (const char* tab : {"Contact", "Equipment", "Rooms", "Parking", "Skills"}) project.addTab(QLatin1String(tab));
+        for (const char* tab : {"Contact", "Equipment", "Rooms", "Parking", "Skills"})
+            project.addTab(QLatin1String(tab));
         Database& db = project.db();
         for (const char* tab : {"Contact", "Equipment", "Parking", "Skills"}) {
             db.createTable({QLatin1String(tab), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
         }
         for (const char* tab : {"Contact", "Equipment", "Rooms", "Skills"}) {
-            db.createTable({QLatin1String(tab) + QStringLiteral(" Field Defs"), {FieldDef::text(QStringLiteral("Name"), 50)}});
+            db.createTable(
+                {QLatin1String(tab) + QStringLiteral(" Field Defs"), {FieldDef::text(QStringLiteral("Name"), 50)}});
         }
         for (const char* tab : {"Contact", "Equipment", "Rooms", "Parking"}) {
             db.appendField(QStringLiteral("Permissions"), FieldDef::ofType(QLatin1String(tab), FieldType::YesNo));
         }
-        db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Equipment\" = (\"UserName\" = 'Admin'), "
-                                  "\"Rooms\" = 1, \"Parking\" = 1"));
+        db.execute(
+            QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Equipment\" = (\"UserName\" = 'Admin'), "
+                           "\"Rooms\" = 1, \"Parking\" = 1"));
         path = project.path();
         project.close();
         state().ProjectDb = Database::open(path);
@@ -43,7 +46,7 @@ TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTable
     state().CurrentUser.UserName = QStringLiteral("Admin");
     CreateTabsArray();
     EXPECT_EQ(state().VisibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
-                                                 QStringLiteral("Equipment"), QStringLiteral("Skills")}));
+                                                QStringLiteral("Equipment"), QStringLiteral("Skills")}));
 
     state().CurrentUser.UserName = QStringLiteral("default");
     CreateTabsArray();
@@ -86,7 +89,9 @@ TEST(UserInfoTabs, TabStripSelection) {
     }
     EXPECT_EQ(tabStripFor({QString()}, QString()).captions, QStringList{QStringLiteral("General")});
     // Of two tabs named alike, the last is selected.
-    EXPECT_EQ(tabStripFor({QStringLiteral("Tallimar"), QStringLiteral("A"), QStringLiteral("a")}, QStringLiteral("A")).selected, 2);
+    EXPECT_EQ(tabStripFor({QStringLiteral("Tallimar"), QStringLiteral("A"), QStringLiteral("a")}, QStringLiteral("A"))
+                  .selected,
+              2);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ public:
     QWidget* PicLeft = nullptr;
     QWidget* PicRight = nullptr;
     ScrollingWorkspace* Workspace = nullptr;  // holds the floorplan window
-    QWidget* PicTabBack = nullptr;     // floor tabs and status line
+    QWidget* PicTabBack = nullptr;            // floor tabs and status line
     QTabBar* TabFloors = nullptr;
     QStatusBar* StatusBar = nullptr;  // the status line, under the tabs
-    QLabel* LblStatus = nullptr;       // its text
+    QLabel* LblStatus = nullptr;      // its text
 
 protected:
     void closeEvent(QCloseEvent* event) override;

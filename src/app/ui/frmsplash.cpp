@@ -73,8 +73,8 @@ frmSplash::frmSplash(QWidget* parent)
     PicTitle->setObjectName(QStringLiteral("PicTitle"));
     const QPixmap picture = titlePicture(devicePixelRatioF());
     PicTitle->setPixmap(picture);
-    PicTitle->setGeometry(QRect(twipsToPixels(QPoint(BorderTwips / 2, BorderTwips / 2)),
-                                picture.deviceIndependentSize().toSize()));
+    PicTitle->setGeometry(
+        QRect(twipsToPixels(QPoint(BorderTwips / 2, BorderTwips / 2)), picture.deviceIndependentSize().toSize()));
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -113,9 +113,7 @@ frmSplash::~frmSplash() {
     if (state().forms) state().forms->remove(this);
 }
 
-void frmSplash::fitToTitle() {
-    setFixedSize(PicTitle->size() + twipsToPixels(QSize(BorderTwips, BorderTwips)));
-}
+void frmSplash::fitToTitle() { setFixedSize(PicTitle->size() + twipsToPixels(QSize(BorderTwips, BorderTwips))); }
 
 int frmSplash::measureFontSizeText() const {
     return pixelsToTwips(QFontMetrics(font()).boundingRect(lblFontSize->text()).height());

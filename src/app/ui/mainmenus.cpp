@@ -34,7 +34,9 @@ const ItemDesign Separator{nullptr, nullptr, nullptr, nullptr, false};
 // and Staff List can be used; the rest is enabled when a project opens.
 const std::vector<MenuDesign>& menuDesigns() {
     static const std::vector<MenuDesign> designs{
-        {&MainMenus::MnuFile, "MnuFile", "&File",
+        {&MainMenus::MnuFile,
+         "MnuFile",
+         "&File",
          {
              {&MainMenus::MnuNewProject, "MnuNewProject", "&New Project", "Ctrl+N", true},
              {&MainMenus::MnuOpenProject, "MnuOpenProject", "&Open Project", "Ctrl+O", true},
@@ -50,7 +52,9 @@ const std::vector<MenuDesign>& menuDesigns() {
              Separator,
              {&MainMenus::MnuExit, "MnuExit", "E&xit", "", true},
          }},
-        {&MainMenus::MnuUser, "MnuUser", "&User",
+        {&MainMenus::MnuUser,
+         "MnuUser",
+         "&User",
          {
              {&MainMenus::MnuAddUser, "MnuAddUser", "&Add User", "Shift+Ins", false},
              {&MainMenus::MnuRemoveUser, "MnuRemoveUser", "&Remove User", "Shift+Del", false},
@@ -63,7 +67,9 @@ const std::vector<MenuDesign>& menuDesigns() {
              // Shows the staff list window again after it was closed.
              {&MainMenus::MnuStaffList, "MnuStaffList", "Staff List", "", true},
          }},
-        {&MainMenus::MnuFloorPlan, "MnuFloorPlan", "Floor&Plan",
+        {&MainMenus::MnuFloorPlan,
+         "MnuFloorPlan",
+         "Floor&Plan",
          {
              {&MainMenus::MnuZoomIn, "MnuZoomIn", "Zoom &In", "F5", false},
              {&MainMenus::MnuZoomOut, "MnuZoomOut", "Zoom &Out", "F6", false},
@@ -72,7 +78,9 @@ const std::vector<MenuDesign>& menuDesigns() {
              {&MainMenus::MnuRemoveFloor, "MnuRemoveFloor", "&Remove Floorplan", "Ctrl+R", false},
              {&MainMenus::MnuEditFloorplan, "MnuEditFloorplan", "&Edit Floorplan", "Ctrl+E", false},
          }},
-        {&MainMenus::MnuHelp, "MnuHelp", "&Help",
+        {&MainMenus::MnuHelp,
+         "MnuHelp",
+         "&Help",
          {
              {&MainMenus::MnuContents, "MnuContents", "&Contents", "", false},
              {&MainMenus::MnuAbout, "MnuAbout", "&About", "", false},

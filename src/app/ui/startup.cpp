@@ -97,12 +97,10 @@ bool Main(const QString& commandLine) {
     const bool goOn =
         // Loading the splash sizes it to its picture and centres it.
         startupStep([&] { splash = new frmSplash; }) &&
-        startupStep([&] { commandLinePath = ParseCommandLine(commandLine); }) &&
-        startupStep([&] {
+        startupStep([&] { commandLinePath = ParseCommandLine(commandLine); }) && startupStep([&] {
             if (splash) splash->show();
         }) &&
-        startupStep([&] { state().FontScale = PlacementFontScale; }) &&
-        startupStep([&] {
+        startupStep([&] { state().FontScale = PlacementFontScale; }) && startupStep([&] {
             mainWindow = new FrmMain;
             if (splash) splash->stayOver(mainWindow);
         }) &&
@@ -128,8 +126,7 @@ bool Main(const QString& commandLine) {
             QCoreApplication::processEvents();
             if (staffList) staffList->repaint();
         }) &&
-        startupStep([&] { reportSetAsideSettings(); }) &&
-        startupStep([&] {
+        startupStep([&] { reportSetAsideSettings(); }) && startupStep([&] {
             if (!commandLinePath.isEmpty()) {
                 OpenProject(commandLinePath);
                 return;

@@ -4,8 +4,8 @@
 #include "floors/location.h"
 #include "floors/panellayout.h"
 #include "floors/relocation.h"
-#include "floors/ui/floors.h"
 #include "floors/ui/floorplanview.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/highlight.h"
@@ -195,12 +195,15 @@ DropTarget dropTargetAt(const QPoint& global) {
     const FrmFloors::Hit hit = form->hitTest(global);
     target.plan = hit.plan;
     switch (hit.kind) {
-    case FrmFloors::Hit::Kind::Plan: target.kind = DropTarget::Kind::Plan; break;
-    case FrmFloors::Hit::Kind::Panel:
-        target.kind = DropTarget::Kind::Panel;
-        target.slot = hit.slot;
-        break;
-    default: break;
+        case FrmFloors::Hit::Kind::Plan:
+            target.kind = DropTarget::Kind::Plan;
+            break;
+        case FrmFloors::Hit::Kind::Panel:
+            target.kind = DropTarget::Kind::Panel;
+            target.slot = hit.slot;
+            break;
+        default:
+            break;
     }
     return target;
 }
@@ -215,11 +218,18 @@ void dropListName(const QPoint& global) {
 void dropPanel(int slot, const QPoint& global) {
     const DropTarget target = dropTargetAt(global);
     switch (target.kind) {
-    case DropTarget::Kind::Plan: movePanel(slot, target.plan, true); break;
-    // A panel dropped on another lands as if dropped on the plan at that point.
-    case DropTarget::Kind::Panel: movePanel(slot, target.plan, false); break;
-    case DropTarget::Kind::StaffList: NametoList(slot); break;
-    case DropTarget::Kind::Nothing: break;
+        case DropTarget::Kind::Plan:
+            movePanel(slot, target.plan, true);
+            break;
+        // A panel dropped on another lands as if dropped on the plan at that point.
+        case DropTarget::Kind::Panel:
+            movePanel(slot, target.plan, false);
+            break;
+        case DropTarget::Kind::StaffList:
+            NametoList(slot);
+            break;
+        case DropTarget::Kind::Nothing:
+            break;
     }
 }
 

@@ -32,8 +32,8 @@ bool reportIfDeleted(int slot);
 struct DropTarget {
     enum class Kind { Nothing, Plan, Panel, StaffList };
     Kind kind = Kind::Nothing;
-    int slot = 0;    // the panel's, for a panel
-    QPointF plan;    // the point of the plan, twips at the current zoom
+    int slot = 0;  // the panel's, for a panel
+    QPointF plan;  // the point of the plan, twips at the current zoom
 };
 DropTarget dropTargetAt(const QPoint& global);
 

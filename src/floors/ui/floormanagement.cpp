@@ -42,8 +42,9 @@ void AddFloor() {
     for (;;) {
         name = askInput(QStringLiteral("Type the name of the floorplan."), QStringLiteral("Floorplan Name"), proposed);
         if (name.size() <= limit) break;
-        showMessage(QStringLiteral("The floor name cannot be more than ") + numberText(limit) + QStringLiteral(" characters."),
-                    MessageButtons::Ok, MessageIcon::Exclamation);
+        showMessage(
+            QStringLiteral("The floor name cannot be more than ") + numberText(limit) + QStringLiteral(" characters."),
+            MessageButtons::Ok, MessageIcon::Exclamation);
     }
     if (name.trimmed().isEmpty()) return;
 
@@ -99,9 +100,10 @@ void RemoveFloor() {
 void EditFloorplan(const QString& path) {
     if (!state().CurrentUser.EditFloors) return;
     if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
-        showMessage(QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
-                                   "of the floorplan file."),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
+        showMessage(
+            QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
+                           "of the floorplan file."),
+            MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
         return;
     }
     UnloadForm(QStringLiteral("FrmFloors"));

@@ -28,8 +28,10 @@ public:
     explicit FloorplanEvents(FrmFloors& form) : form_(form) {}
 
     // The bare plan.
-    void Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
-    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                            const QPoint& global);
+    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                            const QPoint& global);
     void Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
     // key: Qt's key code; the keypad keys carry Qt::KeypadModifier.
     void Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift);

@@ -77,10 +77,18 @@ void FloorplanView::mousePressEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
     const int slot = pressedControl_.slot;
     switch (pressedControl_.target) {
-    case Target::Plan: events_->Picfloor_MouseDown(event->button(), event->modifiers(), local, global); break;
-    case Target::Panel: events_->PnlName_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
-    case Target::Picture1: events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
-    case Target::Picture2: events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local, global); break;
+        case Target::Plan:
+            events_->Picfloor_MouseDown(event->button(), event->modifiers(), local, global);
+            break;
+        case Target::Panel:
+            events_->PnlName_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            break;
+        case Target::Picture1:
+            events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            break;
+        case Target::Picture2:
+            events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            break;
     }
 }
 
@@ -102,10 +110,18 @@ void FloorplanView::mouseMoveEvent(QMouseEvent* event) {
     const Qt::MouseButtons buttons = event->buttons();
     const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
-    case Target::Plan: events_->Picfloor_MouseMove(buttons, shift, local, global); break;
-    case Target::Panel: events_->PnlName_MouseMove(control.slot, buttons, shift, local, global); break;
-    case Target::Picture1: events_->ImgOpt1_MouseMove(control.slot, buttons, shift, local, global); break;
-    case Target::Picture2: events_->ImgOpt2_MouseMove(control.slot, buttons, shift, local, global); break;
+        case Target::Plan:
+            events_->Picfloor_MouseMove(buttons, shift, local, global);
+            break;
+        case Target::Panel:
+            events_->PnlName_MouseMove(control.slot, buttons, shift, local, global);
+            break;
+        case Target::Picture1:
+            events_->ImgOpt1_MouseMove(control.slot, buttons, shift, local, global);
+            break;
+        case Target::Picture2:
+            events_->ImgOpt2_MouseMove(control.slot, buttons, shift, local, global);
+            break;
     }
 }
 
@@ -119,10 +135,18 @@ void FloorplanView::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
-    case Target::Plan: events_->Picfloor_MouseUp(button, shift, local, global); break;
-    case Target::Panel: events_->PnlName_MouseUp(control.slot, button, shift, local, global); break;
-    case Target::Picture1: events_->ImgOpt1_MouseUp(control.slot, button, shift, local, global); break;
-    case Target::Picture2: events_->ImgOpt2_MouseUp(control.slot, button, shift, local, global); break;
+        case Target::Plan:
+            events_->Picfloor_MouseUp(button, shift, local, global);
+            break;
+        case Target::Panel:
+            events_->PnlName_MouseUp(control.slot, button, shift, local, global);
+            break;
+        case Target::Picture1:
+            events_->ImgOpt1_MouseUp(control.slot, button, shift, local, global);
+            break;
+        case Target::Picture2:
+            events_->ImgOpt2_MouseUp(control.slot, button, shift, local, global);
+            break;
     }
 }
 
@@ -134,10 +158,17 @@ void FloorplanView::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = true;
     if (!events_) return;
     switch (control.target) {
-    case Target::Plan: break;
-    case Target::Panel: events_->PnlName_DblClick(control.slot); break;
-    case Target::Picture1: events_->ImgOpt1_DblClick(control.slot); break;
-    case Target::Picture2: events_->ImgOpt2_DblClick(control.slot); break;
+        case Target::Plan:
+            break;
+        case Target::Panel:
+            events_->PnlName_DblClick(control.slot);
+            break;
+        case Target::Picture1:
+            events_->ImgOpt1_DblClick(control.slot);
+            break;
+        case Target::Picture2:
+            events_->ImgOpt2_DblClick(control.slot);
+            break;
     }
 }
 

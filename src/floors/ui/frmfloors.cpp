@@ -18,8 +18,8 @@
 
 #include <QGraphicsScene>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -155,9 +155,15 @@ void FrmFloors::highlightPanel(int slot, HighlightWay way) {
     if (highlighted_ != slot) unhighlightPanel(way);
     if (!panel) return;
     switch (way) {
-    case HighlightWay::Click: panel->showHighlightedByClick(); break;
-    case HighlightWay::Locate: panel->showHighlightedByLocate(); break;
-    case HighlightWay::NewMember: panel->showHighlightedAsNew(); break;
+        case HighlightWay::Click:
+            panel->showHighlightedByClick();
+            break;
+        case HighlightWay::Locate:
+            panel->showHighlightedByLocate();
+            break;
+        case HighlightWay::NewMember:
+            panel->showHighlightedAsNew();
+            break;
     }
     highlighted_ = slot;
 }

@@ -4,13 +4,13 @@
 #include "floors/ui/floorplanevents.h"
 #include "floors/ui/paneltextmeasurer.h"
 
-#include <QWidget>
 #include <QPointF>
 #include <QSizeF>
+#include <QWidget>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 class QGraphicsItem;
 class QGraphicsScene;

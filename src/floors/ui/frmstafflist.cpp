@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-
 namespace tallimar {
 
 namespace {
@@ -66,8 +65,7 @@ FrmStaffList::FrmStaffList(QWidget* owner) : QDockWidget(owner) {
     connect(model, &StaffListModel::enabledChanged, LstNames, &QWidget::setEnabled);
     connect(model, &StaffListModel::listIndexChanged, this, &FrmStaffList::showSelection);
     connect(model, &QAbstractItemModel::modelReset, this, [this] { showSelection(state().staffList->listIndex()); });
-    connect(LstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &FrmStaffList::selectionChanged);
+    connect(LstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmStaffList::selectionChanged);
     showCaption();
 
     if (state().forms) state().forms->add(objectName(), this);
@@ -170,23 +168,24 @@ void FrmStaffList::LstNames_DblClick() {
 bool FrmStaffList::LstNames_KeyDown(int key) {
     ProgramState& s = state();
     switch (key) {
-    case Qt::Key_Alt:
-        // The main window's menu keys work from here.
-        if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) {
-            main->activateWindow();
-            main->setFocus(Qt::ShortcutFocusReason);
-        }
-        return true;
-    case Qt::Key_Delete:
-        if (s.staffList->listIndex() < 0 || s.CurrentStaffSlot == -1) return false;
-        route::DeleteUser(s.CurrentStaffSlot);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        LocateUser();
-        returnFocusToList();
-        return true;
-    default: return false;
+        case Qt::Key_Alt:
+            // The main window's menu keys work from here.
+            if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) {
+                main->activateWindow();
+                main->setFocus(Qt::ShortcutFocusReason);
+            }
+            return true;
+        case Qt::Key_Delete:
+            if (s.staffList->listIndex() < 0 || s.CurrentStaffSlot == -1) return false;
+            route::DeleteUser(s.CurrentStaffSlot);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            LocateUser();
+            returnFocusToList();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -65,8 +65,8 @@ void LocateUser() {
     const int slot = list.itemData(list.listIndex());
     if (hasUnplacedMark(text) || slot < 0 || size_t(slot) >= s.StaffFloor.size()) {
         busy.restore();
-        showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok,
-                    MessageIcon::None, LocateTitle);
+        showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok, MessageIcon::None,
+                    LocateTitle);
         return;
     }
     const QString floor = s.StaffFloor[size_t(slot)].trimmed().toUpper();

@@ -2,8 +2,8 @@
 
 #include "app/programstate.h"
 #include "floors/panellayout.h"
-#include "floors/ui/floors.h"
 #include "floors/ui/floorplanview.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
 #include "platform/messages.h"
@@ -85,30 +85,31 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        // After the click that gave the focus has placed the cursor.
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        break;
-    case QEvent::FocusOut:
-        if (box == form_.TxtLastName || box == form_.txtFirstName) PnlNameUpdate();
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EditNotPnlName(state().CurrentStaffSlot);
-            form_.Picfloor->setFocus();
-            return true;
+        case QEvent::FocusIn:
+            // After the click that gave the focus has placed the cursor.
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            break;
+        case QEvent::FocusOut:
+            if (box == form_.TxtLastName || box == form_.txtFirstName) PnlNameUpdate();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                EditNotPnlName(state().CurrentStaffSlot);
+                form_.Picfloor->setFocus();
+                return true;
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::Hide:
-        // Taken away with the plan while still open: what was typed is kept.
-        if (box == form_.txtFirstName && !event->spontaneous() && loadIndex_ != 0) {
-            saveEditBoxes(form_);
-            loadIndex_ = 0;
-        }
-        break;
-    default: break;
+        case QEvent::Hide:
+            // Taken away with the plan while still open: what was typed is kept.
+            if (box == form_.txtFirstName && !event->spontaneous() && loadIndex_ != 0) {
+                saveEditBoxes(form_);
+                loadIndex_ = 0;
+            }
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

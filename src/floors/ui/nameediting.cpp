@@ -40,9 +40,7 @@ int loadIndexOf(int slot) {
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
 
 // A display field shown as a line of text in the panel, edited in a box.
-bool isTextDisplayField(const DisplayFieldRef& field) {
-    return field.FieldType != 0 && !isPictureDisplayField(field);
-}
+bool isTextDisplayField(const DisplayFieldRef& field) { return field.FieldType != 0 && !isPictureDisplayField(field); }
 
 const DisplayFieldRef& displayField(int field) { return field == 1 ? state().DisplayField1 : state().DisplayField2; }
 
@@ -84,13 +82,15 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
         // and to the column's length) is unchanged: the stored value stays whole.
         const QString stored = defaultValueText(records.value(column));
         const FieldDef& field = records.field(column);
-        const QString shown = displayText(stored).left(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
+        const QString shown =
+            displayText(stored).left(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
         if (stored != text && shown != text) changed.emplace_back(column, text);
     }
     if (changed.empty()) return;
     records.edit();
     try {
-        for (const auto& [column, text] : changed) records.setValue(column, typedFieldValue(records.field(column), text));
+        for (const auto& [column, text] : changed)
+            records.setValue(column, typedFieldValue(records.field(column), text));
         records.update();
     } catch (...) {
         if (records.editing()) records.cancelUpdate();
@@ -207,7 +207,8 @@ void EditPnlName(int slot) {
     step([&] {
         std::optional<double> heights[2];
         for (int field : {1, 2}) {
-            if (isTextDisplayField(displayField(field))) heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
+            if (isTextDisplayField(displayField(field)))
+                heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
         }
         const double nameHeight = boxes.geometry(form->TxtLastName).height();
         const EditBoxTops tops = editBoxTops(panel->top(), nameHeight, heights[0], heights[1]);
@@ -270,7 +271,8 @@ void PnlTextchanged() {
         if (!form->TxtLastName->isHidden()) {
             QString caption = form->TxtLastName->text() + QStringLiteral(", ") + form->txtFirstName->text();
             for (int field : {1, 2}) {
-                if (isTextDisplayField(displayField(field))) caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
+                if (isTextDisplayField(displayField(field)))
+                    caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
             }
             panel->setCaption(caption);
         }

@@ -19,9 +19,8 @@ void PanelPictureItem::setGeometryTwips(const QRectF& geometry) {
 // copy is kept.
 void PanelPictureItem::setPicture(const QImage& picture) {
     const QSize size = pixels_.size().toSize();
-    shown_ = size.isEmpty() || picture.isNull()
-                 ? picture
-                 : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown_ = size.isEmpty() || picture.isNull() ? picture
+                                                : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     update();
 }
 

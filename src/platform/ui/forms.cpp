@@ -1,7 +1,7 @@
 #include "platform/ui/forms.h"
 
-#include "platform/services.h"
 #include "platform/formregistry.h"
+#include "platform/services.h"
 
 #include <QWidget>
 

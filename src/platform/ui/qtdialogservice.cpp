@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QCursor>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,22 +22,32 @@ QString titleOr(const QString& title) { return title.isEmpty() ? programTitle() 
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
     switch (buttons) {
-    case MessageButtons::Ok: return QMessageBox::Ok;
-    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case MessageButtons::Ok:
+            return QMessageBox::Ok;
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MessageButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -45,11 +55,14 @@ QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
 // The first button is the default one, as message boxes always had it.
 QMessageBox::StandardButton firstButtonOf(MessageButtons buttons) {
     switch (buttons) {
-    case MessageButtons::Ok:
-    case MessageButtons::OkCancel: return QMessageBox::Ok;
-    case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes;
-    case MessageButtons::RetryCancel: return QMessageBox::Retry;
+        case MessageButtons::Ok:
+        case MessageButtons::OkCancel:
+            return QMessageBox::Ok;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            return QMessageBox::Yes;
+        case MessageButtons::RetryCancel:
+            return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
@@ -57,17 +70,26 @@ QMessageBox::StandardButton firstButtonOf(MessageButtons buttons) {
 // Closing a box without a button counts as its cancelling button.
 MessageResult resultOf(int button, MessageButtons buttons) {
     switch (button) {
-    case QMessageBox::Ok: return MessageResult::Ok;
-    case QMessageBox::Cancel: return MessageResult::Cancel;
-    case QMessageBox::Yes: return MessageResult::Yes;
-    case QMessageBox::No: return MessageResult::No;
-    case QMessageBox::Retry: return MessageResult::Retry;
-    default: break;
+        case QMessageBox::Ok:
+            return MessageResult::Ok;
+        case QMessageBox::Cancel:
+            return MessageResult::Cancel;
+        case QMessageBox::Yes:
+            return MessageResult::Yes;
+        case QMessageBox::No:
+            return MessageResult::No;
+        case QMessageBox::Retry:
+            return MessageResult::Retry;
+        default:
+            break;
     }
     switch (buttons) {
-    case MessageButtons::Ok: return MessageResult::Ok;
-    case MessageButtons::YesNo: return MessageResult::No;
-    default: return MessageResult::Cancel;
+        case MessageButtons::Ok:
+            return MessageResult::Ok;
+        case MessageButtons::YesNo:
+            return MessageResult::No;
+        default:
+            return MessageResult::Cancel;
     }
 }
 
@@ -101,8 +123,7 @@ MessageResult QtDialogService::message(const QString& text, MessageButtons butto
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     NormalPointerWhileAsking pointer;
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
@@ -128,8 +149,8 @@ QStringList QtDialogService::nameFilters(const FileDialogRequest& request) {
 std::optional<QString> QtDialogService::fileDialog(const FileDialogRequest& request, bool save) {
     NormalPointerWhileAsking pointer;
     const QString title = !request.title.isEmpty() ? request.title
-                          : save                    ? QObject::tr("Save As")
-                                                    : QObject::tr("Open");
+                          : save                   ? QObject::tr("Save As")
+                                                   : QObject::tr("Open");
     QFileDialog dialog(owner(), title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -160,7 +181,8 @@ std::optional<QString> QtDialogService::fileDialog(const FileDialogRequest& requ
         const QFileInfo file(chosen.first());
         // The folder must exist for either dialog; an open dialog whose file
         // must exist asks again rather than returning a missing file.
-        if ((request.pathMustExist && !file.absoluteDir().exists()) || (!save && request.fileMustExist && !file.isFile())) {
+        if ((request.pathMustExist && !file.absoluteDir().exists()) ||
+            (!save && request.fileMustExist && !file.isFile())) {
             continue;
         }
         return chosen.first();
@@ -168,7 +190,9 @@ std::optional<QString> QtDialogService::fileDialog(const FileDialogRequest& requ
     return std::nullopt;
 }
 
-std::optional<QString> QtDialogService::openFile(const FileDialogRequest& request) { return fileDialog(request, false); }
+std::optional<QString> QtDialogService::openFile(const FileDialogRequest& request) {
+    return fileDialog(request, false);
+}
 
 std::optional<QString> QtDialogService::saveFile(const FileDialogRequest& request) { return fileDialog(request, true); }
 

@@ -107,13 +107,14 @@ bool ScrollingWorkspace::eventFilter(QObject* watched, QEvent* event) {
         return QAbstractScrollArea::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (!following_) updateScrollBars();
-        break;
-    default: break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (!following_) updateScrollBars();
+            break;
+        default:
+            break;
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }

@@ -130,8 +130,10 @@ FrmLogin::FrmLogin(QWidget* parent)
 
     if (state().forms) state().forms->add(objectName(), this);
     FillLoginNames();
-    if (cboLoginName->currentIndex() >= 0) TxtPassword->setFocus();
-    else cboLoginName->setFocus();
+    if (cboLoginName->currentIndex() >= 0)
+        TxtPassword->setFocus();
+    else
+        cboLoginName->setFocus();
 }
 
 FrmLogin::~FrmLogin() {
@@ -158,10 +160,10 @@ void FrmLogin::FillLoginNames() {
     cboLoginName->clear();
     cboLoginName->addItems(names);
 
-    const QString lastUser =
-        state().settings ? state().settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
-                                                   QStringLiteral("UserID"), QStringLiteral("Default"))
-                         : QStringLiteral("Default");
+    const QString lastUser = state().settings
+                                 ? state().settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
+                                                           QStringLiteral("UserID"), QStringLiteral("Default"))
+                                 : QStringLiteral("Default");
     // Without an equal entry nothing is selected, and OK then counts as Cancel.
     cboLoginName->setCurrentIndex(cboLoginName->findText(lastUser, Qt::MatchFixedString));
 }

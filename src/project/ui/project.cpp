@@ -211,7 +211,8 @@ void OpenProject(const QString& requestedPath) {
     });
     reportingStep(openLabel, [&] {
         if (first.TableName.trimmed().isEmpty()) return;
-        const std::optional<int> type = firstOpened ? displayableFieldType(firstColumns, first.FieldName) : std::nullopt;
+        const std::optional<int> type =
+            firstOpened ? displayableFieldType(firstColumns, first.FieldName) : std::nullopt;
         if (type) {
             first.FieldType = *type;
         } else {
@@ -222,7 +223,8 @@ void OpenProject(const QString& requestedPath) {
     });
     reportingStep(openLabel, [&] {
         if (second.TableName.trimmed().isEmpty()) return;
-        const std::optional<int> type = secondOpened ? displayableFieldType(secondColumns, second.FieldName) : std::nullopt;
+        const std::optional<int> type =
+            secondOpened ? displayableFieldType(secondColumns, second.FieldName) : std::nullopt;
         if (type) {
             second.FieldType = *type;
         } else {

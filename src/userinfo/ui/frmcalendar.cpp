@@ -130,7 +130,8 @@ void frmCalendar::MarkDay(int k, bool on) {
     QPalette colours = day->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor back = on ? theme.color(group, QPalette::Highlight) : theme.color(group, QPalette::Window);
-        const QColor text = on ? theme.color(group, QPalette::HighlightedText) : theme.color(group, QPalette::WindowText);
+        const QColor text =
+            on ? theme.color(group, QPalette::HighlightedText) : theme.color(group, QPalette::WindowText);
         colours.setColor(group, QPalette::Window, back);
         colours.setColor(group, QPalette::WindowText, readableOn(text, back));
     }
@@ -163,15 +164,31 @@ void frmCalendar::goTo(const CalendarDate& next) {
 void frmCalendar::keyPressEvent(QKeyEvent* event) {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Left: goTo(moveCalendarDays(date(), -1)); break;
-    case Qt::Key_Right: goTo(moveCalendarDays(date(), 1)); break;
-    case Qt::Key_Up: goTo(moveCalendarDays(date(), -7)); break;
-    case Qt::Key_Down: goTo(moveCalendarDays(date(), 7)); break;
-    case Qt::Key_PageUp: btnView_Click(ctrl ? 0 : 1); break;
-    case Qt::Key_PageDown: btnView_Click(ctrl ? 3 : 2); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: lblDay_Click(iDay - 1); break;
-    default: QDialog::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            goTo(moveCalendarDays(date(), -1));
+            break;
+        case Qt::Key_Right:
+            goTo(moveCalendarDays(date(), 1));
+            break;
+        case Qt::Key_Up:
+            goTo(moveCalendarDays(date(), -7));
+            break;
+        case Qt::Key_Down:
+            goTo(moveCalendarDays(date(), 7));
+            break;
+        case Qt::Key_PageUp:
+            btnView_Click(ctrl ? 0 : 1);
+            break;
+        case Qt::Key_PageDown:
+            btnView_Click(ctrl ? 3 : 2);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            lblDay_Click(iDay - 1);
+            break;
+        default:
+            QDialog::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

@@ -16,10 +16,10 @@
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/membercaption.h"
-#include "userinfo/userinfotabs.h"
 #include "userinfo/ui/fieldpictures.h"
 #include "userinfo/ui/frmcalendar.h"
 #include "userinfo/ui/tabstrip.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -66,7 +66,8 @@ void keepValuesReadable(QWidget* area) {
 void paintBox(QPalette& colours, const QColor& background) {
     colours.setColor(QPalette::Base, background);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Text, readableOn(colours.color(QPalette::Active, QPalette::Text), background));
+        colours.setColor(group, QPalette::Text,
+                         readableOn(colours.color(QPalette::Active, QPalette::Text), background));
     }
 }
 
@@ -153,7 +154,8 @@ void FrmUserInfo::buildControls() {
         button->setProperty("tag", 0);
         button->hide();
     }
-    connect(CmdAddPic, &QToolButton::clicked, this, [this] { Q_EMIT addPictureRequested(CmdAddPic->property("tag").toInt()); });
+    connect(CmdAddPic, &QToolButton::clicked, this,
+            [this] { Q_EMIT addPictureRequested(CmdAddPic->property("tag").toInt()); });
     connect(cmdDeletePic, &QToolButton::clicked, this, [this] {
         const int index = cmdDeletePic->property("tag").toInt();
         if (PictureField* picture = ImgField(index)) {
@@ -176,8 +178,9 @@ void FrmUserInfo::applyLayout() {
     // may be wider in the font in use: it is kept whole inside the window.
     const int boxWidth = std::max(ChkDesignMode->sizeHint().width(), twipsToPixels(DesignBoxDesignRect.width()) - 8);
     const int boxLeft = std::min(twipsToPixels(layout->designBoxLeft), width() - boxWidth - 6);
-    ChkDesignMode->setGeometry(boxLeft, twipsToPixels(DesignBoxDesignRect.top()), boxWidth,
-                               std::max(ChkDesignMode->sizeHint().height(), twipsToPixels(DesignBoxDesignRect.height())));
+    ChkDesignMode->setGeometry(
+        boxLeft, twipsToPixels(DesignBoxDesignRect.top()), boxWidth,
+        std::max(ChkDesignMode->sizeHint().height(), twipsToPixels(DesignBoxDesignRect.height())));
 }
 
 void FrmUserInfo::resizeEvent(QResizeEvent* event) {
@@ -231,13 +234,20 @@ QWidget* FrmUserInfo::fieldControl(int index) const {
     const auto& types = state().FormFields.FieldTypes;
     if (index < 1 || index >= int(types.size())) return nullptr;
     switch (fieldKindOf(types[size_t(index)])) {
-    case FieldKind::Text: return txtField(index);
-    case FieldKind::Memo: return Memfield(index);
-    case FieldKind::Number: return Numfield(index);
-    case FieldKind::Date: return DatField(index);
-    case FieldKind::Picture: return ImgField(index);
-    case FieldKind::Checkbox: return chkField(index);
-    case FieldKind::None: break;
+        case FieldKind::Text:
+            return txtField(index);
+        case FieldKind::Memo:
+            return Memfield(index);
+        case FieldKind::Number:
+            return Numfield(index);
+        case FieldKind::Date:
+            return DatField(index);
+        case FieldKind::Picture:
+            return ImgField(index);
+        case FieldKind::Checkbox:
+            return chkField(index);
+        case FieldKind::None:
+            break;
     }
     return nullptr;
 }
@@ -352,8 +362,8 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
                 // The first row of a name is the one a search by name would find.
                 const QString key = defs->value(name).toString().toUpper();
                 if (rows.contains(key)) continue;
-                rows.insert(key, placementRowOf(defs->value(left), defs->value(top), defs->value(width),
-                                                defs->value(height)));
+                rows.insert(
+                    key, placementRowOf(defs->value(left), defs->value(top), defs->value(width), defs->value(height)));
             }
             defs->close();
         }
@@ -404,13 +414,26 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
             const int width = place.width.value_or(-1);
             const int height = place.height.value_or(-1);
             switch (kind) {
-            case FieldKind::Text: Load_TextField(column.name, place.left, place.top, width, height, i, column.size); break;
-            case FieldKind::Memo: Load_MemoField(column.name, place.left, place.top, width, height, i); break;
-            case FieldKind::Number: Load_NumberField(column.name, place.left, place.top, width, height, i); break;
-            case FieldKind::Date: Load_Datafield(column.name, place.left, place.top, width, height, i); break;
-            case FieldKind::Checkbox: Load_checkboxField(column.name, place.left, place.top, i); break;
-            case FieldKind::Picture: Load_pictureField(column.name, place.left, place.top, width, height, i); break;
-            case FieldKind::None: break;
+                case FieldKind::Text:
+                    Load_TextField(column.name, place.left, place.top, width, height, i, column.size);
+                    break;
+                case FieldKind::Memo:
+                    Load_MemoField(column.name, place.left, place.top, width, height, i);
+                    break;
+                case FieldKind::Number:
+                    Load_NumberField(column.name, place.left, place.top, width, height, i);
+                    break;
+                case FieldKind::Date:
+                    Load_Datafield(column.name, place.left, place.top, width, height, i);
+                    break;
+                case FieldKind::Checkbox:
+                    Load_checkboxField(column.name, place.left, place.top, i);
+                    break;
+                case FieldKind::Picture:
+                    Load_pictureField(column.name, place.left, place.top, width, height, i);
+                    break;
+                case FieldKind::None:
+                    break;
             }
         });
     }
@@ -429,16 +452,27 @@ void FrmUserInfo::UnloadFields() {
     const auto& types = state().FormFields.FieldTypes;
     for (int i = 1; i < int(types.size()); ++i) {
         switch (fieldKindOf(types[size_t(i)])) {
-        case FieldKind::Text: txtField.unload(i); break;
-        case FieldKind::Memo: Memfield.unload(i); break;
-        case FieldKind::Number: Numfield.unload(i); break;
-        case FieldKind::Date:
-            DatField.unload(i);
-            cmdDate.unload(i);
-            break;
-        case FieldKind::Checkbox: chkField.unload(i); break;
-        case FieldKind::Picture: ImgField.unload(i); break;
-        case FieldKind::None: continue;
+            case FieldKind::Text:
+                txtField.unload(i);
+                break;
+            case FieldKind::Memo:
+                Memfield.unload(i);
+                break;
+            case FieldKind::Number:
+                Numfield.unload(i);
+                break;
+            case FieldKind::Date:
+                DatField.unload(i);
+                cmdDate.unload(i);
+                break;
+            case FieldKind::Checkbox:
+                chkField.unload(i);
+                break;
+            case FieldKind::Picture:
+                ImgField.unload(i);
+                break;
+            case FieldKind::None:
+                continue;
         }
         LblField.unload(i);
     }
@@ -523,8 +557,9 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
 
 void FrmUserInfo::Load_TextField(const QString& name, int left, int top, int width, int height, int index, int size) {
     reportingStep(QStringLiteral("Load_TextField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name) ? Data1.recordset()->field(name)
-                                                                                       : FieldDef::text(name, size, true);
+        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
+                                    ? Data1.recordset()->field(name)
+                                    : FieldDef::text(name, size, true);
         auto* field = txtField.load(index, new FieldLineEdit(FieldKind::Text, column, PicFieldsBack));
         if (isStaffTable(Data1.recordSource())) {
             if (name.compare(QLatin1String("FirstName"), Qt::CaseInsensitive) == 0) FirstNameIndex = index;
@@ -584,7 +619,8 @@ void FrmUserInfo::Load_Datafield(const QString& name, int left, int top, int wid
                                     : FieldDef::ofType(name, FieldType::DateTime);
         auto* field = DatField.load(index, new FieldLineEdit(FieldKind::Date, column, PicFieldsBack));
         field->setFont(fieldFont_);
-        const QRect place = placed(field, fieldRect(FieldKind::Date, rowOf(left, top, width, height), captionWidthTwips(index)));
+        const QRect place =
+            placed(field, fieldRect(FieldKind::Date, rowOf(left, top, width, height), captionWidthTwips(index)));
         field->setMaxLength(25);
         applyFieldLook(field, FieldKind::Date, name);
         watch(field, index, FieldType::DateTime);
@@ -672,7 +708,8 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
             shownLoadIndex_ = 0;
             Data1.showRecord();
             LblUserName->setText(QString());
-            showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+            showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok,
+                        MessageIcon::Critical);
             return false;
         }
         if (!staffTable) {
@@ -685,7 +722,8 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
                 rs->findFirst(criteria);
             }
         } else {
-            caption = generalTabMemberCaption(rs->value(QStringLiteral("LastName")), rs->value(QStringLiteral("FirstName")));
+            caption =
+                generalTabMemberCaption(rs->value(QStringLiteral("LastName")), rs->value(QStringLiteral("FirstName")));
         }
         Data1.showRecord();
         shownLoadIndex_ = loadIndex;
@@ -775,31 +813,33 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     const int type = watched->property(TypeProperty).toInt();
     const bool viewMode = !designModeHolds() && !designLook();
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        // The field clicked last is the selection, in either mode.
-        ProgramState& s = state();
-        s.FormFields.CurrentIndex = index;
-        s.FormFields.CurrentType = type;
-        QWidget* control = qobject_cast<QWidget*>(watched);
-        // A memo's clicks arrive on its viewport; the field is the memo itself.
-        if (control && qobject_cast<QPlainTextEdit*>(control->parentWidget())) control = control->parentWidget();
-        Q_EMIT fieldMousePressed(control, index, type);
-        break;
-    }
-    case QEvent::MouseMove:
-        if (type == FieldType::Binary && viewMode && state().CurrentUser.ModifyInfo && CmdAddPic->isHidden()) {
-            showPictureButtons(index);
+        case QEvent::MouseButtonPress: {
+            // The field clicked last is the selection, in either mode.
+            ProgramState& s = state();
+            s.FormFields.CurrentIndex = index;
+            s.FormFields.CurrentType = type;
+            QWidget* control = qobject_cast<QWidget*>(watched);
+            // A memo's clicks arrive on its viewport; the field is the memo itself.
+            if (control && qobject_cast<QPlainTextEdit*>(control->parentWidget())) control = control->parentWidget();
+            Q_EMIT fieldMousePressed(control, index, type);
+            break;
         }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (type == FieldType::Binary && viewMode && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            Q_EMIT picturePopupRequested(index, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (type == FieldType::Binary) Q_EMIT addPictureRequested(index);
-        break;
-    default: break;
+        case QEvent::MouseMove:
+            if (type == FieldType::Binary && viewMode && state().CurrentUser.ModifyInfo && CmdAddPic->isHidden()) {
+                showPictureButtons(index);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (type == FieldType::Binary && viewMode &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+                Q_EMIT picturePopupRequested(index, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (type == FieldType::Binary) Q_EMIT addPictureRequested(index);
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

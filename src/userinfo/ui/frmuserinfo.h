@@ -39,7 +39,7 @@ public:
     QLabel* LblUserName = nullptr;
     QCheckBox* ChkDesignMode = nullptr;
     TabStrip* TabInfo = nullptr;
-    QWidget* PicFieldsBack = nullptr;   // the field area; all fields lie inside it
+    QWidget* PicFieldsBack = nullptr;  // the field area; all fields lie inside it
     RecordBinding Data1;
     ControlArray<FieldLineEdit> txtField{"txtField"};
     ControlArray<MemoField> Memfield{"Memfield"};
@@ -51,7 +51,7 @@ public:
     ControlArray<CaptionField> LblField{"LblField"};
     QToolButton* CmdAddPic = nullptr;
     QToolButton* cmdDeletePic = nullptr;
-    QLabel* LblWidth = nullptr;         // measures caption texts
+    QLabel* LblWidth = nullptr;  // measures caption texts
 
     // Control indexes of LastName, FirstName and Extension once the General
     // tab has been loaded; they keep their values on other tabs.

@@ -13,13 +13,13 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
-#include "project/staffrecords.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
+#include "project/staffrecords.h"
 #include "search/ui/findallusers.h"
-#include "userinfo/userinfotabs.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QLineEdit>
 

@@ -11,14 +11,14 @@
 #include "platform/recordset.h"
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
-#include "project/staffrecords.h"
 #include "project/stafflistmodel.h"
+#include "project/staffrecords.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/picturefile.h"
 #include "userinfo/recordbinding.h"
-#include "userinfo/userinfotabs.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QMenu>
 
@@ -104,10 +104,17 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
     reportingStep(OptArraysLabel, [&] {
         const FieldLineEdit* field = nullptr;
         switch (fieldKindOf(type)) {
-        case FieldKind::Text: field = form.txtField(index); break;
-        case FieldKind::Number: field = form.Numfield(index); break;
-        case FieldKind::Date: field = form.DatField(index); break;
-        default: break;
+            case FieldKind::Text:
+                field = form.txtField(index);
+                break;
+            case FieldKind::Number:
+                field = form.Numfield(index);
+                break;
+            case FieldKind::Date:
+                field = form.DatField(index);
+                break;
+            default:
+                break;
         }
         if (field) value = field->text();
     });
@@ -228,10 +235,9 @@ void connectStaffRecordEvents(FrmUserInfo& form) {
     form.Data1.validate = [target](int action, bool& save) { Data1_Validate(*target, action, save); };
     form.Data1.saved = [target](int) { afterRecordSaved(*target); };
     QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [](int index) { AddPicture(index); });
-    QObject::connect(target, &FrmUserInfo::pictureRemoved, target,
-                     [target](int index) { reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] {
-                                               removePanelPictures(*target, index);
-                                           }); });
+    QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
+        reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
+    });
     QObject::connect(target, &FrmUserInfo::picturePopupRequested, target,
                      [](int, const QPoint& globalPosition) { showPicturePopup(globalPosition); });
 }

@@ -8,10 +8,10 @@
 #include "platform/messages.h"
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
-#include "userinfo/userinfotabs.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmstafflist.h"
+#include "mainwindowfixture.h"
 #include "options/options.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/ui/forms.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
-#include "mainwindowfixture.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QCoreApplication>

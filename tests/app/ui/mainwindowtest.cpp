@@ -4,8 +4,8 @@
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/mainframe.h"
-#include "platform/twips.h"
 #include "platform/database.h"
+#include "platform/twips.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
@@ -37,16 +37,17 @@
 namespace tallimar {
 namespace {
 
-const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo",  "CmdLocate",
-                                 "cmdPrint",  "cmdFind",    "cmdAddUser", "cmdremoveuser"};
+const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdLocate",
+                                 "cmdPrint",  "cmdFind",    "cmdAddUser",  "cmdremoveuser"};
 
 // The commands whose operation the program does not have yet: Find, Print,
 // Import, Export, Options, Permissions, Report Writer, and the designer's
 // Add and Delete Tab and Field.
-const QStringList NotYetBuilt{"MnuFind",       "cmdFind",        "PopFind",       "MnuPrint",       "cmdPrint",
-                              "POPPrintFloor", "MnuImport",      "MnuExport",     "MnuOptions",     "MnuPermissions",
-                              "MnuReportDefs", "POPAddTab",      "POPDeleteTab",  "popAddTextbox",  "popAddmemo",
-                              "PopAddPictureField", "popAddCheckbox", "popAddNumber", "popAddDate", "popDeleteField"};
+const QStringList NotYetBuilt{"MnuFind",        "cmdFind",        "PopFind",       "MnuPrint",
+                              "cmdPrint",       "POPPrintFloor",  "MnuImport",     "MnuExport",
+                              "MnuOptions",     "MnuPermissions", "MnuReportDefs", "POPAddTab",
+                              "POPDeleteTab",   "popAddTextbox",  "popAddmemo",    "PopAddPictureField",
+                              "popAddCheckbox", "popAddNumber",   "popAddDate",    "popDeleteField"};
 
 bool built(const QString& command) { return !NotYetBuilt.contains(command); }
 
@@ -60,7 +61,8 @@ struct FlagCommands {
 const std::vector<FlagCommands>& flagCommands() {
     static const std::vector<FlagCommands> table{
         {"AddUsers", &UserPermissions::AddUsers, {"cmdAddUser", "MnuAddUser", "POPAddUser", "PopAddtoList"}},
-        {"RemoveUsers", &UserPermissions::RemoveUsers,
+        {"RemoveUsers",
+         &UserPermissions::RemoveUsers,
          {"cmdremoveuser", "MnuRemoveUser", "POPDeleteUser", "PopDeleteFromList"}},
         {"AddFloors", &UserPermissions::AddFloors, {"MnuAddFloor", "POPNewFloorplan"}},
         {"RemoveFloors", &UserPermissions::RemoveFloors, {"MnuRemoveFloor", "POPRemoveFloorplan"}},
@@ -114,8 +116,8 @@ protected:
     // permission.
     void openProjectWithFloorplan() {
         state().CurrentUser = everyPermission();
-        state().FloorPaths = {folder.filePath(QStringLiteral("ground.png")), folder.filePath(QStringLiteral("first.png")),
-                              QString()};
+        state().FloorPaths = {folder.filePath(QStringLiteral("ground.png")),
+                              folder.filePath(QStringLiteral("first.png")), QString()};
         state().floorTabs->addTab(QStringLiteral("Ground"));
         state().floorTabs->addTab(QStringLiteral("First"));
         state().floorTabs->setVisible(true);
@@ -373,8 +375,8 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     state().CurrentUser = everyPermission();
     EnableProjectCommands();
     const std::vector<std::pair<const char*, const char*>> shared{
-        {"cmdZoomin", "MnuZoomIn"}, {"cmdzoomout", "MnuZoomOut"}, {"cmdUserInfo", "MnuUserInfo"},
-        {"CmdLocate", "MnuLocate"}, {"cmdPrint", "MnuPrint"},     {"cmdFind", "MnuFind"},
+        {"cmdZoomin", "MnuZoomIn"},   {"cmdzoomout", "MnuZoomOut"}, {"cmdUserInfo", "MnuUserInfo"},
+        {"CmdLocate", "MnuLocate"},   {"cmdPrint", "MnuPrint"},     {"cmdFind", "MnuFind"},
         {"cmdAddUser", "MnuAddUser"},
     };
     for (const auto& [buttonName, menuName] : shared) {
@@ -561,22 +563,36 @@ TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
 
 TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
     const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> menus{
-        {"POPNamebox", {{"PopUserInfo", "&Information Form"}, {"POPDeleteUser", "&Delete User"},
-                        {"POPMovetoList", "&Move to List"}}},
-        {"POPFloorplan", {{"POPAddUser", "&Add User"}, {nullptr, nullptr}, {"POPNewFloorplan", "Add &Floorplan"},
-                          {"POPRemoveFloorplan", "&Remove Floorplan"}, {"POPEditFloorPlan", "&Edit Floorplan"},
-                          {"POPPrintFloor", "&Print"}, {"PopFind", "&Find"}, {nullptr, nullptr},
-                          {"POPZoomIn", "Zoom &In"}, {"POPZoomOut", "Zoom &Out"}}},
-        {"POPUserInfoTab", {{"POPAddTab", "&Add Tab"}, {"POPDeleteTab", "&Delete Tab"},
-                            {"popAddTextbox", "Add &Text Field"}, {"popAddmemo", "Add &Memo Field"},
-                            {"PopAddPictureField", "Add &Picture Field"}, {"popAddCheckbox", "Add &Checkbox Field"},
-                            {"popAddNumber", "Add &Number Field"}, {"popAddDate", "Add &Date Field"},
-                            {"popDeleteField", "Delete &Field"}}},
+        {"POPNamebox",
+         {{"PopUserInfo", "&Information Form"}, {"POPDeleteUser", "&Delete User"}, {"POPMovetoList", "&Move to List"}}},
+        {"POPFloorplan",
+         {{"POPAddUser", "&Add User"},
+          {nullptr, nullptr},
+          {"POPNewFloorplan", "Add &Floorplan"},
+          {"POPRemoveFloorplan", "&Remove Floorplan"},
+          {"POPEditFloorPlan", "&Edit Floorplan"},
+          {"POPPrintFloor", "&Print"},
+          {"PopFind", "&Find"},
+          {nullptr, nullptr},
+          {"POPZoomIn", "Zoom &In"},
+          {"POPZoomOut", "Zoom &Out"}}},
+        {"POPUserInfoTab",
+         {{"POPAddTab", "&Add Tab"},
+          {"POPDeleteTab", "&Delete Tab"},
+          {"popAddTextbox", "Add &Text Field"},
+          {"popAddmemo", "Add &Memo Field"},
+          {"PopAddPictureField", "Add &Picture Field"},
+          {"popAddCheckbox", "Add &Checkbox Field"},
+          {"popAddNumber", "Add &Number Field"},
+          {"popAddDate", "Add &Date Field"},
+          {"popDeleteField", "Delete &Field"}}},
         {"POPPicture", {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
-        {"PopStaffList", {{"PopAddtoList", "Add Staff Member"}, {"PopDeleteFromList", "Delete Staff Member"},
-                          {"PopUserInfofromList", "User Information Form"},
-                          {"PopLocatefromList", "Locate Staff Member"},
-                          {"popMoveNametoFloor", "Move Name to Floorplan"}}},
+        {"PopStaffList",
+         {{"PopAddtoList", "Add Staff Member"},
+          {"PopDeleteFromList", "Delete Staff Member"},
+          {"PopUserInfofromList", "User Information Form"},
+          {"PopLocatefromList", "Locate Staff Member"},
+          {"popMoveNametoFloor", "Move Name to Floorplan"}}},
     };
     for (const auto& [menuName, entries] : menus) {
         SCOPED_TRACE(menuName);
@@ -598,7 +614,8 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
     // None of them is in the menu bar.
     EXPECT_EQ(main->menuBar()->actions().size(), 4);
     // Printing and finding from the floorplan are the menu bar's commands.
-    EXPECT_EQ(main->commands().find(QStringLiteral("POPPrintFloor")), main->findChild<QAction*>(QStringLiteral("MnuPrint")));
+    EXPECT_EQ(main->commands().find(QStringLiteral("POPPrintFloor")),
+              main->findChild<QAction*>(QStringLiteral("MnuPrint")));
     EXPECT_EQ(main->commands().find(QStringLiteral("PopFind")), main->findChild<QAction*>(QStringLiteral("MnuFind")));
 }
 

@@ -18,12 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
-#include <QMenu>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
-#include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -302,8 +302,8 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     plan.fill(Qt::white);
     ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("plan.png")), "PNG"));
     project.addFloor(QStringLiteral("Main"), QStringLiteral("plan.png"));
-    project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("4711"),
-                     QStringLiteral("Main"), 3000, 1500);
+    project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("4711"), QStringLiteral("Main"),
+                     3000, 1500);
     project.addUser(QStringLiteral("Default"));
     project.close();
     settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("office"), QStringLiteral("Default Floorplan"),
@@ -317,8 +317,10 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->lblVersion->pos(), twipsToPixels(QPoint(5280, 4365)));
     EXPECT_EQ(splash->cmdClose->pos(), twipsToPixels(QPoint(7185, 5610)));
-    for (const QWidget* control : {static_cast<QWidget*>(splash->lblVersion), static_cast<QWidget*>(splash->cmdClose)}) {
-        EXPECT_TRUE(control->size().expandedTo(control->sizeHint()) == control->size()) << control->objectName().toStdString();
+    for (const QWidget* control :
+         {static_cast<QWidget*>(splash->lblVersion), static_cast<QWidget*>(splash->cmdClose)}) {
+        EXPECT_TRUE(control->size().expandedTo(control->sizeHint()) == control->size())
+            << control->objectName().toStdString();
     }
 
     EXPECT_FLOAT_EQ(state().FontScale, 1.0f);

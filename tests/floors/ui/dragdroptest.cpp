@@ -7,14 +7,14 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
-#include "platform/ui/scrollingworkspace.h"
 #include "inlocale.h"
+#include "platform/ui/scrollingworkspace.h"
 #include "testpictures.h"
 
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -31,7 +31,8 @@ protected:
             project.db().createTable({QStringLiteral("Photos"),
                                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                                        FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
-            project.addRow(QStringLiteral("Photos"), {{QStringLiteral("LoadIndex"), Smith}, {QStringLiteral("Photo"), photo()}});
+            project.addRow(QStringLiteral("Photos"),
+                           {{QStringLiteral("LoadIndex"), Smith}, {QStringLiteral("Photo"), photo()}});
             DisplayFieldRef& second = state().DisplayField2;
             second.TableName = QStringLiteral("Photos");
             second.FieldName = QStringLiteral("Photo");
@@ -253,8 +254,8 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     openOffice([](ProjectFile& project) {
         writePlan(folderOf(project) + QStringLiteral("/second.png"), QSize(900, 600));
         project.addFloor(QStringLiteral("Second"), QStringLiteral("second.png"));
-        project.addStaff(4, QStringLiteral("Upstairs"), QStringLiteral("Una"), QString(), QStringLiteral("Second"), 4500,
-                         3000);
+        project.addStaff(4, QStringLiteral("Upstairs"), QStringLiteral("Una"), QString(), QStringLiteral("Second"),
+                         4500, 3000);
     });
     ASSERT_EQ(state().floorTabs->count(), 2);
     const MainWindowMeasures measures = mainWindowMeasures();
@@ -262,7 +263,8 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // direction where the centring puts it or against the edge it would
     // have crossed.
     auto expectPlanAt = [&](float x, float y) {
-        const QPoint centred = twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f)).toPoint();
+        const QPoint centred =
+            twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, x, y, 1.0f)).toPoint();
         const QRect plan = floors()->geometry();
         const QSize view = main->Workspace->viewport()->size();
         EXPECT_TRUE(QRect(QPoint(0, 0), view).contains(plan));
@@ -453,8 +455,8 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
 TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShowsThem) {
     const struct {
         const char* locale;
-        const char* number;  // 4250.5 as the panel shows it
-        const char* date;    // 5 July 2001
+        const char* number;       // 4250.5 as the panel shows it
+        const char* date;         // 5 July 2001
         const char* typedNumber;  // 4250.75
         const char* typedDate;    // 3 April 2025
     } cases[] = {
@@ -475,8 +477,9 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
             db.createTable({QStringLiteral("Contact"),
                             {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                              FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime)}});
-            project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), Smith},
-                                                       {QStringLiteral("Start"), QDateTime(QDate(2001, 7, 5), QTime(0, 0))}});
+            project.addRow(QStringLiteral("Contact"),
+                           {{QStringLiteral("LoadIndex"), Smith},
+                            {QStringLiteral("Start"), QDateTime(QDate(2001, 7, 5), QTime(0, 0))}});
             state().DisplayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Salary"));
             state().DisplayField1.FieldType = FieldType::Single;
             state().DisplayField2 = textField(QStringLiteral("Contact"), QStringLiteral("Start"));
@@ -537,8 +540,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     // A click on an entry takes the red from the panel selected.
     click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
     click(names(), onEntryOf(Smith));
-    EXPECT_EQ(panelOf(Lee)->look(),
-              unhighlightedByLocate(highlightedByClick(loadedPanelLook(false), false), false));
+    EXPECT_EQ(panelOf(Lee)->look(), unhighlightedByLocate(highlightedByClick(loadedPanelLook(false), false), false));
     EXPECT_EQ(panelOf(Smith)->look(), loadedPanelLook(false));
     EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
 
@@ -552,8 +554,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     // so the menu's commands act on it.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Lee, Kim"));
     EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
-    EXPECT_EQ(panelOf(Smith)->look(),
-              unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
+    EXPECT_EQ(panelOf(Smith)->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
     menu->hide();
     dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
     main->findChild<QAction*>(QStringLiteral("PopDeleteFromList"))->trigger();

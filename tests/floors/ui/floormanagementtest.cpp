@@ -50,9 +50,8 @@ TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongName
 }
 
 TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
-    openProject(QSize(300, 200), {}, [](ProjectFile& project) {
-        project.db().execute(QStringLiteral("DELETE FROM \"Floorplans\""));
-    });
+    openProject(QSize(300, 200), {},
+                [](ProjectFile& project) { project.db().execute(QStringLiteral("DELETE FROM \"Floorplans\"")); });
     ASSERT_FALSE(state().floorTabs->visible());
     TestFolder elsewhere;
     const QString plan = writePlan(elsewhere.filePath(QStringLiteral("Level 1.png")), QSize(200, 100));
@@ -87,8 +86,9 @@ TEST_F(FloorManagementTest, EditingAPictureWithoutAnAssociatedProgramKeepsThePla
     openProject(QSize(300, 200), {});
     ASSERT_TRUE(loadMain());
     shell->answer = false;
-    dialogs->expectMessage(QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe "
-                                          "extension of the floorplan file."));
+    dialogs->expectMessage(
+        QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe "
+                       "extension of the floorplan file."));
     EditFloorplan(state().FloorPaths.at(0));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Edit Floorplan"));
     EXPECT_NE(floors(), nullptr);

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include "platform/ui/scrollingworkspace.h"
 #include <QMenu>
+#include "platform/ui/scrollingworkspace.h"
 
 namespace tallimar {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictu
     const QPointer<FrmFloors> form = floors();
 
     const QString missing = folder.filePath(QStringLiteral("gone.png"));
-    dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing + QStringLiteral(" does not exists."));
+    dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing +
+                           QStringLiteral(" does not exists."));
     EXPECT_FALSE(Load_Floor(missing));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
@@ -195,8 +196,10 @@ TEST_F(FloorplanLoadTest, ATabTableWithTwoRowsForAMemberShowsTheFirstRowsValue) 
         project.db().createTable({QStringLiteral("Contact"),
                                   {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                                    FieldDef::text(QStringLiteral("Mobile"), 100, true)}});
-        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("first")}});
-        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("second")}});
+        project.addRow(QStringLiteral("Contact"),
+                       {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("first")}});
+        project.addRow(QStringLiteral("Contact"),
+                       {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("second")}});
     });
     // The list is filled with the display field's table open, as opening does.
     state().DisplayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
@@ -344,9 +347,11 @@ TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
     EXPECT_EQ(request.title, QStringLiteral("Add FloorPlan"));
     EXPECT_EQ(request.filterDescriptions.value(0), QStringLiteral("All Supported Images "));
     for (const char* pattern : {"*.gif", "*.jpg", "*.bmp", "*.png", "*.svg"}) {
-        EXPECT_TRUE(request.filterPatterns.value(0).split(QLatin1Char(';')).contains(QLatin1String(pattern))) << pattern;
+        EXPECT_TRUE(request.filterPatterns.value(0).split(QLatin1Char(';')).contains(QLatin1String(pattern)))
+            << pattern;
     }
-    EXPECT_EQ(request.filterDescriptions.mid(1, 3), QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
+    EXPECT_EQ(request.filterDescriptions.mid(1, 3),
+              QStringList({"Compuserve(*.gif)", "JPEG(*.jpg)", "Windows(*.bmp)"}));
     EXPECT_TRUE(request.fileMustExist);
     EXPECT_TRUE(request.pathMustExist);
 

@@ -1,9 +1,9 @@
 #include "floorplanfixture.h"
 
-#include "floors/ui/panelfont.h"
-#include "floors/ui/mainframe.h"
-#include "floors/ui/highlight.h"
 #include "floors/locating.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/mainframe.h"
+#include "floors/ui/panelfont.h"
 #include "platform/twips.h"
 #include "platform/ui/scrollingworkspace.h"
 
@@ -50,12 +50,33 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
         bool zoomOutEnabled;
     } cases[] = {
         {"whole plan and back", true, 20, true, QSize(2000, 1500), "--+", {Fitted, Fitted, 1}, false, true},
-        {"steps in up to five times", false, 20, false, QSize(300, 200), "+++++++++++++++++++++",
-         {1.2f, 1.4f, 1.6f, 1.8f, 2, 2.2f, 2.4f, 2.6f, 2.8f, 3, 3.2f, 3.4f, 3.6f, 3.8f, 4, 4.2f, 4.4f, 4.6f, 4.8f, 5, 5},
-         true, true},
-        {"steps out until the plan is small", false, 20, true, QSize(2000, 1500), "----", {0.8f, 0.6f, 0.4f, 0.4f},
-         true, false},
-        {"steps out never reach zero", false, 25, true, QSize(5000, 40), "----", {0.75f, 0.5f, 0.25f, 0.25f}, true,
+        {"steps in up to five times",
+         false,
+         20,
+         false,
+         QSize(300, 200),
+         "+++++++++++++++++++++",
+         {1.2f, 1.4f, 1.6f, 1.8f, 2,    2.2f, 2.4f, 2.6f, 2.8f, 3, 3.2f,
+          3.4f, 3.6f, 3.8f, 4,    4.2f, 4.4f, 4.6f, 4.8f, 5,    5},
+         true,
+         true},
+        {"steps out until the plan is small",
+         false,
+         20,
+         true,
+         QSize(2000, 1500),
+         "----",
+         {0.8f, 0.6f, 0.4f, 0.4f},
+         true,
+         false},
+        {"steps out never reach zero",
+         false,
+         25,
+         true,
+         QSize(5000, 40),
+         "----",
+         {0.75f, 0.5f, 0.25f, 0.25f},
+         true,
          true},
         {"no percentage keeps the factor", false, 0, false, QSize(2000, 1500), "-+", {1, 1}, true, true},
     };
@@ -183,10 +204,8 @@ TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
         Qt::KeyboardModifiers modifiers;
         float factor;
     } presses[] = {
-        {Qt::Key_Plus, Qt::KeypadModifier, 1.2f},
-        {Qt::Key_Plus, Qt::NoModifier, 1.2f},
-        {Qt::Key_Minus, Qt::KeypadModifier, 1.0f},
-        {Qt::Key_Minus, Qt::NoModifier, 1.0f},
+        {Qt::Key_Plus, Qt::KeypadModifier, 1.2f},  {Qt::Key_Plus, Qt::NoModifier, 1.2f},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1.0f}, {Qt::Key_Minus, Qt::NoModifier, 1.0f},
         {Qt::Key_Minus, Qt::KeypadModifier, 0.8f},
     };
     for (const auto& press : presses) {
@@ -363,9 +382,15 @@ TEST_F(FloorplanScrollTest, LocatingBringsTheMemberNearTheMiddleWithoutPushingTh
                 .toPoint();
         const QPoint at = floors()->pos();
         switch (i) {
-        case 0: EXPECT_EQ(at, QPoint(0, 0)); break;
-        case 1: EXPECT_EQ(at, centred); break;
-        case 2: EXPECT_EQ(at, QPoint(view().width() - 3000, view().height() - 2000)); break;
+            case 0:
+                EXPECT_EQ(at, QPoint(0, 0));
+                break;
+            case 1:
+                EXPECT_EQ(at, centred);
+                break;
+            case 2:
+                EXPECT_EQ(at, QPoint(view().width() - 3000, view().height() - 2000));
+                break;
         }
         expectBarsFollowThePlan();
     }
@@ -377,8 +402,7 @@ TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForA
     QMenu* menu = main->findChild<QMenu*>(QStringLiteral("POPFloorplan"));
     ASSERT_NE(menu, nullptr);
 
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton,
-          Qt::RightButton);
+    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
 
     EXPECT_TRUE(menu->isVisible());
     const QFontMetricsF metrics(panelFont(9));

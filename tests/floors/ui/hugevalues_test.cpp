@@ -1,5 +1,5 @@
-#include "floors/ui/nameediting.h"
 #include "floorplanfixture.h"
+#include "floors/ui/nameediting.h"
 #include "platform/displaytext.h"
 #include "platform/recordset.h"
 #include "userinfo/ui/fieldlineedit.h"
@@ -21,14 +21,16 @@ protected:
 constexpr int HugeSize = 1024 * 1024;
 
 TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
-    openProject(QSize(800, 600), {{1, "Smith", "Anna", "231", 1500, 1500}, {2, "Lee", "Kim", "232", 4500, 3000}},
-                [](ProjectFile& project) {
-                    // Written past the program's own checks: a megabyte in a column of 40.
-                    project.db().execute(QStringLiteral(
-                        "UPDATE \"Tallimar\" SET Extension = replace(hex(zeroblob(%1)), '0', '7'), "
-                        "LastName = CASE LoadIndex WHEN 2 THEN replace(hex(zeroblob(%1)), '0', 'L') ELSE LastName END")
-                                             .arg(HugeSize / 2));
-                });
+    openProject(
+        QSize(800, 600), {{1, "Smith", "Anna", "231", 1500, 1500}, {2, "Lee", "Kim", "232", 4500, 3000}},
+        [](ProjectFile& project) {
+            // Written past the program's own checks: a megabyte in a column of 40.
+            project.db().execute(
+                QStringLiteral(
+                    "UPDATE \"Tallimar\" SET Extension = replace(hex(zeroblob(%1)), '0', '7'), "
+                    "LastName = CASE LoadIndex WHEN 2 THEN replace(hex(zeroblob(%1)), '0', 'L') ELSE LastName END")
+                    .arg(HugeSize / 2));
+        });
     ASSERT_TRUE(loadMain());
     Place_Names(0);
 

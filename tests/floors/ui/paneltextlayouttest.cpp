@@ -16,8 +16,18 @@ namespace {
 // painter's own centred text does, at the sizes zoom steps lead to.
 TEST(PanelTextLayoutTest, MeasuresAndDrawsAsThePaintersCentredText) {
     const char* const texts[] = {
-        "Smith, Anna\n4711", "Müller123, Jia\n 1234", "Lee, Kim", "Trail, Sp \n ", "x\n\n\ny", "", "\n",
-        "A && B, C&D\n9", "  lead, x  \n  \n", "Ümlaut, Ça va\nfi ffl", "Tab\tbed, x\n1", "Cr\rlf, x\r\ny",
+        "Smith, Anna\n4711",
+        "Müller123, Jia\n 1234",
+        "Lee, Kim",
+        "Trail, Sp \n ",
+        "x\n\n\ny",
+        "",
+        "\n",
+        "A && B, C&D\n9",
+        "  lead, x  \n  \n",
+        "Ümlaut, Ça va\nfi ffl",
+        "Tab\tbed, x\n1",
+        "Cr\rlf, x\r\ny",
     };
     for (const double points : {1.0, 2.7, 3.6, 4.5, 6.3, 7.2, 9.0, 10.8, 12.6, 18.0, 45.0}) {
         const QFont font = panelFont(points);

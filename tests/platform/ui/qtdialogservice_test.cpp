@@ -93,9 +93,8 @@ TEST(QtDialogServiceTest, FileFiltersMatchNamesInAnyCase) {
     FileDialogRequest request;
     request.filterDescriptions = {QStringLiteral("Tallimar Project "), QStringLiteral("MS Access(*.MDB)")};
     request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
-    EXPECT_EQ(QtDialogService::nameFilters(request),
-              (QStringList{QStringLiteral("Tallimar Project (*.[Tt][Ll][Mm])"),
-                           QStringLiteral("MS Access (*.[Mm][Dd][Bb])")}));
+    EXPECT_EQ(QtDialogService::nameFilters(request), (QStringList{QStringLiteral("Tallimar Project (*.[Tt][Ll][Mm])"),
+                                                                  QStringLiteral("MS Access (*.[Mm][Dd][Bb])")}));
 }
 
 TEST(QtDialogServiceTest, FileDialogsReturnTheChosenPathOrNothing) {
@@ -157,6 +156,7 @@ TEST(QtDialogServiceTest, ASaveDialogAddsTheDefaultSuffixToANameTypedWithoutOne)
             name->setText(QLatin1String(c.typed));
             static_cast<QDialog*>(dialog)->accept();
         });
-        EXPECT_EQ(service.saveFile(request), std::optional<QString>(folder.filePath(QLatin1String(c.chosen)))) << c.typed;
+        EXPECT_EQ(service.saveFile(request), std::optional<QString>(folder.filePath(QLatin1String(c.chosen))))
+            << c.typed;
     }
 }

@@ -30,8 +30,8 @@ namespace {
 // What the test does in the login dialog each time it appears.
 struct DialogStep {
     enum class Press { OK, Cancel, EnterInNames, EnterInPassword };
-    QString choose;   // the entry to choose; "" keeps the preselected one
-    QString typed;    // typed into the password box
+    QString choose;  // the entry to choose; "" keeps the preselected one
+    QString typed;   // typed into the password box
     Press press = Press::OK;
 };
 
@@ -93,10 +93,18 @@ private:
         }
         QTest::keyClicks(dialog->TxtPassword, step.typed);
         switch (step.press) {
-        case DialogStep::Press::OK: QTest::mouseClick(dialog->CmdOK, Qt::LeftButton); break;
-        case DialogStep::Press::Cancel: QTest::mouseClick(dialog->CmdCancel, Qt::LeftButton); break;
-        case DialogStep::Press::EnterInNames: QTest::keyClick(dialog->cboLoginName, Qt::Key_Return); break;
-        case DialogStep::Press::EnterInPassword: QTest::keyClick(dialog->TxtPassword, Qt::Key_Return); break;
+            case DialogStep::Press::OK:
+                QTest::mouseClick(dialog->CmdOK, Qt::LeftButton);
+                break;
+            case DialogStep::Press::Cancel:
+                QTest::mouseClick(dialog->CmdCancel, Qt::LeftButton);
+                break;
+            case DialogStep::Press::EnterInNames:
+                QTest::keyClick(dialog->cboLoginName, Qt::Key_Return);
+                break;
+            case DialogStep::Press::EnterInPassword:
+                QTest::keyClick(dialog->TxtPassword, Qt::Key_Return);
+                break;
         }
     }
 
@@ -116,8 +124,8 @@ private:
 
 struct User {
     QString name;
-    QVariant stored;         // the Password column as stored
-    std::vector<bool> flags; // the ten, in order
+    QVariant stored;          // the Password column as stored
+    std::vector<bool> flags;  // the ten, in order
 };
 
 const std::vector<bool> AllRights(10, true);
@@ -167,7 +175,8 @@ protected:
             rs->setValue(QStringLiteral("UserName"), user.name);
             rs->setValue(QStringLiteral("Password"), user.stored);
             for (int i = 0; i < 10; ++i) {
-                if (rs->hasField(permissionFlagNames()[i])) rs->setValue(permissionFlagNames()[i], user.flags[size_t(i)]);
+                if (rs->hasField(permissionFlagNames()[i]))
+                    rs->setValue(permissionFlagNames()[i], user.flags[size_t(i)]);
             }
             rs->update();
         }
@@ -226,50 +235,122 @@ TEST_F(LoginTest, LogsInByStoredPasswordKnownNameAndDialog) {
     const struct {
         const char* what;
         Stored stored;
-        QString knownName;      // CurrentUser before the login
+        QString knownName;  // CurrentUser before the login
         QString knownPassword;
-        QString lastUser;       // "UserID" in the settings store; null when never written
+        QString lastUser;  // "UserID" in the settings store; null when never written
         std::vector<DialogStep> steps;
         std::vector<Message> messages;
         QString result;
         QString userIdAfter;
-        QString preselected;    // in the first dialog
+        QString preselected;  // in the first dialog
     } cases[] = {
         {"known name and password against a digest", Stored::Digest, "ANNA", "SECRET", {}, {}, {}, "ANNA", "ANNA", {}},
         {"the name compares without regard to case", Stored::Digest, "anna", "secret", {}, {}, {}, "anna", "anna", {}},
-        {"the dialog with the password in another case and blanks", Stored::Digest, {}, {}, {},
-         {{"Anna", "  sEcReT ", Press::OK}}, {}, "ANNA", "ANNA", {}},
-        {"a legacy clear-text password", Stored::ClearText, {}, {}, "anna",
-         {{{}, "secret", Press::OK}}, {}, "ANNA", "ANNA", "Anna"},
-        {"Enter in the name list acts as OK", Stored::Digest, {}, {}, "Anna",
-         {{{}, "secret", Press::EnterInNames}}, {}, "ANNA", "ANNA", "Anna"},
-        {"Enter in the password box acts as OK", Stored::ClearText, {}, {}, "Anna",
-         {{{}, "Secret", Press::EnterInPassword}}, {}, "ANNA", "ANNA", "Anna"},
-        {"an unknown name, then the dialog", Stored::Digest, "CAROL", "", {},
-         {{"Admin", "", Press::OK}}, {{NotValid, "Invalid Login Name"}}, "ADMIN", "ADMIN", {}},
-        {"a wrong password, then Cancel", Stored::Digest, "ANNA", "WRONG", {},
-         {{{}, "", Press::Cancel}}, {{WrongPassword, "Invalid Password"}}, "", "ANNA", "Anna"},
-        {"a wrong password in the dialog, then the right one", Stored::ClearText, {}, {}, "Anna",
-         {{{}, "secrets", Press::OK}, {{}, "secret", Press::OK}}, {{WrongPassword, "Invalid Password"}}, "ANNA",
-         "ANNA", "Anna"},
-        {"a password for a login without one", Stored::Digest, {}, {}, "admin",
-         {{{}, "x", Press::OK}, {{}, "  ", Press::OK}}, {{WrongPassword, "Invalid Password"}}, "ADMIN", "ADMIN",
+        {"the dialog with the password in another case and blanks",
+         Stored::Digest,
+         {},
+         {},
+         {},
+         {{"Anna", "  sEcReT ", Press::OK}},
+         {},
+         "ANNA",
+         "ANNA",
+         {}},
+        {"a legacy clear-text password",
+         Stored::ClearText,
+         {},
+         {},
+         "anna",
+         {{{}, "secret", Press::OK}},
+         {},
+         "ANNA",
+         "ANNA",
+         "Anna"},
+        {"Enter in the name list acts as OK",
+         Stored::Digest,
+         {},
+         {},
+         "Anna",
+         {{{}, "secret", Press::EnterInNames}},
+         {},
+         "ANNA",
+         "ANNA",
+         "Anna"},
+        {"Enter in the password box acts as OK",
+         Stored::ClearText,
+         {},
+         {},
+         "Anna",
+         {{{}, "Secret", Press::EnterInPassword}},
+         {},
+         "ANNA",
+         "ANNA",
+         "Anna"},
+        {"an unknown name, then the dialog",
+         Stored::Digest,
+         "CAROL",
+         "",
+         {},
+         {{"Admin", "", Press::OK}},
+         {{NotValid, "Invalid Login Name"}},
+         "ADMIN",
+         "ADMIN",
+         {}},
+        {"a wrong password, then Cancel",
+         Stored::Digest,
+         "ANNA",
+         "WRONG",
+         {},
+         {{{}, "", Press::Cancel}},
+         {{WrongPassword, "Invalid Password"}},
+         "",
+         "ANNA",
+         "Anna"},
+        {"a wrong password in the dialog, then the right one",
+         Stored::ClearText,
+         {},
+         {},
+         "Anna",
+         {{{}, "secrets", Press::OK}, {{}, "secret", Press::OK}},
+         {{WrongPassword, "Invalid Password"}},
+         "ANNA",
+         "ANNA",
+         "Anna"},
+        {"a password for a login without one",
+         Stored::Digest,
+         {},
+         {},
+         "admin",
+         {{{}, "x", Press::OK}, {{}, "  ", Press::OK}},
+         {{WrongPassword, "Invalid Password"}},
+         "ADMIN",
+         "ADMIN",
          "Admin"},
-        {"no entry preselected: OK counts as Cancel", Stored::Digest, {}, {}, {}, {{{}, "secret", Press::OK}}, {}, "",
-         {}, {}},
+        {"no entry preselected: OK counts as Cancel",
+         Stored::Digest,
+         {},
+         {},
+         {},
+         {{{}, "secret", Press::OK}},
+         {},
+         "",
+         {},
+         {}},
     };
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetProjectState();
-        state().settings = settings = std::make_shared<SettingsStore>(folder.filePath(QStringLiteral("settings%1").arg(number)));
+        state().settings = settings =
+            std::make_shared<SettingsStore>(folder.filePath(QStringLiteral("settings%1").arg(number)));
         dialogs->clear();
         makeProject(QStringLiteral("case%1").arg(number++));
         const QVariant anna = c.stored == Stored::Digest ? QVariant(passwordDigest(QStringLiteral("Secret")))
-                                                          : QVariant(QStringLiteral("Secret"));
+                                                         : QVariant(QStringLiteral("Secret"));
         // Stored out of order: the dialog sorts them.
         addPermissions(c.stored == Stored::Digest ? 255 : 20, true,
-                       {{"bob", QStringLiteral("other"), NoRights}, {"Anna", anna, AnnasRights},
+                       {{"bob", QStringLiteral("other"), NoRights},
+                        {"Anna", anna, AnnasRights},
                         {"Admin", QVariant(), AllRights}});
         openProject();
         state().CurrentUser.UserName = c.knownName;
@@ -325,7 +406,8 @@ TEST_F(LoginTest, LogsInByStoredPasswordKnownNameAndDialog) {
 
 TEST_F(LoginTest, LegacyPasswordColumnIsWidenedForTheDigest) {
     makeProject(QStringLiteral("legacy"));
-    addPermissions(20, true, {{"Anna", QStringLiteral("Secret"), AnnasRights}, {"bob", QStringLiteral("other"), NoRights}});
+    addPermissions(20, true,
+                   {{"Anna", QStringLiteral("Secret"), AnnasRights}, {"bob", QStringLiteral("other"), NoRights}});
     openProject();
     state().CurrentUser.UserName = QStringLiteral("ANNA");
     state().CurrentUser.Password = QStringLiteral("SECRET");
@@ -344,14 +426,14 @@ TEST_F(LoginTest, LegacyPasswordColumnIsWidenedForTheDigest) {
 TEST_F(LoginTest, AutomaticLoginWithTheValueTheSettingsStoreKeeps) {
     const struct {
         const char* what;
-        bool storedAsDigest;    // otherwise Anna's "Secret" is clear text
+        bool storedAsDigest;  // otherwise Anna's "Secret" is clear text
     } cases[] = {{"the project keeps a digest", true}, {"the project keeps clear text", false}};
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetProjectState();
-        const QVariant stored = c.storedAsDigest ? QVariant(passwordDigest(QStringLiteral("secret")))
-                                                 : QVariant(QStringLiteral("Secret"));
+        const QVariant stored =
+            c.storedAsDigest ? QVariant(passwordDigest(QStringLiteral("secret"))) : QVariant(QStringLiteral("Secret"));
         makeProject(QStringLiteral("auto%1").arg(number++));
         addPermissions(255, true, {{"Anna", stored, AnnasRights}});
         openProject();
@@ -374,8 +456,8 @@ TEST_F(LoginTest, OnlyAPasswordLogsIn) {
     // nor an automatic login made before the password changed, may open it.
     const QString annasDigest = passwordDigest(QStringLiteral("Secret"));
     const QString adminsDigest = passwordDigest(QStringLiteral("Boss"));
-    const QString annasOldValue = autoLoginValue(settings->folder(), QStringLiteral("Anna"),
-                                                 passwordDigest(QStringLiteral("Secret")));
+    const QString annasOldValue =
+        autoLoginValue(settings->folder(), QStringLiteral("Anna"), passwordDigest(QStringLiteral("Secret")));
     enum class Given { KnownPassword, Typed, Settings };
     const struct {
         const char* what;
@@ -404,21 +486,21 @@ TEST_F(LoginTest, OnlyAPasswordLogsIn) {
         setSetting(QStringLiteral("Password"), QString());
         std::vector<DialogStep> steps;
         switch (c.given) {
-        case Given::KnownPassword:
-            state().CurrentUser.UserName = QLatin1String(c.name);
-            state().CurrentUser.Password = c.value;
-            dialogs->expectMessage(WrongPassword);
-            break;
-        case Given::Typed:
-            steps.push_back({QLatin1String(c.name), c.value, DialogStep::Press::OK});
-            dialogs->expectMessage(WrongPassword);
-            break;
-        case Given::Settings:
-            setSetting(QStringLiteral("LoginName"), QLatin1String(c.name));
-            setSetting(QStringLiteral("Password"), c.value);
-            Get_Options(state().ProjectPath);
-            dialogs->expectMessage(WrongPassword);
-            break;
+            case Given::KnownPassword:
+                state().CurrentUser.UserName = QLatin1String(c.name);
+                state().CurrentUser.Password = c.value;
+                dialogs->expectMessage(WrongPassword);
+                break;
+            case Given::Typed:
+                steps.push_back({QLatin1String(c.name), c.value, DialogStep::Press::OK});
+                dialogs->expectMessage(WrongPassword);
+                break;
+            case Given::Settings:
+                setSetting(QStringLiteral("LoginName"), QLatin1String(c.name));
+                setSetting(QStringLiteral("Password"), c.value);
+                Get_Options(state().ProjectPath);
+                dialogs->expectMessage(WrongPassword);
+                break;
         }
         steps.push_back({{}, {}, DialogStep::Press::Cancel});
 
@@ -439,7 +521,8 @@ TEST_F(LoginTest, ProjectWithoutPermissionsGetsAdminAndDefault) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetProjectState();
-        state().settings = settings = std::make_shared<SettingsStore>(folder.filePath(QStringLiteral("s%1").arg(number)));
+        state().settings = settings =
+            std::make_shared<SettingsStore>(folder.filePath(QStringLiteral("s%1").arg(number)));
         makeProject(QStringLiteral("bare%1").arg(number++));
         openProject();
         if (!c.lastUser.isNull()) setSetting(QStringLiteral("UserID"), c.lastUser);

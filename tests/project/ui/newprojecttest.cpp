@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 #include "floors/ui/frmstafflist.h"
+#include "mainwindowfixture.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/recordset.h"
@@ -10,7 +11,6 @@
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
-#include "mainwindowfixture.h"
 #include "statefixture.h"
 
 #include <QLabel>
@@ -134,9 +134,8 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
                           defs->value(3).toInt(), defs->value(4).toInt());
     }
     const std::vector<Row> expected{
-        {"FirstName_L", 750, 630, 705, 195}, {"FirstName", 1560, 600, 1440, 285},
-        {"LastName_L", 735, 255, 720, 195},  {"LastName", 1560, 240, 1440, 285},
-        {"Floor_L", 1080, 1365, 345, 195},   {"Floor", 1560, 1320, 1080, 285},
+        {"FirstName_L", 750, 630, 705, 195}, {"FirstName", 1560, 600, 1440, 285}, {"LastName_L", 735, 255, 720, 195},
+        {"LastName", 1560, 240, 1440, 285},  {"Floor_L", 1080, 1365, 345, 195},   {"Floor", 1560, 1320, 1080, 285},
         {"Extension_L", 750, 990, 690, 195}, {"Extension", 1560, 945, 1440, 285},
     };
     EXPECT_EQ(rows, expected);

@@ -1,5 +1,8 @@
 #include "app/ui/frmmain.h"
+#include "damagedfile.h"
 #include "floors/ui/frmstafflist.h"
+#include "mainwindowfixture.h"
+#include "options/options.h"
 #include "platform/database.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
@@ -7,13 +10,10 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/frmlogin.h"
 #include "project/ui/project.h"
-#include "options/options.h"
-#include "damagedfile.h"
 #include "projectfile.h"
 #include "secondcopy.h"
-#include "testpictures.h"
-#include "mainwindowfixture.h"
 #include "statefixture.h"
+#include "testpictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,14 +48,14 @@ protected:
                                   {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                                    FieldDef::text(QStringLiteral("Mobile"), 100, true),
                                    FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo)}});
-        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
+        project.addRow(QStringLiteral("Contact"),
+                       {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
         return project.path();
     }
 
     void setOption(const QString& project, const QString& key, const QString& value) {
         settings->setValue(QStringLiteral("TALLIMAR"), project, key, value);
     }
-
 };
 
 TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
@@ -83,9 +83,10 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
 
     ProjectFile wrong(folder.filePath(QStringLiteral("Wrong.tlm")), false);
     wrong.db().execute(QStringLiteral("DROP TABLE \"Tallimar\""));
-    wrong.db().execute(QStringLiteral("CREATE TABLE \"Tallimar\" (LoadIndex SMALLINT, LastName VARCHAR(40), "
-                                      "FirstName VARCHAR(40), Extension VARCHAR(40), Floor VARCHAR(50), "
-                                      "LocationX VARCHAR(10), LocationY INTEGER)"));
+    wrong.db().execute(
+        QStringLiteral("CREATE TABLE \"Tallimar\" (LoadIndex SMALLINT, LastName VARCHAR(40), "
+                       "FirstName VARCHAR(40), Extension VARCHAR(40), Floor VARCHAR(50), "
+                       "LocationX VARCHAR(10), LocationY INTEGER)"));
     wrong.close();
     dialogs->expectMessage(QStringLiteral("The required field: 'LOCATIONX' is missing or incorrect."));
     OpenProject(wrong.path());
@@ -215,7 +216,8 @@ TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
         longest = std::max(longest, timer.elapsed());
         ASSERT_EQ(state().staffList->count(), 200) << i;
     }
-    for (auto& writer : writers) EXPECT_EQ(writer->process.state(), QProcess::Running) << writer->lastLine.toStdString();
+    for (auto& writer : writers)
+        EXPECT_EQ(writer->process.state(), QProcess::Running) << writer->lastLine.toStdString();
     RecordProperty("longestOpeningMs", int(longest));
 }
 
@@ -229,13 +231,15 @@ TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
             staff->addNew();
             staff->setValue(QStringLiteral("LoadIndex"), i);
             staff->setValue(QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i));
-            staff->setValue(QStringLiteral("Notes"), i % 40 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-"));
+            staff->setValue(QStringLiteral("Notes"),
+                            i % 40 == 0 ? QString(9000, QLatin1Char('n')) : QStringLiteral("-"));
             staff->update();
         }
     }
     breakOverflowChains(path, QStringLiteral("Tallimar"), 3);
-    dialogs->expectMessage(QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
-                                          "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
+    dialogs->expectMessage(
+        QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
+                       "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
 
     OpenProject(path);
 
@@ -260,21 +264,23 @@ TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
         {
             ProjectFile project(path);
             project.addUser(QStringLiteral("Default"));
-            project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+            project.db().appendField(QStringLiteral("Tallimar"),
+                                     FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
             const int members = c.damage == Damage::EveryRow ? 4 : 400;
             for (int i = 1; i <= members; ++i) {
                 project.addRow(QStringLiteral("Tallimar"),
                                {{QStringLiteral("LoadIndex"), i},
                                 {QStringLiteral("LastName"), QStringLiteral("Member %1").arg(i)},
                                 {QStringLiteral("Notes"), c.damage == Damage::EveryRow ? QString(9000, QLatin1Char('n'))
-                                                                                        : QStringLiteral("-")}});
+                                                                                       : QStringLiteral("-")}});
             }
         }
         if (c.damage == Damage::EveryRow) {
             breakOverflowChains(path, QStringLiteral("Tallimar"), 4);
-            dialogs->expectMessage(QStringLiteral("The staff members of this project cannot be read: the project file "
-                                                  "is damaged.\n\nWork on a copy of the file, or restore the file "
-                                                  "from a backup."));
+            dialogs->expectMessage(
+                QStringLiteral("The staff members of this project cannot be read: the project file "
+                               "is damaged.\n\nWork on a copy of the file, or restore the file "
+                               "from a backup."));
         } else {
             const std::vector<int> leaves = pagesOfTable(path, QStringLiteral("Tallimar"), QStringLiteral("leaf"));
             ASSERT_GE(leaves.size(), 2u);
@@ -305,9 +311,11 @@ TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
     const QString path = folder.filePath(QStringLiteral("Other.db"));
     {
         auto db = Database::create(path);
-        db->execute(QStringLiteral("CREATE TABLE tallimar (LoadIndex INT, LastName TEXT, FirstName VARCHAR(30), "
-                                   "Extension TEXT, Floor TEXT, LocationX INTEGER, LocationY INTEGER, Photo BLOB)"));
-        db->execute(QStringLiteral("INSERT INTO tallimar VALUES (1, 'Okafor', 'Ngozi', '0314', NULL, NULL, NULL, NULL)"));
+        db->execute(
+            QStringLiteral("CREATE TABLE tallimar (LoadIndex INT, LastName TEXT, FirstName VARCHAR(30), "
+                           "Extension TEXT, Floor TEXT, LocationX INTEGER, LocationY INTEGER, Photo BLOB)"));
+        db->execute(
+            QStringLiteral("INSERT INTO tallimar VALUES (1, 'Okafor', 'Ngozi', '0314', NULL, NULL, NULL, NULL)"));
     }
     OpenProject(path);  // no tabs, floors or users yet: none of that is an error
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));

@@ -1,12 +1,12 @@
 #include "userinfo/ui/frmuserinfo.h"
 
-#include "platform/database.h"
 #include "app/ui/frmmain.h"
+#include "inlocale.h"
 #include "platform/contrast.h"
+#include "platform/database.h"
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
-#include "inlocale.h"
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
-        project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"), QStringLiteral("Level 2"));
+        project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"),
+                         QStringLiteral("Level 2"));
         project.addStaff(2, QStringLiteral("Abara"), QVariant(), QStringLiteral("202"));
         project.addUser(QStringLiteral("Default"));
         Database& db = project.db();
@@ -63,7 +64,8 @@ protected:
         db.createTable({QStringLiteral("Equipment"),
                         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                          FieldDef::text(QStringLiteral("Laptop"), 100, true)}});
-        project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
+        project.addRow(QStringLiteral("Contact"),
+                       {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Mobile"), QStringLiteral("0400 111 222")}});
         db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Equipment\" = 1"));
         path = project.path();
         project.close();
@@ -93,7 +95,8 @@ protected:
     }
 
     static std::vector<FieldDef> defsColumns() {
-        return {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+        return {FieldDef::text(QStringLiteral("Name"), 50),
+                FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
                 FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
                 FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
                 FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)};
@@ -101,8 +104,11 @@ protected:
 
     static void addPlacement(ProjectFile& project, const QString& table, const QString& name, int left, int top,
                              int width, int height) {
-        project.addRow(table, {{QStringLiteral("Name"), name}, {QStringLiteral("Left"), left}, {QStringLiteral("Top"), top},
-                               {QStringLiteral("Width"), width}, {QStringLiteral("height"), height}});
+        project.addRow(table, {{QStringLiteral("Name"), name},
+                               {QStringLiteral("Left"), left},
+                               {QStringLiteral("Top"), top},
+                               {QStringLiteral("Width"), width},
+                               {QStringLiteral("height"), height}});
     }
 
     FrmUserInfo* open(int loadIndex) {
@@ -117,7 +123,8 @@ protected:
     Control* field(FrmUserInfo* form, const QString& column) {
         const auto& names = state().FormFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
-            if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return qobject_cast<Control*>(form->fieldControl(i));
+            if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0)
+                return qobject_cast<Control*>(form->fieldControl(i));
         }
         return nullptr;
     }
@@ -172,7 +179,8 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     FrmUserInfo* form = open(1);
     typeOver(field<QLineEdit>(form, QStringLiteral("LastName")), QStringLiteral("Walker-Smith"));
     clickTab(form, QStringLiteral("Contact"));
-    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walker-Smith")));
+    EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")),
+              QVariant(QStringLiteral("Walker-Smith")));
 
     typeOver(field<QLineEdit>(form, QStringLiteral("Mobile")), QStringLiteral("0411 222 333"));
     typeOver(field<QLineEdit>(form, QStringLiteral("Salary")), QStringLiteral("4250.5"));
@@ -183,7 +191,8 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411 222 333")));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 4250.5);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Keys")), QVariant(true));
-    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Notes")), QVariant(QStringLiteral("Desk by the window")));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Notes")),
+              QVariant(QStringLiteral("Desk by the window")));
 
     typeOver(field<QLineEdit>(form, QStringLiteral("Mobile")), QStringLiteral("0499 000 000"));
     QPointer<FrmUserInfo> closing = form;
@@ -227,7 +236,8 @@ TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
 TEST_F(FrmUserInfoTest, TabsTheUserMayNotSeeOrWhoseTableIsGoneAreNotOffered) {
     state().ProjectDb->execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 0"));
     state().ProjectDb->deleteTable(QStringLiteral("Equipment"));
-    state().ProjectDb->createTable({QStringLiteral("Parking"), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
+    state().ProjectDb->createTable(
+        {QStringLiteral("Parking"), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
     {
         auto tabs = state().ProjectDb->openRecordset(QStringLiteral("Tab Defs"));
         tabs->addNew();
@@ -282,8 +292,9 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
 }
 
 TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRange) {
-    state().ProjectDb->execute(QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
-                                              "\"Width\" = 9e18 WHERE \"Name\" = 'LastName'"));
+    state().ProjectDb->execute(
+        QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
+                       "\"Width\" = 9e18 WHERE \"Name\" = 'LastName'"));
     FrmUserInfo* form = open(1);
     auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
     ASSERT_TRUE(lastName);
@@ -291,7 +302,8 @@ TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRan
 }
 
 TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareArea) {
-    state().ProjectDb->appendField(QStringLiteral("Contact"), FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
+    state().ProjectDb->appendField(QStringLiteral("Contact"),
+                                   FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
     auto* photo = field<PictureField>(form, QStringLiteral("Photo"));
@@ -465,7 +477,8 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     EXPECT_FALSE(answer.isActive());
     EXPECT_EQ(form->DatField(start)->text(), pickedDateText({shown.year, shown.month, 5}));
     clickTab(form, QStringLiteral("General"));
-    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(), QDate(shown.year, shown.month, 5));
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(),
+              QDate(shown.year, shown.month, 5));
 }
 
 // Runs the picker of a date field: `use` gets the picker once it is open
@@ -505,23 +518,46 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
         const char* after;
     } cases[] = {
         {"Escape", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Escape, {}}}, false, false, "07/04/2009"},
-        {"the close control after moving", "07/04/2009", QDate(2009, 4, 7), {{Qt::Key_Right, {}}}, true, false,
+        {"the close control after moving",
+         "07/04/2009",
+         QDate(2009, 4, 7),
+         {{Qt::Key_Right, {}}},
+         true,
+         false,
          "07/04/2009"},
         {"Escape on an empty field", "", today(), {{Qt::Key_Down, {}}, {Qt::Key_Escape, {}}}, false, false, ""},
-        {"a day, a week and a month on, Enter", "07/04/2009", QDate(2009, 4, 7),
-         {{Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Return, {}}}, false, false,
+        {"a day, a week and a month on, Enter",
+         "07/04/2009",
+         QDate(2009, 4, 7),
+         {{Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Return, {}}},
+         false,
+         false,
          "15/05/2009"},
-        {"a day, a week and a month back, a year on, Enter", "2004-03-01", QDate(2004, 3, 1),
+        {"a day, a week and a month back, a year on, Enter",
+         "2004-03-01",
+         QDate(2004, 3, 1),
          {{Qt::Key_Left, {}},
           {Qt::Key_Up, {}},
           {Qt::Key_PageUp, {}},
           {Qt::Key_PageDown, Qt::ControlModifier},
           {Qt::Key_Enter, Qt::KeypadModifier}},
-         false, false, "22/01/2005"},
-        {"a click on the background picks the date shown", "07/04/2009", QDate(2009, 4, 7),
-         {{Qt::Key_PageDown, {}}}, false, true, "07/05/2009"},
-        {"a date before the picker's years opens it on today", "1975-06-01", today(), {{Qt::Key_Escape, {}}}, false,
-         false, "1975-06-01"},
+         false,
+         false,
+         "22/01/2005"},
+        {"a click on the background picks the date shown",
+         "07/04/2009",
+         QDate(2009, 4, 7),
+         {{Qt::Key_PageDown, {}}},
+         false,
+         true,
+         "07/05/2009"},
+        {"a date before the picker's years opens it on today",
+         "1975-06-01",
+         today(),
+         {{Qt::Key_Escape, {}}},
+         false,
+         false,
+         "1975-06-01"},
     };
     InLocale british("en_GB");
     FrmUserInfo* form = open(1);
@@ -546,8 +582,10 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
 // what the application had before at its end.
 class ApplicationTheme {
 public:
-    explicit ApplicationTheme(const QPalette& palette) : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
-        if (style_.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) QApplication::setStyle(QStringLiteral("Fusion"));
+    explicit ApplicationTheme(const QPalette& palette)
+        : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
+        if (style_.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(palette);
     }
     ~ApplicationTheme() {
@@ -599,7 +637,8 @@ QColor textColour(const QWidget* widget, QPalette::ColorRole role) {
 
 TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALightAndADarkTheme) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const std::pair<const char*, QPalette> themes[] = {{"light", fusion->standardPalette()}, {"dark", darkFusionPalette()}};
+    const std::pair<const char*, QPalette> themes[] = {{"light", fusion->standardPalette()},
+                                                       {"dark", darkFusionPalette()}};
     state().CurrentUser.ModifyInfo = false;
     for (const auto& [name, palette] : themes) {
         SCOPED_TRACE(name);
@@ -609,7 +648,8 @@ TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALigh
         main.resize(1000, 700);
         main.show();
         main.LblStatus->setText(QStringLiteral("Click tab to display floorplan."));
-        const QColor statusBack = shownAt(main.LblStatus, QPoint(main.LblStatus->width() - 4, main.LblStatus->height() / 2));
+        const QColor statusBack =
+            shownAt(main.LblStatus, QPoint(main.LblStatus->width() - 4, main.LblStatus->height() / 2));
         EXPECT_GE(contrastRatio(textColour(main.LblStatus, QPalette::WindowText), statusBack), 4.5);
         if (std::string(name) == "light") {
             EXPECT_EQ(textColour(main.LblStatus, QPalette::WindowText), QColor(0, 0, 255));
@@ -685,7 +725,8 @@ TEST_F(FrmUserInfoTest, AFieldAnotherCopySavedWhileTheMemberIsShownSurvivesThisC
 }
 
 TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
-    state().ProjectDb->execute(QStringLiteral("INSERT INTO \"Contact\" (\"LoadIndex\", \"Mobile\") VALUES (2, '0499 999 999')"));
+    state().ProjectDb->execute(
+        QStringLiteral("INSERT INTO \"Contact\" (\"LoadIndex\", \"Mobile\") VALUES (2, '0499 999 999')"));
     state().CurrentStaffSlot = 2;
     FrmUserInfo* form = open(2);
     clickTab(form, QStringLiteral("Contact"));

@@ -7,15 +7,15 @@
 #include "floors/ui/panelpictureitem.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "testpictures.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/recordbinding.h"
-#include "userinfo/userinfotabs.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
 #include "userinfo/ui/userinfo.h"
-#include "testpictures.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -78,14 +78,15 @@ protected:
 
     // Smith (1) and Baker (2) on the floor "Main", Smith with rows on both tabs.
     void openOffice(const std::vector<Member>& members = {{1, "Smith", "Anna", "231", 1500, 900},
-                                                           {2, "Baker", "Tom", "232", 3000, 1500}}) {
+                                                          {2, "Baker", "Tom", "232", 3000, 1500}}) {
         openProject(QSize(1800, 1200), members, [](ProjectFile& project) {
             project.addUser(QStringLiteral("Default"));
             Database& db = project.db();
             for (const char* tab : {"Contact", "Payroll"}) {
                 project.addTab(QLatin1String(tab));
                 db.createTable({QLatin1String(tab) + fieldDefsSuffix(),
-                                {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+                                {FieldDef::text(QStringLiteral("Name"), 50),
+                                 FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
                                  FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
                                  FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
                                  FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}});
@@ -99,9 +100,12 @@ protected:
             db.createTable({QStringLiteral("Payroll"),
                             {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                              FieldDef::text(QStringLiteral("Grade"), 10, true)}});
-            project.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("0400")}});
-            project.addRow(QStringLiteral("Payroll"), {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Grade"), QStringLiteral("B2")}});
-            project.addRow(QStringLiteral("Payroll"), {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Grade"), QStringLiteral("C1")}});
+            project.addRow(QStringLiteral("Contact"),
+                           {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("0400")}});
+            project.addRow(QStringLiteral("Payroll"),
+                           {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Grade"), QStringLiteral("B2")}});
+            project.addRow(QStringLiteral("Payroll"),
+                           {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Grade"), QStringLiteral("C1")}});
             db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
         });
         state().ProjectDb->setLockTimeout(300);
@@ -355,7 +359,8 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         SecondCopy other(state().ProjectPath, table);
         ASSERT_TRUE(other.ready);
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-        dialogs->expectMessage(QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
+        dialogs->expectMessage(
+            QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
         DeleteUser(slotOf(1));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
@@ -501,8 +506,8 @@ TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFoc
     FieldLineEdit* mobile = form->txtField(indexOf(QStringLiteral("Mobile")));
     ASSERT_TRUE(salary && mobile);
     // Text that is no number stays for the save to refuse; only an empty field becomes 0.
-    for (const auto& [typed, kept] : {std::pair{QStringLiteral("abc"), QStringLiteral("abc")},
-                                      std::pair{QString(), QStringLiteral("0")}}) {
+    for (const auto& [typed, kept] :
+         {std::pair{QStringLiteral("abc"), QStringLiteral("abc")}, std::pair{QString(), QStringLiteral("0")}}) {
         salary->setFocus();
         salary->selectAll();
         QTest::keyClick(salary, Qt::Key_Delete);
