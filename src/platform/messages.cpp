@@ -59,4 +59,8 @@ QString askInput(const QString& prompt, const QString& title, const QString& def
     return platformServices().dialogs->inputBox(prompt, title, defaultText);
 }
 
+void reportFailures(const QString& label, const StepFailures& steps) {
+    for (const std::exception_ptr& failure : steps.failures()) showStandardError(label, failure);
+}
+
 }  // namespace tallimar

@@ -2,6 +2,7 @@
 
 #include "platform/dialogservice.h"
 #include "platform/engineerror.h"
+#include "platform/stepfailures.h"
 
 #include <QString>
 
@@ -50,5 +51,9 @@ bool reportingStep(const QString& label, Step&& step) {
         return false;
     }
 }
+
+// Shows the standard message for each failure kept by the steps of an
+// operation, in order, with the operation's label.
+void reportFailures(const QString& label, const StepFailures& steps);
 
 }  // namespace tallimar

@@ -1,8 +1,8 @@
 #include "floors/ui/floormanagement.h"
 
 #include "app/programstate.h"
-#include "floors/floortabsloader.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/floortabsprompts.h"
 #include "floors/ui/mainframe.h"
 #include "options/options.h"
 #include "platform/criteria.h"
@@ -62,7 +62,7 @@ void AddFloor() {
             s.CurrentOptions.DefaultFloorplan = name;
         });
     }
-    reportingStep(label, [&] { LoadFloorTabs(); });
+    reportingStep(label, [&] { loadFloorTabsAsking(); });
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
@@ -93,7 +93,7 @@ void RemoveFloor() {
         showStandardError(label, e);
     }
     UnloadForm(QStringLiteral("FrmFloors"));
-    reportingStep(label, [&] { LoadFloorTabs(); });
+    reportingStep(label, [&] { loadFloorTabsAsking(); });
     reportingStep(label, [&] { Find_AllUsers(); });
 }
 

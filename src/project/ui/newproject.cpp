@@ -11,6 +11,7 @@
 #include "project/projectchecks.h"
 #include "project/ui/frmnewproject.h"
 #include "project/ui/project.h"
+#include "project/ui/projectreports.h"
 
 #include <QDir>
 #include <QPointer>
@@ -101,7 +102,7 @@ void NewProject() {
     // project is still open and must not get the new project's table.
     if (s.ProjectDb && s.ProjectDb->isOpen() && !isOpenProjectFile(path)) return;
 
-    CreateFieldDefsTable(staffFieldDefsTableName());
+    createFieldDefsTableReporting(staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.ProjectDb) throw objectInvalidError();
         addFieldPlacements(*s.ProjectDb, staffFieldDefsTableName(), defaultStaffFieldPlacements());
