@@ -52,6 +52,31 @@ bool reportingStep(const QString& label, Step&& step) {
     }
 }
 
+// The same for a step whose caller tells some engine errors its own way:
+// tellKnown(error) shows its own message and returns true for those, and
+// returns false for the standard message.
+//
+//     reportingStep(label, [&] { editRecord(); }, [](const EngineError& e) {
+//         if (e.number() != EngineErrorCode::RecordLocked) return false;
+//         showMessage("Cannot edit. " + e.description());
+//         return true;
+//     });
+template <class Step, class TellKnown>
+bool reportingStep(const QString& label, Step&& step, TellKnown&& tellKnown) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const ProgramEnding&) {
+        throw;
+    } catch (const EngineError& error) {
+        if (!tellKnown(error)) showStandardError(label, error);
+        return false;
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+        return false;
+    }
+}
+
 // Shows the standard message for each failure kept by the steps of an
 // operation, in order, with the operation's label.
 void reportFailures(const QString& label, const StepFailures& steps);

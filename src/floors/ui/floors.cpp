@@ -214,8 +214,9 @@ void SetDatacontrols() {
 }
 
 QString GetFloorName() {
-    try {
-        if (!state().dialogs) return QString();
+    QString name;
+    reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
+        if (!state().dialogs) return;
         FileDialogRequest request;
         request.title = QStringLiteral("Add FloorPlan");
         // The long-standing types come first; every other type a reader here
@@ -225,11 +226,9 @@ QString GetFloorName() {
         request.fileMustExist = true;
         request.pathMustExist = true;
         const std::optional<QString> chosen = state().dialogs->openFile(request);
-        return chosen ? *chosen : QString();
-    } catch (...) {
-        showStandardError(QStringLiteral("GetFloorName_Err: "), std::current_exception());
-        return QString();
-    }
+        if (chosen) name = *chosen;
+    });
+    return name;
 }
 
 void Place_Names(int tab) {

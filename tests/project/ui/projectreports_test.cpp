@@ -40,7 +40,9 @@ TEST_F(ProjectReportsTest, AFileThatIsNoProjectIsToldWhy) {
         ASSERT_EQ(dialogs->shown().size(), 1u) << c.text;
         const DialogDouble::Shown& shown = dialogs->shown().front();
         EXPECT_TRUE(shown.text.startsWith(QString::fromUtf8(c.text))) << shown.text.toStdString();
-        if (*c.title) EXPECT_EQ(shown.title, QString::fromUtf8(c.title));
+        if (*c.title) {
+            EXPECT_EQ(shown.title, QString::fromUtf8(c.title));
+        }
         EXPECT_EQ(shown.icon, c.icon) << c.text;
         EXPECT_EQ(shown.buttons, MessageButtons::Ok) << c.text;
         dialogs->clear();
