@@ -34,9 +34,6 @@ namespace tallimar {
 
 namespace {
 
-constexpr int ObjectNotSet = 91;
-constexpr int ObjectCannotBeLoaded = 524;
-
 const QString OutOfMemoryText =
     QStringLiteral("Out of memory. Close one or more applications. Also ensure that there is sufficient disk space");
 const QString LockedFloorplanText =
@@ -44,7 +41,8 @@ const QString LockedFloorplanText =
 
 Database& projectDb() {
     if (!state().ProjectDb) {
-        throw EngineError(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw EngineError(ProgramErrorCode::ObjectNotSet,
+                          QStringLiteral("Object variable or With block variable not set"));
     }
     return *state().ProjectDb;
 }
@@ -356,7 +354,7 @@ void UpdatePnlName() {
             if (error.number() == EngineErrorCode::RecordDeleted ||
                 error.number() == EngineErrorCode::UpdateWithoutEdit) {
                 ended = true;
-            } else if (error.number() == ObjectCannotBeLoaded) {
+            } else if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
                 ended = true;
                 showMessage(QStringLiteral("ERROR: ") + error.description());
                 Find_AllUsers();

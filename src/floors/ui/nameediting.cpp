@@ -25,12 +25,10 @@ namespace tallimar {
 
 namespace {
 
-constexpr int ObjectCannotBeLoaded = 524;
-
 const QString EditNotPnlNameLabel = QStringLiteral("EditNotPnlName_ERR: ");
 
 // A panel that is gone while its edit ends is nothing to tell the user.
-bool isPanelNotLoaded(const EngineError& error) { return error.number() == ObjectCannotBeLoaded; }
+bool isPanelNotLoaded(const EngineError& error) { return error.number() == ProgramErrorCode::ObjectCannotBeLoaded; }
 const QString LastNameColumn = QStringLiteral("LastName");
 const QString FirstNameColumn = QStringLiteral("FirstName");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
