@@ -60,7 +60,9 @@ QString askInput(const QString& prompt, const QString& title, const QString& def
 }
 
 void reportFailures(const QString& label, const StepFailures& steps) {
-    for (const std::exception_ptr& failure : steps.failures()) showStandardError(label, failure);
+    for (const StepFailures::Failure& failure : steps.failures()) {
+        showStandardError(failure.operation.isEmpty() ? label : failure.operation, failure.error);
+    }
 }
 
 }  // namespace tallimar

@@ -78,7 +78,8 @@ bool reportingStep(const QString& label, Step&& step, TellKnown&& tellKnown) {
 }
 
 // Shows the standard message for each failure kept by the steps of an
-// operation, in order, with the operation's label.
+// operation, in order, with the operation's label (or the label of the part
+// of it the step belonged to).
 void reportFailures(const QString& label, const StepFailures& steps);
 
 }  // namespace tallimar

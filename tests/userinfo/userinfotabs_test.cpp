@@ -68,7 +68,7 @@ TEST_F(UserInfoTabsTest, WithoutAnOpenProjectTheFailureIsKeptAndOnlyTheGeneralTa
     state().ProjectDb.reset();
     const TabsArrayResult result = CreateTabsArray();
     ASSERT_EQ(result.failures.failures().size(), 1u);
-    EXPECT_EQ(errorNumberOf(result.failures.failures().front()), EngineErrorCode::ObjectInvalid);
+    EXPECT_EQ(errorNumberOf(result.failures.failures().front().error), EngineErrorCode::ObjectInvalid);
     EXPECT_FALSE(result.userWithoutPermissions);
     EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
 }

@@ -164,7 +164,7 @@ void OpenProject(const QString& requestedPath) {
     if (s.ProjectDb) s.ProjectDb->close();
     s.ProjectDb = db;
 
-    reportingStep(openLabel, [&] { Get_Options(path); });
+    reportingStep(openLabel, [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), Get_Options(path)); });
     checkModifyReportsFieldReporting();
     QString user;
     reportingStep(openLabel, [&] { user = UserLogin(); });
