@@ -80,18 +80,22 @@ void RemoveFloor() {
                     MessageIcon::Question, QStringLiteral("Remove Floorplan")) != MessageResult::Yes) {
         return;
     }
-    try {
-        auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
-        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
-        if (!floors->noMatch()) floors->deleteRecord();
-    } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::RecordLocked) {
+    bool locked = false;
+    reportingStep(
+        label,
+        [&] {
+            auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+            floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
+            if (!floors->noMatch()) floors->deleteRecord();
+        },
+        [&](const EngineError& e) {
+            if (e.number() != EngineErrorCode::RecordLocked) return false;
+            locked = true;
             showMessage(QStringLiteral("Could not delete Floorplan. ") + e.description(), MessageButtons::Ok,
                         MessageIcon::Critical);
-            return;
-        }
-        showStandardError(label, e);
-    }
+            return true;
+        });
+    if (locked) return;
     UnloadForm(QStringLiteral("FrmFloors"));
     reportingStep(label, [&] { loadFloorTabsAsking(); });
     reportingStep(label, [&] { Find_AllUsers(); });
