@@ -1,7 +1,6 @@
 #include "app/commandline.h"
 
 #include "app/programstate.h"
-#include "platform/messages.h"
 
 #include <QFile>
 
@@ -110,13 +109,12 @@ QString ParseCommandLine(const QString& commandLine) {
     // The uninstaller of old installations hands its own name on; it is no project.
     if (filePart.contains(QStringLiteral("ST5UNST.EXE"))) return {};
 
-    if (checkFile(path) == FileCheck::Missing) {
-        showMessage(path + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok, MessageIcon::Exclamation,
-                    QStringLiteral("File not found"));
-        return {};
-    }
+    if (checkFile(path) == FileCheck::Missing) throw MissingProjectFile(path);
     return path;
 }
+
+MissingProjectFile::MissingProjectFile(const QString& path)
+    : std::runtime_error("missing project file: " + path.toStdString()), path_(path) {}
 
 QString JoinCommandLine(const QStringList& arguments) { return arguments.join(Blank); }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace tallimar {
 
 // The longest command line the program reads. It is the largest command line
@@ -21,9 +23,19 @@ constexpr int MaxCommandLineLength = 32767;
 //
 // Stores the login name and password given in state().CurrentUser and returns
 // the path when a file of that name exists. Returns "" when the line names no
-// project, is longer than MaxCommandLineLength, or names a file that does not
-// exist; in the last case the user is told so.
+// project or is longer than MaxCommandLineLength; raises MissingProjectFile
+// (after storing the login) when it names a file that does not exist.
 QString ParseCommandLine(const QString& commandLine);
+
+// The command line named a project file that does not exist (or a folder).
+class MissingProjectFile : public std::runtime_error {
+public:
+    explicit MissingProjectFile(const QString& path);
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
 
 // The process's arguments (without the program's own name) as one command
 // line, joined by blanks; an argument that holds blanks keeps them as they are.

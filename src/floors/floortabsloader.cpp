@@ -4,7 +4,6 @@
 #include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/files.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 
@@ -13,8 +12,9 @@
 
 namespace tallimar {
 
-void LoadFloorTabs() {
+std::vector<FloorTabsNotice> LoadFloorTabs() {
     ProgramState& s = state();
+    std::vector<FloorTabsNotice> notices;
     FloorTabs& tabs = *s.floorTabs;
     s.CurrentOptions.DefaultFloorIndex = -1;
     tabs.clear();
@@ -34,16 +34,16 @@ void LoadFloorTabs() {
         // A project made by another tool may have no floorplans table at all.
         if (!s.ProjectDb || !s.ProjectDb->hasTable(QStringLiteral("Floorplans"))) {
             noFloors();
-            return;
+            return notices;
         }
         floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"));
         if (floors->recordCount() == 0) {
             noFloors();
-            return;
+            return notices;
         }
     } catch (const EngineError& e) {
-        showMessage(numberText(e.number()) + e.description());
-        return;
+        notices.push_back({{}, 0, false, e});
+        return notices;
     }
 
     const QString wantedDefault = s.CurrentOptions.DefaultFloorplan.trimmed();
@@ -65,20 +65,12 @@ void LoadFloorTabs() {
                 }
                 ++accepted;
             } else {
-                if (s.CurrentUser.RemoveFloors) {
-                    const MessageResult keep = showMessage(
-                        path + QStringLiteral(" was not found. Do you want to load this floorplan in the future?"),
-                        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Load Floorplan"));
-                    if (keep == MessageResult::No) floors->deleteRecord();
-                } else {
-                    showMessage(path + QStringLiteral(" was not found."), MessageButtons::Ok, MessageIcon::Information,
-                                QStringLiteral("Load Floorplan"));
-                }
+                notices.push_back({path, floors->bookmark(), s.CurrentUser.RemoveFloors, std::nullopt});
                 s.FloorPaths[accepted].clear();
                 s.FloorNames[accepted].clear();
             }
         } catch (const EngineError& e) {
-            showMessage(numberText(e.number()) + e.description());
+            notices.push_back({{}, 0, false, e});
         }
         try {
             floors->moveNext();
@@ -94,6 +86,16 @@ void LoadFloorTabs() {
     } else {
         tabs.setVisible(false);
     }
+    return notices;
+}
+
+void forgetFloorplan(qint64 record) {
+    ProgramState& s = state();
+    if (!s.ProjectDb) throw objectInvalidError();
+    auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+    floors->setBookmark(record);
+    floors->deleteRecord();
+    floors->close();
 }
 
 }  // namespace tallimar

@@ -1,10 +1,32 @@
 #pragma once
 
+#include "platform/engineerror.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
 namespace tallimar {
 
+// What loading the floor tabs met that the user is to be told of: a floor
+// whose picture is missing, or a failure to read the table or one of its
+// rows.
+struct FloorTabsNotice {
+    QString missingPicture;  // the picture's path as resolved; "" for a failure
+    qint64 record = 0;       // the floor's row, for forgetFloorplan
+    bool mayForget = false;  // the user may remove floorplans, so may be asked whether to keep it
+    std::optional<EngineError> failure;
+};
+
 // Rebuilds the floor tabs, FloorPaths, FloorNames and DefaultFloorIndex from
-// the "Floorplans" table. A floor whose picture is missing gets no tab; the
-// user who may remove floorplans is asked whether to keep it for the future.
-void LoadFloorTabs();
+// the "Floorplans" table. A floor whose picture is missing gets no tab and is
+// kept in the table; it and every failure come back in the order met. A
+// failure to read the table itself ends the loading.
+std::vector<FloorTabsNotice> LoadFloorTabs();
+
+// Removes a floor from "Floorplans" for good, as one whose picture is
+// missing may be; raises the engine's error.
+void forgetFloorplan(qint64 record);
 
 }  // namespace tallimar

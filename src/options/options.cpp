@@ -5,7 +5,6 @@
 #include "platform/conversions.h"
 #include "platform/engineerror.h"
 #include "platform/files.h"
-#include "platform/messages.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 
@@ -15,7 +14,7 @@ namespace tallimar {
 
 namespace {
 
-const QString GetOptionsLabel = QStringLiteral("Get_Options_ERR: ");
+const QString GlobalSettingLabel = QStringLiteral("GetglobalSetting_ERR: ");
 
 SettingsStore& store() {
     if (!state().settings) {
@@ -28,37 +27,40 @@ QString read(const QString& section, const QString& key, const QString& defaultV
     return store().value(OptionsStore::Application, section, key, defaultValue);
 }
 
-// Each option is read as a step of its own: a failure is reported and the
-// next option is read, and a text that does not convert leaves the member
-// as it was.
-void readBoolean(const QString& section, const QString& key, bool defaultValue, bool& member) {
-    reportingStep(GetOptionsLabel, [&] {
+// Each option is read as a step of its own: a failure is kept and the next
+// option is read, and a text that does not convert leaves the member as it
+// was.
+void readBoolean(StepFailures& steps, const QString& section, const QString& key, bool defaultValue, bool& member) {
+    steps.run([&] {
         if (const auto value = toBoolean(read(section, key, booleanText(defaultValue)))) member = *value;
     });
 }
 
-void readInt16(const QString& section, const QString& key, int defaultValue, int& member) {
-    reportingStep(GetOptionsLabel, [&] {
+void readInt16(StepFailures& steps, const QString& section, const QString& key, int defaultValue, int& member) {
+    steps.run([&] {
         if (const auto value = toInt16(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
             member = *value;
     });
 }
 
-void readSingle(const QString& section, const QString& key, float defaultValue, float& member) {
-    reportingStep(GetOptionsLabel, [&] {
+void readSingle(StepFailures& steps, const QString& section, const QString& key, float defaultValue, float& member) {
+    steps.run([&] {
         if (const auto value = toSingle(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
             member = *value;
     });
 }
 
-void readText(const QString& section, const QString& key, const QString& defaultValue, QString& member) {
-    reportingStep(GetOptionsLabel, [&] { member = read(section, key, defaultValue); });
+void readText(StepFailures& steps, const QString& section, const QString& key, const QString& defaultValue,
+              QString& member) {
+    steps.run([&] { member = read(section, key, defaultValue); });
 }
 
-// The whole number of a line of the settings file; an empty text is 0.
-void readFormSize(const QString& key, int& member) {
-    reportingStep(GetOptionsLabel, [&] {
-        const QString text = GetglobalSetting(key);
+// The whole number of a line of the settings file; an empty text (also of
+// a file that cannot be read) is 0.
+void readFormSize(StepFailures& steps, const QString& key, int& member) {
+    steps.run([&] {
+        QString text;
+        steps.run(GlobalSettingLabel, [&] { text = GetglobalSetting(key); });
         if (text.isEmpty()) {
             member = 0;
         } else if (const auto value = toInt16(text, NumberForm::Plain)) {
@@ -77,7 +79,8 @@ QString ProjectSectionName(const QString& projectPath) {
     return name.left(name.size() - 4);
 }
 
-void Get_Options(const QString& /*projectPath*/) {
+StepFailures Get_Options(const QString& /*projectPath*/) {
+    StepFailures steps;
     ProgramState& s = state();
     ProjectOptions& o = s.CurrentOptions;
     const QString& general = OptionsStore::GeneralSection;
@@ -86,12 +89,12 @@ void Get_Options(const QString& /*projectPath*/) {
     BusyCursor busy;
     // Another copy of the program may have written options since this one
     // last looked.
-    reportingStep(GetOptionsLabel, [] { store().sync(); });
+    steps.run([] { store().sync(); });
 
-    readBoolean(general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
-    readBoolean(general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);
-    readBoolean(general, GeneralKey::DisplayToolTips, true, o.DisplayToolTips);
-    readBoolean(general, GeneralKey::LoadLastProject, true, o.LoadLastProject);
+    readBoolean(steps, general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
+    readBoolean(steps, general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);
+    readBoolean(steps, general, GeneralKey::DisplayToolTips, true, o.DisplayToolTips);
+    readBoolean(steps, general, GeneralKey::LoadLastProject, true, o.LoadLastProject);
 
     // Automatic login only when no name is known yet, so that a name from
     // the command line or from the previous login is tried first.
@@ -100,20 +103,20 @@ void Get_Options(const QString& /*projectPath*/) {
         // The stored value proves an earlier login on this account (see
         // project/autologin.h); any other text there counts as a password.
         QString stored;
-        readText(general, GeneralKey::Password, QString(), stored);
+        readText(steps, general, GeneralKey::Password, QString(), stored);
         s.CurrentUser.AutoLoginValue.clear();
         s.CurrentUser.Password.clear();
         if (isAutoLoginValue(stored))
             s.CurrentUser.AutoLoginValue = stored;
         else
             s.CurrentUser.Password = stored;
-        readText(general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
+        readText(steps, general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
         o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
     }
 
-    readBoolean(section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
+    readBoolean(steps, section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
     // Zooming by percent switched off is stored as an empty text.
-    reportingStep(GetOptionsLabel, [&] {
+    steps.run([&] {
         const QString text = read(section, ProjectKey::ZoomPercent, QStringLiteral("20"));
         if (text.trimmed().isEmpty()) {
             o.ZoomPercent = 0;
@@ -121,23 +124,23 @@ void Get_Options(const QString& /*projectPath*/) {
             o.ZoomPercent = *value;
         }
     });
-    readBoolean(section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
-    readBoolean(section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
-    readText(section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
-    readText(section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.DisplayField1.TableName);
-    readText(section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.DisplayField1.FieldName);
-    readInt16(section, ProjectKey::OptionalFieldHeight, 1100, s.DisplayField1.PictureHeight);
-    readInt16(section, ProjectKey::OptionalFieldWidth, 900, s.DisplayField1.PictureWidth);
-    readText(section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.DisplayField2.TableName);
-    readText(section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.DisplayField2.FieldName);
-    readInt16(section, ProjectKey::OptionalFieldHeight2, 1100, s.DisplayField2.PictureHeight);
-    readInt16(section, ProjectKey::OptionalFieldWidth2, 900, s.DisplayField2.PictureWidth);
-    readBoolean(section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
-    readSingle(section, ProjectKey::FontSize, 9, o.PanelFontSize);
-    readSingle(section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
+    readBoolean(steps, section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
+    readBoolean(steps, section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
+    readText(steps, section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
+    readText(steps, section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.DisplayField1.TableName);
+    readText(steps, section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.DisplayField1.FieldName);
+    readInt16(steps, section, ProjectKey::OptionalFieldHeight, 1100, s.DisplayField1.PictureHeight);
+    readInt16(steps, section, ProjectKey::OptionalFieldWidth, 900, s.DisplayField1.PictureWidth);
+    readText(steps, section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.DisplayField2.TableName);
+    readText(steps, section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.DisplayField2.FieldName);
+    readInt16(steps, section, ProjectKey::OptionalFieldHeight2, 1100, s.DisplayField2.PictureHeight);
+    readInt16(steps, section, ProjectKey::OptionalFieldWidth2, 900, s.DisplayField2.PictureWidth);
+    readBoolean(steps, section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
+    readSingle(steps, section, ProjectKey::FontSize, 9, o.PanelFontSize);
+    readSingle(steps, section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
 
-    readFormSize(QStringLiteral("UserForm width"), o.UserFormWidth);
-    readFormSize(QStringLiteral("UserForm Height"), o.UserFormHeight);
+    readFormSize(steps, QStringLiteral("UserForm width"), o.UserFormWidth);
+    readFormSize(steps, QStringLiteral("UserForm Height"), o.UserFormHeight);
     if (o.UserFormWidth < MinimumUserFormWidth || o.UserFormHeight < MinimumUserFormHeight) {
         o.UserFormWidth = DefaultUserFormWidth;
         o.UserFormHeight = DefaultUserFormHeight;
@@ -145,6 +148,7 @@ void Get_Options(const QString& /*projectPath*/) {
 
     s.ZoomFactor = 1;
     if (o.PanelFontSize <= 1) o.PanelFontSize = 9;
+    return steps;
 }
 
 QString settingsFilePath() { return programFilePath(OptionsStore::SettingsFileName); }
@@ -153,26 +157,18 @@ QString GetglobalSetting(const QString& key) {
     const QString path = settingsFilePath();
     // A machine that never closed the program has no settings file yet.
     if (!QFileInfo::exists(path)) return {};
-    QString result;
-    reportingStep(QStringLiteral("GetglobalSetting_ERR: "), [&] {
-        for (const QString& line : readTextLines(path)) {
-            if (line.contains(key, Qt::CaseInsensitive)) {
-                result = line.mid(key.size() + 1);
-                return;
-            }
-        }
-    });
-    return result;
+    for (const QString& line : readTextLines(path)) {
+        if (line.contains(key, Qt::CaseInsensitive)) return line.mid(key.size() + 1);
+    }
+    return {};
 }
 
 void setglobalSetting() {
     const ProgramState& s = state();
     if (!s.CurrentUser.ModifyFields) return;
-    reportingStep(QStringLiteral("setglobalSetting_ERR: "), [&] {
-        writeTextLines(settingsFilePath(),
-                       {QStringLiteral("UserForm Width=") + QString::number(s.CurrentOptions.UserFormWidth),
-                        QStringLiteral("UserForm Height=") + QString::number(s.CurrentOptions.UserFormHeight)});
-    });
+    writeTextLines(settingsFilePath(),
+                   {QStringLiteral("UserForm Width=") + QString::number(s.CurrentOptions.UserFormWidth),
+                    QStringLiteral("UserForm Height=") + QString::number(s.CurrentOptions.UserFormHeight)});
 }
 
 void SaveLastProject() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/stepfailures.h"
+
 #include <QString>
 
 namespace tallimar {
@@ -66,15 +68,17 @@ QString ProjectSectionName(const QString& projectPath);
 // CurrentOptions, DisplayField1 and DisplayField2, and sets ZoomFactor to 1.
 // When no login name is known yet it also reads the automatic login into
 // CurrentUser. A value that does not convert to its member's type leaves the
-// member as it was.
-void Get_Options(const QString& projectPath);
+// member as it was. An option that cannot be read is left as it was and the
+// next one is read; the failures come back in order (those of the settings
+// file under "GetglobalSetting_ERR: ").
+StepFailures Get_Options(const QString& projectPath);
 
 // The text after the key and its "=" on the first line of the settings file
 // that contains the key (without regard to case); "" when the file or the
-// key is missing.
+// key is missing. Raises the file's error when it cannot be read.
 QString GetglobalSetting(const QString& key);
 // Writes the information form's size into the settings file; only users who
-// may design the form (ModifyFields) do.
+// may design the form (ModifyFields) do. Raises the file's error.
 void setglobalSetting();
 // The full path of the settings file.
 QString settingsFilePath();

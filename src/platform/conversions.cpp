@@ -111,10 +111,9 @@ QString localeDigit(const QLocale& locale, int digit) {
     return QString::fromUcs4(&code, 1);
 }
 
-// Digits of any script become ASCII digits, and the marks that only steer
-// the direction of text go, so a number reads whatever the locale writes
-// it with.
-QString plainNumberText(const QString& text) {
+}  // namespace
+
+QString plainDigits(const QString& text) {
     QString plain;
     plain.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
@@ -128,8 +127,6 @@ QString plainNumberText(const QString& text) {
     }
     return plain.trimmed();
 }
-
-}  // namespace
 
 QString defaultNumberText(double value) {
     // The shortest form is made once, in the plain form, and then written
@@ -157,10 +154,10 @@ QString defaultNumberText(double value) {
 }
 
 std::optional<double> readTypedNumber(const QString& typed) {
-    QString text = plainNumberText(typed);
+    QString text = plainDigits(typed);
     if (text.isEmpty()) return std::nullopt;
     const QLocale locale;
-    const QString decimal = plainNumberText(locale.decimalPoint());
+    const QString decimal = plainDigits(locale.decimalPoint());
     // A single point and no comma cannot be a grouped number, so it is the
     // decimal point of the plain form even where the locale writes another.
     const bool plainForm = decimal != QLatin1String(".") && text.count(u'.') == 1 && !text.contains(u',');
@@ -169,12 +166,12 @@ std::optional<double> readTypedNumber(const QString& typed) {
         if (text.contains(u'.')) return std::nullopt;
         text.replace(decimal, QLatin1String("."));
     }
-    const QString exponent = plainNumberText(locale.exponential());
+    const QString exponent = plainDigits(locale.exponential());
     if (!exponent.isEmpty()) text.replace(exponent, QLatin1String("e"), Qt::CaseInsensitive);
-    for (const QString& minus : {plainNumberText(locale.negativeSign()), QString(QChar(0x2212))}) {
+    for (const QString& minus : {plainDigits(locale.negativeSign()), QString(QChar(0x2212))}) {
         if (!minus.isEmpty()) text.replace(minus, QLatin1String("-"));
     }
-    const QString plus = plainNumberText(locale.positiveSign());
+    const QString plus = plainDigits(locale.positiveSign());
     if (!plus.isEmpty()) text.replace(plus, QLatin1String("+"));
 
     static const QRegularExpression shape(QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?$"));

@@ -49,6 +49,12 @@ std::optional<qint32> toInt32(const QString& text);
 std::optional<float> toSingle(const QString& text, NumberForm form = NumberForm::Locale);
 std::optional<double> toDouble(const QString& text);
 
+// The text with the digits of any script (also those outside the basic plane)
+// made ASCII digits and the marks that only steer the direction of text
+// taken out, trimmed: numbers and dates read whatever the locale writes
+// them with.
+QString plainDigits(const QString& text);
+
 // How booleans are written into stored texts.
 QString booleanText(bool value);
 

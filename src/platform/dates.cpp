@@ -1,5 +1,6 @@
 #include "platform/dates.h"
 
+#include "platform/conversions.h"
 #include "platform/engineerror.h"
 #include "platform/valueconversion.h"
 
@@ -316,18 +317,6 @@ namespace {
 int fullYear(int digits, int year) {
     if (digits != 2) return year;
     return year < 30 ? 2000 + year : 1900 + year;
-}
-
-// Digits of any script become ASCII digits and the marks that only steer the
-// direction of text go, so a date reads whatever the locale writes with.
-QString plainDigits(const QString& text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C)) continue;
-        plain += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
-    }
-    return plain.trimmed();
 }
 
 QTime readTypedTime(const QString& text) {

@@ -53,6 +53,8 @@ constexpr int Unexpected = 3000;
 // the same way.
 namespace ProgramErrorCode {
 constexpr int InvalidCall = 5;                // "Invalid procedure call or argument"
+constexpr int ObjectCannotBeLoaded = 524;     // a control of a window that is gone
+constexpr int ObjectNotSet = 91;              // "Object variable or With block variable not set"
 constexpr int Internal = 51;                  // any other failure of the program itself
 constexpr int OutOfMemoryUnexpected = 50003;  // the other number out of memory is reported with
 }  // namespace ProgramErrorCode

@@ -59,4 +59,10 @@ QString askInput(const QString& prompt, const QString& title, const QString& def
     return platformServices().dialogs->inputBox(prompt, title, defaultText);
 }
 
+void reportFailures(const QString& label, const StepFailures& steps) {
+    for (const StepFailures::Failure& failure : steps.failures()) {
+        showStandardError(failure.operation.isEmpty() ? label : failure.operation, failure.error);
+    }
+}
+
 }  // namespace tallimar

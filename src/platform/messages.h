@@ -2,6 +2,7 @@
 
 #include "platform/dialogservice.h"
 #include "platform/engineerror.h"
+#include "platform/stepfailures.h"
 
 #include <QString>
 
@@ -50,5 +51,35 @@ bool reportingStep(const QString& label, Step&& step) {
         return false;
     }
 }
+
+// The same for a step whose caller tells some engine errors its own way:
+// tellKnown(error) shows its own message and returns true for those, and
+// returns false for the standard message.
+//
+//     reportingStep(label, [&] { editRecord(); }, [](const EngineError& e) {
+//         if (e.number() != EngineErrorCode::RecordLocked) return false;
+//         showMessage("Cannot edit. " + e.description());
+//         return true;
+//     });
+template <class Step, class TellKnown>
+bool reportingStep(const QString& label, Step&& step, TellKnown&& tellKnown) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const ProgramEnding&) {
+        throw;
+    } catch (const EngineError& error) {
+        if (!tellKnown(error)) showStandardError(label, error);
+        return false;
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+        return false;
+    }
+}
+
+// Shows the standard message for each failure kept by the steps of an
+// operation, in order, with the operation's label (or the label of the part
+// of it the step belonged to).
+void reportFailures(const QString& label, const StepFailures& steps);
 
 }  // namespace tallimar

@@ -71,17 +71,15 @@ void requireNames(const QString& section, const QString& key) {
     }
 }
 
-// Why the program cannot use a file: larger than any it writes (which would
-// take long to read, at every start), not readable, holding bytes no text
-// file holds, or lines QSettings refuses.
-SettingsStore::Problem problemOf(const QString& path) {
+// Why the program cannot use a file, as far as it shows before the file is
+// read as settings: larger than any it writes (which would take long to
+// read, at every start), not readable, or holding bytes no text file holds.
+SettingsStore::Problem problemBeforeReading(const QString& path) {
     if (QFileInfo(path).size() > SettingsStore::MaxFileSize) return SettingsStore::Problem::TooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return SettingsStore::Problem::Unreadable;
     if (file.readAll().contains('\0')) return SettingsStore::Problem::Unreadable;
-    file.close();
-    QSettings probe(path, QSettings::IniFormat);
-    return probe.status() != QSettings::NoError ? SettingsStore::Problem::Unreadable : SettingsStore::Problem::None;
+    return SettingsStore::Problem::None;
 }
 
 // Keeps the bad file for whoever wants to look at it, out of the way of the
@@ -139,13 +137,21 @@ QSettings& SettingsStore::settingsFor(const QString& application) const {
     const QString path = filePath(application);
     Impl::Application entry;
     if (QFileInfo::exists(path)) {
-        const Problem problem = problemOf(path);
+        Problem problem = problemBeforeReading(path);
+        if (problem == Problem::None) {
+            // The store that reads the file is the one kept, so the file is read once.
+            entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            if (entry.settings->status() != QSettings::NoError) {
+                problem = Problem::Unreadable;
+                entry.settings.reset();
+            }
+        }
         if (problem != Problem::None) {
             entry.unreadable = true;
             entry.setAside = {path, setAsideFile(path), problem};
         }
     }
-    entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (!entry.settings) entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     // A file that could not be moved aside is still bad; say so.
     if (entry.settings->status() != QSettings::NoError) entry.unreadable = true;
     it = impl_->applications.emplace(id, std::move(entry)).first;

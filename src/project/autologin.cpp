@@ -2,7 +2,6 @@
 
 #include "app/programstate.h"
 #include "platform/engineerror.h"
-#include "platform/messages.h"
 #include "platform/settingsstore.h"
 
 #include <sodium.h>

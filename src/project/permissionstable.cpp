@@ -3,7 +3,6 @@
 #include "app/programstate.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
@@ -40,39 +39,35 @@ QString userNameCriteria(const QString& userName) {
 }
 
 void CheckModifyReportsField() {
-    try {
-        if (!Valid_Table(permissionsTableName())) CreatePermissionsTable();
+    if (!Valid_Table(permissionsTableName())) CreatePermissionsTable();
 
-        bool found = false;
-        {
-            auto permissions = projectDb().openRecordset(permissionsTableName());
-            for (const FieldDef& field : permissions->fields()) {
-                if (field.name.toUpper() == QLatin1String("MODIFYREPORTS")) found = true;
-            }
-            permissions->close();
-        }
-        if (found) return;
-
-        // Report definitions came after the other permissions; every user
-        // of an older project may define them.
-        FieldDef modifyReports = FieldDef::ofType(QStringLiteral("ModifyReports"), FieldType::YesNo);
-        modifyReports.ordinalPosition = 9;
-        projectDb().appendField(permissionsTableName(), modifyReports);
-
+    bool found = false;
+    {
         auto permissions = projectDb().openRecordset(permissionsTableName());
-        if (permissions->recordCount() > 0) {
-            permissions->moveFirst();
-            while (!permissions->eof()) {
-                permissions->edit();
-                permissions->setValue(QStringLiteral("ModifyReports"), true);
-                permissions->update();
-                permissions->moveNext();
-            }
+        for (const FieldDef& field : permissions->fields()) {
+            if (field.name.toUpper() == QLatin1String("MODIFYREPORTS")) found = true;
         }
         permissions->close();
-    } catch (...) {
-        showStandardError(QStringLiteral("CheckModifyReportsField_ERR: "), std::current_exception());
     }
+    if (found) return;
+
+    // Report definitions came after the other permissions; every user
+    // of an older project may define them.
+    FieldDef modifyReports = FieldDef::ofType(QStringLiteral("ModifyReports"), FieldType::YesNo);
+    modifyReports.ordinalPosition = 9;
+    projectDb().appendField(permissionsTableName(), modifyReports);
+
+    auto permissions = projectDb().openRecordset(permissionsTableName());
+    if (permissions->recordCount() > 0) {
+        permissions->moveFirst();
+        while (!permissions->eof()) {
+            permissions->edit();
+            permissions->setValue(QStringLiteral("ModifyReports"), true);
+            permissions->update();
+            permissions->moveNext();
+        }
+    }
+    permissions->close();
 }
 
 void CreatePermissionsTable() {

@@ -22,7 +22,8 @@ QString userNameCriteria(const QString& userName);
 
 // Makes sure the open project has a "Permissions" table of the current
 // shape before anyone logs in: creates it when missing and adds the
-// ModifyReports column when missing. Reports its own failures.
+// ModifyReports column when missing. Raises the engine's error of the
+// first step that fails.
 void CheckModifyReportsField();
 
 // Creates "Permissions" in the open project with the rows "Admin" and

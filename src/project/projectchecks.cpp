@@ -4,19 +4,18 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/lockfile.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 
 namespace tallimar {
 
 namespace {
 
-bool checkRequiredFields(const QString& path);
+ProjectVerdict checkRequiredFields(const QString& path);
 
 }  // namespace
 
-bool VerifyFields(const QString& path) {
-    const bool project = checkRequiredFields(path);
+ProjectVerdict VerifyFields(const QString& path) {
+    const ProjectVerdict project = checkRequiredFields(path);
     // A file that is no project keeps no lock file beside it, unless another
     // copy has it open.
     if (!project) LockFile::removeIfUnclaimed(path);
@@ -25,7 +24,7 @@ bool VerifyFields(const QString& path) {
 
 namespace {
 
-bool checkRequiredFields(const QString& path) {
+ProjectVerdict checkRequiredFields(const QString& path) {
     struct Required {
         const char* name;
         int type;
@@ -49,6 +48,7 @@ bool checkRequiredFields(const QString& path) {
         staff->close();
         db->close();
     } catch (const EngineError& e) {
+        ProjectVerdict verdict;
         switch (e.number()) {
             case EngineErrorCode::EngineCannotStart:
                 throw engineCannotStartEnding(e);
@@ -57,37 +57,36 @@ bool checkRequiredFields(const QString& path) {
             case EngineErrorCode::Damaged:
             case EngineErrorCode::FileInUse:
             case EngineErrorCode::ProjectBusy:
-                showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
-                            MessageIcon::Critical);
-                return false;
+                verdict.kind = ProjectVerdict::Kind::CannotOpen;
+                verdict.cannotOpenReason = e.description();
+                return verdict;
             default:
-                showStandardError(QStringLiteral("VerifyFields_ERR: "), e);
-                return false;
+                verdict.kind = ProjectVerdict::Kind::Failed;
+                verdict.failure = std::current_exception();
+                return verdict;
         }
     } catch (...) {
-        showStandardError(QStringLiteral("VerifyFields_ERR: "), std::current_exception());
-        return false;
+        ProjectVerdict verdict;
+        verdict.kind = ProjectVerdict::Kind::Failed;
+        verdict.failure = std::current_exception();
+        return verdict;
     }
     for (const Required& r : required) {
         if (!r.present) {
-            showMessage(QStringLiteral("The required field: '%1' is missing or incorrect.").arg(QLatin1String(r.name)),
-                        MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Field Error"));
-            return false;
+            ProjectVerdict verdict;
+            verdict.kind = ProjectVerdict::Kind::MissingField;
+            verdict.missingField = QLatin1String(r.name);
+            return verdict;
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
 bool Valid_Table(const QString& tableName) {
-    try {
-        if (!state().ProjectDb) throw objectInvalidError();
-        return state().ProjectDb->hasTable(tableName);
-    } catch (...) {
-        showStandardError(QStringLiteral("Valid_Table_ERR: "), std::current_exception());
-        return false;
-    }
+    if (!state().ProjectDb) throw objectInvalidError();
+    return state().ProjectDb->hasTable(tableName);
 }
 
 bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
@@ -107,7 +106,7 @@ std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, co
     return std::nullopt;
 }
 
-void SetUserInfoTabs() {
+bool SetUserInfoTabs() {
     ProgramState& s = state();
     s.VisibleTabs = QStringList{QString()};
     try {
@@ -115,7 +114,7 @@ void SetUserInfoTabs() {
         // A project made by another tool may have no information tabs at all.
         if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) {
             s.VisibleTabs[0] = staffTableName();
-            return;
+            return true;
         }
         auto tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
         auto permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
@@ -123,10 +122,9 @@ void SetUserInfoTabs() {
         for (; !tabs->eof(); tabs->moveNext()) {
             permissions->findFirst(criteria);
             if (permissions->noMatch()) {
-                showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
                 // As it always has: the staff table and one empty entry.
                 s.VisibleTabs = QStringList{staffTableName(), QString()};
-                return;
+                return false;
             }
             const QString tabName = tabs->value(QStringLiteral("Tab Name")).toString();
             if (!permissions->hasField(tabName)) {
@@ -138,30 +136,21 @@ void SetUserInfoTabs() {
         }
         s.VisibleTabs[0] = staffTableName();
     } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::OperationNotSupported) {
-            s.VisibleTabs[0] = staffTableName();
-            return;
-        }
-        showStandardError(QStringLiteral("SetUserInfoTabs_ERR: "), e);
-    } catch (...) {
-        showStandardError(QStringLiteral("SetUserInfoTabs_ERR: "), std::current_exception());
+        if (e.number() != EngineErrorCode::OperationNotSupported) throw;
+        s.VisibleTabs[0] = staffTableName();
     }
+    return true;
 }
 
 void CreateFieldDefsTable(const QString& tableName) {
-    // Each failing step is reported and the next one still runs.
     TableDef table{
         tableName,
         {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
-    try {
-        if (!state().ProjectDb) throw objectInvalidError();
-        state().ProjectDb->createTable(table);
-    } catch (const EngineError& e) {
-        showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());
-    }
+    if (!state().ProjectDb) throw objectInvalidError();
+    state().ProjectDb->createTable(table);
 }
 
 }  // namespace tallimar

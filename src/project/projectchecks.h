@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -14,14 +15,31 @@ class Recordset;
 // Name of the staff table, which is also the general tab.
 inline QString staffTableName() { return QStringLiteral("Tallimar"); }
 
-// True when the file at path is a project: its staff table has the text
+// What checking a file for being a project found.
+struct ProjectVerdict {
+    enum class Kind {
+        Project,
+        CannotOpen,    // held, busy, damaged or of another format: cannotOpenReason says why
+        Failed,        // any other failure in reading it: failure holds it
+        MissingField,  // a required column is missing or of the wrong type: missingField names it
+    };
+    Kind kind = Kind::Project;
+    QString cannotOpenReason;
+    std::exception_ptr failure;
+    QString missingField;
+
+    bool isProject() const { return kind == Kind::Project; }
+    explicit operator bool() const { return isProject(); }
+};
+
+// Whether the file at path is a project: its staff table has the text
 // columns LASTNAME, FIRSTNAME, EXTENSION and FLOOR and the 32-bit integer
-// columns LOCATIONX and LOCATIONY. Tells the user what is wrong otherwise.
-// An engine that cannot start raises a ProgramEnding.
-bool VerifyFields(const QString& path);
+// columns LOCATIONX and LOCATIONY (the first one missing is named). An
+// engine that cannot start raises a ProgramEnding.
+ProjectVerdict VerifyFields(const QString& path);
 
 // True when the open project has a table of that name, compared without
-// regard to case.
+// regard to case. Raises the engine's error when it cannot tell.
 bool Valid_Table(const QString& tableName);
 
 // True when the record set has a column of that name (blanks trimmed, case
@@ -33,11 +51,15 @@ bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
 std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName);
 
 // Rebuilds VisibleTabs: the staff table, then the information tabs the
-// logged-in user may see, in the order of "Tab Defs".
-void SetUserInfoTabs();
+// logged-in user may see, in the order of "Tab Defs". False when the user
+// has no row in "Permissions": VisibleTabs is then the staff table and one
+// empty entry. Raises the engine's other errors, with VisibleTabs as far
+// as it came.
+bool SetUserInfoTabs();
 
 // Makes an empty field-definition table (Name, Left, Top, Width, height) in
-// the open project.
+// the open project. Raises the engine's error, as for a table of that name
+// that exists already.
 void CreateFieldDefsTable(const QString& tableName);
 
 }  // namespace tallimar

@@ -4,7 +4,6 @@
 #include "platform/database.h"
 #include "platform/dates.h"
 #include "platform/engineerror.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/valueconversion.h"
 #include "userinfo/boundcontrol.h"
@@ -16,8 +15,6 @@
 namespace tallimar {
 
 namespace {
-
-const QString ValidateLabel = QStringLiteral("Data1_Validate_ERR: ");
 
 // A value the user typed that its column cannot hold.
 struct RefusedValue {
@@ -96,71 +93,69 @@ void RecordBinding::showRecord() {
 }
 
 RecordBinding::SaveResult RecordBinding::saveRecord(int action) {
+    problem_ = {};
     if (!hasCurrentRecord()) return SaveResult::NothingToSave;
     bool save = anyValueChanged();
     if (validate) validate(action, save);
     if (!save || !anyValueChanged()) return SaveResult::NothingToSave;
+    return saveAgain(action);
+}
+
+RecordBinding::SaveResult RecordBinding::saveAgain(int action) {
+    problem_ = {};
+    if (!recordset_) return SaveResult::NothingToSave;
     const SaveResult result = writeChangedValues();
     if (result == SaveResult::Saved && saved) saved(action);
     return result;
 }
 
 RecordBinding::SaveResult RecordBinding::writeChangedValues() {
-    for (;;) {
-        try {
-            recordset_->edit();
-            for (BoundControl* control : controls_) {
-                if (!control->boundValueChanged() || !recordset_->hasField(control->dataField())) continue;
-                const FieldDef& column = recordset_->field(control->dataField());
-                const QVariant typed = control->boundValue();
-                try {
-                    recordset_->setValue(column.name, recordValueFor(column, typed));
-                } catch (const EngineError& e) {
-                    if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted)
-                        throw;
-                    throw RefusedValue{control,
-                                       e.number() == EngineErrorCode::TypeConversion
-                                           ? refusalText(column, typed.toString())
-                                           : QStringLiteral("The value of the field '%1' could not be kept. %2")
-                                                 .arg(column.name, e.description())};
-                }
+    try {
+        recordset_->edit();
+        for (BoundControl* control : controls_) {
+            if (!control->boundValueChanged() || !recordset_->hasField(control->dataField())) continue;
+            const FieldDef& column = recordset_->field(control->dataField());
+            const QVariant typed = control->boundValue();
+            try {
+                recordset_->setValue(column.name, recordValueFor(column, typed));
+            } catch (const EngineError& e) {
+                if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted) throw;
+                throw RefusedValue{control, e.number() == EngineErrorCode::TypeConversion
+                                                ? refusalText(column, typed.toString())
+                                                : QStringLiteral("The value of the field '%1' could not be kept. %2")
+                                                      .arg(column.name, e.description())};
             }
-            recordset_->update();
-            for (BoundControl* control : controls_) control->acceptBoundValue();
-            // Other windows may repaint with the new values before the next step.
-            QCoreApplication::processEvents();
-            return SaveResult::Saved;
-        } catch (const RefusedValue& refused) {
-            if (recordset_->editing()) recordset_->cancelUpdate();
-            showMessage(refused.message, MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Invalid Value"));
-            refused.control->focusBoundControl();
-            return SaveResult::Kept;
-        } catch (const EngineError& e) {
-            if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
-            if (e.number() == EngineErrorCode::RecordLocked) {
-                const MessageResult answer = showMessage(
-                    QStringLiteral(
-                        "Your changes could not be saved: another user is changing this record right now.\n\n"
-                        "Choose Retry to try again, or Cancel to stay on this record with your changes "
-                        "kept."),
-                    MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
-                if (answer == MessageResult::Retry) continue;
-                return SaveResult::Kept;
-            }
-            if (e.number() == EngineErrorCode::RecordDeleted || e.number() == EngineErrorCode::NoCurrentRecord) {
-                showMessage(QStringLiteral("This record has been deleted by another user, so your changes to it could "
-                                           "not be saved."),
-                            MessageButtons::Ok, MessageIcon::Critical);
-                for (BoundControl* control : controls_) control->acceptBoundValue();
-                return SaveResult::RecordGone;
-            }
-            showStandardError(ValidateLabel, e);
-            return SaveResult::Failed;
-        } catch (...) {
-            if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
-            showStandardError(ValidateLabel, std::current_exception());
-            return SaveResult::Failed;
         }
+        recordset_->update();
+        for (BoundControl* control : controls_) control->acceptBoundValue();
+        // Other windows may repaint with the new values before the next step.
+        QCoreApplication::processEvents();
+        return SaveResult::Saved;
+    } catch (const RefusedValue& refused) {
+        if (recordset_->editing()) recordset_->cancelUpdate();
+        problem_.kind = SaveProblem::Kind::Refused;
+        problem_.control = refused.control;
+        problem_.refusal = refused.message;
+        return SaveResult::Kept;
+    } catch (const EngineError& e) {
+        if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
+        if (e.number() == EngineErrorCode::RecordLocked) {
+            problem_.kind = SaveProblem::Kind::Locked;
+            return SaveResult::Kept;
+        }
+        if (e.number() == EngineErrorCode::RecordDeleted || e.number() == EngineErrorCode::NoCurrentRecord) {
+            problem_.kind = SaveProblem::Kind::Gone;
+            for (BoundControl* control : controls_) control->acceptBoundValue();
+            return SaveResult::RecordGone;
+        }
+        problem_.kind = SaveProblem::Kind::Failed;
+        problem_.failure = std::current_exception();
+        return SaveResult::Failed;
+    } catch (...) {
+        if (recordset_ && recordset_->editing()) recordset_->cancelUpdate();
+        problem_.kind = SaveProblem::Kind::Failed;
+        problem_.failure = std::current_exception();
+        return SaveResult::Failed;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,10 +33,11 @@ constexpr int Update = 6;   // an explicit save, the record stays current
 // another tab, closing the form) and every explicit save passes through
 // saveRecord(), which raises the validation step and then writes the changed
 // controls' values into the record. A value that cannot be written (a
-// number field holding text, a date field holding no date) is refused with a
-// message, as is a record another copy of the program is editing, and the
-// record is kept: the typed values stay in their controls and the caller
-// does not leave. A record deleted by another copy is reported and let go.
+// number field holding text, a date field holding no date) is refused, as
+// is a record another copy of the program is editing, and the record is
+// kept: the typed values stay in their controls and the caller does not
+// leave. A record deleted by another copy is let go. Why a save did not
+// write is kept as its problem, for the window to tell the user.
 class RecordBinding {
 public:
     RecordBinding();
@@ -73,6 +75,25 @@ public:
     };
     // The one entry point that saves the current record.
     SaveResult saveRecord(int action);
+    // After a save was kept for a record another copy is editing: writes
+    // the changed values again, without the validation step, which ran.
+    SaveResult saveAgain(int action);
+
+    // Why the last save did not write.
+    struct SaveProblem {
+        enum class Kind {
+            None,
+            Refused,  // control's value cannot be held by its column: refusal says why (Kept)
+            Locked,   // another copy is editing the record (Kept; saveAgain may follow)
+            Gone,     // another copy deleted the record (RecordGone)
+            Failed,   // any other failure: failure holds it (Failed)
+        };
+        Kind kind = Kind::None;
+        BoundControl* control = nullptr;
+        QString refusal;
+        std::exception_ptr failure;
+    };
+    const SaveProblem& saveProblem() const { return problem_; }
     // Whether a save result lets the caller leave the record.
     static bool mayLeave(SaveResult result) { return result != SaveResult::Kept; }
 
@@ -103,6 +124,7 @@ private:
     QString recordSource_;
     std::unique_ptr<Recordset> recordset_;
     std::vector<BoundControl*> controls_;
+    SaveProblem problem_;
 };
 
 }  // namespace tallimar

@@ -4,17 +4,10 @@
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
 namespace tallimar {
-
-namespace {
-
-const QString CreateTabsArrayLabel = QStringLiteral("CreateTabsArray_ERR: ");
-
-}  // namespace
 
 QString tabTableName(const QString& tabName) {
     if (tabName.compare(QLatin1String("GENERAL"), Qt::CaseInsensitive) == 0) return staffTableName();
@@ -27,13 +20,14 @@ QString tabCaptionOf(const QString& tableName) { return isStaffTable(tableName) 
 
 QString fieldDefsTableName(const QString& tableName) { return tableName + fieldDefsSuffix(); }
 
-void CreateTabsArray() {
+TabsArrayResult CreateTabsArray() {
     ProgramState& s = state();
+    TabsArrayResult result;
     BusyCursor busy;
     s.VisibleTabs = QStringList{QString()};
     std::unique_ptr<Recordset> tabs;
     std::unique_ptr<Recordset> permissions;
-    bool ok = reportingStep(CreateTabsArrayLabel, [&] {
+    const bool ok = result.failures.run([&] {
         if (!s.ProjectDb) throw objectInvalidError();
         // A file made by another tool may have no tab registry: it has only the General tab.
         if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) return;
@@ -44,16 +38,12 @@ void CreateTabsArray() {
         const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
         bool userFound = false;
         for (; !tabs->eof(); tabs->moveNext()) {
-            bool stop = false;
-            reportingStep(CreateTabsArrayLabel, [&] {
+            result.failures.run([&] {
                 // The user's row is the same for every tab; it is looked up once.
                 if (!userFound) {
                     permissions->findFirst(criteria);
                     if (permissions->noMatch()) {
-                        showMessage(
-                            QStringLiteral("Error: Could not get permissions for UserName: ") + s.CurrentUser.UserName,
-                            MessageButtons::Ok, MessageIcon::Critical);
-                        stop = true;
+                        result.userWithoutPermissions = true;
                         return;
                     }
                     userFound = true;
@@ -64,10 +54,11 @@ void CreateTabsArray() {
                 if (!s.ProjectDb->hasTable(tabName)) return;
                 s.VisibleTabs << tabName;
             });
-            if (stop) return;
+            if (result.userWithoutPermissions) return result;
         }
     }
     s.VisibleTabs[0] = staffTableName();
+    return result;
 }
 
 TabStripContent tabStripFor(const QStringList& visibleTabs, const QString& nameToSelect) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/stepfailures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +30,14 @@ QString fieldDefsTableName(const QString& tableName);
 // Rebuilds VisibleTabs for the logged-in user: element 0 the staff table,
 // then, in "Tab Defs" order, every tab whose data table and field-definitions
 // table exist and whose "Permissions" column for the user is true (a tab with
-// no column there is permitted). A user with no "Permissions" row is told so
-// and gets no tabs at all.
-void CreateTabsArray();
+// no column there is permitted). A user with no "Permissions" row gets no
+// tabs at all, not even the General one. A tab that fails is left out and
+// the next one is tried.
+struct TabsArrayResult {
+    StepFailures failures;                // in the order they happened
+    bool userWithoutPermissions = false;  // met after every failure: it ends the listing
+};
+TabsArrayResult CreateTabsArray();
 
 // What the tab strip shows for a list of visible tabs: "General", then
 // elements 1 to n. The tab to select is the last of those elements named

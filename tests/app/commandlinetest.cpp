@@ -18,7 +18,7 @@ struct CommandLineCase {
     QString path;
     std::optional<QString> user;
     std::optional<QString> password;
-    QString message;  // the "File not found" message's text, "" for none
+    QString missing;  // the missing file the line is refused for, "" for none
     int padding = 0;  // blanks appended to the line
 };
 
@@ -36,10 +36,10 @@ const CommandLineCase Cases[] = {
     {"PathBeginningLikeSwitchIsAPath", "/proc/version", "/proc/version", {}, {}, {}},
     {"UninstallerIgnored", "{D}/ST5UNST.EXE /Ubob", "", "bob", {}, {}},
     {"UninstallerNameIsCaseSensitive", "{D}/st5unst.exe", "{D}/st5unst.exe", {}, {}, {}},
-    {"MissingFile", "{M} /Ubob", "", "bob", {}, "{M} is not a valid Project file"},
-    {"FolderIsNoProject", "{D}", "", {}, {}, "{D} is not a valid Project file"},
+    {"MissingFile", "{M} /Ubob", "", "bob", {}, "{M}"},
+    {"FolderIsNoProject", "{D}", "", {}, {}, "{D}"},
     // Folders are separated by "/" here, so a switch must follow a blank.
-    {"SwitchGluedToPathIsPartOfIt", "{P}/Ubob", "", {}, {}, "{P}/Ubob is not a valid Project file"},
+    {"SwitchGluedToPathIsPartOfIt", "{P}/Ubob", "", {}, {}, "{P}/Ubob"},
     {"EmptyLine", "   ", "", {}, {}, {}},
     {"OverlongLineIgnored", "{P} /Ubob", "", {}, {}, {}, MaxCommandLineLength},
 };
@@ -70,22 +70,20 @@ protected:
 
 TEST_P(CommandLineTest, ReadsPathAndLogin) {
     const CommandLineCase& c = GetParam();
-    const QString message = expand(c.message);
-    if (!message.isEmpty()) dialogs->expectMessage(message);
+    const QString missing = expand(c.missing);
 
-    const QString path = ParseCommandLine(expand(c.line) + QString(c.padding, u' '));
+    QString path;
+    QString refused;
+    try {
+        path = ParseCommandLine(expand(c.line) + QString(c.padding, u' '));
+    } catch (const MissingProjectFile& e) {
+        refused = e.path();
+    }
 
     EXPECT_EQ(path, expand(c.path));
+    EXPECT_EQ(refused, missing);
     EXPECT_EQ(state().CurrentUser.UserName, c.user.value_or(QStringLiteral("earlier user")));
     EXPECT_EQ(state().CurrentUser.Password, c.password.value_or(QStringLiteral("earlier password")));
-    if (!message.isEmpty()) {
-        ASSERT_EQ(dialogs->shown().size(), 1u);
-        const DialogDouble::Shown& shown = dialogs->shown().front();
-        EXPECT_EQ(shown.text, message);
-        EXPECT_EQ(shown.title, QStringLiteral("File not found"));
-        EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, CommandLineTest, ::testing::ValuesIn(Cases),

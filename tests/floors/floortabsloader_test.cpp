@@ -41,22 +41,9 @@ TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsThey
     EXPECT_TRUE(state().floorTabs->visible());
 }
 
-TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptOrRemovedAsAnswered) {
-    const struct {
-        bool mayRemove;
-        MessageResult answer;
-        const char* message;
-        MessageIcon icon;
-        int recordsLeft;
-    } cases[] = {
-        {true, MessageResult::No, " was not found. Do you want to load this floorplan in the future?",
-         MessageIcon::Question, 2},
-        {true, MessageResult::Yes, " was not found. Do you want to load this floorplan in the future?",
-         MessageIcon::Question, 3},
-        {false, MessageResult::Ok, " was not found.", MessageIcon::Information, 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptUntilForgotten) {
+    for (const bool mayRemove : {true, false}) {
+        SCOPED_TRACE(mayRemove);
         TestFolder projectFolder;
         projectFolder.writeFile(QStringLiteral("one.png"), QByteArrayLiteral("picture"));
         projectFolder.writeFile(QStringLiteral("three.png"), QByteArrayLiteral("picture"));
@@ -65,24 +52,43 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptOrRemovedAs
         project.addFloor(QStringLiteral("Two"), QStringLiteral("two.png"));
         project.addFloor(QStringLiteral("Three"), QStringLiteral("three.png"));
         open(project);
-        state().CurrentUser.RemoveFloors = c.mayRemove;
-        const QString missing = projectFolder.filePath(QStringLiteral("two.png"));
-        dialogs->expectMessage(missing + QString::fromLatin1(c.message), c.answer);
+        state().CurrentUser.RemoveFloors = mayRemove;
 
-        LoadFloorTabs();
+        const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
 
-        ASSERT_EQ(dialogs->shown().size(), 1u);
-        EXPECT_EQ(dialogs->shown().back().text, missing + QString::fromLatin1(c.message));
-        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Load Floorplan"));
-        EXPECT_EQ(dialogs->shown().back().icon, c.icon);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].missingPicture, projectFolder.filePath(QStringLiteral("two.png")));
+        EXPECT_EQ(notices[0].mayForget, mayRemove);
+        EXPECT_FALSE(notices[0].failure.has_value());
         EXPECT_EQ(state().floorTabs->captions(), QStringList({"One", "Three"}));
         EXPECT_EQ(state().FloorPaths, QStringList({projectFolder.filePath(QStringLiteral("one.png")),
                                                    projectFolder.filePath(QStringLiteral("three.png")), QString()}));
         EXPECT_EQ(state().FloorNames, QStringList({"One", "Three", ""}));
-        EXPECT_EQ(floorRecords(), c.recordsLeft);
+        EXPECT_EQ(floorRecords(), 3);
+
+        forgetFloorplan(notices[0].record);
+        EXPECT_EQ(floorRecords(), 2);
+        auto left = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        QStringList names;
+        for (; !left->eof(); left->moveNext()) names << left->value(QStringLiteral("Floor Name")).toString();
+        EXPECT_EQ(names, QStringList({"One", "Three"}));
+        left->close();
         state().ProjectDb->close();
-        dialogs->clear();
     }
+}
+
+TEST_F(FloorTabsLoaderTest, AFloorplansTableThatCannotBeReadEndsTheLoadingWithItsError) {
+    ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+    project.addFloor(QStringLiteral("One"), QStringLiteral("one.png"));
+    open(project);
+    state().ProjectDb->close();
+
+    const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
+
+    ASSERT_EQ(notices.size(), 1u);
+    ASSERT_TRUE(notices[0].failure.has_value());
+    EXPECT_EQ(notices[0].failure->number(), EngineErrorCode::ObjectInvalid);
+    EXPECT_TRUE(state().floorTabs->captions().isEmpty());
 }
 
 TEST_F(FloorTabsLoaderTest, TheDefaultFloorMatchesTrimmedInAnyCaseAndIsForgottenWhenItsPictureIsMissing) {
@@ -94,15 +100,13 @@ TEST_F(FloorTabsLoaderTest, TheDefaultFloorMatchesTrimmedInAnyCaseAndIsForgotten
     project.addFloor(QStringLiteral("Roof"), QStringLiteral("roof.png"));
     open(project);
 
-    dialogs->expectMessage(QStringLiteral("roof.png was not found."));
     state().CurrentOptions.DefaultFloorplan = QStringLiteral("  main ");
-    LoadFloorTabs();
+    ASSERT_EQ(LoadFloorTabs().size(), 1u);
     EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, 1);
     EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QStringLiteral("  main "));
 
-    dialogs->expectMessage(QStringLiteral("roof.png was not found."));
     state().CurrentOptions.DefaultFloorplan = QStringLiteral("Roof");
-    LoadFloorTabs();
+    ASSERT_EQ(LoadFloorTabs().size(), 1u);
     EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, -1);
     EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QString());
 }

@@ -1,4 +1,5 @@
 #include "app/programstate.h"
+#include "errornumber.h"
 #include "floors/location.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
@@ -50,8 +51,8 @@ TEST_F(LocationTest, WithoutRelocateNothingChanges) {
 }
 
 TEST_F(LocationTest, AMemberNoLongerInTheTableMovesNobodyElse) {
-    dialogs->expectMessage(QStringLiteral("Write_Location_ERR:  3167"));
-    Write_Location(100, 200, 2);  // LoadIndex 9 is not in the table
+    // LoadIndex 9 is not in the table.
+    EXPECT_EQ(errorNumberOf([] { Write_Location(100, 200, 2); }), EngineErrorCode::RecordDeleted);
     EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
 }
 

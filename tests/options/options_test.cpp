@@ -1,4 +1,5 @@
 #include "options/options.h"
+#include "errornumber.h"
 #include "inlocale.h"
 #include "project/autologin.h"
 #include "statefixture.h"
@@ -184,10 +185,22 @@ TEST_F(OptionsTest, GlobalSettingIsTheTextAfterTheKeyOnTheFirstLineHoldingIt) {
     EXPECT_EQ(GetglobalSetting(QStringLiteral("Toolbar")), QString());
 }
 
-TEST_F(OptionsTest, UnreadableSettingsFileShowsTheStandardMessage) {
+TEST_F(OptionsTest, AnUnreadableSettingsFileFailsAndLeavesTheFormAtItsDefaultSize) {
     QDir().mkpath(programFile(QStringLiteral("Tallimar.ini")));
-    dialogs->expectMessage(QStringLiteral("GetglobalSetting_ERR:  75"));
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QString());
+    EXPECT_EQ(errorNumberOf([] { GetglobalSetting(QStringLiteral("UserForm Width")); }), 75);
+
+    // Each of the two sizes is a failure of the settings file, and the other
+    // options are still read.
+    store(QStringLiteral("GENERAL"), QStringLiteral("Display Tool tips"), QStringLiteral("False"));
+    const StepFailures steps = Get_Options(QString());
+    ASSERT_EQ(steps.failures().size(), 2u);
+    for (const StepFailures::Failure& failure : steps.failures()) {
+        EXPECT_EQ(failure.operation, QStringLiteral("GetglobalSetting_ERR: "));
+        EXPECT_EQ(errorNumberOf(failure.error), 75);
+    }
+    EXPECT_FALSE(state().CurrentOptions.DisplayToolTips);
+    EXPECT_EQ(state().CurrentOptions.UserFormWidth, DefaultUserFormWidth);
+    EXPECT_EQ(state().CurrentOptions.UserFormHeight, DefaultUserFormHeight);
 }
 
 TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {

@@ -108,3 +108,19 @@ TEST(ConversionsTest, FieldNumbersReadBackInTheFormTheyAreShown) {
         EXPECT_EQ(readTypedNumber(QStringLiteral("  ")), std::nullopt);
     }
 }
+
+TEST(ConversionsTest, DigitsOfAnyScriptBecomePlainAndDirectionMarksGo) {
+    const struct {
+        QString text;
+        QString plain;
+    } cases[] = {
+        {QStringLiteral(" 12.5 "), QStringLiteral("12.5")},
+        // Arabic-Indic digits with a right-to-left mark.
+        {QString::fromUtf8("\u200F\u0664\u0662\u0665\u0660"), QStringLiteral("4250")},
+        // Mathematical digits lie outside the basic plane, as two code units each.
+        {QString::fromUtf8("\U0001D7D0\U0001D7CE\U0001D7CF"), QStringLiteral("201")},
+        // Superscripts are digits but no decimal digits: they stay.
+        {QString::fromUtf8("2\u00B2"), QString::fromUtf8("2\u00B2")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plainDigits(c.text), c.plain) << c.text.toStdString();
+}

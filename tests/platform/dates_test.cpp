@@ -71,3 +71,10 @@ TEST(DatesTest, StandardColoursByNumber) {
     EXPECT_EQ(colourFromBgr(standardColour(1)), QColor(0, 0, 128));
     EXPECT_EQ(bgrFromColour(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
+
+TEST(DatesTest, ATypedDateReadsDigitsFromOutsideTheBasicPlane) {
+    // 2001-07-05 in mathematical bold digits.
+    const QString bold =
+        QString::fromUtf8("\U0001D7D0\U0001D7CE\U0001D7CE\U0001D7CF-\U0001D7CE\U0001D7D5-\U0001D7CE\U0001D7D3");
+    EXPECT_EQ(readTypedDate(bold).date(), QDate(2001, 7, 5));
+}

@@ -42,3 +42,50 @@ TEST_F(MessagesTest, ReportingStepShowsTheFailureAndTellsWhetherTheStepRan) {
     EXPECT_FALSE(reportingStep(QStringLiteral("Step_ERR: "), [] { throw std::bad_alloc(); }));
     EXPECT_EQ(dialogs->messageTexts().size(), 3u);
 }
+
+TEST_F(MessagesTest, AStepErrorTheCallerTellsItsOwnWayShowsNoStandardMessage) {
+    dialogs->expectMessage(QStringLiteral("Cannot edit. Record is locked."));
+    dialogs->expectMessage(QStringLiteral("Step_ERR:  3021No current record."));
+    dialogs->expectMessage(QStringLiteral("Step_ERR:  51disk on fire"));
+
+    auto tellLocked = [](const EngineError& e) {
+        if (e.number() != EngineErrorCode::RecordLocked) return false;
+        showMessage(QStringLiteral("Cannot edit. ") + e.description());
+        return true;
+    };
+    const QString label = QStringLiteral("Step_ERR: ");
+    EXPECT_TRUE(reportingStep(
+        label, [] {}, tellLocked));
+    EXPECT_FALSE(reportingStep(
+        label, [] { throw EngineError(EngineErrorCode::RecordLocked, QStringLiteral("Record is locked.")); },
+        tellLocked));
+    EXPECT_FALSE(reportingStep(
+        label, [] { throw EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); },
+        tellLocked));
+    EXPECT_FALSE(reportingStep(
+        label, [] { throw std::runtime_error("disk on fire"); }, tellLocked));
+    EXPECT_EQ(dialogs->messageTexts().size(), 3u);
+    // An ending of the program is no step to go on after.
+    EXPECT_THROW(reportingStep(
+                     label, [] { throw ProgramEnding(QStringLiteral("gone")); }, tellLocked),
+                 ProgramEnding);
+}
+
+TEST_F(MessagesTest, KeptStepFailuresAreShownInOrderUnderTheLabelOfTheirPart) {
+    dialogs->expectMessage(QStringLiteral("Get_Options_ERR:  3021No current record."));
+    dialogs->expectMessage(QStringLiteral("GetglobalSetting_ERR:  75Path/File access error"));
+    dialogs->expectMessage(QStringLiteral("Get_Options_ERR:  51disk on fire"));
+
+    StepFailures steps;
+    EXPECT_TRUE(steps.run([] {}));
+    EXPECT_FALSE(
+        steps.run([] { throw EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record.")); }));
+    EXPECT_FALSE(steps.run(QStringLiteral("GetglobalSetting_ERR: "),
+                           [] { throw EngineError(75, QStringLiteral("Path/File access error")); }));
+    EXPECT_FALSE(steps.run([] { throw std::runtime_error("disk on fire"); }));
+    EXPECT_THROW(steps.run([] { throw ProgramEnding(QStringLiteral("gone")); }), ProgramEnding);
+    EXPECT_TRUE(dialogs->shown().empty()) << "keeping a failure shows nothing";
+
+    reportFailures(QStringLiteral("Get_Options_ERR: "), steps);
+    EXPECT_EQ(dialogs->messageTexts().size(), 3u);
+}

@@ -1,3 +1,4 @@
+#include "errornumber.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
@@ -38,45 +39,42 @@ TEST_F(ProjectChecksTest, VerifyFieldsNamesTheFirstMissingOrWrongColumn) {
     const struct {
         const char* column;
         std::optional<FieldDef> replacement;
-        const char* message;
+        const char* missing;
     } cases[] = {
-        {"LastName", std::nullopt, "The required field: 'LASTNAME' is missing or incorrect."},
-        {"FirstName", FieldDef::ofType(QStringLiteral("FIRSTNAME"), FieldType::Memo),
-         "The required field: 'FIRSTNAME' is missing or incorrect."},
-        {"Extension", FieldDef::ofType(QStringLiteral("Extension"), FieldType::Long),
-         "The required field: 'EXTENSION' is missing or incorrect."},
-        {"Floor", std::nullopt, "The required field: 'FLOOR' is missing or incorrect."},
-        {"LocationX", FieldDef::text(QStringLiteral("LocationX"), 10),
-         "The required field: 'LOCATIONX' is missing or incorrect."},
-        {"LocationY", FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Integer),
-         "The required field: 'LOCATIONY' is missing or incorrect."},
+        {"LastName", std::nullopt, "LASTNAME"},
+        {"FirstName", FieldDef::ofType(QStringLiteral("FIRSTNAME"), FieldType::Memo), "FIRSTNAME"},
+        {"Extension", FieldDef::ofType(QStringLiteral("Extension"), FieldType::Long), "EXTENSION"},
+        {"Floor", std::nullopt, "FLOOR"},
+        {"LocationX", FieldDef::text(QStringLiteral("LocationX"), 10), "LOCATIONX"},
+        {"LocationY", FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Integer), "LOCATIONY"},
     };
     for (const auto& c : cases) {
-        const QString path = staffTableWith(QLatin1String(c.column), c.replacement);
-        dialogs->expectMessage(QString::fromUtf8(c.message));
-        EXPECT_FALSE(VerifyFields(path)) << c.column;
-        ASSERT_FALSE(dialogs->shown().empty());
-        EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.message));
-        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Field Error"));
-        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+        const ProjectVerdict verdict = VerifyFields(staffTableWith(QLatin1String(c.column), c.replacement));
+        EXPECT_FALSE(verdict) << c.column;
+        EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::MissingField) << c.column;
+        EXPECT_EQ(verdict.missingField, QLatin1String(c.missing)) << c.column;
     }
     EXPECT_TRUE(VerifyFields(staffTableWith(QString(), std::nullopt)));
 }
 
 TEST_F(ProjectChecksTest, VerifyFieldsRefusesFilesThatAreNoProject) {
     const QString notes = folder.writeFile(QStringLiteral("notes.tlm"), QByteArray("just some text\n").repeated(100));
-    dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
-    EXPECT_FALSE(VerifyFields(notes));
-    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    ProjectVerdict verdict = VerifyFields(notes);
+    EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::CannotOpen);
+    EXPECT_TRUE(verdict.cannotOpenReason.startsWith(QStringLiteral("Unrecognized database format")))
+        << verdict.cannotOpenReason.toStdString();
 
     const QString empty = folder.writeFile(QStringLiteral("empty.tlm"), QByteArray());
-    dialogs->expectMessage(QStringLiteral("Cannot open the project. "));
-    EXPECT_FALSE(VerifyFields(empty));
+    verdict = VerifyFields(empty);
+    EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::CannotOpen);
+    EXPECT_TRUE(verdict.cannotOpenReason.contains(QStringLiteral("The file is empty.")))
+        << verdict.cannotOpenReason.toStdString();
 
     const QString noStaff = folder.filePath(QStringLiteral("nostaff.tlm"));
     Database::create(noStaff)->createTable({QStringLiteral("Other"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
-    dialogs->expectMessage(QStringLiteral("VerifyFields_ERR:  3078"));
-    EXPECT_FALSE(VerifyFields(noStaff));
+    verdict = VerifyFields(noStaff);
+    EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::Failed);
+    EXPECT_EQ(errorNumberOf(verdict.failure), EngineErrorCode::TableNotFound);
 }
 
 TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase) {
@@ -125,16 +123,15 @@ TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
     state().ProjectDb = Database::open(project.path());
 
     state().CurrentUser.UserName = QStringLiteral("admin");
-    SetUserInfoTabs();
+    EXPECT_TRUE(SetUserInfoTabs());
     EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Contact", "Equipment"}));
 
     state().CurrentUser.UserName = QStringLiteral("GUEST");
-    SetUserInfoTabs();
+    EXPECT_TRUE(SetUserInfoTabs());
     EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Equipment"}));
 
     state().CurrentUser.UserName = QStringLiteral("Nobody");
-    dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
-    SetUserInfoTabs();
+    EXPECT_FALSE(SetUserInfoTabs());
     EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", ""}));
 }
 
@@ -151,8 +148,8 @@ TEST_F(ProjectChecksTest, FieldDefinitionTablesGetTheirFiveColumns) {
     EXPECT_EQ(def.fields[0].size, 50);
     EXPECT_EQ(def.fields[4].type, FieldType::Integer);
 
-    dialogs->expectMessage(QStringLiteral("CreateFieldDefsTable:  3010"));
-    CreateFieldDefsTable(QStringLiteral("tallimar field defs"));
+    EXPECT_EQ(errorNumberOf([] { CreateFieldDefsTable(QStringLiteral("tallimar field defs")); }),
+              EngineErrorCode::TableAlreadyExists);
 }
 
 }  // namespace

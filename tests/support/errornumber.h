@@ -2,6 +2,7 @@
 
 #include "platform/engineerror.h"
 
+#include <exception>
 #include <functional>
 
 namespace tallimar {
@@ -12,6 +13,19 @@ inline int errorNumberOf(const std::function<void()>& action) {
         action();
     } catch (const EngineError& e) {
         return e.number();
+    }
+    return 0;
+}
+
+// The engine error number of a failure that was kept, or 0 when there is none
+// or it is no engine error.
+inline int errorNumberOf(std::exception_ptr failure) {
+    if (!failure) return 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EngineError& e) {
+        return e.number();
+    } catch (...) {
     }
     return 0;
 }

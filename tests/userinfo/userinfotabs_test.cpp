@@ -1,5 +1,6 @@
 #include "userinfo/userinfotabs.h"
 
+#include "errornumber.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "projectfile.h"
@@ -55,12 +56,21 @@ TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTable
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
-TEST_F(UserInfoTabsTest, AUserWithoutPermissionsIsToldAndSeesNoTabs) {
+TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
     state().CurrentUser.UserName = QStringLiteral("O'Neill");
-    dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for UserName: O'Neill"));
-    CreateTabsArray();
-    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    const TabsArrayResult result = CreateTabsArray();
+    EXPECT_TRUE(result.userWithoutPermissions);
+    EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(state().VisibleTabs, QStringList{QString()});
+}
+
+TEST_F(UserInfoTabsTest, WithoutAnOpenProjectTheFailureIsKeptAndOnlyTheGeneralTabShows) {
+    state().ProjectDb.reset();
+    const TabsArrayResult result = CreateTabsArray();
+    ASSERT_EQ(result.failures.failures().size(), 1u);
+    EXPECT_EQ(errorNumberOf(result.failures.failures().front().error), EngineErrorCode::ObjectInvalid);
+    EXPECT_FALSE(result.userWithoutPermissions);
+    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
 }
 
 TEST(UserInfoTabs, TheGeneralTabIsTheStaffTable) {

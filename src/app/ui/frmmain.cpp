@@ -13,6 +13,7 @@
 #include "app/ui/windowplaces.h"
 #include "options/options.h"
 #include "platform/formregistry.h"
+#include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
@@ -234,7 +235,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveLastProject();
-    setglobalSetting();
+    reportingStep(QStringLiteral("setglobalSetting_ERR: "), [] { setglobalSetting(); });
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
     saveWindowPlaces(*this);

@@ -39,6 +39,18 @@ bool isOutOfMemory(std::exception_ptr failure) {
     }
 }
 
+// The project the command line names; one that does not exist is told and
+// none is opened.
+QString projectOfCommandLine(const QString& commandLine) {
+    try {
+        return ParseCommandLine(commandLine);
+    } catch (const MissingProjectFile& missing) {
+        showMessage(missing.path() + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok,
+                    MessageIcon::Exclamation, QStringLiteral("File not found"));
+        return {};
+    }
+}
+
 // Runs one start-up step. Running out of memory ends the program; any other
 // failure is reported and start-up goes on with its next step.
 template <class Step>
@@ -97,7 +109,7 @@ bool Main(const QString& commandLine) {
     const bool goOn =
         // Loading the splash sizes it to its picture and centres it.
         startupStep([&] { splash = new frmSplash; }) &&
-        startupStep([&] { commandLinePath = ParseCommandLine(commandLine); }) && startupStep([&] {
+        startupStep([&] { commandLinePath = projectOfCommandLine(commandLine); }) && startupStep([&] {
             if (splash) splash->show();
         }) &&
         startupStep([&] { state().FontScale = PlacementFontScale; }) && startupStep([&] {

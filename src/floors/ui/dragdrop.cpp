@@ -1,7 +1,6 @@
 #include "floors/ui/dragdrop.h"
 
 #include "app/programstate.h"
-#include "floors/location.h"
 #include "floors/panellayout.h"
 #include "floors/relocation.h"
 #include "floors/ui/floorplanview.h"
@@ -9,6 +8,7 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/highlight.h"
+#include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelpictureitem.h"
@@ -108,7 +108,7 @@ void NameToFloor(float x, float y) {
     reportingStep(label, [&] { Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2); });
     reportingStep(label, [&] { s.StaffFloor.at(size_t(slot)) = s.floorTabs->selectedCaption(); });
     // The place saved is the place shown.
-    reportingStep(label, [&] { Write_Location(float(place.x()), float(place.y()), slot); });
+    reportingStep(label, [&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
         s.CurrentStaffSlot = slot;
         form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
@@ -142,7 +142,7 @@ void NametoList(int slot) {
         s.StaffX.at(size_t(slot)) = 0;
         s.StaffY.at(size_t(slot)) = 0;
     });
-    reportingStep(label, [&] { Write_Location(0, 0, slot); });
+    reportingStep(label, [&] { writeLocationReporting(0, 0, slot); });
 }
 
 void movePanel(int slot, const QPointF& at, bool onPlan) {
@@ -174,7 +174,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     }
     reportingStep(label, [&] {
         const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
-        Write_Location(float(panel->left() / zoom), float(panel->top() / zoom), slot);
+        writeLocationReporting(float(panel->left() / zoom), float(panel->top() / zoom), slot);
     });
 }
 

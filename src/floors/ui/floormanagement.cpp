@@ -1,8 +1,8 @@
 #include "floors/ui/floormanagement.h"
 
 #include "app/programstate.h"
-#include "floors/floortabsloader.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/floortabsprompts.h"
 #include "floors/ui/mainframe.h"
 #include "options/options.h"
 #include "platform/criteria.h"
@@ -62,7 +62,7 @@ void AddFloor() {
             s.CurrentOptions.DefaultFloorplan = name;
         });
     }
-    reportingStep(label, [&] { LoadFloorTabs(); });
+    reportingStep(label, [&] { loadFloorTabsAsking(); });
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
@@ -80,20 +80,24 @@ void RemoveFloor() {
                     MessageIcon::Question, QStringLiteral("Remove Floorplan")) != MessageResult::Yes) {
         return;
     }
-    try {
-        auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
-        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
-        if (!floors->noMatch()) floors->deleteRecord();
-    } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::RecordLocked) {
+    bool locked = false;
+    reportingStep(
+        label,
+        [&] {
+            auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+            floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
+            if (!floors->noMatch()) floors->deleteRecord();
+        },
+        [&](const EngineError& e) {
+            if (e.number() != EngineErrorCode::RecordLocked) return false;
+            locked = true;
             showMessage(QStringLiteral("Could not delete Floorplan. ") + e.description(), MessageButtons::Ok,
                         MessageIcon::Critical);
-            return;
-        }
-        showStandardError(label, e);
-    }
+            return true;
+        });
+    if (locked) return;
     UnloadForm(QStringLiteral("FrmFloors"));
-    reportingStep(label, [&] { LoadFloorTabs(); });
+    reportingStep(label, [&] { loadFloorTabsAsking(); });
     reportingStep(label, [&] { Find_AllUsers(); });
 }
 

@@ -34,9 +34,6 @@ namespace tallimar {
 
 namespace {
 
-constexpr int ObjectNotSet = 91;
-constexpr int ObjectCannotBeLoaded = 524;
-
 const QString OutOfMemoryText =
     QStringLiteral("Out of memory. Close one or more applications. Also ensure that there is sufficient disk space");
 const QString LockedFloorplanText =
@@ -44,7 +41,8 @@ const QString LockedFloorplanText =
 
 Database& projectDb() {
     if (!state().ProjectDb) {
-        throw EngineError(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw EngineError(ProgramErrorCode::ObjectNotSet,
+                          QStringLiteral("Object variable or With block variable not set"));
     }
     return *state().ProjectDb;
 }
@@ -214,8 +212,9 @@ void SetDatacontrols() {
 }
 
 QString GetFloorName() {
-    try {
-        if (!state().dialogs) return QString();
+    QString name;
+    reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
+        if (!state().dialogs) return;
         FileDialogRequest request;
         request.title = QStringLiteral("Add FloorPlan");
         // The long-standing types come first; every other type a reader here
@@ -225,11 +224,9 @@ QString GetFloorName() {
         request.fileMustExist = true;
         request.pathMustExist = true;
         const std::optional<QString> chosen = state().dialogs->openFile(request);
-        return chosen ? *chosen : QString();
-    } catch (...) {
-        showStandardError(QStringLiteral("GetFloorName_Err: "), std::current_exception());
-        return QString();
-    }
+        if (chosen) name = *chosen;
+    });
+    return name;
 }
 
 void Place_Names(int tab) {
@@ -357,7 +354,7 @@ void UpdatePnlName() {
             if (error.number() == EngineErrorCode::RecordDeleted ||
                 error.number() == EngineErrorCode::UpdateWithoutEdit) {
                 ended = true;
-            } else if (error.number() == ObjectCannotBeLoaded) {
+            } else if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
                 ended = true;
                 showMessage(QStringLiteral("ERROR: ") + error.description());
                 Find_AllUsers();

@@ -25,9 +25,10 @@ namespace tallimar {
 
 namespace {
 
-constexpr int ObjectCannotBeLoaded = 524;
-
 const QString EditNotPnlNameLabel = QStringLiteral("EditNotPnlName_ERR: ");
+
+// A panel that is gone while its edit ends is nothing to tell the user.
+bool isPanelNotLoaded(const EngineError& error) { return error.number() == ProgramErrorCode::ObjectCannotBeLoaded; }
 const QString LastNameColumn = QStringLiteral("LastName");
 const QString FirstNameColumn = QStringLiteral("FirstName");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
@@ -136,19 +137,13 @@ void EditPnlName(int slot) {
     bool stopped = false;
     auto step = [&](auto&& work) {
         if (stopped) return;
-        try {
-            work();
-        } catch (const EngineError& error) {
-            if (error.number() == EngineErrorCode::ActionCancelled) {
-                stopped = true;
-                showMessage(QStringLiteral("Cannot edit. ") + error.description(), MessageButtons::Ok,
-                            MessageIcon::Critical);
-            } else {
-                showStandardError(label, error);
-            }
-        } catch (...) {
-            showStandardError(label, std::current_exception());
-        }
+        reportingStep(label, work, [&](const EngineError& error) {
+            if (error.number() != EngineErrorCode::ActionCancelled) return false;
+            stopped = true;
+            showMessage(QStringLiteral("Cannot edit. ") + error.description(), MessageButtons::Ok,
+                        MessageIcon::Critical);
+            return true;
+        });
     };
 
     step([&] {
@@ -292,15 +287,7 @@ void EditNotPnlName(int slot) {
     // Only an open edit has anything to end or to save.
     if (!panel || !nameEditingActive()) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
-    auto step = [&](auto&& work) {
-        try {
-            work();
-        } catch (const EngineError& error) {
-            if (error.number() != ObjectCannotBeLoaded) showStandardError(EditNotPnlNameLabel, error);
-        } catch (...) {
-            showStandardError(EditNotPnlNameLabel, std::current_exception());
-        }
-    };
+    auto step = [&](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
     step([&] {
         panel->showNotEditing();
         // Empty fields at the end leave no blank lines below the name.
@@ -319,15 +306,7 @@ void saveEditBoxes(FrmFloors& form) {
     if (loadIndex == 0) return;
     // Each record source writes its own box; one that fails is reported and
     // leaves the others to be written.
-    auto write = [](auto&& work) {
-        try {
-            work();
-        } catch (const EngineError& error) {
-            if (error.number() != ObjectCannotBeLoaded) showStandardError(EditNotPnlNameLabel, error);
-        } catch (...) {
-            showStandardError(EditNotPnlNameLabel, std::current_exception());
-        }
-    };
+    auto write = [](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = displayField(field);
         if (!isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;

@@ -127,27 +127,30 @@ bool tryLogin() {
 
 QString UserLogin() {
     ProgramState& s = state();
-    try {
-        if (!s.ProjectDb) throw objectInvalidError();
-        if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
+    QString user;
+    reportingStep(
+        LoginLabel,
+        [&] {
+            if (!s.ProjectDb) throw objectInvalidError();
+            if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
 
-        SplashLayer splash;
-        bool askFirst = s.CurrentUser.UserName.isEmpty();
-        for (;;) {
-            if (askFirst && !askForLogin()) return QString();
-            askFirst = true;
-            if (tryLogin()) {
-                splash.restore();
-                return s.CurrentUser.UserName;
+            SplashLayer splash;
+            bool askFirst = s.CurrentUser.UserName.isEmpty();
+            for (;;) {
+                if (askFirst && !askForLogin()) return;
+                askFirst = true;
+                if (tryLogin()) {
+                    splash.restore();
+                    user = s.CurrentUser.UserName;
+                    return;
+                }
             }
-        }
-    } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::EngineCannotStart) throw engineCannotStartEnding(e);
-        showStandardError(LoginLabel, e);
-    } catch (...) {
-        showStandardError(LoginLabel, std::current_exception());
-    }
-    return QString();
+        },
+        [](const EngineError& e) -> bool {
+            if (e.number() == EngineErrorCode::EngineCannotStart) throw engineCannotStartEnding(e);
+            return false;
+        });
+    return user;
 }
 
 }  // namespace tallimar

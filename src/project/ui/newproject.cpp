@@ -11,6 +11,7 @@
 #include "project/projectchecks.h"
 #include "project/ui/frmnewproject.h"
 #include "project/ui/project.h"
+#include "project/ui/projectreports.h"
 
 #include <QDir>
 #include <QPointer>
@@ -49,7 +50,8 @@ void MnuNewProject_Click() {
 
 QString GetNewProjectName() {
     if (!state().dialogs) return QString();
-    try {
+    QString name;
+    reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
         FileDialogRequest request;
         request.title = QStringLiteral("New project");
         request.filterDescriptions = {QStringLiteral("Tallimar Project (*.TLM)"), QStringLiteral("MS Access (*.MDB)")};
@@ -61,11 +63,9 @@ QString GetNewProjectName() {
         request.promptOverwrite = true;
         request.pathMustExist = true;
         const std::optional<QString> chosen = state().dialogs->saveFile(request);
-        return chosen ? *chosen : QString();
-    } catch (...) {
-        showStandardError(QStringLiteral("GetNewProjectName_ERR: "), std::current_exception());
-        return QString();
-    }
+        if (chosen) name = *chosen;
+    });
+    return name;
 }
 
 void NewProject() {
@@ -78,19 +78,16 @@ void NewProject() {
     const QString path = GetNewProjectName();
     if (path.isEmpty()) return;
 
-    try {
-        deleteOldProjectFile(path);
-    } catch (const EngineError& e) {
-        if (e.number() == FileErrorCode::PermissionDenied || e.number() == FileErrorCode::FileAlreadyOpen) {
+    reportingStep(
+        newProjectLabel, [&] { deleteOldProjectFile(path); },
+        [&](const EngineError& e) {
+            if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
+                return false;
             // Most often the file is the open project itself: close it and try once more.
             closeOpenProjectForReplacement();
             reportingStep(newProjectLabel, [&] { deleteOldProjectFile(path); });
-        } else {
-            showStandardError(newProjectLabel, e);
-        }
-    } catch (...) {
-        showStandardError(newProjectLabel, std::current_exception());
-    }
+            return true;
+        });
 
     // Without a new file of its own the steps after this would work on
     // whatever file is still at the path, so a failure here ends.
@@ -101,7 +98,7 @@ void NewProject() {
     // project is still open and must not get the new project's table.
     if (s.ProjectDb && s.ProjectDb->isOpen() && !isOpenProjectFile(path)) return;
 
-    CreateFieldDefsTable(staffFieldDefsTableName());
+    createFieldDefsTableReporting(staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.ProjectDb) throw objectInvalidError();
         addFieldPlacements(*s.ProjectDb, staffFieldDefsTableName(), defaultStaffFieldPlacements());

@@ -2,8 +2,8 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "floors/floortabsloader.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/floortabsprompts.h"
 #include "options/options.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
@@ -17,6 +17,7 @@
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/login.h"
+#include "project/ui/projectreports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,7 +119,7 @@ void OpenProject(const QString& requestedPath) {
     // start or change of folder.
     path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
-    if (!VerifyFields(path)) return;
+    if (!verifyFieldsReporting(path)) return;
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
@@ -163,8 +164,8 @@ void OpenProject(const QString& requestedPath) {
     if (s.ProjectDb) s.ProjectDb->close();
     s.ProjectDb = db;
 
-    reportingStep(openLabel, [&] { Get_Options(path); });
-    reportingStep(openLabel, [&] { CheckModifyReportsField(); });
+    reportingStep(openLabel, [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), Get_Options(path)); });
+    checkModifyReportsFieldReporting();
     QString user;
     reportingStep(openLabel, [&] { user = UserLogin(); });
     if (user.isEmpty()) {
@@ -173,13 +174,13 @@ void OpenProject(const QString& requestedPath) {
     }
 
     BusyCursor busy;
-    reportingStep(openLabel, [&] { SetUserInfoTabs(); });
+    setUserInfoTabsReporting();
     reportingStep(openLabel, [&] { ClearProjectViews(); });
 
     DisplayFieldRef& first = s.DisplayField1;
     DisplayFieldRef& second = s.DisplayField2;
     reportingStep(openLabel, [&] {
-        if (!Valid_Table(first.TableName)) {
+        if (!validTableReporting(first.TableName)) {
             if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
                 first.clear();
             } else {
@@ -190,7 +191,7 @@ void OpenProject(const QString& requestedPath) {
         }
     });
     reportingStep(openLabel, [&] {
-        if (!Valid_Table(second.TableName)) second.clear();
+        if (!validTableReporting(second.TableName)) second.clear();
     });
     first.FieldType = 0;
     second.FieldType = 0;
@@ -234,7 +235,7 @@ void OpenProject(const QString& requestedPath) {
         }
     });
 
-    reportingStep(openLabel, [&] { LoadFloorTabs(); });
+    reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
     if (s.CurrentOptions.DefaultFloorIndex != -1) {
         const int tab = s.CurrentOptions.DefaultFloorIndex;
         s.floorTabs->setSelected(tab);

@@ -189,7 +189,7 @@ void FrmUserInfo::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmUserInfo::closeEvent(QCloseEvent* event) {
-    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Unload))) {
+    if (!RecordBinding::mayLeave(saveRecord(BindingAction::Unload))) {
         event->ignore();
         return;
     }
@@ -211,6 +211,43 @@ void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
+    using Problem = RecordBinding::SaveProblem::Kind;
+    RecordBinding::SaveResult result = Data1.saveRecord(action);
+    for (;;) {
+        const RecordBinding::SaveProblem& problem = Data1.saveProblem();
+        switch (problem.kind) {
+            case Problem::None:
+                return result;
+            case Problem::Refused:
+                showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation,
+                            QStringLiteral("Invalid Value"));
+                problem.control->focusBoundControl();
+                return result;
+            case Problem::Locked: {
+                const MessageResult answer = showMessage(
+                    QStringLiteral(
+                        "Your changes could not be saved: another user is changing this record right now.\n\n"
+                        "Choose Retry to try again, or Cancel to stay on this record with your changes "
+                        "kept."),
+                    MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
+                if (answer != MessageResult::Retry) return result;
+                result = Data1.saveAgain(action);
+                continue;
+            }
+            case Problem::Gone:
+                showMessage(QStringLiteral("This record has been deleted by another user, so your changes to it could "
+                                           "not be saved."),
+                            MessageButtons::Ok, MessageIcon::Critical);
+                return result;
+            case Problem::Failed:
+                showStandardError(QStringLiteral("Data1_Validate_ERR: "), problem.failure);
+                return result;
+        }
+        return result;
+    }
 }
 
 bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }
@@ -290,7 +327,7 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
     const QString table = tabTableName(tabName);
     // What was typed on the tab being left is saved first; a record that
     // must be kept keeps its tab.
-    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Close))) {
+    if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         selectTabQuietly(tabIndexOfTable(Data1.recordSource()));
         TabInfo->setEnabled(true);
         return;
@@ -678,7 +715,7 @@ void FrmUserInfo::Load_pictureField(const QString& name, int left, int top, int 
 
 bool FrmUserInfo::ShowUser(int loadIndex) {
     const QString label = QStringLiteral("ShowUser_ERR: ");
-    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Find))) return false;
+    if (!RecordBinding::mayLeave(saveRecord(BindingAction::Find))) return false;
     try {
         ProgramState& s = state();
         const QString criteria = QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex);
@@ -742,7 +779,7 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
 // Design mode, the date button and pictures -----------------------------------
 
 void FrmUserInfo::ChkDesignMode_Click(bool checked) {
-    if (!RecordBinding::mayLeave(Data1.saveRecord(BindingAction::Close))) {
+    if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         ChkDesignMode->setChecked(!checked);
         return;
     }

@@ -85,8 +85,9 @@ public:
     void Load_pictureField(const QString& name, int left, int top, int width, int height, int index);
 
     // Saves the shown record now (for example before a picture is read into
-    // it); the result says whether the record may be left.
-    RecordBinding::SaveResult saveRecord(int action = BindingAction::Update) { return Data1.saveRecord(action); }
+    // it), telling the user why it could not be; the result says whether the
+    // record may be left.
+    RecordBinding::SaveResult saveRecord(int action = BindingAction::Update);
     // True while the controls have the design look (the "Form Designer" box is checked).
     bool designLook() const;
     // True while the form designer's toolbox is open.

@@ -1,10 +1,10 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "floors/location.h"
 #include "floors/panellook.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/stafflistevents.h"
@@ -186,7 +186,7 @@ void AddUser(float x, float y) {
             QString value2 = s.DisplayField2.Values[size_t(slot)];
             Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
         });
-        addUserStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
+        addUserStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
         addUserStep([&] {
             if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
             s.CurrentStaffSlot = slot;

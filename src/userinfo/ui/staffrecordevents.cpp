@@ -243,19 +243,18 @@ void connectStaffRecordEvents(FrmUserInfo& form) {
 }
 
 void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
-    try {
-        const int slot = shownSlot(form);
-        if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
-        if (action == BindingAction::Unload) {
-            const FormFieldsState& fields = state().FormFields;
-            updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
-        }
-    } catch (const EngineError& e) {
-        if (e.number() == EngineErrorCode::UpdateWithoutEdit) return;
-        showStandardError(ValidateLabel, e);
-    } catch (...) {
-        showStandardError(ValidateLabel, std::current_exception());
-    }
+    reportingStep(
+        ValidateLabel,
+        [&] {
+            const int slot = shownSlot(form);
+            if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
+            if (action == BindingAction::Unload) {
+                const FormFieldsState& fields = state().FormFields;
+                updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
+            }
+        },
+        // An update without an edit only means there was nothing to write.
+        [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
 void UpdateOptArrays(int iCurrentType, int iCurrentIndex, int iUserIndex) {

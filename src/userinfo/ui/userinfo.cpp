@@ -20,6 +20,15 @@
 
 namespace tallimar {
 
+void createTabsArrayReporting() {
+    const TabsArrayResult result = CreateTabsArray();
+    reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
+    if (result.userWithoutPermissions) {
+        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().CurrentUser.UserName,
+                    MessageButtons::Ok, MessageIcon::Critical);
+    }
+}
+
 FrmUserInfo* userInfoForm() { return qobject_cast<FrmUserInfo*>(loadedForm(QStringLiteral("FrmUserInfo"))); }
 
 void LoadUserForm(int loadIndex) {
@@ -62,7 +71,7 @@ void LoadUserForm(int loadIndex) {
         });
     }
     reportingStep(label, [&] {
-        CreateTabsArray();
+        createTabsArrayReporting();
         form->LoadTabs(QString());
         form->TabInfo->show();
         QCoreApplication::processEvents();

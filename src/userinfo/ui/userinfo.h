@@ -24,5 +24,8 @@ void DisplayTab(const QString& tabName);
 void LoadTabs(const QString& tabName);
 // Makes the loaded form's field controls for a table; false without a form.
 bool LoadFields(const QString& tableName, bool rebind);
+// Rebuilds the tabs the logged-in user may see, telling the user of each tab
+// that failed and of a login without permissions.
+void createTabsArrayReporting();
 
 }  // namespace tallimar

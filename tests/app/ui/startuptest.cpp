@@ -153,6 +153,12 @@ TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheLastProjectOpensWithI
     dialogs->expectMessage(missing + QStringLiteral(" is not a valid Project file"));
 
     ASSERT_TRUE(Main(missing + QStringLiteral(" /UDefault")));
+    ASSERT_FALSE(dialogs->shown().empty());
+    const DialogDouble::Shown& told = dialogs->shown().front();
+    EXPECT_EQ(told.text, missing + QStringLiteral(" is not a valid Project file"));
+    EXPECT_EQ(told.title, QStringLiteral("File not found"));
+    EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
 
     auto* main = loaded<FrmMain>("FrmMain");
     ASSERT_NE(main, nullptr);

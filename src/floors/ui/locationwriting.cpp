@@ -1,0 +1,20 @@
+#include "floors/ui/locationwriting.h"
+
+#include "floors/location.h"
+#include "platform/messages.h"
+
+namespace tallimar {
+
+void writeLocationReporting(float x, float y, int slot) {
+    reportingStep(QStringLiteral("Write_Location_ERR: "), [&] {
+        try {
+            Write_Location(x, y, slot);
+        } catch (const EngineError& e) {
+            if (e.number() != EngineErrorCode::RecordLocked) throw;
+            showMessage(QStringLiteral("The location of this name will not be saved! ") + e.description(),
+                        MessageButtons::Ok, MessageIcon::Critical);
+        }
+    });
+}
+
+}  // namespace tallimar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tallimar {
+
+// The project checks of the core, with what they find told to the user the
+// way the program has always told it.
+
+// True when the file is a project; tells the user why not otherwise.
+bool verifyFieldsReporting(const QString& path);
+
+// Whether the open project has the table; a failure to tell is reported and
+// counts as no.
+bool validTableReporting(const QString& tableName);
+
+// Rebuilds the visible information tabs, telling the user of a login
+// without permissions and of any other failure.
+void setUserInfoTabsReporting();
+
+// Updates the permissions table to the current shape, reporting a failure.
+void checkModifyReportsFieldReporting();
+
+// Makes the field-definition table, reporting a failure.
+void createFieldDefsTableReporting(const QString& tableName);
+
+}  // namespace tallimar

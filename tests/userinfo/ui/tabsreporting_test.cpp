@@ -1,0 +1,33 @@
+#include "app/programstate.h"
+#include "platform/database.h"
+#include "projectfile.h"
+#include "statefixture.h"
+#include "userinfo/ui/userinfo.h"
+
+namespace tallimar {
+namespace {
+
+class TabsReportingTest : public StateFixture {};
+
+TEST_F(TabsReportingTest, AUserWithoutPermissionsIsToldAndAFailingStepIsReported) {
+    ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+    project.addUser(QStringLiteral("Admin"));
+    project.addTab(QStringLiteral("Contact"));
+    project.close();
+    state().ProjectDb = Database::open(project.path());
+
+    state().CurrentUser.UserName = QStringLiteral("O'Neill");
+    dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for UserName: O'Neill"));
+    createTabsArrayReporting();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(state().VisibleTabs, QStringList{QString()});
+
+    state().ProjectDb.reset();
+    dialogs->expectMessage(QStringLiteral("CreateTabsArray_ERR:  3420"));
+    createTabsArrayReporting();
+    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
+}
+
+}  // namespace
+}  // namespace tallimar
