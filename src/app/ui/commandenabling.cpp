@@ -2,7 +2,7 @@
 
 #include "app/commandrules.h"
 #include "app/programstate.h"
-#include "app/ui/commandindex.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
@@ -17,14 +17,7 @@ namespace tallimar {
 namespace {
 
 void applyChanges(FrmMain& window, const CommandChanges& changes) {
-    for (const CommandChange& change : changes) {
-        // The staff list is the list window's; its model carries the state.
-        if (change.command == QLatin1String("LstNames")) {
-            state().staffList->setEnabled(change.enabled);
-        } else {
-            window.commands().setEnabled(change.command, change.enabled);
-        }
-    }
+    for (const CommandChange& change : changes) window.commands().setEnabled(change.command, change.enabled);
 }
 
 void applyToInformationForm(const UserPermissions& user) {
@@ -43,6 +36,8 @@ void enableProjectCommands(FrmMain& window) {
     applyChanges(window, locateCommandChanges(s));
     applyUserPermissions(window);
     applyChanges(window, floorplanCommandChanges(s, loadedForm(QStringLiteral("FrmFloors")) != nullptr));
+    // The staff list is the list window's; its model carries the state.
+    s.staffList->setEnabled(true);
     applyChanges(window, projectCommandChanges(s));
     if (!s.CurrentOptions.DisplayToolTips) ClearToolTips(window);
 }

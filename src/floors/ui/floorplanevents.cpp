@@ -125,7 +125,7 @@ QPixmap panelPicture(NamePanelItem& panel) {
 // A picture double-clicked selects its member and opens the information form.
 void pictureDoubleClicked(int slot) {
     if (state().CurrentStaffSlot != slot) highlightName(slot);
-    CmdUserInfo_Click();
+    showMemberInformation();
 }
 
 }  // namespace

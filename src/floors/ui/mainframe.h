@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commandid.h"
 #include "floors/zoomsteps.h"
 
 #include <QString>
@@ -19,9 +20,10 @@ ScrollingWorkspace* floorplanWorkspace();
 // The main window's outer size and the heights of its tab bar and toolbar,
 // in twips.
 MainWindowMeasures mainWindowMeasures();
-// Enables or disables a command of the main window by its name, through the
-// window's command index, so a command not built yet stays disabled.
-void setMainCommandEnabled(const QString& name, bool enabled);
+// Enables or disables a command of the main window wherever it is shown,
+// through the window's command actions, so a command not built yet stays
+// disabled.
+void setMainCommandEnabled(CommandId command, bool enabled);
 // A pop-up menu of the main window by its name, or null.
 QMenu* mainPopupMenu(const QString& name);
 
