@@ -136,10 +136,6 @@ CommandActions::CommandActions(QWidget& window) {
     }
 }
 
-QString CommandActions::caption(CommandId command) { return QString::fromUtf8(design(command).caption); }
-
-QString CommandActions::name(CommandId command) { return QString::fromUtf8(design(command).name); }
-
 void CommandActions::holdNotYetBuilt() {
     for (const CommandId id : commandsNotYetBuilt()) {
         Command& command = commands_[index(id)];

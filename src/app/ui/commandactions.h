@@ -2,8 +2,6 @@
 
 #include "app/commandid.h"
 
-#include <QString>
-
 #include <array>
 
 class QAction;
@@ -33,10 +31,6 @@ public:
     // wherever they are shown; called once menus, toolbar and pop-ups show
     // the actions.
     void holdNotYetBuilt();
-
-    // The caption and object name a command's action has.
-    static QString caption(CommandId command);
-    static QString name(CommandId command);
 
 private:
     struct Command {

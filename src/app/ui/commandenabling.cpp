@@ -39,7 +39,7 @@ void enableProjectCommands(FrmMain& window) {
     // The staff list is the list window's; its model carries the state.
     s.staffList->setEnabled(true);
     applyChanges(window, projectCommandChanges(s));
-    if (!s.CurrentOptions.DisplayToolTips) ClearToolTips(window);
+    if (!s.CurrentOptions.DisplayToolTips) clearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {
@@ -53,7 +53,7 @@ void applyUserPermissions(FrmMain& window) {
 
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }
 
-void ClearToolTips(FrmMain& window) {
+void clearToolTips(FrmMain& window) {
     for (ToolbarButton* button : window.toolbar().buttons()) button->setButtonToolTip(QString());
     if (QWidget* staffList = loadedForm(QStringLiteral("FrmStaffList"))) {
         if (auto* names = staffList->findChild<QWidget*>(QStringLiteral("LstNames"))) names->setToolTip(QString());

@@ -67,10 +67,10 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     routeMainCommands(*this);
 
     connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
-    connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::TabFloors_Changed);
+    connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::floorTabChosen);
     // A click on the tab already chosen loads its plan as well: it may not
     // be shown yet, or its picture may have been edited meanwhile.
-    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::TabFloors_Changed);
+    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::floorTabChosen);
     showFloorTabs();
 
     installCommandHooks();
@@ -198,7 +198,7 @@ void FrmMain::showFloorTabs() {
 // only shows it. A click reaches here before the tab bar makes the tab
 // current, and the shared tabs have made it current by then, so a click
 // loads once.
-void FrmMain::TabFloors_Changed(int position) {
+void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     state().floorTabs->setSelected(position);
     showChosenFloor();

@@ -62,7 +62,7 @@ private:
     void installCommandHooks();
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
-    void TabFloors_Changed(int position);
+    void floorTabChosen(int position);
 
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;

@@ -69,6 +69,46 @@ void showStaffList() {
     }
 }
 
+void deleteSelectedMember() {
+    const int slot = state().CurrentStaffSlot;
+    if (slot == -1) {
+        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
+                    DeleteStaffMemberTitle);
+        return;
+    }
+    route::DeleteUser(slot);
+}
+
+void openManual() {
+    // The manual is a web page beside the program, shown by the desktop's
+    // browser. Only a missing program for it is reported.
+    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
+    if (!state().shell) return;
+    if (!state().shell->openWithAssociatedProgram(path)) {
+        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+}
+
+void setUpPrinter() {
+    // A cancelled dialog is no failure; the printer simply stays as it was.
+    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
+        if (state().dialogs) state().dialogs->printerSetup();
+    });
+}
+
+void showAboutBox() {
+    auto* about = new frmSplash(loadedForm(QStringLiteral("FrmMain")));
+    about->showAsAbout();
+}
+
+void editCurrentFloorplan() {
+    const ProgramState& s = state();
+    const int position = s.floorTabs->selected();
+    if (position < 0 || position >= s.FloorPaths.size()) return;
+    const QString path = s.FloorPaths.at(position);
+    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
+}
+
 }  // namespace
 
 void runCommand(const std::function<void()>& command) {
@@ -222,46 +262,6 @@ void showMemberInformation() {
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
         route::LoadUserForm(s.StaffLoadIndex.at(size_t(s.CurrentStaffSlot)));
     });
-}
-
-void deleteSelectedMember() {
-    const int slot = state().CurrentStaffSlot;
-    if (slot == -1) {
-        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
-                    DeleteStaffMemberTitle);
-        return;
-    }
-    route::DeleteUser(slot);
-}
-
-void openManual() {
-    // The manual is a web page beside the program, shown by the desktop's
-    // browser. Only a missing program for it is reported.
-    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
-    if (!state().shell) return;
-    if (!state().shell->openWithAssociatedProgram(path)) {
-        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
-    }
-}
-
-void setUpPrinter() {
-    // A cancelled dialog is no failure; the printer simply stays as it was.
-    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
-        if (state().dialogs) state().dialogs->printerSetup();
-    });
-}
-
-void showAboutBox() {
-    auto* about = new frmSplash(loadedForm(QStringLiteral("FrmMain")));
-    about->showAsAbout();
-}
-
-void editCurrentFloorplan() {
-    const ProgramState& s = state();
-    const int position = s.floorTabs->selected();
-    if (position < 0 || position >= s.FloorPaths.size()) return;
-    const QString path = s.FloorPaths.at(position);
-    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
 }
 
 void showChosenFloor() {

@@ -24,16 +24,6 @@ void routeMainCommands(FrmMain& window);
 // Shows the information form for the selected staff member (the first one
 // when none is selected), offering to add one when the list is empty.
 void showMemberInformation();
-// Deletes the selected staff member after asking, or says to select one.
-void deleteSelectedMember();
-// Opens the program's manual with the program the desktop associates with it.
-void openManual();
-// The printer set-up dialog; cancelling it leaves the printer as it was.
-void setUpPrinter();
-// The start-up window shown modal as the About box.
-void showAboutBox();
-// Opens the picture of the shown floor in the program that edits it.
-void editCurrentFloorplan();
 // The floor tab the user chose: shows its floorplan.
 void showChosenFloor();
 

@@ -93,11 +93,4 @@ void MainToolbar::paintEvent(QPaintEvent*) {
 
 int MainToolbar::bandHeight() const { return twipsToPixels(ToolbarHeightTwips); }
 
-ToolbarButton* MainToolbar::button(const QString& name) const {
-    for (ToolbarButton* button : buttons_) {
-        if (button->objectName().compare(name, Qt::CaseInsensitive) == 0) return button;
-    }
-    return nullptr;
-}
-
 }  // namespace tallimar

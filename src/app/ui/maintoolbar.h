@@ -23,8 +23,6 @@ public:
     int bandHeight() const;
     // The buttons in their toolbar order.
     const std::vector<ToolbarButton*>& buttons() const { return buttons_; }
-    // The button of that name (compared without regard to case), or null.
-    ToolbarButton* button(const QString& name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
