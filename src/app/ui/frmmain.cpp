@@ -177,7 +177,7 @@ void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
     addToolBar(area, bar);
 }
 
-QMenu* FrmMain::popupMenu(const QString& name) const { return popups_->menu(name); }
+QMenu* FrmMain::popupMenu(PopupMenuId id) const { return popups_->menu(id); }
 
 void FrmMain::showFloorTabs() {
     const FloorTabs& tabs = *state().floorTabs;

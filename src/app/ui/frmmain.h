@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/popupmenuid.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -35,9 +37,8 @@ public:
     MainMenus& menus() { return *menus_; }
     MainToolbar& toolbar() { return *toolbar_; }
     CommandActions& commands() { return *commands_; }
-    // One of the pop-up menus (POPNamebox, POPFloorplan, POPUserInfoTab,
-    // POPPicture, PopStaffList), or null; open it with popup(globalPos).
-    QMenu* popupMenu(const QString& name) const;
+    // One of the pop-up menus; open it with popup(globalPos).
+    QMenu* popupMenu(PopupMenuId id) const;
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;

@@ -14,6 +14,7 @@ namespace {
 
 // A pop-up's entries; an entry without a command is a separator.
 struct PopupDesign {
+    PopupMenuId id;
     const char* name;
     std::vector<std::optional<CommandId>> entries;
 };
@@ -24,15 +25,19 @@ const std::vector<PopupDesign>& popupDesigns() {
     using enum CommandId;
     constexpr std::nullopt_t Separator = std::nullopt;
     static const std::vector<PopupDesign> designs{
-        {"POPNamebox", {PanelInformationForm, DeleteSelectedMember, PanelMoveToList}},
-        {"POPFloorplan",
+        {PopupMenuId::NameBox, "POPNamebox", {PanelInformationForm, DeleteSelectedMember, PanelMoveToList}},
+        {PopupMenuId::Floorplan,
+         "POPFloorplan",
          {PlanAddUser, Separator, PlanAddFloorplan, RemoveFloorplan, EditFloorplan, Print, Find, Separator, ZoomIn,
           ZoomOut}},
-        {"POPUserInfoTab",
+        {PopupMenuId::FormDesigner,
+         "POPUserInfoTab",
          {AddTab, DeleteTab, AddTextField, AddMemoField, AddPictureField, AddCheckboxField, AddNumberField,
           AddDateField, DeleteField}},
-        {"POPPicture", {AddPicture, RemovePicture}},
-        {"PopStaffList", {ListAddMember, ListDeleteMember, ListInformationForm, ListLocateMember, ListMoveToFloorplan}},
+        {PopupMenuId::Picture, "POPPicture", {AddPicture, RemovePicture}},
+        {PopupMenuId::StaffList,
+         "PopStaffList",
+         {ListAddMember, ListDeleteMember, ListInformationForm, ListLocateMember, ListMoveToFloorplan}},
     };
     return designs;
 }
@@ -53,15 +58,8 @@ PopupMenus::PopupMenus(QWidget& window, const CommandActions& commands) {
             action->setShortcutVisibleInContextMenu(false);
             menu->addAction(action);
         }
-        menus_.push_back(menu);
+        menus_[int(design.id)] = menu;
     }
-}
-
-QMenu* PopupMenus::menu(const QString& name) const {
-    for (QMenu* menu : menus_) {
-        if (menu->objectName().compare(name, Qt::CaseInsensitive) == 0) return menu;
-    }
-    return nullptr;
 }
 
 }  // namespace tallimar

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "app/popupmenuid.h"
 
-#include <vector>
+#include <array>
 
 class QMenu;
 class QWidget;
@@ -21,12 +21,10 @@ class PopupMenus {
 public:
     PopupMenus(QWidget& window, const CommandActions& commands);
 
-    // The pop-up menu of that name (without regard to case), or null.
-    QMenu* menu(const QString& name) const;
-    const std::vector<QMenu*>& menus() const { return menus_; }
+    QMenu* menu(PopupMenuId id) const { return menus_[int(id)]; }
 
 private:
-    std::vector<QMenu*> menus_;
+    std::array<QMenu*, PopupMenuCount> menus_{};
 };
 
 }  // namespace tallimar

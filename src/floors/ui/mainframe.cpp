@@ -49,9 +49,9 @@ void setMainCommandEnabled(CommandId command, bool enabled) {
     main->commands().setEnabled(command, enabled);
 }
 
-QMenu* mainPopupMenu(const QString& name) {
+QMenu* mainPopupMenu(PopupMenuId id) {
     FrmMain* main = mainWindow();
-    return main ? main->findChild<QMenu*>(name) : nullptr;
+    return main ? main->popupMenu(id) : nullptr;
 }
 
 }  // namespace tallimar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commandid.h"
+#include "app/popupmenuid.h"
 #include "floors/zoomsteps.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ MainWindowMeasures mainWindowMeasures();
 // through the window's command actions, so a command not built yet stays
 // disabled.
 void setMainCommandEnabled(CommandId command, bool enabled);
-// A pop-up menu of the main window by its name, or null.
-QMenu* mainPopupMenu(const QString& name);
+// A pop-up menu of the main window, or null without one.
+QMenu* mainPopupMenu(PopupMenuId id);
 
 }  // namespace tallimar

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -148,8 +149,8 @@ protected:
     bool enabled(CommandId command) const { return main->commands().isEnabled(command); }
 
     // The entry of a pop-up menu with that caption, or null.
-    QAction* popupEntry(const char* menuName, const char* caption) const {
-        for (QAction* entry : main->popupMenu(QString::fromUtf8(menuName))->actions()) {
+    QAction* popupEntry(PopupMenuId menu, const char* caption) const {
+        for (QAction* entry : main->popupMenu(menu)->actions()) {
             if (entry->text() == QString::fromUtf8(caption)) return entry;
         }
         return nullptr;
@@ -292,7 +293,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
         EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
         EXPECT_EQ(button(QStringLiteral("cmdZoomin"))->isEnabled(), c.zoomIn);
         // The floorplan's pop-up shows the same command.
-        EXPECT_EQ(popupEntry("POPFloorplan", "Zoom &In")->isEnabled(), c.zoomIn);
+        EXPECT_EQ(popupEntry(PopupMenuId::Floorplan, "Zoom &In")->isEnabled(), c.zoomIn);
         EXPECT_TRUE(enabled(ZoomOut));
         EXPECT_TRUE(button(QStringLiteral("cmdzoomout"))->isEnabled());
     }
@@ -310,10 +311,10 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
     for (const char* name : {"cmdZoomin", "cmdzoomout"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled());
     // The floorplan pop-up's own entries follow the flags only; those it
     // shares with the menu bar follow the menu bar's commands.
-    EXPECT_TRUE(popupEntry("POPFloorplan", "Add &Floorplan")->isEnabled());
-    EXPECT_TRUE(popupEntry("POPFloorplan", "&Add User")->isEnabled());
-    EXPECT_FALSE(popupEntry("POPFloorplan", "&Edit Floorplan")->isEnabled());
-    EXPECT_FALSE(popupEntry("POPFloorplan", "&Remove Floorplan")->isEnabled());
+    EXPECT_TRUE(popupEntry(PopupMenuId::Floorplan, "Add &Floorplan")->isEnabled());
+    EXPECT_TRUE(popupEntry(PopupMenuId::Floorplan, "&Add User")->isEnabled());
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Remove Floorplan")->isEnabled());
 }
 
 TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
@@ -475,19 +476,19 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
 
     // The toolbar's button, then the entries of a name panel's and of the
     // staff list's pop-ups.
-    const std::vector<std::tuple<const char*, const char*, QString>> cases{
-        {nullptr, "cmdremoveuser", QStringLiteral("Select a name to delete. ")},
-        {"POPNamebox", "&Delete User", QStringLiteral("Select a name to delete. ")},
-        {"PopStaffList", "Delete Staff Member", QStringLiteral("Select a name in the list. ")},
+    const std::vector<std::tuple<std::optional<PopupMenuId>, const char*, QString>> cases{
+        {std::nullopt, "cmdremoveuser", QStringLiteral("Select a name to delete. ")},
+        {PopupMenuId::NameBox, "&Delete User", QStringLiteral("Select a name to delete. ")},
+        {PopupMenuId::StaffList, "Delete Staff Member", QStringLiteral("Select a name in the list. ")},
     };
     for (const auto& [menu, name, text] : cases) {
         SCOPED_TRACE(name);
         dialogs->clear();
         dialogs->expectMessage(text);
-        if (menu == nullptr) {
-            QTest::mouseClick(button(QString::fromUtf8(name)), Qt::LeftButton, {}, QPoint(10, 10));
+        if (menu) {
+            trigger(popupEntry(*menu, name));
         } else {
-            trigger(popupEntry(menu, name));
+            QTest::mouseClick(button(QString::fromUtf8(name)), Qt::LeftButton, {}, QPoint(10, 10));
         }
         ASSERT_EQ(dialogs->shown().size(), 1u);
         EXPECT_EQ(dialogs->shown().front().text, text);
@@ -652,10 +653,12 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
 TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
     // An entry that runs a command of the menu bar or the toolbar shows its
     // action, named as there.
-    const std::vector<std::pair<const char*, MenuEntries>> menus{
-        {"POPNamebox",
+    const std::vector<std::tuple<PopupMenuId, const char*, MenuEntries>> menus{
+        {PopupMenuId::NameBox,
+         "POPNamebox",
          {{"PopUserInfo", "&Information Form"}, {"cmdremoveuser", "&Delete User"}, {"POPMovetoList", "&Move to List"}}},
-        {"POPFloorplan",
+        {PopupMenuId::Floorplan,
+         "POPFloorplan",
          {{"POPAddUser", "&Add User"},
           {nullptr, nullptr},
           {"POPNewFloorplan", "Add &Floorplan"},
@@ -666,7 +669,8 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
           {nullptr, nullptr},
           {"MnuZoomIn", "Zoom &In"},
           {"MnuZoomOut", "Zoom &Out"}}},
-        {"POPUserInfoTab",
+        {PopupMenuId::FormDesigner,
+         "POPUserInfoTab",
          {{"POPAddTab", "&Add Tab"},
           {"POPDeleteTab", "&Delete Tab"},
           {"popAddTextbox", "Add &Text Field"},
@@ -676,17 +680,20 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
           {"popAddNumber", "Add &Number Field"},
           {"popAddDate", "Add &Date Field"},
           {"popDeleteField", "Delete &Field"}}},
-        {"POPPicture", {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
-        {"PopStaffList",
+        {PopupMenuId::Picture,
+         "POPPicture",
+         {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
+        {PopupMenuId::StaffList,
+         "PopStaffList",
          {{"PopAddtoList", "Add Staff Member"},
           {"PopDeleteFromList", "Delete Staff Member"},
           {"PopUserInfofromList", "User Information Form"},
           {"PopLocatefromList", "Locate Staff Member"},
           {"popMoveNametoFloor", "Move Name to Floorplan"}}},
     };
-    for (const auto& [menuName, entries] : menus) {
+    for (const auto& [id, menuName, entries] : menus) {
         SCOPED_TRACE(menuName);
-        QMenu* menu = main->popupMenu(QString::fromUtf8(menuName));
+        QMenu* menu = main->popupMenu(id);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->objectName(), QString::fromUtf8(menuName));
         expectEntries(*menu, entries);
@@ -720,12 +727,12 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
     openProjectWithFloorplan();
     state().CurrentOptions.MaxZoom100 = false;
     EnableProjectCommands();
-    const std::vector<std::tuple<const char*, const char*, CommandId>> shared{
-        {"POPFloorplan", "Zoom &In", ZoomIn},
-        {"POPFloorplan", "Zoom &Out", ZoomOut},
-        {"POPFloorplan", "&Remove Floorplan", RemoveFloorplan},
-        {"POPFloorplan", "&Edit Floorplan", EditFloorplan},
-        {"POPNamebox", "&Delete User", DeleteSelectedMember},
+    const std::vector<std::tuple<PopupMenuId, const char*, CommandId>> shared{
+        {PopupMenuId::Floorplan, "Zoom &In", ZoomIn},
+        {PopupMenuId::Floorplan, "Zoom &Out", ZoomOut},
+        {PopupMenuId::Floorplan, "&Remove Floorplan", RemoveFloorplan},
+        {PopupMenuId::Floorplan, "&Edit Floorplan", EditFloorplan},
+        {PopupMenuId::NameBox, "&Delete User", DeleteSelectedMember},
     };
     for (const auto& [menu, caption, command] : shared) {
         SCOPED_TRACE(caption);
@@ -741,7 +748,7 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
     // Giving up the right to edit floorplans greys the pop-up's entry too.
     state().CurrentUser.EditFloors = false;
     EnableProjectCommands();
-    EXPECT_FALSE(popupEntry("POPFloorplan", "&Edit Floorplan")->isEnabled());
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
     EXPECT_FALSE(main->findChild<QAction*>(QStringLiteral("MnuEditFloorplan"))->isEnabled());
 }
 
