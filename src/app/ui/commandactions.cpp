@@ -26,8 +26,8 @@ struct CommandDesign {
 // and Staff List of the menu bar can be used; the rest is enabled when a
 // project opens. Pop-up entries that depend on a permission or on a shown
 // floorplan start disabled as well; the others are always usable once the
-// window that opens the pop-up is there. A command missing here does not
-// compile.
+// window that opens the pop-up is there. The compiler warns of a command
+// missing here, and the warnings-as-errors build stops on it.
 CommandDesign design(CommandId command) {
     using enum CommandId;
     switch (command) {

@@ -12,7 +12,8 @@ class FrmMain;
 // has the user told why, and the event loop ends with the exit status.
 void runCommand(const std::function<void()>& command);
 
-// What a command of the main window does; every command has its handler.
+// What a command of the main window does. Every command has its handler:
+// the compiler warns of one missing from the switch that gives them.
 std::function<void()> commandHandler(CommandId command, FrmMain& window);
 // Connects each command's action to its handler, so every menu item,
 // toolbar button and pop-up menu entry that shows it runs it. All the
