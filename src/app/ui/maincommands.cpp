@@ -96,8 +96,8 @@ void setUpPrinter() {
     });
 }
 
-void showAboutBox() {
-    auto* about = new frmSplash(loadedForm(QStringLiteral("FrmMain")));
+void showAboutBox(FrmMain& window) {
+    auto* about = new frmSplash(&window);
     about->showAsAbout();
 }
 
@@ -173,7 +173,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case Contents:
             return openManual;
         case About:
-            return showAboutBox;
+            return [&window] { showAboutBox(window); };
         // Toolbar and name panel
         case DeleteSelectedMember:
             return deleteSelectedMember;
