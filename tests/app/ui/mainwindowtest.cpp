@@ -86,8 +86,6 @@ const std::vector<FlagCommands>& flagCommands() {
 // name is a separator.
 using MenuEntries = std::vector<std::pair<const char*, const char*>>;
 
-std::string traceName(CommandId command) { return "command " + std::to_string(int(command)); }
-
 UserPermissions everyPermission() {
     UserPermissions user;
     user.UserName = QStringLiteral("Admin");
@@ -147,6 +145,10 @@ protected:
     }
 
     bool enabled(CommandId command) const { return main->commands().isEnabled(command); }
+    // The command's action's name, and its number, for messages.
+    std::string traceName(CommandId command) const {
+        return main->commands().action(command)->objectName().toStdString() + " (" + std::to_string(int(command)) + ")";
+    }
 
     // The entry of a pop-up menu with that caption, or null.
     QAction* popupEntry(PopupMenuId menu, const char* caption) const {
