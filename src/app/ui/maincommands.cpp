@@ -126,7 +126,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
     switch (command) {
         // File
         case NewProject:
-            return [] { MnuNewProject_Click(); };
+            return showNewProjectDialog;
         case OpenProject:
             return [] { tallimar::OpenProject(QString()); };
         case Import:
