@@ -5,47 +5,40 @@
 namespace tallimar {
 
 const std::vector<PermissionCommands>& permissionCommandTable() {
+    using enum CommandId;
     static const std::vector<PermissionCommands> table{
-        {&UserPermissions::AddUsers, "AddUsers", {"cmdAddUser", "MnuAddUser", "POPAddUser", "PopAddtoList"}},
-        {&UserPermissions::RemoveUsers,
-         "RemoveUsers",
-         {"cmdremoveuser", "MnuRemoveUser", "POPDeleteUser", "PopDeleteFromList"}},
-        {&UserPermissions::AddFloors, "AddFloors", {"MnuAddFloor", "POPNewFloorplan"}},
-        {&UserPermissions::RemoveFloors, "RemoveFloors", {"MnuRemoveFloor", "POPRemoveFloorplan"}},
-        {&UserPermissions::Relocate, "Relocate", {"POPMovetoList", "popMoveNametoFloor"}},
-        {&UserPermissions::EditFloors, "EditFloors", {"MnuEditFloorplan", "POPEditFloorPlan"}},
-        {&UserPermissions::ModifyReports, "ModifyReports", {"MnuReportDefs"}},
-        {&UserPermissions::ChangeOptions, "ChangeOptions", {"MnuPermissions"}},
+        {&UserPermissions::AddUsers, "AddUsers", {AddUser, PlanAddUser, ListAddMember}},
+        {&UserPermissions::RemoveUsers, "RemoveUsers", {DeleteSelectedMember, RemoveUser, ListDeleteMember}},
+        {&UserPermissions::AddFloors, "AddFloors", {AddFloorplan, PlanAddFloorplan}},
+        {&UserPermissions::RemoveFloors, "RemoveFloors", {RemoveFloorplan}},
+        {&UserPermissions::Relocate, "Relocate", {PanelMoveToList, ListMoveToFloorplan}},
+        {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan}},
+        {&UserPermissions::ModifyReports, "ModifyReports", {ReportWriter}},
+        {&UserPermissions::ChangeOptions, "ChangeOptions", {Permissions}},
     };
     return table;
 }
 
-const QStringList& commandsNotYetBuilt() {
-    static const QStringList commands{
-        // Find
-        "MnuFind",
-        "cmdFind",
-        "PopFind",
-        // Print
-        "MnuPrint",
-        "cmdPrint",
-        "POPPrintFloor",
-        // Import, Export, Options, Permissions, Report Writer
-        "MnuImport",
-        "MnuExport",
-        "MnuOptions",
-        "MnuPermissions",
-        "MnuReportDefs",
-        // Add and Delete Tab and Field
-        "POPAddTab",
-        "POPDeleteTab",
-        "popAddTextbox",
-        "popAddmemo",
-        "PopAddPictureField",
-        "popAddCheckbox",
-        "popAddNumber",
-        "popAddDate",
-        "popDeleteField",
+const std::vector<CommandId>& commandsNotYetBuilt() {
+    using enum CommandId;
+    static const std::vector<CommandId> commands{
+        Find,
+        Print,
+        Import,
+        Export,
+        Options,
+        Permissions,
+        ReportWriter,
+        // The form designer's tab and field commands
+        AddTab,
+        DeleteTab,
+        AddTextField,
+        AddMemoField,
+        AddPictureField,
+        AddCheckboxField,
+        AddNumberField,
+        AddDateField,
+        DeleteField,
     };
     return commands;
 }
@@ -57,52 +50,49 @@ bool designerBoxVisible(const UserPermissions& user) { return false; }
 CommandChanges userPermissionChanges(const UserPermissions& user) {
     CommandChanges changes;
     for (const PermissionCommands& entry : permissionCommandTable()) {
-        for (const QString& command : entry.commands) changes.push_back({command, user.*entry.flag});
+        for (const CommandId command : entry.commands) changes.push_back({command, user.*entry.flag});
     }
     return changes;
 }
 
 CommandChanges locateCommandChanges(const ProgramState& s) {
     if (!s.floorTabs || !s.floorTabs->visible()) return {};
-    return {{QStringLiteral("MnuLocate"), true}, {QStringLiteral("CmdLocate"), true}};
+    return {{CommandId::LocateUser, true}};
 }
 
 CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown) {
+    using enum CommandId;
     if (!floorplanShown) {
         CommandChanges changes;
-        for (const char* command : {"cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "popMoveNametoFloor",
-                                    "PopLocatefromList", "MnuEditFloorplan", "MnuRemoveFloor"}) {
-            changes.push_back({QString::fromLatin1(command), false});
+        for (const CommandId command :
+             {ZoomIn, ZoomOut, ListMoveToFloorplan, ListLocateMember, EditFloorplan, RemoveFloorplan}) {
+            changes.push_back({command, false});
         }
         return changes;
     }
     // At 100 percent with the option that keeps the plan from growing larger
     // there is nothing more to zoom in to.
     const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.CurrentOptions.MaxZoom100);
-    CommandChanges changes{
-        {QStringLiteral("cmdZoomin"), zoomInAllowed},
-        {QStringLiteral("MnuZoomIn"), zoomInAllowed},
-        {QStringLiteral("cmdzoomout"), true},
-        {QStringLiteral("MnuZoomOut"), true},
-    };
-    if (s.CurrentUser.Relocate) changes.push_back({QStringLiteral("popMoveNametoFloor"), true});
-    changes.push_back({QStringLiteral("PopLocatefromList"), true});
-    if (s.CurrentUser.EditFloors) changes.push_back({QStringLiteral("MnuEditFloorplan"), true});
-    if (s.CurrentUser.RemoveFloors) changes.push_back({QStringLiteral("MnuRemoveFloor"), true});
+    CommandChanges changes{{ZoomIn, zoomInAllowed}, {ZoomOut, true}};
+    if (s.CurrentUser.Relocate) changes.push_back({ListMoveToFloorplan, true});
+    changes.push_back({ListLocateMember, true});
+    if (s.CurrentUser.EditFloors) changes.push_back({EditFloorplan, true});
+    if (s.CurrentUser.RemoveFloors) changes.push_back({RemoveFloorplan, true});
     return changes;
 }
 
 CommandChanges projectCommandChanges(const ProgramState& s) {
+    using enum CommandId;
     CommandChanges changes;
-    auto enable = [&](std::initializer_list<const char*> commands) {
-        for (const char* command : commands) changes.push_back({QString::fromLatin1(command), true});
+    auto enable = [&](std::initializer_list<CommandId> commands) {
+        for (const CommandId command : commands) changes.push_back({command, true});
     };
-    enable({"LstNames", "MnuUserInfo", "cmdUserInfo", "cmdFind"});
-    if (s.CurrentUser.AddUsers) enable({"cmdAddUser", "MnuAddUser"});
-    if (s.CurrentUser.RemoveUsers) enable({"cmdremoveuser", "MnuRemoveUser"});
-    enable({"MnuOptions", "MnuFind", "MnuImport", "MnuExport", "cmdPrint", "MnuPrint"});
-    if (s.CurrentUser.ModifyReports) enable({"MnuReportDefs"});
-    enable({"MnuContents", "MnuAbout"});
+    enable({UserInformation, Find});
+    if (s.CurrentUser.AddUsers) enable({AddUser});
+    if (s.CurrentUser.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
+    enable({Options, Import, Export, Print});
+    if (s.CurrentUser.ModifyReports) enable({ReportWriter});
+    enable({Contents, About});
     return changes;
 }
 

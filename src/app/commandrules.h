@@ -1,18 +1,18 @@
 #pragma once
 
+#include "app/commandid.h"
 #include "app/programstate.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
 namespace tallimar {
 
-// One command of the main window (a menu item, a toolbar button, a pop-up
-// menu entry, or the staff list "LstNames") and whether it becomes enabled.
+// One command of the main window, wherever it is shown, and whether it
+// becomes enabled.
 struct CommandChange {
-    QString command;
+    CommandId command;
     bool enabled = false;
 
     bool operator==(const CommandChange&) const = default;
@@ -23,7 +23,7 @@ using CommandChanges = std::vector<CommandChange>;
 struct PermissionCommands {
     bool UserPermissions::*flag;
     const char* flagName;
-    QStringList commands;
+    std::vector<CommandId> commands;
 };
 
 // Commands whose operation is not part of the program yet (finding, printing,
@@ -32,7 +32,7 @@ struct PermissionCommands {
 // wherever they appear and whatever a project or a user would allow, so
 // that nobody chooses a command that does nothing. A command leaves this
 // list when its operation is connected in the main window's routes.
-const QStringList& commandsNotYetBuilt();
+const std::vector<CommandId>& commandsNotYetBuilt();
 QString notAvailableYetTip();
 
 // Whether the information form offers its "&Form Designer" box to this user.
@@ -56,7 +56,9 @@ CommandChanges locateCommandChanges(const ProgramState& s);
 // Zoom, placing names and floorplan editing need a shown floorplan; only
 // enabling depends on a flag here, disabling by flag is the permissions' work.
 CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown);
-// The commands any open project allows, some of them by flag.
+// The commands any open project allows, some of them by flag. The staff
+// list is usable in any open project as well; it is no command, so the
+// window enables it beside these.
 CommandChanges projectCommandChanges(const ProgramState& s);
 
 }  // namespace tallimar

@@ -2,7 +2,7 @@
 
 #include "app/commandrules.h"
 #include "app/programstate.h"
-#include "app/ui/commandindex.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
@@ -17,14 +17,7 @@ namespace tallimar {
 namespace {
 
 void applyChanges(FrmMain& window, const CommandChanges& changes) {
-    for (const CommandChange& change : changes) {
-        // The staff list is the list window's; its model carries the state.
-        if (change.command == QLatin1String("LstNames")) {
-            state().staffList->setEnabled(change.enabled);
-        } else {
-            window.commands().setEnabled(change.command, change.enabled);
-        }
-    }
+    for (const CommandChange& change : changes) window.commands().setEnabled(change.command, change.enabled);
 }
 
 void applyToInformationForm(const UserPermissions& user) {
@@ -43,8 +36,10 @@ void enableProjectCommands(FrmMain& window) {
     applyChanges(window, locateCommandChanges(s));
     applyUserPermissions(window);
     applyChanges(window, floorplanCommandChanges(s, loadedForm(QStringLiteral("FrmFloors")) != nullptr));
+    // The staff list is the list window's; its model carries the state.
+    s.staffList->setEnabled(true);
     applyChanges(window, projectCommandChanges(s));
-    if (!s.CurrentOptions.DisplayToolTips) ClearToolTips(window);
+    if (!s.CurrentOptions.DisplayToolTips) clearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {
@@ -58,7 +53,7 @@ void applyUserPermissions(FrmMain& window) {
 
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }
 
-void ClearToolTips(FrmMain& window) {
+void clearToolTips(FrmMain& window) {
     for (ToolbarButton* button : window.toolbar().buttons()) button->setButtonToolTip(QString());
     if (QWidget* staffList = loadedForm(QStringLiteral("FrmStaffList"))) {
         if (auto* names = staffList->findChild<QWidget*>(QStringLiteral("LstNames"))) names->setToolTip(QString());

@@ -18,6 +18,6 @@ void applyUserPermissions(FrmMain& window);
 // Every command back to its state before any project was open.
 void disableProjectCommands(FrmMain& window);
 // Empties the tooltips of the toolbar buttons and of the staff list.
-void ClearToolTips(FrmMain& window);
+void clearToolTips(FrmMain& window);
 
 }  // namespace tallimar

@@ -4,8 +4,8 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/commandenabling.h"
-#include "app/ui/commandindex.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
 #include "app/ui/maintoolbar.h"
@@ -59,18 +59,19 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tallimar"));
-    menus_ = std::make_unique<MainMenus>(*this);
+    commands_ = std::make_unique<CommandActions>(*this);
+    menus_ = std::make_unique<MainMenus>(*this, *commands_);
     buildFrame();
-    popups_ = std::make_unique<PopupMenus>(*this);
-    // Every command exists now, in the state it has before any project.
-    commands_ = std::make_unique<CommandIndex>(*this);
+    popups_ = std::make_unique<PopupMenus>(*this, *commands_);
+    // Every command is shown now, in the state it has before any project.
+    commands_->holdNotYetBuilt();
     routeMainCommands(*this);
 
     connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
-    connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::TabFloors_Changed);
+    connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::floorTabChosen);
     // A click on the tab already chosen loads its plan as well: it may not
     // be shown yet, or its picture may have been edited meanwhile.
-    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::TabFloors_Changed);
+    connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::floorTabChosen);
     showFloorTabs();
 
     installCommandHooks();
@@ -104,7 +105,7 @@ void FrmMain::buildFrame() {
 
     // The toolbar and the bottom bar run the window's whole width, so the
     // docks beside the plan are exactly as tall as the plan's workspace.
-    toolbar_ = new MainToolbar(this, [this](const QString& name) { return commandAction(name); });
+    toolbar_ = new MainToolbar(this, *commands_);
     PicButtonBack = toolbar_;
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
@@ -177,16 +178,7 @@ void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
     addToolBar(area, bar);
 }
 
-QMenu* FrmMain::popupMenu(const QString& name) const { return popups_->menu(name); }
-
-QAction* FrmMain::commandAction(const QString& name) {
-    if (auto* action = findChild<QAction*>(name)) return action;
-    auto* action = new QAction(this);
-    action->setObjectName(name);
-    // Like the menus' commands, it waits for a project.
-    action->setEnabled(false);
-    return action;
-}
+QMenu* FrmMain::popupMenu(PopupMenuId id) const { return popups_->menu(id); }
 
 void FrmMain::showFloorTabs() {
     const FloorTabs& tabs = *state().floorTabs;
@@ -207,10 +199,10 @@ void FrmMain::showFloorTabs() {
 // only shows it. A click reaches here before the tab bar makes the tab
 // current, and the shared tabs have made it current by then, so a click
 // loads once.
-void FrmMain::TabFloors_Changed(int position) {
+void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     state().floorTabs->setSelected(position);
-    TabFloors_Click();
+    showChosenFloor();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

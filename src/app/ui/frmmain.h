@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/popupmenuid.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -12,7 +14,7 @@ class QTabBar;
 
 namespace tallimar {
 
-class CommandIndex;
+class CommandActions;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
@@ -21,9 +23,9 @@ class ScrollingWorkspace;
 // The program's frame: menu bar, toolbar, the workspace that holds the
 // floorplan window, and at the bottom the floor tabs and the status line. It
 // owns the pop-up menus other windows open. Each command is one action,
-// shown by the menu bar and, where they run the same command, by the toolbar
-// and the pop-ups; the actions are routed in maincommands.cpp and enabled
-// only through the command index, by commandenabling.cpp. It unloads itself
+// shown by the menu bar, the toolbar and the pop-ups wherever they run it;
+// the actions are routed in maincommands.cpp and enabled only through the
+// command actions, by commandenabling.cpp. It unloads itself
 // when closed, so it must be made with new.
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -34,10 +36,9 @@ public:
 
     MainMenus& menus() { return *menus_; }
     MainToolbar& toolbar() { return *toolbar_; }
-    CommandIndex& commands() { return *commands_; }
-    // One of the pop-up menus (POPNamebox, POPFloorplan, POPUserInfoTab,
-    // POPPicture, PopStaffList), or null; open it with popup(globalPos).
-    QMenu* popupMenu(const QString& name) const;
+    CommandActions& commands() { return *commands_; }
+    // One of the pop-up menus; open it with popup(globalPos).
+    QMenu* popupMenu(PopupMenuId id) const;
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;
@@ -60,15 +61,13 @@ private:
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
     void installCommandHooks();
-    // The action of that name, made for the toolbar when no menu has it.
-    QAction* commandAction(const QString& name);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
-    void TabFloors_Changed(int position);
+    void floorTabChosen(int position);
 
+    std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<PopupMenus> popups_;
-    std::unique_ptr<CommandIndex> commands_;
     MainToolbar* toolbar_ = nullptr;
 };
 

@@ -115,10 +115,6 @@ frmSplash::~frmSplash() {
 
 void frmSplash::fitToTitle() { setFixedSize(PicTitle->size() + twipsToPixels(QSize(BorderTwips, BorderTwips))); }
 
-int frmSplash::measureFontSizeText() const {
-    return pixelsToTwips(QFontMetrics(font()).boundingRect(lblFontSize->text()).height());
-}
-
 void frmSplash::stayOver(QWidget* owner) {
     const QPoint place = pos();
     const bool wasVisible = isVisible();

@@ -18,9 +18,6 @@ public:
     explicit frmSplash(QWidget* parent = nullptr);
     ~frmSplash() override;
 
-    // Height, in twips, of the hidden measuring label's text in the window's
-    // font: 195 at small system fonts.
-    int measureFontSizeText() const;
     // Becomes a child window of owner so that it stays over it, without moving.
     void stayOver(QWidget* owner);
     // Shows the window modal as the About box; it is gone when this returns.

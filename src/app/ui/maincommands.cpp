@@ -1,7 +1,7 @@
 #include "app/ui/maincommands.h"
 
 #include "app/programstate.h"
-#include "app/ui/commandindex.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/mainroutes.h"
@@ -27,15 +27,15 @@ namespace {
 const QString HelpFileName = QStringLiteral("talli30.html");
 const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
-void MnuRemoveUser_Click() {
+void removeCurrentMember() {
     if (state().CurrentStaffSlot != -1) route::DeleteUser(state().CurrentStaffSlot);
 }
 
-void MnuOptions_Click() {
+void showOptions() {
     if (!loadedForm(QStringLiteral("FrmOptions"))) route::Displayoptions();
 }
 
-void PopDeleteFromList_Click() {
+void deleteListSelection() {
     const StaffListModel& list = *state().staffList;
     if (list.listIndex() < 0) {
         showMessage(QStringLiteral("Select a name in the list. "), MessageButtons::Ok, MessageIcon::Information,
@@ -45,7 +45,7 @@ void PopDeleteFromList_Click() {
     route::DeleteUser(list.itemData(list.listIndex()));
 }
 
-void popDeleteField_Click() {
+void deleteSelectedField() {
     const int field = state().FormFields.CurrentIndex;
     if (field == -1) {
         showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
@@ -54,7 +54,7 @@ void popDeleteField_Click() {
     route::DeleteField(field);
 }
 
-void POPRemovePicture_Click() {
+void removeFieldPicture() {
     // While the form is being designed a picture field shows no member's picture.
     if (!loadedForm(QStringLiteral("FrmToolbox"))) route::RemovePicture();
 }
@@ -62,82 +62,51 @@ void POPRemovePicture_Click() {
 void addUserUnplaced() { route::AddUser(0, 0); }
 
 // The staff list window comes back where it was, docked or afloat.
-void MnuStaffList_Click() {
+void showStaffList() {
     if (QWidget* list = loadedForm(QStringLiteral("FrmStaffList"))) {
         list->show();
         list->raise();
     }
 }
 
-// Names of the commands and what each does, grouped as in the window.
-struct Route {
-    const char* command;
-    std::function<void()> run;
-};
+void deleteSelectedMember() {
+    const int slot = state().CurrentStaffSlot;
+    if (slot == -1) {
+        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
+                    DeleteStaffMemberTitle);
+        return;
+    }
+    route::DeleteUser(slot);
+}
 
-std::vector<Route> routes(FrmMain& window) {
-    ProgramState& s = state();
-    return {
-        // File
-        {"MnuNewProject", [] { MnuNewProject_Click(); }},
-        {"MnuOpenProject", [] { OpenProject(QString()); }},
-        {"MnuImport", route::Import},
-        {"MnuExport", route::ShowExport},
-        {"MnuOptions", MnuOptions_Click},
-        {"MnuPermissions", route::ShowPermissions},
-        {"MnuPrintSetup", MnuPrintSetup_Click},
-        {"MnuReportDefs", route::ShowReportDefs},
-        {"MnuPrint", route::ShowPrint},
-        {"MnuExit", [&window] { window.close(); }},
-        // User
-        {"MnuAddUser", addUserUnplaced},
-        {"MnuRemoveUser", MnuRemoveUser_Click},
-        {"MnuLocate", route::LocateUser},
-        {"MnuUserInfo", CmdUserInfo_Click},
-        {"MnuFind", route::ShowFind},
-        {"MnuStaffList", MnuStaffList_Click},
-        // FloorPlan
-        {"MnuZoomIn", route::ZoomIn},
-        {"MnuZoomOut", route::ZoomOut},
-        {"MnuAddFloor", route::AddFloor},
-        {"MnuRemoveFloor", route::RemoveFloor},
-        {"MnuEditFloorplan", EditCurrentFloorplan},
-        // Help
-        {"MnuContents", MnuContents_Click},
-        {"MnuAbout", MnuAbout_Click},
-        // Toolbar; its other buttons run the menu's commands.
-        {"cmdremoveuser", DeleteSelectedMember},
-        // Name panel
-        {"PopUserInfo", CmdUserInfo_Click},
-        {"POPDeleteUser", DeleteSelectedMember},
-        {"POPMovetoList", [&s] { route::NametoList(s.CurrentStaffSlot); }},
-        // Floorplan; its Print and Find run the menu bar's commands.
-        {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
-        {"POPNewFloorplan", route::AddFloor},
-        {"POPRemoveFloorplan", route::RemoveFloor},
-        {"POPEditFloorPlan", EditCurrentFloorplan},
-        {"POPZoomIn", route::ZoomIn},
-        {"POPZoomOut", route::ZoomOut},
-        // Information form in design mode
-        {"POPAddTab", route::ShowAddTab},
-        {"POPDeleteTab", route::DeleteTab},
-        {"popAddTextbox", [] { route::AddField(FieldType::Text); }},
-        {"popAddmemo", [] { route::AddField(FieldType::Memo); }},
-        {"PopAddPictureField", [] { route::AddField(FieldType::Binary); }},
-        {"popAddCheckbox", [] { route::AddField(FieldType::YesNo); }},
-        {"popAddNumber", [] { route::AddField(FieldType::Single); }},
-        {"popAddDate", [] { route::AddField(FieldType::DateTime); }},
-        {"popDeleteField", popDeleteField_Click},
-        // Picture field
-        {"PopAddPicture", route::AddPicture},
-        {"POPRemovePicture", POPRemovePicture_Click},
-        // Staff list
-        {"PopAddtoList", addUserUnplaced},
-        {"PopDeleteFromList", PopDeleteFromList_Click},
-        {"PopUserInfofromList", CmdUserInfo_Click},
-        {"PopLocatefromList", route::LocateUser},
-        {"popMoveNametoFloor", [] { route::NameToFloor(1000, 500); }},
-    };
+void openManual() {
+    // The manual is a web page beside the program, shown by the desktop's
+    // browser. Only a missing program for it is reported.
+    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
+    if (!state().shell) return;
+    if (!state().shell->openWithAssociatedProgram(path)) {
+        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+}
+
+void setUpPrinter() {
+    // A cancelled dialog is no failure; the printer simply stays as it was.
+    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
+        if (state().dialogs) state().dialogs->printerSetup();
+    });
+}
+
+void showAboutBox(FrmMain& window) {
+    auto* about = new frmSplash(&window);
+    about->showAsAbout();
+}
+
+void editCurrentFloorplan() {
+    const ProgramState& s = state();
+    const int position = s.floorTabs->selected();
+    if (position < 0 || position >= s.FloorPaths.size()) return;
+    const QString path = s.FloorPaths.at(position);
+    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
 }
 
 }  // namespace
@@ -151,16 +120,121 @@ void runCommand(const std::function<void()>& command) {
     }
 }
 
+std::function<void()> commandHandler(CommandId command, FrmMain& window) {
+    ProgramState& s = state();
+    using enum CommandId;
+    switch (command) {
+        // File
+        case NewProject:
+            return showNewProjectDialog;
+        case OpenProject:
+            return [] { tallimar::OpenProject(QString()); };
+        case Import:
+            return route::Import;
+        case Export:
+            return route::ShowExport;
+        case Options:
+            return showOptions;
+        case Permissions:
+            return route::ShowPermissions;
+        case PrintSetup:
+            return setUpPrinter;
+        case ReportWriter:
+            return route::ShowReportDefs;
+        case Print:
+            return route::ShowPrint;
+        case Exit:
+            return [&window] { window.close(); };
+        // User
+        case AddUser:
+            return addUserUnplaced;
+        case RemoveUser:
+            return removeCurrentMember;
+        case LocateUser:
+            return route::LocateUser;
+        case UserInformation:
+            return showMemberInformation;
+        case Find:
+            return route::ShowFind;
+        case StaffList:
+            return showStaffList;
+        // FloorPlan
+        case ZoomIn:
+            return [] { route::Zoom(route::ZoomDirection::In); };
+        case ZoomOut:
+            return [] { route::Zoom(route::ZoomDirection::Out); };
+        case AddFloorplan:
+            return route::AddFloor;
+        case RemoveFloorplan:
+            return route::RemoveFloor;
+        case EditFloorplan:
+            return editCurrentFloorplan;
+        // Help
+        case Contents:
+            return openManual;
+        case About:
+            return [&window] { showAboutBox(window); };
+        // Toolbar and name panel
+        case DeleteSelectedMember:
+            return deleteSelectedMember;
+        // Name panel
+        case PanelInformationForm:
+            return showMemberInformation;
+        case PanelMoveToList:
+            return [&s] { route::NametoList(s.CurrentStaffSlot); };
+        // Floorplan
+        case PlanAddUser:
+            return [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); };
+        case PlanAddFloorplan:
+            return route::AddFloor;
+        // Information form in design mode
+        case AddTab:
+            return route::ShowAddTab;
+        case DeleteTab:
+            return route::DeleteTab;
+        case AddTextField:
+            return [] { route::AddField(FieldType::Text); };
+        case AddMemoField:
+            return [] { route::AddField(FieldType::Memo); };
+        case AddPictureField:
+            return [] { route::AddField(FieldType::Binary); };
+        case AddCheckboxField:
+            return [] { route::AddField(FieldType::YesNo); };
+        case AddNumberField:
+            return [] { route::AddField(FieldType::Single); };
+        case AddDateField:
+            return [] { route::AddField(FieldType::DateTime); };
+        case DeleteField:
+            return deleteSelectedField;
+        // Picture field
+        case AddPicture:
+            return route::AddPicture;
+        case RemovePicture:
+            return removeFieldPicture;
+        // Staff list
+        case ListAddMember:
+            return addUserUnplaced;
+        case ListDeleteMember:
+            return deleteListSelection;
+        case ListInformationForm:
+            return showMemberInformation;
+        case ListLocateMember:
+            return route::LocateUser;
+        case ListMoveToFloorplan:
+            return [] { route::NameToFloor(1000, 500); };
+    }
+    return {};
+}
+
 void routeMainCommands(FrmMain& window) {
-    for (Route& r : routes(window)) {
-        const QString name = QString::fromUtf8(r.command);
-        QAction* action = window.commands().find(name);
-        if (!action) qFatal("The main window has no command named %s", r.command);
-        QObject::connect(action, &QAction::triggered, &window, [run = std::move(r.run)] { runCommand(run); });
+    for (int i = 0; i < CommandCount; ++i) {
+        const CommandId command = CommandId(i);
+        QObject::connect(window.commands().action(command), &QAction::triggered, &window,
+                         [run = commandHandler(command, window)] { runCommand(run); });
     }
 }
 
-void CmdUserInfo_Click() {
+void showMemberInformation() {
     const QString label = QStringLiteral("CmdUserInfo_Click_ERR: ");
     ProgramState& s = state();
     StaffListModel& list = *s.staffList;
@@ -190,47 +264,7 @@ void CmdUserInfo_Click() {
     });
 }
 
-void DeleteSelectedMember() {
-    const int slot = state().CurrentStaffSlot;
-    if (slot == -1) {
-        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
-                    DeleteStaffMemberTitle);
-        return;
-    }
-    route::DeleteUser(slot);
-}
-
-void MnuContents_Click() {
-    // The manual is a web page beside the program, shown by the desktop's
-    // browser. Only a missing program for it is reported.
-    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
-    if (!state().shell) return;
-    if (!state().shell->openWithAssociatedProgram(path)) {
-        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
-    }
-}
-
-void MnuPrintSetup_Click() {
-    // A cancelled dialog is no failure; the printer simply stays as it was.
-    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
-        if (state().dialogs) state().dialogs->printerSetup();
-    });
-}
-
-void MnuAbout_Click() {
-    auto* about = new frmSplash(loadedForm(QStringLiteral("FrmMain")));
-    about->showAsAbout();
-}
-
-void EditCurrentFloorplan() {
-    const ProgramState& s = state();
-    const int position = s.floorTabs->selected();
-    if (position < 0 || position >= s.FloorPaths.size()) return;
-    const QString path = s.FloorPaths.at(position);
-    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
-}
-
-void TabFloors_Click() {
+void showChosenFloor() {
     FloorTabs& tabs = *state().floorTabs;
     if (!tabs.visible()) return;
     // A second click while the floor loads must not start a second load.

@@ -1,113 +1,63 @@
 #include "app/ui/mainmenus.h"
 
-#include <QAction>
-#include <QKeySequence>
+#include "app/ui/commandactions.h"
+
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
 #include <vector>
 
 namespace tallimar {
 
 namespace {
 
-// One command of a menu; an entry without an action member is a separator.
-struct ItemDesign {
-    QAction* MainMenus::*action;
-    const char* name;
-    const char* caption;
-    const char* shortcut;
-    bool enabledAtStart;
-};
-
+// A menu's entries; an entry without a command is a separator.
 struct MenuDesign {
     QMenu* MainMenus::*menu;
     const char* name;
     const char* caption;
-    std::vector<ItemDesign> items;
+    std::vector<std::optional<CommandId>> items;
 };
 
-const ItemDesign Separator{nullptr, nullptr, nullptr, nullptr, false};
-
-// Before a project is open only New Project, Open Project, Print Setup, Exit
-// and Staff List can be used; the rest is enabled when a project opens.
 const std::vector<MenuDesign>& menuDesigns() {
+    using enum CommandId;
+    constexpr std::nullopt_t Separator = std::nullopt;
     static const std::vector<MenuDesign> designs{
         {&MainMenus::MnuFile,
          "MnuFile",
          "&File",
-         {
-             {&MainMenus::MnuNewProject, "MnuNewProject", "&New Project", "Ctrl+N", true},
-             {&MainMenus::MnuOpenProject, "MnuOpenProject", "&Open Project", "Ctrl+O", true},
-             {&MainMenus::MnuImport, "MnuImport", "&Import", "", false},
-             {&MainMenus::MnuExport, "MnuExport", "&Export", "", false},
-             Separator,
-             {&MainMenus::MnuOptions, "MnuOptions", "O&ptions", "", false},
-             {&MainMenus::MnuPermissions, "MnuPermissions", "Permissions", "", false},
-             Separator,
-             {&MainMenus::MnuPrintSetup, "MnuPrintSetup", "Print &Setup", "", true},
-             {&MainMenus::MnuReportDefs, "MnuReportDefs", "R&eport Writer", "", false},
-             {&MainMenus::MnuPrint, "MnuPrint", "&Print", "Ctrl+P", false},
-             Separator,
-             {&MainMenus::MnuExit, "MnuExit", "E&xit", "", true},
-         }},
+         {NewProject, OpenProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
+          Print, Separator, Exit}},
+        // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,
          "MnuUser",
          "&User",
-         {
-             {&MainMenus::MnuAddUser, "MnuAddUser", "&Add User", "Shift+Ins", false},
-             {&MainMenus::MnuRemoveUser, "MnuRemoveUser", "&Remove User", "Shift+Del", false},
-             Separator,
-             {&MainMenus::MnuLocate, "MnuLocate", "&Locate User", "Ctrl+L", false},
-             {&MainMenus::MnuUserInfo, "MnuUserInfo", "&User Information", "F4", false},
-             Separator,
-             {&MainMenus::MnuFind, "MnuFind", "&Find", "", false},
-             Separator,
-             // Shows the staff list window again after it was closed.
-             {&MainMenus::MnuStaffList, "MnuStaffList", "Staff List", "", true},
-         }},
+         {AddUser, RemoveUser, Separator, LocateUser, UserInformation, Separator, Find, Separator, StaffList}},
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
          "Floor&Plan",
-         {
-             {&MainMenus::MnuZoomIn, "MnuZoomIn", "Zoom &In", "F5", false},
-             {&MainMenus::MnuZoomOut, "MnuZoomOut", "Zoom &Out", "F6", false},
-             Separator,
-             {&MainMenus::MnuAddFloor, "MnuAddFloor", "&Add Floorplan", "Ctrl+A", false},
-             {&MainMenus::MnuRemoveFloor, "MnuRemoveFloor", "&Remove Floorplan", "Ctrl+R", false},
-             {&MainMenus::MnuEditFloorplan, "MnuEditFloorplan", "&Edit Floorplan", "Ctrl+E", false},
-         }},
-        {&MainMenus::MnuHelp,
-         "MnuHelp",
-         "&Help",
-         {
-             {&MainMenus::MnuContents, "MnuContents", "&Contents", "", false},
-             {&MainMenus::MnuAbout, "MnuAbout", "&About", "", false},
-         }},
+         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan}},
+        {&MainMenus::MnuHelp, "MnuHelp", "&Help", {Contents, About}},
     };
     return designs;
 }
 
 }  // namespace
 
-MainMenus::MainMenus(QMainWindow& window) {
+MainMenus::MainMenus(QMainWindow& window, const CommandActions& commands) {
     QMenuBar* bar = window.menuBar();
     for (const MenuDesign& design : menuDesigns()) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(design.caption));
         menu->setObjectName(QString::fromUtf8(design.name));
         this->*design.menu = menu;
-        for (const ItemDesign& item : design.items) {
-            if (item.action == nullptr) {
+        for (const std::optional<CommandId>& item : design.items) {
+            if (item) {
+                menu->addAction(commands.action(*item));
+            } else {
                 menu->addSeparator();
-                continue;
             }
-            auto* action = new QAction(QString::fromUtf8(item.caption), &window);
-            action->setObjectName(QString::fromUtf8(item.name));
-            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut), QKeySequence::PortableText));
-            action->setEnabled(item.enabledAtStart);
-            menu->addAction(action);
-            this->*item.action = action;
         }
     }
 }

@@ -17,8 +17,13 @@ namespace tallimar::route {
 // operation is written; until then it does nothing and its commands are
 // shown disabled.
 
-void ZoomIn() { tallimar::ZoomIn(); }
-void ZoomOut() { tallimar::ZoomOut(state().CurrentOptions.ZoomEntire); }
+void Zoom(ZoomDirection direction) {
+    if (direction == ZoomDirection::In) {
+        tallimar::ZoomIn();
+    } else {
+        tallimar::ZoomOut(state().CurrentOptions.ZoomEntire);
+    }
+}
 void LocateUser() { tallimar::LocateUser(); }
 void AddFloor() { tallimar::AddFloor(); }
 void RemoveFloor() { tallimar::RemoveFloor(); }

@@ -13,9 +13,10 @@ namespace tallimar {
 namespace route {
 
 // Floorplan
-void ZoomIn();
-// Zooms out by a step, or to the whole plan when the options say so.
-void ZoomOut();
+enum class ZoomDirection { In, Out };
+// Zooms one step in that direction; out goes to the whole plan instead when
+// the options say so.
+void Zoom(ZoomDirection direction);
 void LocateUser();
 void AddFloor();
 void RemoveFloor();

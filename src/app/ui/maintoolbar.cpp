@@ -1,6 +1,7 @@
 #include "app/ui/maintoolbar.h"
 
 #include "app/commands.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/toolbarbutton.h"
 #include "platform/twips.h"
 
@@ -14,29 +15,29 @@ namespace {
 
 struct ButtonDesign {
     const char* name;
-    // The command the button runs: a menu item's action, or the button's own.
-    const char* action;
+    CommandId command;
     const char* picture;
     const char* toolTip;
     const char* statusText;
 };
 
 // In toolbar order, left to right. Removing from the toolbar asks for a
-// selection, which the menu's Remove User does not, so it has its own action.
+// selection, which the menu's Remove User does not, so it is another command.
 const ButtonDesign buttonDesigns[] = {
-    {"cmdZoomin", "MnuZoomIn", ":/toolbar-zoomin.svg", "Increases the size of the Floorplan",
+    {"cmdZoomin", CommandId::ZoomIn, ":/toolbar-zoomin.svg", "Increases the size of the Floorplan",
      "Increases the size of the floorplan."},
-    {"cmdzoomout", "MnuZoomOut", ":/toolbar-zoomout.svg", "Decreases the size of the floorplan",
+    {"cmdzoomout", CommandId::ZoomOut, ":/toolbar-zoomout.svg", "Decreases the size of the floorplan",
      "Reduces the size of the floorplan."},
-    {"cmdUserInfo", "MnuUserInfo", ":/toolbar-userinfo.svg", "Displays Information about the staff member",
+    {"cmdUserInfo", CommandId::UserInformation, ":/toolbar-userinfo.svg", "Displays Information about the staff member",
      "Displays the user information form."},
-    {"CmdLocate", "MnuLocate", ":/toolbar-locate.svg", "Displays the location of the staff member selected in the list",
-     ""},
-    {"cmdPrint", "MnuPrint", ":/toolbar-print.svg", "Print Floorplans, Reports and Security Badges",
+    {"CmdLocate", CommandId::LocateUser, ":/toolbar-locate.svg",
+     "Displays the location of the staff member selected in the list", ""},
+    {"cmdPrint", CommandId::Print, ":/toolbar-print.svg", "Print Floorplans, Reports and Security Badges",
      "Prints one or more floorplans."},
-    {"cmdFind", "MnuFind", ":/toolbar-find.svg", "Find Staff Members", "Searches for staff member information."},
-    {"cmdAddUser", "MnuAddUser", ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
-    {"cmdremoveuser", "cmdremoveuser", ":/toolbar-removeuser.svg", "Delete a Staff Member", "Removes a staff member."},
+    {"cmdFind", CommandId::Find, ":/toolbar-find.svg", "Find Staff Members", "Searches for staff member information."},
+    {"cmdAddUser", CommandId::AddUser, ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
+    {"cmdremoveuser", CommandId::DeleteSelectedMember, ":/toolbar-removeuser.svg", "Delete a Staff Member",
+     "Removes a staff member."},
 };
 
 constexpr int ToolbarHeightTwips = 915;
@@ -48,8 +49,7 @@ constexpr int PictureSize = 40;
 
 }  // namespace
 
-MainToolbar::MainToolbar(QWidget* window, const std::function<QAction*(const QString&)>& actionNamed)
-    : QToolBar(window) {
+MainToolbar::MainToolbar(QWidget* window, const CommandActions& commands) : QToolBar(window) {
     setObjectName(QStringLiteral("PicButtonBack"));
     setMovable(false);
     setFloatable(false);
@@ -67,9 +67,9 @@ MainToolbar::MainToolbar(QWidget* window, const std::function<QAction*(const QSt
     lead->setFixedSize(twipsToPixels(FirstButtonLeftTwips), bandHeight());
     addWidget(lead);
     for (const ButtonDesign& design : buttonDesigns) {
-        QAction* action = actionNamed(QString::fromUtf8(design.action));
-        auto* button = new ToolbarButton(action, QString::fromUtf8(design.name), QString::fromUtf8(design.picture),
-                                         QString::fromUtf8(design.toolTip), QString::fromUtf8(design.statusText), this);
+        auto* button = new ToolbarButton(commands.action(design.command), QString::fromUtf8(design.name),
+                                         QString::fromUtf8(design.picture), QString::fromUtf8(design.toolTip),
+                                         QString::fromUtf8(design.statusText), this);
         button->setIconSize(iconSize());
         // The toolbar centres each cell in the band, so the cell leaves the same
         // room below the face as the face leaves above it.
@@ -92,12 +92,5 @@ void MainToolbar::paintEvent(QPaintEvent*) {
 }
 
 int MainToolbar::bandHeight() const { return twipsToPixels(ToolbarHeightTwips); }
-
-ToolbarButton* MainToolbar::button(const QString& name) const {
-    for (ToolbarButton* button : buttons_) {
-        if (button->objectName().compare(name, Qt::CaseInsensitive) == 0) return button;
-    }
-    return nullptr;
-}
 
 }  // namespace tallimar

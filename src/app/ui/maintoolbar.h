@@ -2,33 +2,27 @@
 
 #include <QToolBar>
 
-#include <functional>
 #include <vector>
-
-class QAction;
 
 namespace tallimar {
 
+class CommandActions;
 class ToolbarButton;
 
 // The main window's toolbar (PicButtonBack): eight picture buttons, each
-// running a command's action, with their tooltips and the status texts they
+// showing a command's action, with their tooltips and the status texts they
 // show while the mouse is over them. It is fixed to the top of the window.
 class MainToolbar : public QToolBar {
     Q_OBJECT
 
 public:
-    // actionNamed gives the action a button runs: the menu's own where the
-    // menu has the same command, else a new one made for the toolbar.
-    MainToolbar(QWidget* window, const std::function<QAction*(const QString&)>& actionNamed);
+    MainToolbar(QWidget* window, const CommandActions& commands);
 
     // The height of the band that holds the buttons, in pixels; the bar is
     // taller by its margins. The floorplan's fitting reckons with this one.
     int bandHeight() const;
     // The buttons in their toolbar order.
     const std::vector<ToolbarButton*>& buttons() const { return buttons_; }
-    // The button of that name (compared without regard to case), or null.
-    ToolbarButton* button(const QString& name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -111,9 +111,7 @@ void EditFloorplan(const QString& path) {
         return;
     }
     UnloadForm(QStringLiteral("FrmFloors"));
-    for (const char* command : {"cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut"}) {
-        setMainCommandEnabled(QLatin1String(command), false);
-    }
+    for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) setMainCommandEnabled(command, false);
 }
 
 }  // namespace tallimar

@@ -62,7 +62,7 @@ void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global)
     const double textHeight = pixelsToTwips(metrics.height());
     s.MouseDownX = float(at.x() - roundToInt(textWidth / 2));
     s.MouseDownY = float(at.y() - roundToInt(textHeight));
-    if (QMenu* menu = mainPopupMenu(QStringLiteral("POPFloorplan"))) menu->popup(global);
+    if (QMenu* menu = mainPopupMenu(PopupMenuId::Floorplan)) menu->popup(global);
 }
 
 void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
@@ -125,7 +125,7 @@ QPixmap panelPicture(NamePanelItem& panel) {
 // A picture double-clicked selects its member and opens the information form.
 void pictureDoubleClicked(int slot) {
     if (state().CurrentStaffSlot != slot) highlightName(slot);
-    CmdUserInfo_Click();
+    showMemberInformation();
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
             EditPnlName(slot);
         }
     } else if (button == Qt::RightButton) {
-        if (QMenu* menu = mainPopupMenu(QStringLiteral("POPNamebox"))) menu->popup(global);
+        if (QMenu* menu = mainPopupMenu(PopupMenuId::NameBox)) menu->popup(global);
     }
 }
 

@@ -148,7 +148,7 @@ void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, cons
         return;
     }
     if (button == Qt::RightButton) {
-        if (QMenu* menu = mainPopupMenu(QStringLiteral("PopStaffList"))) menu->popup(global);
+        if (QMenu* menu = mainPopupMenu(PopupMenuId::StaffList)) menu->popup(global);
     }
 }
 

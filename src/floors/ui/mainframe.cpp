@@ -1,6 +1,6 @@
 #include "floors/ui/mainframe.h"
 
-#include "app/ui/commandindex.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/maintoolbar.h"
 #include "platform/twips.h"
@@ -43,15 +43,15 @@ MainWindowMeasures mainWindowMeasures() {
     return measures;
 }
 
-void setMainCommandEnabled(const QString& name, bool enabled) {
+void setMainCommandEnabled(CommandId command, bool enabled) {
     FrmMain* main = mainWindow();
     if (!main) return;
-    main->commands().setEnabled(name, enabled);
+    main->commands().setEnabled(command, enabled);
 }
 
-QMenu* mainPopupMenu(const QString& name) {
+QMenu* mainPopupMenu(PopupMenuId id) {
     FrmMain* main = mainWindow();
-    return main ? main->findChild<QMenu*>(name) : nullptr;
+    return main ? main->popupMenu(id) : nullptr;
 }
 
 }  // namespace tallimar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commandid.h"
+#include "app/popupmenuid.h"
 #include "floors/zoomsteps.h"
 
 #include <QString>
@@ -19,10 +21,11 @@ ScrollingWorkspace* floorplanWorkspace();
 // The main window's outer size and the heights of its tab bar and toolbar,
 // in twips.
 MainWindowMeasures mainWindowMeasures();
-// Enables or disables a command of the main window by its name, through the
-// window's command index, so a command not built yet stays disabled.
-void setMainCommandEnabled(const QString& name, bool enabled);
-// A pop-up menu of the main window by its name, or null.
-QMenu* mainPopupMenu(const QString& name);
+// Enables or disables a command of the main window wherever it is shown,
+// through the window's command actions, so a command not built yet stays
+// disabled.
+void setMainCommandEnabled(CommandId command, bool enabled);
+// A pop-up menu of the main window, or null without one.
+QMenu* mainPopupMenu(PopupMenuId id);
 
 }  // namespace tallimar

@@ -21,15 +21,9 @@ namespace tallimar {
 
 namespace {
 
-void enableZoomIn(bool enabled) {
-    setMainCommandEnabled(QStringLiteral("cmdZoomin"), enabled);
-    setMainCommandEnabled(QStringLiteral("MnuZoomIn"), enabled);
-}
+void enableZoomIn(bool enabled) { setMainCommandEnabled(CommandId::ZoomIn, enabled); }
 
-void enableZoomOut(bool enabled) {
-    setMainCommandEnabled(QStringLiteral("cmdzoomout"), enabled);
-    setMainCommandEnabled(QStringLiteral("MnuZoomOut"), enabled);
-}
+void enableZoomOut(bool enabled) { setMainCommandEnabled(CommandId::ZoomOut, enabled); }
 
 bool planIsSmall(const FrmFloors& form) {
     const MainWindowMeasures main = mainWindowMeasures();

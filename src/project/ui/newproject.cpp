@@ -38,7 +38,7 @@ void showTemplateFailure(const QString& entry, const QString& path, const QStrin
 
 }  // namespace
 
-void MnuNewProject_Click() {
+void showNewProjectDialog() {
     // An information form whose record could not be saved stays open, and so
     // does the project: nothing typed is lost to a new project.
     if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;

@@ -7,7 +7,7 @@ namespace tallimar {
 // File, New Project: closes the information form and the floorplan window
 // (they stay closed when the dialog is cancelled) and shows the New Project
 // dialog modal.
-void MnuNewProject_Click();
+void showNewProjectDialog();
 
 // Builds a project without a template under a name the user chooses and
 // opens it: the staff table, "Tab Defs" and "Floorplans", then, once it is

@@ -225,7 +225,7 @@ FileDialogRequest pictureFileRequest() {
 void showPicturePopup(const QPoint& globalPosition) {
     auto* main = qobject_cast<FrmMain*>(loadedForm(QStringLiteral("FrmMain")));
     if (!main) return;
-    if (QMenu* menu = main->popupMenu(QStringLiteral("POPPicture"))) menu->popup(globalPosition);
+    if (QMenu* menu = main->popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
 }
 
 }  // namespace

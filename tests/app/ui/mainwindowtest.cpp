@@ -1,6 +1,8 @@
+#include "app/commandid.h"
 #include "app/commands.h"
-#include "app/ui/commandindex.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
+#include "app/ui/maincommands.h"
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/mainframe.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -31,6 +34,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,39 +46,45 @@ namespace {
 const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdLocate",
                                  "cmdPrint",  "cmdFind",    "cmdAddUser",  "cmdremoveuser"};
 
+using enum CommandId;
+
 // The commands whose operation the program does not have yet: Find, Print,
 // Import, Export, Options, Permissions, Report Writer, and the designer's
 // Add and Delete Tab and Field.
-const QStringList NotYetBuilt{"MnuFind",        "cmdFind",        "PopFind",       "MnuPrint",
-                              "cmdPrint",       "POPPrintFloor",  "MnuImport",     "MnuExport",
-                              "MnuOptions",     "MnuPermissions", "MnuReportDefs", "POPAddTab",
-                              "POPDeleteTab",   "popAddTextbox",  "popAddmemo",    "PopAddPictureField",
-                              "popAddCheckbox", "popAddNumber",   "popAddDate",    "popDeleteField"};
+const std::vector<CommandId> NotYetBuilt{Find,         Print,           Import,           Export,         Options,
+                                         Permissions,  ReportWriter,    AddTab,           DeleteTab,      AddTextField,
+                                         AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField,
+                                         DeleteField};
 
-bool built(const QString& command) { return !NotYetBuilt.contains(command); }
+bool built(CommandId command) {
+    return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
+}
 
-// The commands each permission flag governs, as the user sees them.
+// The commands each permission flag governs: the toolbar's, the menus' and
+// the pop-ups' entries that run them.
 struct FlagCommands {
     const char* flag;
     bool UserPermissions::*member;
-    QStringList commands;
+    std::vector<CommandId> commands;
 };
 
 const std::vector<FlagCommands>& flagCommands() {
     static const std::vector<FlagCommands> table{
-        {"AddUsers", &UserPermissions::AddUsers, {"cmdAddUser", "MnuAddUser", "POPAddUser", "PopAddtoList"}},
-        {"RemoveUsers",
-         &UserPermissions::RemoveUsers,
-         {"cmdremoveuser", "MnuRemoveUser", "POPDeleteUser", "PopDeleteFromList"}},
-        {"AddFloors", &UserPermissions::AddFloors, {"MnuAddFloor", "POPNewFloorplan"}},
-        {"RemoveFloors", &UserPermissions::RemoveFloors, {"MnuRemoveFloor", "POPRemoveFloorplan"}},
-        {"Relocate", &UserPermissions::Relocate, {"POPMovetoList", "popMoveNametoFloor"}},
-        {"EditFloors", &UserPermissions::EditFloors, {"MnuEditFloorplan", "POPEditFloorPlan"}},
-        {"ModifyReports", &UserPermissions::ModifyReports, {"MnuReportDefs"}},
-        {"ChangeOptions", &UserPermissions::ChangeOptions, {"MnuPermissions"}},
+        {"AddUsers", &UserPermissions::AddUsers, {AddUser, PlanAddUser, ListAddMember}},
+        {"RemoveUsers", &UserPermissions::RemoveUsers, {DeleteSelectedMember, RemoveUser, ListDeleteMember}},
+        {"AddFloors", &UserPermissions::AddFloors, {AddFloorplan, PlanAddFloorplan}},
+        {"RemoveFloors", &UserPermissions::RemoveFloors, {RemoveFloorplan}},
+        {"Relocate", &UserPermissions::Relocate, {PanelMoveToList, ListMoveToFloorplan}},
+        {"EditFloors", &UserPermissions::EditFloors, {EditFloorplan}},
+        {"ModifyReports", &UserPermissions::ModifyReports, {ReportWriter}},
+        {"ChangeOptions", &UserPermissions::ChangeOptions, {Permissions}},
     };
     return table;
 }
+
+// A menu's entries in order, each by its action's name and caption; a null
+// name is a separator.
+using MenuEntries = std::vector<std::pair<const char*, const char*>>;
 
 UserPermissions everyPermission() {
     UserPermissions user;
@@ -132,19 +144,33 @@ protected:
         }
     }
 
-    QObject* command(const QString& name) const {
-        if (QAction* action = main->commands().find(name)) return action;
-        return main->findChild<QWidget*>(name);
+    bool enabled(CommandId command) const { return main->commands().isEnabled(command); }
+    // The command's action's name, and its number, for messages.
+    std::string traceName(CommandId command) const {
+        return main->commands().action(command)->objectName().toStdString() + " (" + std::to_string(int(command)) + ")";
     }
 
-    bool enabled(const QString& name) const {
-        const QObject* found = command(name);
-        if (!found) {
-            ADD_FAILURE() << "no command " << name.toStdString();
-            return false;
+    // The entry of a pop-up menu with that caption, or null.
+    QAction* popupEntry(PopupMenuId menu, const char* caption) const {
+        for (QAction* entry : main->popupMenu(menu)->actions()) {
+            if (entry->text() == QString::fromUtf8(caption)) return entry;
         }
-        if (const auto* action = qobject_cast<const QAction*>(found)) return action->isEnabled();
-        return qobject_cast<const QWidget*>(found)->isEnabled();
+        return nullptr;
+    }
+
+    // Checks a menu's entries against their names and captions in order.
+    static void expectEntries(const QMenu& menu, const MenuEntries& entries) {
+        const QList<QAction*> actions = menu.actions();
+        ASSERT_EQ(actions.size(), qsizetype(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const auto& [name, caption] = entries[i];
+            if (name == nullptr) {
+                EXPECT_TRUE(actions[qsizetype(i)]->isSeparator()) << i;
+                continue;
+            }
+            EXPECT_EQ(actions[qsizetype(i)]->objectName(), QString::fromUtf8(name));
+            EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(caption)) << name;
+        }
     }
 
     ToolbarButton* button(const QString& name) const { return main->findChild<ToolbarButton*>(name); }
@@ -159,12 +185,12 @@ protected:
         return states;
     }
 
-    void trigger(const char* name) {
-        QAction* action = main->commands().find(QString::fromUtf8(name));
-        ASSERT_NE(action, nullptr) << name;
-        ASSERT_TRUE(action->isEnabled()) << name;
+    void trigger(QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
         action->trigger();
     }
+    void trigger(CommandId command) { trigger(main->commands().action(command)); }
 
     QPointer<FrmMain> main;
     QPointer<FrmStaffList> staffList;
@@ -179,14 +205,14 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
         state().CurrentUser.*off.member = false;
         EnableProjectCommands();
         for (const FlagCommands& row : flagCommands()) {
-            for (const QString& name : row.commands) {
-                EXPECT_EQ(enabled(name), &row != &off && built(name)) << name.toStdString();
+            for (const CommandId command : row.commands) {
+                EXPECT_EQ(enabled(command), &row != &off && built(command)) << traceName(command);
             }
         }
         // The permissions window gives the flag back: its commands follow at once.
         state().CurrentUser.*off.member = true;
         ApplyUserPermissions();
-        for (const QString& name : off.commands) EXPECT_EQ(enabled(name), built(name)) << name.toStdString();
+        for (const CommandId command : off.commands) EXPECT_EQ(enabled(command), built(command)) << traceName(command);
     }
 }
 
@@ -194,9 +220,11 @@ TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     openProjectWithFloorplan();
     state().CurrentUser = UserPermissions{};
     EnableProjectCommands();
-    for (const char* name : {"MnuLocate", "CmdLocate", "MnuUserInfo", "cmdUserInfo", "MnuContents", "MnuAbout",
-                             "cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "PopLocatefromList"}) {
-        EXPECT_TRUE(enabled(QString::fromUtf8(name))) << name;
+    for (const CommandId command : {LocateUser, UserInformation, Contents, About, ZoomIn, ZoomOut, ListLocateMember}) {
+        EXPECT_TRUE(enabled(command)) << traceName(command);
+    }
+    for (const char* name : {"CmdLocate", "cmdUserInfo", "cmdZoomin", "cmdzoomout"}) {
+        EXPECT_TRUE(button(QString::fromUtf8(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(state().staffList->enabled());
     EXPECT_TRUE(staffList->LstNames->isEnabled());
@@ -205,26 +233,26 @@ TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
 TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear) {
     auto expectHeld = [this](const char* when) {
         SCOPED_TRACE(when);
-        for (const QString& name : NotYetBuilt) {
-            SCOPED_TRACE(name.toStdString());
-            EXPECT_FALSE(enabled(name));
-            if (QAction* action = main->commands().find(name); action && !button(name)) {
-                EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
-                // In the menu bar, in the pop-ups and on the toolbar alike.
-                const QList<QObject*> shownIn = action->associatedObjects();
-                ASSERT_FALSE(shownIn.isEmpty());
-                for (QObject* place : shownIn) {
-                    if (auto* onToolbar = qobject_cast<ToolbarButton*>(place)) {
-                        EXPECT_EQ(onToolbar->toolTip(), QStringLiteral("Not available yet"));
-                        continue;
-                    }
-                    ASSERT_TRUE(qobject_cast<QMenu*>(place));
-                    EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
+        for (const CommandId command : NotYetBuilt) {
+            SCOPED_TRACE(traceName(command));
+            EXPECT_FALSE(enabled(command));
+            QAction* action = main->commands().action(command);
+            EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
+            // In the menu bar, in the pop-ups and on the toolbar alike.
+            const QList<QObject*> shownIn = action->associatedObjects();
+            ASSERT_FALSE(shownIn.isEmpty());
+            for (QObject* place : shownIn) {
+                if (auto* onToolbar = qobject_cast<ToolbarButton*>(place)) {
+                    EXPECT_EQ(onToolbar->toolTip(), QStringLiteral("Not available yet"));
+                    continue;
                 }
-            } else {
-                ASSERT_TRUE(button(name));
-                EXPECT_EQ(button(name)->toolTip(), QStringLiteral("Not available yet"));
+                ASSERT_TRUE(qobject_cast<QMenu*>(place));
+                EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
             }
+        }
+        for (const char* name : {"cmdPrint", "cmdFind"}) {
+            EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled()) << name;
+            EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QStringLiteral("Not available yet")) << name;
         }
     };
     expectHeld("before any project");
@@ -236,10 +264,10 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.close();
     state().CurrentUser.UserName = QStringLiteral("Admin");
     state().CurrentUser.Password.clear();
-    OpenProject(project.path());
+    tallimar::OpenProject(project.path());
     ASSERT_EQ(state().ProjectPath, project.path());
     ASSERT_TRUE(state().CurrentUser.ModifyReports && state().CurrentUser.ChangeOptions);
-    EXPECT_TRUE(enabled(QStringLiteral("MnuUserInfo")));
+    EXPECT_TRUE(enabled(UserInformation));
     expectHeld("after the project opened");
 
     ApplyUserPermissions();
@@ -247,7 +275,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     DisableProjectCommands();
     expectHeld("after the commands were put back");
     // The floorplan's own enabling goes through the same place.
-    for (const QString& name : NotYetBuilt) setMainCommandEnabled(name, true);
+    for (const CommandId command : NotYetBuilt) setMainCommandEnabled(command, true);
     expectHeld("after the floorplan asked for them");
     state().ProjectDb->close();
 }
@@ -264,10 +292,12 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
         state().CurrentOptions.MaxZoom100 = c.maxZoom100;
         state().ZoomFactor = c.zoomFactor;
         EnableProjectCommands();
-        EXPECT_EQ(enabled(QStringLiteral("cmdZoomin")), c.zoomIn);
-        EXPECT_EQ(enabled(QStringLiteral("MnuZoomIn")), c.zoomIn);
-        EXPECT_TRUE(enabled(QStringLiteral("cmdzoomout")));
-        EXPECT_TRUE(enabled(QStringLiteral("MnuZoomOut")));
+        EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
+        EXPECT_EQ(button(QStringLiteral("cmdZoomin"))->isEnabled(), c.zoomIn);
+        // The floorplan's pop-up shows the same command.
+        EXPECT_EQ(popupEntry(PopupMenuId::Floorplan, "Zoom &In")->isEnabled(), c.zoomIn);
+        EXPECT_TRUE(enabled(ZoomOut));
+        EXPECT_TRUE(button(QStringLiteral("cmdzoomout"))->isEnabled());
     }
 }
 
@@ -276,25 +306,29 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
     EnableProjectCommands();
     showFloorplan(false);
     EnableProjectCommands();
-    for (const char* name : {"PopLocatefromList", "popMoveNametoFloor", "cmdZoomin", "cmdzoomout", "MnuZoomIn",
-                             "MnuZoomOut", "MnuEditFloorplan", "MnuRemoveFloor"}) {
-        EXPECT_FALSE(enabled(QString::fromUtf8(name))) << name;
+    for (const CommandId command :
+         {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan, RemoveFloorplan}) {
+        EXPECT_FALSE(enabled(command)) << traceName(command);
     }
-    // The floorplan pop-up's own entries follow the flags only.
-    EXPECT_TRUE(enabled(QStringLiteral("POPEditFloorPlan")));
-    EXPECT_TRUE(enabled(QStringLiteral("POPRemoveFloorplan")));
+    for (const char* name : {"cmdZoomin", "cmdzoomout"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled());
+    // The floorplan pop-up's own entries follow the flags only; those it
+    // shares with the menu bar follow the menu bar's commands.
+    EXPECT_TRUE(popupEntry(PopupMenuId::Floorplan, "Add &Floorplan")->isEnabled());
+    EXPECT_TRUE(popupEntry(PopupMenuId::Floorplan, "&Add User")->isEnabled());
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Remove Floorplan")->isEnabled());
 }
 
 TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
     state().CurrentUser = everyPermission();
     EnableProjectCommands();
-    EXPECT_FALSE(enabled(QStringLiteral("MnuLocate")));
-    EXPECT_FALSE(enabled(QStringLiteral("CmdLocate")));
+    EXPECT_FALSE(enabled(LocateUser));
+    EXPECT_FALSE(button(QStringLiteral("CmdLocate"))->isEnabled());
     state().floorTabs->addTab(QStringLiteral("Ground"));
     state().floorTabs->setVisible(true);
     EnableProjectCommands();
-    EXPECT_TRUE(enabled(QStringLiteral("MnuLocate")));
-    EXPECT_TRUE(enabled(QStringLiteral("CmdLocate")));
+    EXPECT_TRUE(enabled(LocateUser));
+    EXPECT_TRUE(button(QStringLiteral("CmdLocate"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
@@ -374,12 +408,16 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     openProjectWithFloorplan();
     state().CurrentUser = everyPermission();
     EnableProjectCommands();
-    const std::vector<std::pair<const char*, const char*>> shared{
-        {"cmdZoomin", "MnuZoomIn"},   {"cmdzoomout", "MnuZoomOut"}, {"cmdUserInfo", "MnuUserInfo"},
-        {"CmdLocate", "MnuLocate"},   {"cmdPrint", "MnuPrint"},     {"cmdFind", "MnuFind"},
-        {"cmdAddUser", "MnuAddUser"},
+    const std::vector<std::tuple<const char*, const char*, CommandId>> shared{
+        {"cmdZoomin", "MnuZoomIn", ZoomIn},
+        {"cmdzoomout", "MnuZoomOut", ZoomOut},
+        {"cmdUserInfo", "MnuUserInfo", UserInformation},
+        {"CmdLocate", "MnuLocate", LocateUser},
+        {"cmdPrint", "MnuPrint", Print},
+        {"cmdFind", "MnuFind", Find},
+        {"cmdAddUser", "MnuAddUser", AddUser},
     };
-    for (const auto& [buttonName, menuName] : shared) {
+    for (const auto& [buttonName, menuName, command] : shared) {
         SCOPED_TRACE(buttonName);
         ToolbarButton* b = button(QString::fromUtf8(buttonName));
         auto* item = main->findChild<QAction*>(QString::fromUtf8(menuName));
@@ -391,8 +429,8 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
             EXPECT_NE(item->toolTip(), b->toolTip());
         }
 
-        // Disabling either name disables the one command.
-        main->commands().setEnabled(QString::fromUtf8(buttonName), false);
+        // Disabling the command disables both.
+        main->commands().setEnabled(command, false);
         EXPECT_FALSE(item->isEnabled());
         EXPECT_FALSE(b->isEnabled());
     }
@@ -401,7 +439,7 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
 
     // With nobody to show, the command asks once for each click that ends on
     // the button, and not for one released away from it.
-    main->commands().setEnabled(QStringLiteral("MnuUserInfo"), true);
+    main->commands().setEnabled(UserInformation, true);
     state().staffList->setEntries({});
     ToolbarButton* info = button(QStringLiteral("cmdUserInfo"));
     ASSERT_TRUE(info->isEnabled());
@@ -418,13 +456,13 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
 TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
     state().CurrentUser = everyPermission();
     EnableProjectCommands();
-    trigger("MnuContents");
+    trigger(Contents);
     EXPECT_EQ(shell->opened, QStringList{programFile(QStringLiteral("talli30.html"))});
     EXPECT_TRUE(dialogs->shown().empty());
 
     shell->answer = false;
     dialogs->expectMessage(QStringLiteral("ERROR: could not open help file."));
-    trigger("MnuContents");
+    trigger(Contents);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("ERROR: could not open help file."));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
@@ -438,19 +476,21 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
     state().staffList->setListIndex(-1);
     state().CurrentStaffSlot = -1;
 
-    const std::vector<std::pair<const char*, QString>> cases{
-        {"cmdremoveuser", QStringLiteral("Select a name to delete. ")},
-        {"POPDeleteUser", QStringLiteral("Select a name to delete. ")},
-        {"PopDeleteFromList", QStringLiteral("Select a name in the list. ")},
+    // The toolbar's button, then the entries of a name panel's and of the
+    // staff list's pop-ups.
+    const std::vector<std::tuple<std::optional<PopupMenuId>, const char*, QString>> cases{
+        {std::nullopt, "cmdremoveuser", QStringLiteral("Select a name to delete. ")},
+        {PopupMenuId::NameBox, "&Delete User", QStringLiteral("Select a name to delete. ")},
+        {PopupMenuId::StaffList, "Delete Staff Member", QStringLiteral("Select a name in the list. ")},
     };
-    for (const auto& [name, text] : cases) {
+    for (const auto& [menu, name, text] : cases) {
         SCOPED_TRACE(name);
         dialogs->clear();
         dialogs->expectMessage(text);
-        if (ToolbarButton* b = button(QString::fromUtf8(name))) {
-            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, 10));
+        if (menu) {
+            trigger(popupEntry(*menu, name));
         } else {
-            trigger(name);
+            QTest::mouseClick(button(QString::fromUtf8(name)), Qt::LeftButton, {}, QPoint(10, 10));
         }
         ASSERT_EQ(dialogs->shown().size(), 1u);
         EXPECT_EQ(dialogs->shown().front().text, text);
@@ -465,7 +505,7 @@ TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
     dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
                                           "Member now?"),
                            MessageResult::No);
-    trigger("MnuUserInfo");
+    trigger(UserInformation);
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown().front().icon, MessageIcon::Question);
     EXPECT_EQ(dialogs->shown().front().buttons, MessageButtons::YesNo);
@@ -529,7 +569,7 @@ TEST_F(MainWindowTest, TheTabStripExplainsItselfAndSpansTheWindow) {
 
 TEST_F(MainWindowTest, PrintSetupCancelledSaysNothing) {
     dialogs->expectPrinterSetup(false);
-    trigger("MnuPrintSetup");
+    trigger(PrintSetup);
     EXPECT_EQ(dialogs->shown().size(), 1u);
 }
 
@@ -554,29 +594,85 @@ TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
         }
     });
     poll.start(10);
-    trigger("MnuAbout");
+    trigger(About);
     poll.stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("frmSplash")));
 }
 
+TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
+    const std::vector<std::tuple<const char*, const char*, MenuEntries>> menus{
+        {"MnuFile",
+         "&File",
+         {{"MnuNewProject", "&New Project"},
+          {"MnuOpenProject", "&Open Project"},
+          {"MnuImport", "&Import"},
+          {"MnuExport", "&Export"},
+          {nullptr, nullptr},
+          {"MnuOptions", "O&ptions"},
+          {"MnuPermissions", "Permissions"},
+          {nullptr, nullptr},
+          {"MnuPrintSetup", "Print &Setup"},
+          {"MnuReportDefs", "R&eport Writer"},
+          {"MnuPrint", "&Print"},
+          {nullptr, nullptr},
+          {"MnuExit", "E&xit"}}},
+        {"MnuUser",
+         "&User",
+         {{"MnuAddUser", "&Add User"},
+          {"MnuRemoveUser", "&Remove User"},
+          {nullptr, nullptr},
+          {"MnuLocate", "&Locate User"},
+          {"MnuUserInfo", "&User Information"},
+          {nullptr, nullptr},
+          {"MnuFind", "&Find"},
+          {nullptr, nullptr},
+          {"MnuStaffList", "Staff List"}}},
+        {"MnuFloorPlan",
+         "Floor&Plan",
+         {{"MnuZoomIn", "Zoom &In"},
+          {"MnuZoomOut", "Zoom &Out"},
+          {nullptr, nullptr},
+          {"MnuAddFloor", "&Add Floorplan"},
+          {"MnuRemoveFloor", "&Remove Floorplan"},
+          {"MnuEditFloorplan", "&Edit Floorplan"}}},
+        {"MnuHelp", "&Help", {{"MnuContents", "&Contents"}, {"MnuAbout", "&About"}}},
+    };
+    const QList<QAction*> bar = main->menuBar()->actions();
+    ASSERT_EQ(bar.size(), qsizetype(menus.size()));
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const auto& [name, caption, entries] = menus[i];
+        SCOPED_TRACE(name);
+        QMenu* menu = bar[qsizetype(i)]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName(), QString::fromUtf8(name));
+        EXPECT_EQ(menu->title(), QString::fromUtf8(caption));
+        expectEntries(*menu, entries);
+    }
+}
+
 TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
-    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> menus{
-        {"POPNamebox",
-         {{"PopUserInfo", "&Information Form"}, {"POPDeleteUser", "&Delete User"}, {"POPMovetoList", "&Move to List"}}},
-        {"POPFloorplan",
+    // An entry that runs a command of the menu bar or the toolbar shows its
+    // action, named as there.
+    const std::vector<std::tuple<PopupMenuId, const char*, MenuEntries>> menus{
+        {PopupMenuId::NameBox,
+         "POPNamebox",
+         {{"PopUserInfo", "&Information Form"}, {"cmdremoveuser", "&Delete User"}, {"POPMovetoList", "&Move to List"}}},
+        {PopupMenuId::Floorplan,
+         "POPFloorplan",
          {{"POPAddUser", "&Add User"},
           {nullptr, nullptr},
           {"POPNewFloorplan", "Add &Floorplan"},
-          {"POPRemoveFloorplan", "&Remove Floorplan"},
-          {"POPEditFloorPlan", "&Edit Floorplan"},
-          {"POPPrintFloor", "&Print"},
-          {"PopFind", "&Find"},
+          {"MnuRemoveFloor", "&Remove Floorplan"},
+          {"MnuEditFloorplan", "&Edit Floorplan"},
+          {"MnuPrint", "&Print"},
+          {"MnuFind", "&Find"},
           {nullptr, nullptr},
-          {"POPZoomIn", "Zoom &In"},
-          {"POPZoomOut", "Zoom &Out"}}},
-        {"POPUserInfoTab",
+          {"MnuZoomIn", "Zoom &In"},
+          {"MnuZoomOut", "Zoom &Out"}}},
+        {PopupMenuId::FormDesigner,
+         "POPUserInfoTab",
          {{"POPAddTab", "&Add Tab"},
           {"POPDeleteTab", "&Delete Tab"},
           {"popAddTextbox", "Add &Text Field"},
@@ -586,37 +682,76 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
           {"popAddNumber", "Add &Number Field"},
           {"popAddDate", "Add &Date Field"},
           {"popDeleteField", "Delete &Field"}}},
-        {"POPPicture", {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
-        {"PopStaffList",
+        {PopupMenuId::Picture,
+         "POPPicture",
+         {{"PopAddPicture", "&Add/Change Picture"}, {"POPRemovePicture", "&Remove Picture"}}},
+        {PopupMenuId::StaffList,
+         "PopStaffList",
          {{"PopAddtoList", "Add Staff Member"},
           {"PopDeleteFromList", "Delete Staff Member"},
           {"PopUserInfofromList", "User Information Form"},
           {"PopLocatefromList", "Locate Staff Member"},
           {"popMoveNametoFloor", "Move Name to Floorplan"}}},
     };
-    for (const auto& [menuName, entries] : menus) {
+    for (const auto& [id, menuName, entries] : menus) {
         SCOPED_TRACE(menuName);
-        QMenu* menu = main->popupMenu(QString::fromUtf8(menuName));
+        QMenu* menu = main->popupMenu(id);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->objectName(), QString::fromUtf8(menuName));
-        const QList<QAction*> actions = menu->actions();
-        ASSERT_EQ(actions.size(), qsizetype(entries.size()));
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const auto& [name, caption] = entries[i];
-            if (name == nullptr) {
-                EXPECT_TRUE(actions[qsizetype(i)]->isSeparator());
-                continue;
-            }
-            EXPECT_EQ(actions[qsizetype(i)], main->commands().find(QString::fromUtf8(name))) << name;
-            EXPECT_EQ(actions[qsizetype(i)]->text(), QString::fromUtf8(caption));
-        }
+        expectEntries(*menu, entries);
     }
     // None of them is in the menu bar.
     EXPECT_EQ(main->menuBar()->actions().size(), 4);
-    // Printing and finding from the floorplan are the menu bar's commands.
-    EXPECT_EQ(main->commands().find(QStringLiteral("POPPrintFloor")),
-              main->findChild<QAction*>(QStringLiteral("MnuPrint")));
-    EXPECT_EQ(main->commands().find(QStringLiteral("PopFind")), main->findChild<QAction*>(QStringLiteral("MnuFind")));
+}
+
+TEST_F(MainWindowTest, EveryCommandIsOneNamedActionShownSomewhereWithAHandler) {
+    QSet<QString> names;
+    for (int i = 0; i < CommandCount; ++i) {
+        const CommandId command = CommandId(i);
+        SCOPED_TRACE(traceName(command));
+        QAction* action = main->commands().action(command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->text().isEmpty());
+        EXPECT_FALSE(action->objectName().isEmpty());
+        EXPECT_FALSE(names.contains(action->objectName())) << action->objectName().toStdString();
+        names.insert(action->objectName());
+        EXPECT_EQ(main->findChild<QAction*>(action->objectName()), action);
+        // Shown by a menu, a pop-up or the toolbar.
+        const QList<QObject*> shownIn = action->associatedObjects();
+        EXPECT_TRUE(std::any_of(shownIn.begin(), shownIn.end(), [](QObject* place) {
+            return qobject_cast<QMenu*>(place) || qobject_cast<ToolbarButton*>(place);
+        }));
+        EXPECT_TRUE(commandHandler(command, *main));
+    }
+}
+
+TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
+    openProjectWithFloorplan();
+    state().CurrentOptions.MaxZoom100 = false;
+    EnableProjectCommands();
+    const std::vector<std::tuple<PopupMenuId, const char*, CommandId>> shared{
+        {PopupMenuId::Floorplan, "Zoom &In", ZoomIn},
+        {PopupMenuId::Floorplan, "Zoom &Out", ZoomOut},
+        {PopupMenuId::Floorplan, "&Remove Floorplan", RemoveFloorplan},
+        {PopupMenuId::Floorplan, "&Edit Floorplan", EditFloorplan},
+        {PopupMenuId::NameBox, "&Delete User", DeleteSelectedMember},
+    };
+    for (const auto& [menu, caption, command] : shared) {
+        SCOPED_TRACE(caption);
+        QAction* entry = popupEntry(menu, caption);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry, main->commands().action(command));
+        ASSERT_TRUE(entry->isEnabled());
+        main->commands().setEnabled(command, false);
+        EXPECT_FALSE(entry->isEnabled());
+        // The pop-up does not repeat the menu bar's shortcut.
+        EXPECT_FALSE(entry->isShortcutVisibleInContextMenu());
+    }
+    // Giving up the right to edit floorplans greys the pop-up's entry too.
+    state().CurrentUser.EditFloors = false;
+    EnableProjectCommands();
+    EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
+    EXPECT_FALSE(main->findChild<QAction*>(QStringLiteral("MnuEditFloorplan"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -37,6 +38,12 @@ namespace tallimar {
 namespace {
 
 void unloadClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Height, in twips, of the splash's hidden measuring text in the window's
+// font: 195 at small system fonts.
+int measuringTextHeight(const frmSplash& splash) {
+    return pixelsToTwips(QFontMetrics(splash.font()).boundingRect(splash.lblFontSize->text()).height());
+}
 
 class StartupTest : public StateFixture {
 protected:
@@ -200,7 +207,7 @@ TEST_F(StartupTest, SplashShowsVersionOverItsTitlePictureAndStaysOnTop) {
     EXPECT_EQ(splash->size(), splash->PicTitle->size() + twipsToPixels(QSize(60, 60)));
     EXPECT_FALSE(splash->PicTitle->pixmap().isNull());
     EXPECT_TRUE(splash->lblFontSize->isHidden());
-    EXPECT_EQ(splash->measureFontSizeText(), 195);
+    EXPECT_EQ(measuringTextHeight(*splash), 195);
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     // Over the main window it stays where it was and keeps above the others.
@@ -300,7 +307,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     {
         // The substitute is in force: the measuring text is not 195 twips high.
         QPointer<frmSplash> probe = new frmSplash;
-        ASSERT_EQ(probe->measureFontSizeText(), 180);
+        ASSERT_EQ(measuringTextHeight(*probe), 180);
         delete probe.data();
     }
     ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));

@@ -547,7 +547,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Smith)->look(), highlightedByLocate(loadedPanelLook(false), false));
 
-    QMenu* menu = main->popupMenu(QStringLiteral("PopStaffList"));
+    QMenu* menu = main->popupMenu(PopupMenuId::StaffList);
     click(names(), onEntryOf(Lee), Qt::RightButton);
     EXPECT_TRUE(menu->isVisible());
     // The right button chooses the name under the mouse, as a click does,
