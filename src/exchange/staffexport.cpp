@@ -11,8 +11,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QStringEncoder>
 
 #include <cmath>
+#include <optional>
 
 namespace tallimar {
 
@@ -34,6 +36,24 @@ QString numberText(double value) {
         if (isSingle ? float(back) == single : back == value) return text;
     }
     return QString::number(value, 'g', 17);
+}
+
+// A date as stored ("2024-03-07 09:30:00") in the export's form, read
+// without making a date of it, which costs more than the rest of the line;
+// nothing when it is stored in another form.
+std::optional<QString> isoFromStoredDate(const QVariant& stored) {
+    if (stored.typeId() != QMetaType::QString) return std::nullopt;
+    const QString text = stored.toString();
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':')
+        return std::nullopt;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
+    }
+    if (text.endsWith(QLatin1String(" 00:00:00"))) return text.left(10);
+    QString iso = text;
+    iso[10] = u'T';
+    return iso;
 }
 
 }  // namespace
@@ -85,74 +105,115 @@ QString quotedExportValue(const QString& text) {
     return quoted;
 }
 
+namespace {
+
+// One table's part of the export: the columns read from it and, for the
+// first row of every LoadIndex in the table's order, their quoted values
+// as the file's bytes, kept in one block so that 32000 members' values are
+// not as many separate texts.
+struct ExportTable {
+    QString name;
+    std::vector<int> fields;  // positions in the table; the first is LoadIndex
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
+    QHash<int, int> rowOfMember;
+};
+
+// Appends the value as quotedExportValue writes it, in UTF-8, without
+// making a text of it first.
+void appendQuoted(QByteArray& bytes, const QString& text) {
+    if (text.contains(u'"')) {
+        bytes += quotedExportValue(text).toUtf8();
+        return;
+    }
+    const qsizetype start = bytes.size();
+    bytes.resize(start + 2 + text.size() * 3);
+    char* out = bytes.data() + start;
+    *out++ = '"';
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    out = utf8.appendToBuffer(out, text);
+    *out++ = '"';
+    bytes.resize(out - bytes.constData());
+}
+
+void readExportTable(Database& db, ExportTable& table) {
+    auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
+    std::vector<bool> isDate;
+    for (const int field : table.fields) isDate.push_back(records->field(field).type == FieldType::DateTime);
+    const size_t width = table.fields.size();
+    table.rowOfMember.reserve(records->recordCount());
+    records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
+        const QVariant key = row.value(0);
+        if (!key.isValid() || key.isNull()) return;
+        const int loadIndex = roundToInt(key.toDouble());
+        if (table.rowOfMember.contains(loadIndex)) return;
+        table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
+        for (size_t i = 0; i < width; ++i) {
+            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
+            const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
+            const qsizetype start = table.bytes.size();
+            appendQuoted(table.bytes, text);
+            table.cells.emplace_back(start, table.bytes.size() - start);
+        }
+    });
+}
+
+}  // namespace
+
 QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
                        const ExportProgress& progress) {
-    // Each chosen entry as a table and a column position in that table's scan.
+    // Each chosen entry as a table and a column of that table's part.
     struct Chosen {
-        QString table;  // case folded
-        int scanColumn = 0;
+        int table = 0;
+        int column = 0;
     };
     std::vector<Chosen> chosen;
-    QHash<QString, std::vector<int>> columnsOfTable;  // field positions to scan, by folded table name
-    QHash<QString, QString> storedName;
+    std::vector<ExportTable> tables;
+    QHash<QString, int> tableIndex;  // by the name folded to one case
     for (const QString& entry : chosenColumns) {
         const qsizetype slash = entry.indexOf(u'/');
-        QString table = slash < 0 ? entry : entry.left(slash);
+        QString name = slash < 0 ? entry : entry.left(slash);
         const QString column = slash < 0 ? QString() : entry.mid(slash + 1);
-        if (table.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) table = staffTableName();
-        const QString key = table.toCaseFolded();
-        if (!storedName.contains(key)) {
-            const TableDef def = db.tableDef(table);
-            storedName.insert(key, def.name);
+        if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) name = staffTableName();
+        const TableDef def = db.tableDef(name);
+        const QString key = def.name.toCaseFolded();
+        if (!tableIndex.contains(key)) {
             const int loadIndex = def.indexOf(LoadIndexColumn);
             if (loadIndex < 0) {
                 throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
             }
-            columnsOfTable[key].push_back(loadIndex);
+            tableIndex.insert(key, int(tables.size()));
+            tables.push_back({def.name, {loadIndex}, {}, {}, {}});
         }
-        const TableDef def = db.tableDef(storedName.value(key));
+        const int t = tableIndex.value(key);
         const int field = def.indexOf(column);
         if (field < 0) throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
-        std::vector<int>& scan = columnsOfTable[key];
-        auto at = std::find(scan.begin(), scan.end(), field);
-        if (at == scan.end()) at = scan.insert(scan.end(), field);
-        chosen.push_back({key, int(at - scan.begin())});
+        std::vector<int>& fields = tables[size_t(t)].fields;
+        auto at = std::find(fields.begin(), fields.end(), field);
+        if (at == fields.end()) at = fields.insert(fields.end(), field);
+        chosen.push_back({t, int(at - fields.begin())});
     }
-
-    QHash<QString, QHash<int, std::vector<QVariant>>> values;
-    for (auto table = columnsOfTable.cbegin(); table != columnsOfTable.cend(); ++table) {
-        QHash<int, std::vector<QVariant>>& byMember = values[table.key()];
-        auto records = db.openRecordset(storedName.value(table.key()), Database::RecordsetType::Dynaset);
-        const std::vector<int>& scan = table.value();
-        byMember.reserve(records->recordCount());
-        records->scanColumns(scan, [&](const Recordset::ScannedRow& row) {
-            const QVariant key = row.value(0);
-            if (!key.isValid() || key.isNull()) return;
-            const int loadIndex = roundToInt(key.toDouble());
-            if (byMember.contains(loadIndex)) return;
-            std::vector<QVariant> rowValues(scan.size());
-            rowValues[0] = key;
-            for (size_t i = 1; i < scan.size(); ++i) rowValues[i] = row.value(int(i));
-            byMember.insert(loadIndex, std::move(rowValues));
-        });
-    }
+    for (ExportTable& table : tables) readExportTable(db, table);
 
     QByteArray bytes;
-    QString line;
+    std::vector<int> rows(tables.size());
     const int lines = int(members.size());
     for (int i = 0; i < lines; ++i) {
         const ExportMember& member = members[size_t(i)];
         if (progress) progress(i, lines, member.text);
-        line.clear();
+        for (size_t t = 0; t < tables.size(); ++t) rows[t] = tables[t].rowOfMember.value(member.loadIndex, -1);
         for (size_t c = 0; c < chosen.size(); ++c) {
-            if (c > 0) line += QLatin1String(", ");
-            const QHash<int, std::vector<QVariant>>& byMember = values[chosen[c].table];
-            const auto row = byMember.constFind(member.loadIndex);
-            line += quotedExportValue(row == byMember.constEnd() ? QString()
-                                                                 : exportValueText((*row)[size_t(chosen[c].scanColumn)]));
+            if (c > 0) bytes += ", ";
+            const ExportTable& table = tables[size_t(chosen[c].table)];
+            const int row = rows[size_t(chosen[c].table)];
+            if (row < 0) {
+                bytes += "\"\"";
+                continue;
+            }
+            const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
+            bytes.append(table.bytes.constData() + start, length);
         }
-        line += QLatin1String("\r\n");
-        bytes += line.toUtf8();
+        bytes += "\r\n";
     }
     return bytes;
 }

@@ -101,6 +101,93 @@ std::vector<std::pair<qint64, int>> loadIndexRows(Database& db, const TablePlan&
     return rows;
 }
 
+bool isYes(const QString& value) {
+    return value == QLatin1String("1") || value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ||
+           value.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+}
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Digits at these positions of the text, as a number.
+int digitsAt(const QString& text, qsizetype from, qsizetype count) {
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) number = number * 10 + (text[i].unicode() - u'0');
+    return number;
+}
+
+bool digitsOnly(const QString& text, qsizetype from, qsizetype count) {
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!isAsciiDigit(text[i])) return false;
+    }
+    return true;
+}
+
+// "2024-03-07", "2024-03-07 09:30" or "2024-03-07T09:30:00" as the date is
+// stored, read without the general date reader, which has to allow for
+// every form a user may type and costs as much as the rest of a line.
+std::optional<QString> storedIsoDate(const QString& text) {
+    const qsizetype n = text.size();
+    if (n != 10 && n != 16 && n != 19) return std::nullopt;
+    if (!digitsOnly(text, 0, 4) || text[4] != u'-' || !digitsOnly(text, 5, 2) || text[7] != u'-' ||
+        !digitsOnly(text, 8, 2))
+        return std::nullopt;
+    if (!QDate::isValid(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2))) return std::nullopt;
+    if (n == 10) return text + QLatin1String(" 00:00:00");
+    if ((text[10] != u'T' && text[10] != u' ') || !digitsOnly(text, 11, 2) || text[13] != u':' ||
+        !digitsOnly(text, 14, 2))
+        return std::nullopt;
+    const int seconds = n == 19 ? (text[16] == u':' && digitsOnly(text, 17, 2) ? digitsAt(text, 17, 2) : -1) : 0;
+    if (digitsAt(text, 11, 2) > 23 || digitsAt(text, 14, 2) > 59 || seconds < 0 || seconds > 59) return std::nullopt;
+    QString stored = text.left(10) + u' ' + text.mid(11, 5) + QLatin1String(":00");
+    if (n == 19) stored.replace(16, 3, text.mid(16, 3));
+    return stored;
+}
+
+// A number of digits with at most one point and a sign in front, which
+// reads the same in every locale.
+std::optional<double> plainNumber(const QString& text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isAsciiDigit(text[i])) {
+            digits = true;
+        } else if (text[i] == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// What a value becomes in the file, as importedValue and the engine's
+// conversion would make it, with the common forms taken the short way.
+QVariant storedImportValue(const FieldDef& column, const QString& value) {
+    switch (column.type) {
+        case FieldType::Text:
+            return column.size > 0 && value.size() > column.size ? value.left(column.size) : value;
+        case FieldType::Memo:
+            return value;
+        case FieldType::YesNo:
+            return isYes(value) ? 1 : 0;
+        case FieldType::Single:
+            if (const std::optional<double> number = plainNumber(value)) {
+                return std::fabs(*number) > double(std::numeric_limits<float>::max()) ? 0.0 : double(float(*number));
+            }
+            break;
+        case FieldType::DateTime:
+            if (std::optional<QString> stored = storedIsoDate(value)) return *stored;
+            break;
+        default:
+            break;
+    }
+    return toStoredValue(column, importedValue(column, value));
+}
+
 void addRecords(Database& db, const ImportData& data, const std::vector<TablePlan>& plans,
                 const std::vector<int>& loadIndexes, ProgressSteps& progress) {
     for (const TablePlan& plan : plans) {
@@ -133,7 +220,7 @@ void addRecords(Database& db, const ImportData& data, const std::vector<TablePla
                 const QString& text = record.at(field);
                 if (text.isEmpty()) continue;
                 const FieldDef& def = plan.def.fields[size_t(column)];
-                values[size_t(slotOfField[size_t(field)])] = toStoredValue(def, importedValue(def, text));
+                values[size_t(slotOfField[size_t(field)])] = storedImportValue(def, text);
             }
             insert.bindAll(values);
             insert.step();
@@ -261,8 +348,7 @@ QVariant importedValue(const FieldDef& column, const QString& value) {
             return when.isValid() ? when : QDateTime(QDate(2001, 1, 1), QTime(0, 0));
         }
         case FieldType::YesNo:
-            return value == QLatin1String("1") || value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ||
-                   value.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+            return isYes(value);
         default:
             return value;
     }

@@ -79,7 +79,9 @@ protected:
         project.db().createTable({QStringLiteral("Contact"),
                                   {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
                                    FieldDef::text(QStringLiteral("Email"), 50, true),
-                                   FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo)}});
+                                   FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo),
+                                   FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime),
+                                   FieldDef::ofType(QStringLiteral("Score"), FieldType::Single)}});
         project.addRow(QStringLiteral("Contact"),
                        {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Email"), QStringLiteral("sean@old")}});
         project.close();
@@ -146,6 +148,27 @@ TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
                            "4:LastName|FirstName|", "6:Lee|Kim, Jr|"}));
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), {QStringLiteral("Email"), QStringLiteral("Keys")}),
               (QStringList{"1:sean@old|", "4:Email|false", "6:kim@x|true"}));
+}
+
+TEST_F(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
+    const QStringList values{"2024-03-07",       "2024-03-07 09:30", "2024-03-07T09:30:15", "2024-02-30",
+                             "2024-03-07T24:00", "3/7/2024",         "-12.25",              "1E3",
+                             "12.5.1",           ".5",               "-",                   "1"};
+    QString text;
+    for (const QString& value : values) text += QStringLiteral("\"%1\",\"%1\",\"%1\"\r\n").arg(value);
+    const ImportData data = parseImportText(text, 3).data;
+    const QStringList targets{QStringLiteral("Start"), QStringLiteral("Score"), QStringLiteral("Keys")};
+    ASSERT_EQ(importStaff(*db, data, request(ImportMode::AddNew, targets)).outcome, ImportResult::Outcome::Imported);
+    auto contact = db->openRecordset(QStringLiteral("Contact"));
+    contact->moveNext();
+    for (const QString& value : values) {
+        SCOPED_TRACE(qPrintable(value));
+        ASSERT_FALSE(contact->eof());
+        for (const QString& column : targets) {
+            EXPECT_EQ(contact->value(column), importedValue(contact->field(column), value)) << qPrintable(column);
+        }
+        contact->moveNext();
+    }
 }
 
 TEST_F(StaffImportTest, SkippedFieldsAndFieldsWithoutATargetAreNotWritten) {
