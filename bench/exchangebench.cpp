@@ -53,19 +53,19 @@ QString makeImportFile(const QString& path) {
     QRandomGenerator random(7);
     QByteArray bytes;
     for (int i = 0; i < Members; ++i) {
-        const QString line =
-            QStringLiteral("%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
-                           "2019-%7-%8,%9.5,%10\r\n")
-                .arg(QString::fromUtf8(last[random.bounded(10)]))
-                .arg(random.bounded(1000))
-                .arg(QString::fromUtf8(first[random.bounded(10)]))
-                .arg(100 + random.bounded(900))
-                .arg(random.bounded(500))
-                .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
-                .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
-                .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
-                .arg(30000 + random.bounded(50000))
-                .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"));
+        const QString line = QStringLiteral(
+                                 "%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
+                                 "2019-%7-%8,%9.5,%10\r\n")
+                                 .arg(QString::fromUtf8(last[random.bounded(10)]))
+                                 .arg(random.bounded(1000))
+                                 .arg(QString::fromUtf8(first[random.bounded(10)]))
+                                 .arg(100 + random.bounded(900))
+                                 .arg(random.bounded(500))
+                                 .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                                 .arg(30000 + random.bounded(50000))
+                                 .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"));
         bytes += line.toUtf8();
     }
     QFile file(path);
@@ -163,10 +163,9 @@ void runExportBenchmark(const QString& folder) {
         return;
     }
     db->close();
-    const double sqliteMs =
-        bestSqliteMs({QStringLiteral("-csv"), QStringLiteral("-cmd"),
-                      QStringLiteral(".output %1/sqlite-export.csv").arg(folder), project,
-                      QStringLiteral("SELECT %1 FROM Tallimar").arg(columnNames().join(QStringLiteral(", ")))});
+    const double sqliteMs = bestSqliteMs(
+        {QStringLiteral("-csv"), QStringLiteral("-cmd"), QStringLiteral(".output %1/sqlite-export.csv").arg(folder),
+         project, QStringLiteral("SELECT %1 FROM Tallimar").arg(columnNames().join(QStringLiteral(", ")))});
     printTimings(QStringLiteral("export 32000 members of 10 columns (best of 3)"), timings, sqliteMs);
     std::printf("%-58s %12.2f\n", "  ratio to sqlite3 -csv (goal: at most 3)", timings.best / sqliteMs);
 }

@@ -9,7 +9,9 @@
 #include "search/searchablecolumns.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringEncoder>
 
@@ -187,7 +189,8 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
         }
         const int t = tableIndex.value(key);
         const int field = def.indexOf(column);
-        if (field < 0) throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+        if (field < 0)
+            throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
         std::vector<int>& fields = tables[size_t(t)].fields;
         auto at = std::find(fields.begin(), fields.end(), field);
         if (at == fields.end()) at = fields.insert(fields.end(), field);
@@ -223,6 +226,8 @@ void exportToFile(Database& db, const QString& path, const QStringList& chosenCo
     const QByteArray bytes = exportBytes(db, chosenColumns, members, progress);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!QFileInfo(path).dir().exists())
+            throw EngineError(FileErrorCode::PathNotFound, QStringLiteral("Path not found"));
         throw EngineError(FileErrorCode::PermissionDenied, QStringLiteral("Permission denied"));
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {

@@ -90,8 +90,9 @@ std::vector<std::pair<qint64, int>> loadIndexRows(Database& db, const TablePlan&
     SqliteStatement select(db.handle(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                             .arg(quoteIdentifier(plan.def.fields[size_t(plan.loadIndexColumn)].name),
                                                  quoteIdentifier(plan.def.name)));
-    select.setBusyError(EngineErrorCode::TableLocked,
-                        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(plan.def.name));
+    select.setBusyError(
+        EngineErrorCode::TableLocked,
+        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(plan.def.name));
     std::vector<std::pair<qint64, int>> rows;
     while (select.step()) {
         const QVariant value = select.column(1);
@@ -240,17 +241,19 @@ public:
                                 .arg(quoteIdentifier(LoadIndexColumn), quoteIdentifier(QStringLiteral("LastName")),
                                      quoteIdentifier(QStringLiteral("FirstName")), quoteIdentifier(def.name));
         SqliteStatement select(db.handle(), sql);
-        select.setBusyError(EngineErrorCode::TableLocked,
-                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(def.name));
+        select.setBusyError(
+            EngineErrorCode::TableLocked,
+            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(def.name));
         while (select.step()) {
             const QVariant key = select.column(0);
             if (!key.isValid() || key.isNull()) continue;
             const int loadIndex = roundToInt(key.toDouble());
             const QString last = equalityKey(FieldType::Text, select.column(1));
             const QString first = equalityKey(FieldType::Text, select.column(2));
-            if (!last.isNull()) byLast_.insert(last, loadIndex);  // keeps the first
-            if (!first.isNull()) byFirst_.insert(first, loadIndex);
-            if (!last.isNull() && !first.isNull()) byBoth_.insert(qMakePair(last, first), loadIndex);
+            // The first row of a name is the one a find would stop at.
+            if (!last.isNull()) keepFirst(byLast_, last, loadIndex);
+            if (!first.isNull()) keepFirst(byFirst_, first, loadIndex);
+            if (!last.isNull() && !first.isNull()) keepFirst(byBoth_, qMakePair(last, first), loadIndex);
         }
     }
 
@@ -265,15 +268,13 @@ public:
 
 private:
     template <class Key>
-    class FirstOf : public QHash<Key, int> {
-    public:
-        void insert(const Key& key, int value) {
-            if (!this->contains(key)) QHash<Key, int>::insert(key, value);
-        }
-    };
-    FirstOf<QString> byLast_;
-    FirstOf<QString> byFirst_;
-    FirstOf<QPair<QString, QString>> byBoth_;
+    static void keepFirst(QHash<Key, int>& hash, const Key& key, int loadIndex) {
+        if (!hash.contains(key)) hash.insert(key, loadIndex);
+    }
+
+    QHash<QString, int> byLast_;
+    QHash<QString, int> byFirst_;
+    QHash<QPair<QString, QString>, int> byBoth_;
 };
 
 int lastTargetNamed(const std::vector<ImportTarget>& targets, const QString& name) {
@@ -389,7 +390,8 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
     }
     if (data.records.empty()) return result;
 
-    result.failureLabel = adding ? QStringLiteral("importtoTable_New_ERR: ") : QStringLiteral("importtoTable_Existing_ERR: ");
+    result.failureLabel =
+        adding ? QStringLiteral("importtoTable_New_ERR: ") : QStringLiteral("importtoTable_Existing_ERR: ");
     try {
         db.beginTransaction();
         try {
@@ -408,7 +410,6 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
                 result.newLoadIndexes = allocateLoadIndexes(taken, int(data.records.size()));
                 if (result.newLoadIndexes.empty()) {
                     db.rollbackTransaction();
-                    result.newLoadIndexes.clear();
                     return refuse({QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"),
                                    MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR")});
                 }

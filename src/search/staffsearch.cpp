@@ -70,7 +70,8 @@ QString searchCriteria(const QString& text, const QStringList& columns) {
 StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
     StaffSearchResult result;
     if (search.listedLoadIndexes.empty()) {
-        result.notice = UserNotice{QStringLiteral("There are no staff members to search for."), MessageIcon::Information};
+        result.notice =
+            UserNotice{QStringLiteral("There are no staff members to search for."), MessageIcon::Information};
         return result;
     }
     if (search.text.isEmpty()) {

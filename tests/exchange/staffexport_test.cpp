@@ -1,5 +1,5 @@
-#include "exchange/importfile.h"
 #include "exchange/staffexport.h"
+#include "exchange/importfile.h"
 #include "exchange/staffimport.h"
 #include "inlocale.h"
 #include "platform/database.h"
@@ -107,7 +107,8 @@ TEST_F(StaffExportTest, AnExportImportedBackAsNewMembersReproducesEveryValue) {
     add.visibleTabs = visibleTabs;
     add.rights.addUsers = true;
     add.loadIndexUsed.assign(size_t(MaxImportRecords) + 1, false);
-    for (const SearchableColumn& c : searchableColumns(*db, visibleTabs)) add.targets.push_back({c.column, c.tablePosition});
+    for (const SearchableColumn& c : searchableColumns(*db, visibleTabs))
+        add.targets.push_back({c.column, c.tablePosition});
     const ImportResult result = importStaff(*db, read.data, add);
     ASSERT_EQ(result.outcome, ImportResult::Outcome::Imported);
     ASSERT_EQ(result.newLoadIndexes, (std::vector<int>{3, 4}));

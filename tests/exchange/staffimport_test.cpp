@@ -1,5 +1,5 @@
-#include "exchange/importfile.h"
 #include "exchange/staffimport.h"
+#include "exchange/importfile.h"
 #include "inlocale.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
@@ -72,7 +72,8 @@ class StaffImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProjectFile project(folder.filePath(QStringLiteral("in.tlm")));
-        project.addStaff(1, QStringLiteral("O'Neil"), QStringLiteral("Sean"), QStringLiteral("100"), QStringLiteral("Level 1"));
+        project.addStaff(1, QStringLiteral("O'Neil"), QStringLiteral("Sean"), QStringLiteral("100"),
+                         QStringLiteral("Level 1"));
         project.addStaff(2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("200"));
         project.addStaff(5, QStringLiteral("Smith"), QStringLiteral("Ann"), QStringLiteral("500"));
         project.addTab(QStringLiteral("Contact"));
@@ -127,9 +128,8 @@ TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
     // A header line is a record like any other.
     const ImportData data =
         parseImportText(QStringLiteral("LastName,FirstName,Email,Keys\r\nLee,\"Kim, Jr\",kim@x,yes\r\n"), 3).data;
-    ImportRequest add = request(ImportMode::AddNew,
-                                {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Email"),
-                                 QStringLiteral("Keys")});
+    ImportRequest add = request(ImportMode::AddNew, {QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                                     QStringLiteral("Email"), QStringLiteral("Keys")});
     // A member of another copy took number 3 since the list was filled.
     {
         auto staff = db->openRecordset(QStringLiteral("Tallimar"));
@@ -139,11 +139,12 @@ TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
         staff->update();
     }
     const ImportResult result = importStaff(*db, data, add);
-    ASSERT_EQ(result.outcome, ImportResult::Outcome::Imported) << (result.failure ? qPrintable(result.failure->description()) : "");
+    ASSERT_EQ(result.outcome, ImportResult::Outcome::Imported)
+        << (result.failure ? qPrintable(result.failure->description()) : "");
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.newLoadIndexes, (std::vector<int>{4, 6}));
-    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                                  QStringLiteral("Floor")}),
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"),
+                     {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Floor")}),
               (QStringList{"1:O'Neil|Sean|Level 1", "2:Baker|Ann|X", "5:Smith|Ann|X", "3:Other||",
                            "4:LastName|FirstName|", "6:Lee|Kim, Jr|"}));
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), {QStringLiteral("Email"), QStringLiteral("Keys")}),
@@ -151,9 +152,18 @@ TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
 }
 
 TEST_F(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
-    const QStringList values{"2024-03-07",       "2024-03-07 09:30", "2024-03-07T09:30:15", "2024-02-30",
-                             "2024-03-07T24:00", "3/7/2024",         "-12.25",              "1E3",
-                             "12.5.1",           ".5",               "-",                   "1"};
+    const QStringList values{"2024-03-07",
+                             "2024-03-07 09:30",
+                             "2024-03-07T09:30:15",
+                             "2024-02-30",
+                             "2024-03-07T24:00",
+                             "3/7/2024",
+                             "-12.25",
+                             "1E3",
+                             "12.5.1",
+                             ".5",
+                             "-",
+                             "1"};
     QString text;
     for (const QString& value : values) text += QStringLiteral("\"%1\",\"%1\",\"%1\"\r\n").arg(value);
     const ImportData data = parseImportText(text, 3).data;
@@ -173,8 +183,8 @@ TEST_F(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
 
 TEST_F(StaffImportTest, SkippedFieldsAndFieldsWithoutATargetAreNotWritten) {
     const ImportData data = parseImportText(QStringLiteral("Lee,Kim,kim@x,extra\r\n"), 3).data;
-    ImportRequest add = request(ImportMode::AddNew, {QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                                    QStringLiteral("Email")});
+    ImportRequest add =
+        request(ImportMode::AddNew, {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Email")});
     add.fieldsOn = {true, false, true, true};
     ASSERT_EQ(importStaff(*db, data, add).outcome, ImportResult::Outcome::Imported);
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("LastName"), QStringLiteral("FirstName")}).last(),
@@ -192,18 +202,17 @@ TEST_F(StaffImportTest, ReplacesTheDataOfTheMembersWhoseNamesMatch) {
                                                            "Smith,,555,\r\n"),
                                             3)
                                 .data;
-    const ImportRequest replace = request(ImportMode::ReplaceMatching, {QStringLiteral("LastName"),
-                                                                        QStringLiteral("FirstName"),
-                                                                        QStringLiteral("Extension"),
-                                                                        QStringLiteral("Email")});
+    const ImportRequest replace =
+        request(ImportMode::ReplaceMatching, {QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                              QStringLiteral("Extension"), QStringLiteral("Email")});
     ImportRequest onlyData = replace;
     onlyData.fieldsOn = {false, false, true, true};
     const ImportResult result = importStaff(*db, data, onlyData);
     ASSERT_EQ(result.outcome, ImportResult::Outcome::Imported);
     EXPECT_EQ(result.updated, 3);
     EXPECT_EQ(result.unmatched, 1);
-    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                                  QStringLiteral("Extension")}),
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"),
+                     {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Extension")}),
               (QStringList{"1:O'Neil|Sean|111", "2:Baker|Ann|222", "5:Smith|Ann|555"}));
     // A member without a row in the tab gets one.
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), {QStringLiteral("Email")}),
@@ -212,8 +221,8 @@ TEST_F(StaffImportTest, ReplacesTheDataOfTheMembersWhoseNamesMatch) {
 
 TEST_F(StaffImportTest, ReplacingNeedsBothNameTargets) {
     const ImportData data = parseImportText(QStringLiteral("Baker,1\r\n"), 3).data;
-    const ImportResult result =
-        importStaff(*db, data, request(ImportMode::ReplaceMatching, {QStringLiteral("LastName"), QStringLiteral("Extension")}));
+    const ImportResult result = importStaff(
+        *db, data, request(ImportMode::ReplaceMatching, {QStringLiteral("LastName"), QStringLiteral("Extension")}));
     EXPECT_EQ(result.outcome, ImportResult::Outcome::Refused);
     ASSERT_TRUE(result.notice);
     EXPECT_EQ(result.notice->text, QStringLiteral("ERROR: aborting Import"));
@@ -257,10 +266,11 @@ TEST_F(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
     const QStringList contactBefore = rowsOf(QStringLiteral("Contact"), {QStringLiteral("Email")});
     // Stopped while the second table is being written: the first is whole by then.
     qint64 reached = 0;
-    const ImportResult result = importStaff(*db, data, request(ImportMode::AddNew, targets), [&](qint64 done, qint64 total) {
-        reached = done;
-        return done < total * 3 / 4;
-    });
+    const ImportResult result =
+        importStaff(*db, data, request(ImportMode::AddNew, targets), [&](qint64 done, qint64 total) {
+            reached = done;
+            return done < total * 3 / 4;
+        });
     EXPECT_EQ(result.outcome, ImportResult::Outcome::Cancelled);
     EXPECT_GT(reached, 40);
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), targets.mid(0, 2)), staffBefore);

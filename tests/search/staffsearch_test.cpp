@@ -1,7 +1,7 @@
+#include "search/staffsearch.h"
 #include "platform/database.h"
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
-#include "search/staffsearch.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,8 @@ protected:
 
 TEST_F(StaffSearchTest, OffersTheTextDateNumberAndYesNoColumnsOfTheVisibleTabsInOrder) {
     QStringList offered;
-    for (const SearchableColumn& c : searchableColumns(*db, {QString(), QStringLiteral("Gone"), QStringLiteral("equipment")}))
+    for (const SearchableColumn& c :
+         searchableColumns(*db, {QString(), QStringLiteral("Gone"), QStringLiteral("equipment")}))
         offered << QStringLiteral("%1/%2/%3").arg(c.table, c.column).arg(c.tablePosition);
     EXPECT_EQ(offered, (QStringList{"Tallimar/LastName/0", "Tallimar/FirstName/0", "Tallimar/Extension/0",
                                     "Tallimar/Floor/0", "Equipment/Laptop/2", "Equipment/Keys/2"}));
@@ -116,8 +117,7 @@ TEST_F(StaffSearchTest, FindsTheMembersAsTheFindWindowWouldList) {
 TEST_F(StaffSearchTest, NoticesCarryTheirIconsAndTheStaffCountIsOfTheWholeTable) {
     const StaffSearchResult found = findStaff(*db, search(QStringLiteral("ba"), {QStringLiteral("LastName")}, {1}));
     EXPECT_EQ(found.staffRecords, 5);
-    const StaffSearchResult none =
-        findStaff(*db, search(QStringLiteral("ba"), {QStringLiteral("LastName")}, {3}));
+    const StaffSearchResult none = findStaff(*db, search(QStringLiteral("ba"), {QStringLiteral("LastName")}, {3}));
     ASSERT_TRUE(none.notice);
     EXPECT_EQ(none.notice->icon, MessageIcon::Exclamation);
     const StaffSearchResult mismatch = findStaff(*db, search(QStringLiteral("yes"), {QStringLiteral("Keys")}));
