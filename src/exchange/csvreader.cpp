@@ -32,10 +32,12 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 QString decodeImportBytes(const QByteArray& bytes) {
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+    // A file that says it is UTF-8 is read as such, a damaged character and all.
+    const bool marked = view.startsWith("\xEF\xBB\xBF");
+    if (marked) view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
-    if (!utf8.hasError()) return text;
+    if (marked || !utf8.hasError()) return text;
     return fromWindows1252(bytes);
 }
 

@@ -7,8 +7,8 @@
 namespace tallimar {
 
 // The text of an import file: UTF-8 with or without its byte-order mark,
-// and anything that is not valid UTF-8 as Windows-1252, the code page
-// older exports were written in.
+// and a file without the mark that is not valid UTF-8 as Windows-1252, the
+// code page older exports were written in.
 QString decodeImportBytes(const QByteArray& bytes);
 
 // Reads comma-separated values a line at a time. Values are separated by
