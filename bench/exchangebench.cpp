@@ -138,9 +138,23 @@ void runImportBenchmark(const QString& folder) {
             {QStringLiteral("-cmd"), sqliteTableShape(), sqliteDb, QStringLiteral(".import --csv %1 Staff").arg(csv)});
         if (ms >= 0) sqliteMs = std::min(sqliteMs, ms);
     }
+    // The same file again over the members it made, matched on their names.
+    double replaceMs = -1;
+    int updated = 0;
+    {
+        auto db = Database::open(target);
+        ImportRequest replace = addNewRequest();
+        replace.mode = ImportMode::ReplaceMatching;
+        replace.rights.modifyInfo = true;
+        const ImportData data = readImportFile(csv, 0).data;
+        replaceMs = millisecondsOf([&] { updated = importStaff(*db, data, replace).updated; });
+        db->close();
+    }
     printTimings(QStringLiteral("import 32000 lines of 10 columns as new members (best of 3)"),
                  {times.front(), times[1], times.back()}, sqliteMs);
     std::printf("%-58s %12.2f\n", "  ratio to sqlite3 .import (goal: at most 3)", times.front() / sqliteMs);
+    std::printf("%-58s %12.1f\n", "  replacing the same lines in matching members (once)", replaceMs);
+    std::printf("%-58s %12d\n", "  lines that matched a member", updated);
 }
 
 void runExportBenchmark(const QString& folder) {
