@@ -23,6 +23,9 @@ void runUserInfoBenchmark(const QString& folder);
 void runFloorsBenchmark(const QString& folder);
 void runHugeValuesBenchmark(const QString& folder);
 void runCriteriaBenchmark();
+void runImportBenchmark(const QString& folder);
+void runExportBenchmark(const QString& folder);
+void runSearchBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -38,6 +41,8 @@ const std::vector<Benchmark>& benchmarks() {
         {"open", runOpenProjectBenchmark},      {"openfloor", runOpenFloorBenchmark},
         {"userinfo", runUserInfoBenchmark},     {"floors", runFloorsBenchmark},
         {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
+        {"import", runImportBenchmark},         {"export", runExportBenchmark},
+        {"search", runSearchBenchmark},
     };
     return all;
 }

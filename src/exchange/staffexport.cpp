@@ -1,0 +1,239 @@
+#include "exchange/staffexport.h"
+
+#include "platform/conversions.h"
+#include "platform/database.h"
+#include "platform/engineerror.h"
+#include "platform/files.h"
+#include "platform/recordset.h"
+#include "project/projectchecks.h"
+#include "search/searchablecolumns.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringEncoder>
+
+#include <cmath>
+#include <optional>
+
+namespace tallimar {
+
+namespace {
+
+const QString LoadIndexColumn = QStringLiteral("LoadIndex");
+
+QString numberText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+        return QString::number(qint64(value));
+    }
+    // A single-precision number comes back from 9 digits at most; fewer do
+    // for most, and read better.
+    const auto single = float(value);
+    const bool isSingle = double(single) == value;
+    for (int digits = 7; digits <= 17; ++digits) {
+        const QString text = QString::number(value, 'g', digits);
+        const double back = text.toDouble();
+        if (isSingle ? float(back) == single : back == value) return text;
+    }
+    return QString::number(value, 'g', 17);
+}
+
+// A date as stored ("2024-03-07 09:30:00") in the export's form, read
+// without making a date of it, which costs more than the rest of the line;
+// nothing when it is stored in another form.
+std::optional<QString> isoFromStoredDate(const QVariant& stored) {
+    if (stored.typeId() != QMetaType::QString) return std::nullopt;
+    const QString text = stored.toString();
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':')
+        return std::nullopt;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
+    }
+    if (text.endsWith(QLatin1String(" 00:00:00"))) return text.left(10);
+    QString iso = text;
+    iso[10] = u'T';
+    return iso;
+}
+
+}  // namespace
+
+QStringList exportColumnNames(Database& db, const QStringList& visibleTabs) {
+    QStringList names;
+    for (const SearchableColumn& column : searchableColumns(db, visibleTabs)) {
+        // A table named like the staff table at its start is written as the General tab.
+        const bool general = column.table.left(8).compare(staffTableName(), Qt::CaseInsensitive) == 0;
+        names << (general ? QStringLiteral("General") : column.table) + QLatin1Char('/') + column.column;
+    }
+    return names;
+}
+
+QString exportValueText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return {};
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return numberText(value.toDouble());
+        case QMetaType::QDateTime: {
+            const QDateTime when = value.toDateTime();
+            return when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate)
+                                              : when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        }
+        case QMetaType::QDate:
+            return value.toDate().toString(Qt::ISODate);
+        case QMetaType::QByteArray:
+            return {};
+        default:
+            return value.toString();
+    }
+}
+
+QString quotedExportValue(const QString& text) {
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    if (text.contains(u'"')) {
+        QString doubled = text;
+        doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
+        quoted += doubled;
+    } else {
+        quoted += text;
+    }
+    quoted += u'"';
+    return quoted;
+}
+
+namespace {
+
+// One table's part of the export: the columns read from it and, for the
+// first row of every LoadIndex in the table's order, their quoted values
+// as the file's bytes, kept in one block so that 32000 members' values are
+// not as many separate texts.
+struct ExportTable {
+    QString name;
+    std::vector<int> fields;  // positions in the table; the first is LoadIndex
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
+    QHash<int, int> rowOfMember;
+};
+
+// Appends the value as quotedExportValue writes it, in UTF-8, without
+// making a text of it first.
+void appendQuoted(QByteArray& bytes, const QString& text) {
+    if (text.contains(u'"')) {
+        bytes += quotedExportValue(text).toUtf8();
+        return;
+    }
+    const qsizetype start = bytes.size();
+    bytes.resize(start + 2 + text.size() * 3);
+    char* out = bytes.data() + start;
+    *out++ = '"';
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    out = utf8.appendToBuffer(out, text);
+    *out++ = '"';
+    bytes.resize(out - bytes.constData());
+}
+
+void readExportTable(Database& db, ExportTable& table) {
+    auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
+    std::vector<bool> isDate;
+    for (const int field : table.fields) isDate.push_back(records->field(field).type == FieldType::DateTime);
+    const size_t width = table.fields.size();
+    table.rowOfMember.reserve(records->recordCount());
+    records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
+        const QVariant key = row.value(0);
+        if (!key.isValid() || key.isNull()) return;
+        const int loadIndex = roundToInt(key.toDouble());
+        if (table.rowOfMember.contains(loadIndex)) return;
+        table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
+        for (size_t i = 0; i < width; ++i) {
+            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
+            const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
+            const qsizetype start = table.bytes.size();
+            appendQuoted(table.bytes, text);
+            table.cells.emplace_back(start, table.bytes.size() - start);
+        }
+    });
+}
+
+}  // namespace
+
+QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
+                       const ExportProgress& progress) {
+    // Each chosen entry as a table and a column of that table's part.
+    struct Chosen {
+        int table = 0;
+        int column = 0;
+    };
+    std::vector<Chosen> chosen;
+    std::vector<ExportTable> tables;
+    QHash<QString, int> tableIndex;  // by the name folded to one case
+    for (const QString& entry : chosenColumns) {
+        const qsizetype slash = entry.indexOf(u'/');
+        QString name = slash < 0 ? entry : entry.left(slash);
+        const QString column = slash < 0 ? QString() : entry.mid(slash + 1);
+        if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) name = staffTableName();
+        const TableDef def = db.tableDef(name);
+        const QString key = def.name.toCaseFolded();
+        if (!tableIndex.contains(key)) {
+            const int loadIndex = def.indexOf(LoadIndexColumn);
+            if (loadIndex < 0) {
+                throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+            }
+            tableIndex.insert(key, int(tables.size()));
+            tables.push_back({def.name, {loadIndex}, {}, {}, {}});
+        }
+        const int t = tableIndex.value(key);
+        const int field = def.indexOf(column);
+        if (field < 0)
+            throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
+        std::vector<int>& fields = tables[size_t(t)].fields;
+        auto at = std::find(fields.begin(), fields.end(), field);
+        if (at == fields.end()) at = fields.insert(fields.end(), field);
+        chosen.push_back({t, int(at - fields.begin())});
+    }
+    for (ExportTable& table : tables) readExportTable(db, table);
+
+    QByteArray bytes;
+    std::vector<int> rows(tables.size());
+    const int lines = int(members.size());
+    for (int i = 0; i < lines; ++i) {
+        const ExportMember& member = members[size_t(i)];
+        if (progress) progress(i, lines, member.text);
+        for (size_t t = 0; t < tables.size(); ++t) rows[t] = tables[t].rowOfMember.value(member.loadIndex, -1);
+        for (size_t c = 0; c < chosen.size(); ++c) {
+            if (c > 0) bytes += ", ";
+            const ExportTable& table = tables[size_t(chosen[c].table)];
+            const int row = rows[size_t(chosen[c].table)];
+            if (row < 0) {
+                bytes += "\"\"";
+                continue;
+            }
+            const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
+            bytes.append(table.bytes.constData() + start, length);
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void exportToFile(Database& db, const QString& path, const QStringList& chosenColumns,
+                  const std::vector<ExportMember>& members, const ExportProgress& progress) {
+    const QByteArray bytes = exportBytes(db, chosenColumns, members, progress);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!QFileInfo(path).dir().exists())
+            throw EngineError(FileErrorCode::PathNotFound, QStringLiteral("Path not found"));
+        throw EngineError(FileErrorCode::PermissionDenied, QStringLiteral("Permission denied"));
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        throw EngineError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    }
+    file.close();
+}
+
+}  // namespace tallimar
