@@ -58,6 +58,7 @@ QStringList listReports(Database& db) {
     QStringList names;
     auto reports = db.openRecordset(reportsTableName());
     const int nameColumn = reports->fieldIndex(QStringLiteral("Report Name"));
+    if (reports->recordCount() == 0) return names;
     for (reports->moveFirst(); !reports->eof(); reports->moveNext()) names << textOf(reports->value(nameColumn));
     return names;
 }
