@@ -47,19 +47,34 @@ PagePrinter::PagePrinter(QPaintDevice& device) : device_(device) {
 PagePrinter::~PagePrinter() { end(); }
 
 void PagePrinter::setFont(const QString& family, double points, bool bold) {
+    // Reports set the font for every cell; the same font keeps its measures.
+    if (metrics_ && points == fontPoints_ && bold == fontBold_ && family == fontFamily_) return;
     font_ = printFont(family, points, bold);
+    fontFamily_ = family;
+    fontBold_ = bold;
     fontPoints_ = points;
+    metrics_ = std::make_unique<QFontMetricsF>(font_);
+    charWidths_.clear();
 }
 
 double PagePrinter::textWidth(const QString& text) const {
     if (fontPoints_ <= 0) return 0;
-    return QFontMetricsF(font_).horizontalAdvance(text);
+    return metrics_->horizontalAdvance(text);
+}
+
+double PagePrinter::charWidth(QChar c) const {
+    if (fontPoints_ <= 0 || c == u'\r' || c == u'\n') return 0;
+    const auto found = charWidths_.constFind(c.unicode());
+    if (found != charWidths_.constEnd()) return *found;
+    const double width = metrics_->horizontalAdvance(c);
+    charWidths_.insert(c.unicode(), width);
+    return width;
 }
 
 double PagePrinter::textHeight(const QString& text) const {
     if (fontPoints_ <= 0) return 0;
     Q_UNUSED(text);
-    return QFontMetricsF(font_).height();
+    return metrics_->height();
 }
 
 void PagePrinter::printLine(const QString& text) { printText(currentX_, currentY_, text); }
@@ -68,7 +83,7 @@ void PagePrinter::printText(double x, double y, const QString& text) {
     if (fontPoints_ > 0 && painter_.isActive() && !text.isEmpty()) {
         painter_.setFont(font_);
         painter_.setPen(textColour_);
-        painter_.drawText(QPointF(x, y + QFontMetricsF(font_).ascent()), text);
+        painter_.drawText(QPointF(x, y + metrics_->ascent()), text);
     }
     currentX_ = 0;
     currentY_ = y + textHeight();

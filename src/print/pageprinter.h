@@ -2,10 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+
+#include <memory>
 
 class QPaintDevice;
 
@@ -45,6 +49,8 @@ public:
     // The width of a text and the height of one line, in twips.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("X")) const;
+    // The width of one character, as wrapping measures text.
+    double charWidth(QChar c) const;
 
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
@@ -76,7 +82,11 @@ private:
     QPainter painter_;
     QPaintDevice& device_;
     QFont font_;
+    QString fontFamily_;
+    bool fontBold_ = false;
     double fontPoints_ = 0;
+    std::unique_ptr<QFontMetricsF> metrics_;
+    mutable QHash<char16_t, double> charWidths_;
     QColor textColour_ = Qt::black;
     double currentX_ = 0;
     double currentY_ = 0;

@@ -20,10 +20,7 @@ const QString Serif = QStringLiteral("Times New Roman");
 // A total is single precision: its text has the digits that precision holds.
 QString totalText(float total) { return defaultNumberText(QString::number(double(total), 'g', 7).toDouble()); }
 
-double charWidth(const PagePrinter& printer, QChar c) {
-    if (c == u'\r' || c == u'\n') return 0;
-    return printer.textWidth(QString(c));
-}
+double charWidth(const PagePrinter& printer, QChar c) { return printer.charWidth(c); }
 
 struct Layout {
     PagePrinter& printer;
