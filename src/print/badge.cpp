@@ -132,6 +132,7 @@ BadgeLayout layoutBadge(const BadgeJob& job) {
     BadgeLayout layout;
     layout.background = colourFromBgr(job.colour);
     layout.look3D = job.look3D;
+    layout.scale = job.scale;
     const double scale = job.scale;
     const double width = (job.formSize.width() - 200) * scale + 100;
 
@@ -213,9 +214,7 @@ void paintBadge(QPainter& painter, const BadgeLayout& layout) {
             painter.drawRect(item.rect);
             break;
         case Kind::Label:
-            painter.fillRect(QRectF(item.rect.topLeft(),
-                                    QSizeF(textWidthAt(item.fontSize, item.text, true), item.rect.height())),
-                             LabelBackground);
+            painter.fillRect(item.rect, LabelBackground);
             painter.setPen(Qt::black);
             painter.setFont(printFont(QStringLiteral("Times New Roman"), item.fontSize, true));
             painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
@@ -229,7 +228,8 @@ void paintBadge(QPainter& painter, const BadgeLayout& layout) {
             painter.save();
             painter.setClipRect(item.rect.adjusted(px, px, -px, -px));
             painter.drawText(item.rect.adjusted(2 * px, px, -2 * px, -px),
-                             Qt::AlignLeft | Qt::AlignTop | (item.kind == Kind::Memo ? Qt::TextWordWrap : 0),
+                             item.kind == Kind::Memo ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                                    : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                              item.text);
             painter.restore();
             break;
@@ -261,7 +261,10 @@ void paintBadge(QPainter& painter, const BadgeLayout& layout) {
         case Kind::Caption:
             painter.setPen(Qt::black);
             painter.setFont(printFont(QStringLiteral("Arial"), item.fontSize));
-            painter.drawText(item.rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, item.text);
+            // As on the form, the text ends the caption's padding before its
+            // right edge, so it reads from the caption's left.
+            painter.drawText(item.rect.adjusted(0, 0, -CaptionWidthPadding * layout.scale, 0),
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
             break;
         }
     }

@@ -62,6 +62,7 @@ struct BadgeLayout {
     double headerHeight = 0;  // of title and sub-title, unscaled
     QColor background;
     bool look3D = true;
+    double scale = 1;
     std::vector<Item> items;  // in drawing order
 };
 
