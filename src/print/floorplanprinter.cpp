@@ -3,6 +3,7 @@
 #include "platform/conversions.h"
 #include "platform/database.h"
 #include "platform/dates.h"
+#include "platform/engineerror.h"
 #include "platform/fielddef.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
@@ -31,6 +32,23 @@ double floorplanScale(double pageWidth, double pageHeight, double headingHeight,
     if (pictureWidth <= 0 || pictureHeight <= 0) return 0;
     // The heading is added to the page height, as printouts always have been.
     return std::min(pageWidth / (1.05 * pictureWidth), (pageHeight + headingHeight) / (1.2 * pictureHeight));
+}
+
+FloorplanChoice floorplansToPrint(const QString& entryText, int entryIndex, int floorCount) {
+    FloorplanChoice choice;
+    if (entryText.toUpper() == allFloorplansEntry().toUpper()) {
+        for (int position = 0; position < floorCount; ++position) choice.positions.push_back(position);
+    } else if (entryIndex >= 1 && entryIndex <= floorCount) {
+        choice.positions.push_back(entryIndex - 1);
+    } else {
+        choice.message = QStringLiteral("Select a floorplan from the list.");
+    }
+    return choice;
+}
+
+PrintFailure floorplanPrintFailure(int number, const QString& description) {
+    return {standardErrorText(QStringLiteral("Print Error: "), number, description), QStringLiteral("Error"),
+            PrintFailure::Icon::Exclamation};
 }
 
 QHash<int, QImage> readDisplayPictures(Database& db, const QString& table, const QString& field) {

@@ -76,6 +76,21 @@ bool isPrintedPlace(double x, double y, double pictureWidth, double pictureHeigh
 double floorplanScale(double pageWidth, double pageHeight, double headingHeight, double pictureWidth,
                       double pictureHeight);
 
+// The floor-tab positions a choice of the floorplan drop-down prints, in
+// order: every floor for its first entry, "All Floorplans", else the one of
+// the chosen entry (entry 1 is position 0). No entry chosen gives no
+// positions and the message to show.
+struct FloorplanChoice {
+    std::vector<int> positions;
+    QString message;
+};
+inline QString allFloorplansEntry() { return QStringLiteral("All Floorplans"); }
+FloorplanChoice floorplansToPrint(const QString& entryText, int entryIndex, int floorCount);
+
+// The message of a floorplan that failed to print (its picture unreadable,
+// say); the other floorplans of "All Floorplans" still print.
+PrintFailure floorplanPrintFailure(int number, const QString& description);
+
 // The pictures of one picture column by LoadIndex, read once.
 QHash<int, QImage> readDisplayPictures(Database& db, const QString& table, const QString& field);
 

@@ -129,5 +129,26 @@ TEST(FloorplanPrinting, PrintsTheNamesPlacedWellInsideThePlan) {
     EXPECT_TRUE(testing::readPdfFonts(path).contains(QStringLiteral("LiberationSans")));
 }
 
+TEST(FloorplanPrinting, PrintsTheChosenFloorplans) {
+    const struct {
+        const char* entry;
+        int index;
+        std::vector<int> positions;
+        bool refused;
+    } cases[] = {
+        {"All Floorplans", 0, {0, 1, 2}, false},
+        {"ALL FLOORPLANS", 0, {0, 1, 2}, false},
+        {"Level 3", 3, {2}, false},
+        {"Level 1", 1, {0}, false},
+        {"", -1, {}, true},
+    };
+    for (const auto& c : cases) {
+        const FloorplanChoice choice = floorplansToPrint(QString::fromLatin1(c.entry), c.index, 3);
+        EXPECT_EQ(choice.positions, c.positions) << c.entry;
+        EXPECT_EQ(choice.message.isEmpty(), !c.refused) << c.entry;
+    }
+    EXPECT_EQ(floorplansToPrint({}, -1, 3).message, QStringLiteral("Select a floorplan from the list."));
+}
+
 }  // namespace
 }  // namespace tallimar
