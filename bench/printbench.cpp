@@ -28,17 +28,18 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString& path) {
     QFile::remove(path);
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1200);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                                      QPageLayout::Point));
     return writer;
 }
 
 std::vector<int> makeReportProject(Database& db) {
     db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
     db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
-    static const char* const last[] = {"Smith", "Nguyen", "Garcia", "Müller", "Okafor",
-                                       "Rossi", "Kowalski", "Tanaka", "Singh", "Dubois"};
-    static const char* const first[] = {"Anna", "Ben", "Chen", "Dara", "Emil", "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
+                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
+    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
+                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
     std::vector<int> staff;
     db.beginTransaction();
     {
@@ -46,7 +47,8 @@ std::vector<int> makeReportProject(Database& db) {
         for (int i = 1; i <= ReportRows; ++i) {
             records->addNew();
             records->setValue(QStringLiteral("LoadIndex"), i);
-            records->setValue(QStringLiteral("LastName"), QString(QString::fromUtf8(last[i % 10]) + QString::number(i)));
+            records->setValue(QStringLiteral("LastName"),
+                              QString(QString::fromUtf8(last[i % 10]) + QString::number(i)));
             records->setValue(QStringLiteral("FirstName"), QString::fromUtf8(first[(i / 10) % 10]));
             records->setValue(QStringLiteral("Extension"), QString::number(2000 + i % 7000));
             records->setValue(QStringLiteral("Floor"), QStringLiteral("Level %1").arg(i % 5));
@@ -59,10 +61,10 @@ std::vector<int> makeReportProject(Database& db) {
     }
     db.commitTransaction();
     createReportRecord(db, QStringLiteral("Everyone"));
-    reWriteColumns(db, QStringLiteral("Everyone"),
-                   {QStringLiteral("General/LastName"), QStringLiteral("General/FirstName"),
-                    QStringLiteral("General/Extension"), QStringLiteral("General/Floor"),
-                    QStringLiteral("General/Salary"), QStringLiteral("General/Notes")});
+    reWriteColumns(
+        db, QStringLiteral("Everyone"),
+        {QStringLiteral("General/LastName"), QStringLiteral("General/FirstName"), QStringLiteral("General/Extension"),
+         QStringLiteral("General/Floor"), QStringLiteral("General/Salary"), QStringLiteral("General/Notes")});
     return staff;
 }
 

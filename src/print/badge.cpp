@@ -1,12 +1,12 @@
 #include "print/badge.h"
 
-#include "platform/database.h"
-#include "platform/dates.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
+#include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/pictures.h"
-#include "platform/twips.h"
 #include "platform/recordset.h"
+#include "platform/twips.h"
 #include "print/pageprinter.h"
 #include "userinfo/userinfotabs.h"
 
@@ -22,25 +22,25 @@ const QColor LabelBackground(255, 255, 128);
 QString valueText(const BadgeField& field) {
     if (!field.value.isValid()) return {};
     switch (field.type) {
-    case FieldType::DateTime:
-        return defaultDateText(field.value.toDateTime());
-    case FieldType::Single:
-        return field.value.typeId() == QMetaType::Double ? defaultNumberText(field.value.toDouble())
-                                                         : field.value.toString();
-    default:
-        return field.value.toString();
+        case FieldType::DateTime:
+            return defaultDateText(field.value.toDateTime());
+        case FieldType::Single:
+            return field.value.typeId() == QMetaType::Double ? defaultNumberText(field.value.toDouble())
+                                                             : field.value.toString();
+        default:
+            return field.value.toString();
     }
 }
 
 double textWidthAt(double points, const QString& text, bool serifBold = false) {
-    return QFontMetricsF(printFont(serifBold ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"), points,
-                                   serifBold))
+    return QFontMetricsF(
+               printFont(serifBold ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"), points, serifBold))
         .horizontalAdvance(text);
 }
 
 double lineHeightAt(double points, bool serifBold = false) {
-    return QFontMetricsF(printFont(serifBold ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"), points,
-                                   serifBold))
+    return QFontMetricsF(
+               printFont(serifBold ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"), points, serifBold))
         .height();
 }
 
@@ -147,7 +147,8 @@ BadgeLayout layoutBadge(const BadgeJob& job) {
     if (!job.subTitle.trimmed().isEmpty()) {
         const double size = job.subTitleFontSize * scale;
         const double height = lineHeightAt(size, true);
-        labels.push_back(itemOf(Kind::Label, QRectF(15, BadgeHoleHeight + header + 15, width - 110, height), job.subTitle, size));
+        labels.push_back(
+            itemOf(Kind::Label, QRectF(15, BadgeHoleHeight + header + 15, width - 110, height), job.subTitle, size));
         header += height;
     }
     layout.headerHeight = scale > 0 ? header / scale : 0;
@@ -155,7 +156,8 @@ BadgeLayout layoutBadge(const BadgeJob& job) {
     layout.size = QSizeF(width, height);
 
     layout.items.push_back(itemOf(Kind::HoleStrip, QRectF(0, 0, width, BadgeHoleHeight)));
-    layout.items.push_back(itemOf(Kind::Border, QRectF(0, BadgeHoleHeight, width - 80, height - 380 - BadgeHoleHeight)));
+    layout.items.push_back(
+        itemOf(Kind::Border, QRectF(0, BadgeHoleHeight, width - 80, height - 380 - BadgeHoleHeight)));
     layout.items.insert(layout.items.end(), labels.begin(), labels.end());
 
     const double fontSize = (job.fieldFontSize > 0 ? job.fieldFontSize : DefaultFieldFontSize);
@@ -173,23 +175,23 @@ BadgeLayout layoutBadge(const BadgeJob& job) {
         const QRect place = fieldRect(kind, field.fieldRow, caption.width());
         BadgeLayout::Item item = itemOf(Kind::Text, onBadge(place), valueText(field), fontSize * scale);
         switch (kind) {
-        case FieldKind::Memo:
-            item.kind = Kind::Memo;
-            break;
-        case FieldKind::Picture:
-            item.kind = Kind::Picture;
-            item.text.clear();
-            if (field.value.isValid() && isPictureData(field.value.toByteArray()))
-                item.picture = loadPictureBytes(field.value.toByteArray());
-            break;
-        case FieldKind::Checkbox:
-            item.kind = Kind::Checkbox;
-            item.text.clear();
-            // Only a false value is unchecked; an empty one shows checked.
-            item.checked = !(field.value.isValid() && !field.value.toBool());
-            break;
-        default:
-            break;
+            case FieldKind::Memo:
+                item.kind = Kind::Memo;
+                break;
+            case FieldKind::Picture:
+                item.kind = Kind::Picture;
+                item.text.clear();
+                if (field.value.isValid() && isPictureData(field.value.toByteArray()))
+                    item.picture = loadPictureBytes(field.value.toByteArray());
+                break;
+            case FieldKind::Checkbox:
+                item.kind = Kind::Checkbox;
+                item.text.clear();
+                // Only a false value is unchecked; an empty one shows checked.
+                item.checked = !(field.value.isValid() && !field.value.toBool());
+                break;
+            default:
+                break;
         }
         layout.items.push_back(item);
         layout.items.push_back(itemOf(Kind::Caption, onBadge(caption), field.name, fontSize * scale));
@@ -205,67 +207,67 @@ void paintBadge(QPainter& painter, const BadgeLayout& layout) {
     painter.fillRect(QRectF(QPointF(0, 0), layout.size), layout.background);
     for (const auto& item : layout.items) {
         switch (item.kind) {
-        case Kind::HoleStrip:
-            painter.fillRect(item.rect, Qt::white);
-            break;
-        case Kind::Border:
-            painter.setPen(QPen(Qt::black, 2 * px));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(item.rect);
-            break;
-        case Kind::Label:
-            painter.fillRect(item.rect, LabelBackground);
-            painter.setPen(Qt::black);
-            painter.setFont(printFont(QStringLiteral("Times New Roman"), item.fontSize, true));
-            painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
-            break;
-        case Kind::Text:
-        case Kind::Memo:
-            painter.fillRect(item.rect, Qt::white);
-            frame(painter, item.rect, layout.look3D, px);
-            painter.setPen(Qt::black);
-            painter.setFont(printFont(QStringLiteral("Arial"), item.fontSize));
-            painter.save();
-            painter.setClipRect(item.rect.adjusted(px, px, -px, -px));
-            painter.drawText(item.rect.adjusted(2 * px, px, -2 * px, -px),
-                             item.kind == Kind::Memo ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
-                                                    : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             item.text);
-            painter.restore();
-            break;
-        case Kind::Picture:
-            if (!item.picture.isNull()) painter.drawImage(item.rect, item.picture);
-            frame(painter, item.rect, layout.look3D, px);
-            break;
-        case Kind::Checkbox: {
-            // A white square in its edge, with a tick when checked.
-            const QRectF box = item.rect;
-            painter.fillRect(box, Qt::white);
-            if (layout.look3D) {
-                sunkenEdge(painter, box, box.width() / 13);
-            } else {
-                painter.setPen(QPen(Qt::black, 2 * box.width() / 13));
-                painter.drawRect(box.adjusted(box.width() / 13, box.width() / 13, -box.width() / 13,
-                                              -box.width() / 13));
+            case Kind::HoleStrip:
+                painter.fillRect(item.rect, Qt::white);
+                break;
+            case Kind::Border:
+                painter.setPen(QPen(Qt::black, 2 * px));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(item.rect);
+                break;
+            case Kind::Label:
+                painter.fillRect(item.rect, LabelBackground);
+                painter.setPen(Qt::black);
+                painter.setFont(printFont(QStringLiteral("Times New Roman"), item.fontSize, true));
+                painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item.text);
+                break;
+            case Kind::Text:
+            case Kind::Memo:
+                painter.fillRect(item.rect, Qt::white);
+                frame(painter, item.rect, layout.look3D, px);
+                painter.setPen(Qt::black);
+                painter.setFont(printFont(QStringLiteral("Arial"), item.fontSize));
+                painter.save();
+                painter.setClipRect(item.rect.adjusted(px, px, -px, -px));
+                painter.drawText(item.rect.adjusted(2 * px, px, -2 * px, -px),
+                                 item.kind == Kind::Memo ? Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                                         : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                 item.text);
+                painter.restore();
+                break;
+            case Kind::Picture:
+                if (!item.picture.isNull()) painter.drawImage(item.rect, item.picture);
+                frame(painter, item.rect, layout.look3D, px);
+                break;
+            case Kind::Checkbox: {
+                // A white square in its edge, with a tick when checked.
+                const QRectF box = item.rect;
+                painter.fillRect(box, Qt::white);
+                if (layout.look3D) {
+                    sunkenEdge(painter, box, box.width() / 13);
+                } else {
+                    painter.setPen(QPen(Qt::black, 2 * box.width() / 13));
+                    painter.drawRect(
+                        box.adjusted(box.width() / 13, box.width() / 13, -box.width() / 13, -box.width() / 13));
+                }
+                if (item.checked) {
+                    const double u = box.width() / 13;
+                    painter.setPen(QPen(Qt::black, 1.5 * u));
+                    const QPointF points[] = {box.topLeft() + QPointF(3.5 * u, 6.5 * u),
+                                              box.topLeft() + QPointF(5.5 * u, 8.5 * u),
+                                              box.topLeft() + QPointF(9.5 * u, 4 * u)};
+                    painter.drawPolyline(points, 3);
+                }
+                break;
             }
-            if (item.checked) {
-                const double u = box.width() / 13;
-                painter.setPen(QPen(Qt::black, 1.5 * u));
-                const QPointF points[] = {box.topLeft() + QPointF(3.5 * u, 6.5 * u),
-                                          box.topLeft() + QPointF(5.5 * u, 8.5 * u),
-                                          box.topLeft() + QPointF(9.5 * u, 4 * u)};
-                painter.drawPolyline(points, 3);
-            }
-            break;
-        }
-        case Kind::Caption:
-            painter.setPen(Qt::black);
-            painter.setFont(printFont(QStringLiteral("Arial"), item.fontSize));
-            // As on the form, the text ends the caption's padding before its
-            // right edge, so it reads from the caption's left.
-            painter.drawText(item.rect.adjusted(0, 0, -CaptionWidthPadding * layout.scale, 0),
-                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
-            break;
+            case Kind::Caption:
+                painter.setPen(Qt::black);
+                painter.setFont(printFont(QStringLiteral("Arial"), item.fontSize));
+                // As on the form, the text ends the caption's padding before its
+                // right edge, so it reads from the caption's left.
+                painter.drawText(item.rect.adjusted(0, 0, -CaptionWidthPadding * layout.scale, 0),
+                                 Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+                break;
         }
     }
     painter.restore();

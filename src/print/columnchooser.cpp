@@ -12,23 +12,21 @@ namespace {
 
 const QString Highlight = QStringLiteral("Please Highlight a Field in the list");
 
-bool startsWithStaffTable(const QString& name) {
-    return name.left(8).toUpper() == QStringLiteral("TALLIMAR");
-}
+bool startsWithStaffTable(const QString& name) { return name.left(8).toUpper() == QStringLiteral("TALLIMAR"); }
 
 }  // namespace
 
 bool isReportColumnType(int type) {
     switch (type) {
-    case FieldType::YesNo:
-    case FieldType::Single:
-    case FieldType::DateTime:
-    case FieldType::Text:
-    case FieldType::Binary:
-    case FieldType::Memo:
-        return true;
-    default:
-        return false;
+        case FieldType::YesNo:
+        case FieldType::Single:
+        case FieldType::DateTime:
+        case FieldType::Text:
+        case FieldType::Binary:
+        case FieldType::Memo:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -43,8 +41,7 @@ ColumnChooser::ColumnChooser(QStringList available, QStringList chosen)
     sortAvailable();
 }
 
-ColumnChooser ColumnChooser::forReport(Database& db, const ReportDefinition& report,
-                                                      const QStringList& visibleTabs) {
+ColumnChooser ColumnChooser::forReport(Database& db, const ReportDefinition& report, const QStringList& visibleTabs) {
     QStringList chosen;
     QStringList stored;  // Table/Column of every slot in use, as stored
     for (const ReportSlot& slot : report.slots) {

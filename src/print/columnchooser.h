@@ -24,8 +24,7 @@ public:
     // The lists for a report: its columns in slot order (also those of tabs
     // and fields deleted since), and every other column of the visible tabs'
     // tables that a report can show.
-    static ColumnChooser forReport(Database& db, const ReportDefinition& report,
-                                                  const QStringList& visibleTabs);
+    static ColumnChooser forReport(Database& db, const ReportDefinition& report, const QStringList& visibleTabs);
 
     const QStringList& available() const { return available_; }
     const QStringList& chosen() const { return chosen_; }

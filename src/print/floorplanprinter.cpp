@@ -91,7 +91,8 @@ FloorplanOutcome printFloorplan(PagePrinter& printer, const FloorplanJob& job) {
     const QSize natural = pictureSizeTwips(job.picture);
     const double pictureWidth = natural.width();
     const double pictureHeight = natural.height();
-    const double scale = floorplanScale(printer.pageWidth(), printer.pageHeight(), heading, pictureWidth, pictureHeight);
+    const double scale =
+        floorplanScale(printer.pageWidth(), printer.pageHeight(), heading, pictureWidth, pictureHeight);
     outcome.scale = scale;
     outcome.pictureRect = QRectF(0, heading, pictureWidth * scale, pictureHeight * scale);
     printer.drawPicture(outcome.pictureRect, job.picture);
@@ -143,8 +144,8 @@ FloorplanOutcome printFloorplan(PagePrinter& printer, const FloorplanJob& job) {
             const QSizeF size = pictureSize(job.field2);
             const QImage picture = job.displayPicture ? job.displayPicture(2, member.loadIndex) : QImage();
             if (!picture.isNull())
-                printer.drawPicture(
-                    QRectF(QPointF(X + (W - size.width()) / 2, Y + nameHeight + below1 + 6), size), picture);
+                printer.drawPicture(QRectF(QPointF(X + (W - size.width()) / 2, Y + nameHeight + below1 + 6), size),
+                                    picture);
         } else if (job.field2.isText()) {
             const double textAbove = job.field1.isText() ? below1 : 0;
             printer.printText(X + (W - bankersRound(printer.textWidth(text2))) / 2, Y + nameHeight + textAbove + 4,

@@ -75,7 +75,8 @@ void saveBadgeSettings(SettingsStore& store, const QString& projectPath, const P
     store.setValue(Application, section, QStringLiteral("Badge Scale"), s.badgeScale);
     store.setValue(Application, section, QStringLiteral("Badge Title"), s.badgeTitle);
     store.setValue(Application, section, QStringLiteral("Badge Color"), QString::number(s.badgeColour));
-    store.setValue(Application, section, QStringLiteral("Badge 3D"), s.badge3D ? QStringLiteral("1") : QStringLiteral("0"));
+    store.setValue(Application, section, QStringLiteral("Badge 3D"),
+                   s.badge3D ? QStringLiteral("1") : QStringLiteral("0"));
     store.setValue(Application, section, QStringLiteral("title FontSize"), s.titleFontSize);
     store.setValue(Application, section, QStringLiteral("SubTitle FontSize"), s.subTitleFontSize);
     store.setValue(Application, section, QStringLiteral("Badge Default Tab"), s.badgeDefaultTab);

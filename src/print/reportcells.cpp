@@ -91,16 +91,17 @@ QVariant ReportCells::value(int slot, int loadIndex) {
 QString ReportCells::text(int slot, int loadIndex) {
     const QVariant v = value(slot, loadIndex);
     switch (typeOf(slot)) {
-    case FieldType::YesNo:
-        return v.isValid() && v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::DateTime:
-        return v.isValid() ? defaultDateText(v.toDateTime()) : QString();
-    case FieldType::Single:
-        if (!v.isValid()) return {};
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return defaultNumberText(v.toDouble());
-        return v.toString();
-    default:
-        return v.isValid() ? v.toString() : QString();
+        case FieldType::YesNo:
+            return v.isValid() && v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case FieldType::DateTime:
+            return v.isValid() ? defaultDateText(v.toDateTime()) : QString();
+        case FieldType::Single:
+            if (!v.isValid()) return {};
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                return defaultNumberText(v.toDouble());
+            return v.toString();
+        default:
+            return v.isValid() ? v.toString() : QString();
     }
 }
 

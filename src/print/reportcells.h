@@ -45,7 +45,7 @@ private:
     struct Table;
     struct Slot {
         int table = -1;
-        int column = -1;  // in the table's record set
+        int column = -1;   // in the table's record set
         int scanned = -1;  // in the table's rows, -1 for pictures
         int type = 0;
         std::unique_ptr<EngineError> failure;

@@ -12,9 +12,7 @@ namespace {
 
 QString slotField(const char* prefix, int slot) { return QString::fromLatin1(prefix) + QString::number(slot); }
 
-QString nameCriteria(const QString& name) {
-    return QStringLiteral("[Report Name] = ") + quotedCriteriaText(name);
-}
+QString nameCriteria(const QString& name) { return QStringLiteral("[Report Name] = ") + quotedCriteriaText(name); }
 
 // The report's record made current in an open record set; false when there is none.
 bool findReport(Recordset& reports, const QString& name) {

@@ -1,8 +1,8 @@
 #include "print/reportprinter.h"
 
 #include "platform/conversions.h"
-#include "platform/dates.h"
 #include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
 #include "print/pageprinter.h"
@@ -60,9 +60,7 @@ void printMemo(PagePrinter& printer, const QString& text, double width, double l
 
 }  // namespace
 
-QString printingStatusText(const QString& name) {
-    return QStringLiteral("   Printing '") + name + QStringLiteral("'");
-}
+QString printingStatusText(const QString& name) { return QStringLiteral("   Printing '") + name + QStringLiteral("'"); }
 
 QString fittedHeading(const PagePrinter& printer, const QString& heading, int columnWidth) {
     const double limit = columnWidth - printer.textWidth(QStringLiteral("x"));
@@ -128,7 +126,8 @@ ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& j
         }
         const auto report = readReport(db, job.reportName);
         if (!report)
-            return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"), PrintFailure::Icon::Exclamation);
+            return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"),
+                        PrintFailure::Icon::Exclamation);
         Layout layout{printer, *report, {}, report->slotCount()};
         if (layout.slots == 0)
             return fail(standardErrorText(QStringLiteral("Print_Report_ERR: "), EngineErrorCode::ItemNotFound,
@@ -166,8 +165,7 @@ ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& j
                             printer.setCurrentY(rowTop);
                             const QString text = cells.text(s, loadIndex);
                             printMemo(printer, text, width, left, rowTop, rowHeight);
-                            if (type == FieldType::Single)
-                                totals[size_t(s - 1)] += float(toNumber(text).value_or(0));
+                            if (type == FieldType::Single) totals[size_t(s - 1)] += float(toNumber(text).value_or(0));
                         }
                     }
                 }

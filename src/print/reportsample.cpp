@@ -60,9 +60,9 @@ std::optional<PrintFailure> reportSampleProblem(Database& db, const ReportDefini
     for (const ReportSlot& slot : report.slots) {
         if (!slot.inUse()) continue;
         if (!db.hasTable(slot.table))
-            return PrintFailure{QStringLiteral("The Tab: '") + slot.table.toUpper() + QStringLiteral("' has been deleted.") +
-                                    reselect,
-                                QStringLiteral("tab Deleted"), PrintFailure::Icon::Exclamation};
+            return PrintFailure{
+                QStringLiteral("The Tab: '") + slot.table.toUpper() + QStringLiteral("' has been deleted.") + reselect,
+                QStringLiteral("tab Deleted"), PrintFailure::Icon::Exclamation};
         const TableDef table = db.tableDef(slot.table);
         if (table.indexOf(slot.column) < 0) return deletedField(slot.column);
     }

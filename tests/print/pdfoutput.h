@@ -15,8 +15,8 @@ namespace tallimar::testing {
 // A PDF file to print into: Letter pages with half-inch margins at a
 // printer's resolution, so positions on the page are known.
 constexpr double PdfMarginPoints = 36;
-inline std::unique_ptr<QPdfWriter> letterPdf(const QString& path, QPageLayout::Orientation orientation =
-                                                                      QPageLayout::Portrait) {
+inline std::unique_ptr<QPdfWriter> letterPdf(const QString& path,
+                                             QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(1200);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), orientation,
@@ -59,8 +59,8 @@ inline PdfText readPdfText(const QString& path) {
     tool.waitForFinished(60000);
     const QString xhtml = QString::fromUtf8(tool.readAllStandardOutput());
     PdfText text;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     auto it = tag.globalMatch(xhtml);
     auto twips = [](const QString& points) { return (points.toDouble() - PdfMarginPoints) * 20; };
     while (it.hasNext()) {
@@ -75,8 +75,8 @@ inline PdfText readPdfText(const QString& path) {
             .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
             .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
             .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-        text.words.push_back({text.pages, word, twips(m.captured(1)), twips(m.captured(2)), twips(m.captured(3)),
-                              twips(m.captured(4))});
+        text.words.push_back(
+            {text.pages, word, twips(m.captured(1)), twips(m.captured(2)), twips(m.captured(3)), twips(m.captured(4))});
     }
     return text;
 }

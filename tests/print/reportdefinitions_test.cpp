@@ -25,7 +25,8 @@ TEST(ReportDefinitions, ChecksTheNameOfANewReport) {
         {u' ' + thirty, Outcome::TooLong, QStringLiteral("The Report name cannot be more than 30 characters.")},
         {QStringLiteral("   "), Outcome::Empty, {}},
         {QString(), Outcome::Empty, {}},
-        {QStringLiteral("PHONE list"), Outcome::Duplicate, QStringLiteral("There is already a report named 'PHONE list'.")},
+        {QStringLiteral("PHONE list"), Outcome::Duplicate,
+         QStringLiteral("There is already a report named 'PHONE list'.")},
         {QStringLiteral("  desks"), Outcome::Duplicate, QStringLiteral("There is already a report named 'desks'.")},
         {QStringLiteral("Anna's desks"), Outcome::Accepted, {}},
     };
@@ -34,7 +35,9 @@ TEST(ReportDefinitions, ChecksTheNameOfANewReport) {
         const NewReportName result = checkNewReportName(c.typed, existing);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.message, c.message);
-        if (c.outcome == Outcome::Accepted) EXPECT_EQ(result.name, c.typed.trimmed());
+        if (c.outcome == Outcome::Accepted) {
+            EXPECT_EQ(result.name, c.typed.trimmed());
+        }
     }
 }
 

@@ -114,13 +114,14 @@ TEST_F(ReportPrinting, LabelsPagesFromTheSecondOnAndRepeatsTheHeadings) {
 
 TEST_F(ReportPrinting, FitsHeadingsAndTextsIntoTheirCells) {
     project->addStaff(1, QStringLiteral("Abcdefghijklmnopqrstuvwxyz"), QStringLiteral("Anna"));
-    project->addRow(QStringLiteral("Tallimar"), {{QStringLiteral("LoadIndex"), 2},
-                                                 {QStringLiteral("LastName"), QStringLiteral("Short")},
-                                                 {QStringLiteral("Notes"), QStringLiteral("alpha\r\nbeta\r\ngamma\r\ndelta")}});
+    project->addRow(QStringLiteral("Tallimar"),
+                    {{QStringLiteral("LoadIndex"), 2},
+                     {QStringLiteral("LastName"), QStringLiteral("Short")},
+                     {QStringLiteral("Notes"), QStringLiteral("alpha\r\nbeta\r\ngamma\r\ndelta")}});
     staff = {1, 2};
-    defineReport(QStringLiteral("Cells"),
-                 {{QStringLiteral("LastName"), 800}, {QStringLiteral("Extension"), 600}, {QStringLiteral("Notes"), 3000}},
-                 600);
+    defineReport(
+        QStringLiteral("Cells"),
+        {{QStringLiteral("LastName"), 800}, {QStringLiteral("Extension"), 600}, {QStringLiteral("Notes"), 3000}}, 600);
     const PdfText pdf = print(QStringLiteral("Cells"));
 
     // The heading is cut just after the character that passes the column
@@ -162,9 +163,9 @@ TEST_F(ReportPrinting, TotalsOnlyNumberColumnsWithASum) {
                                                      {QStringLiteral("Bonus"), bonuses[i]}});
         staff.push_back(i + 1);
     }
-    defineReport(QStringLiteral("Pay"),
-                 {{QStringLiteral("LastName"), 1400}, {QStringLiteral("Salary"), 1400}, {QStringLiteral("Bonus"), 1400}},
-                 270);
+    defineReport(
+        QStringLiteral("Pay"),
+        {{QStringLiteral("LastName"), 1400}, {QStringLiteral("Salary"), 1400}, {QStringLiteral("Bonus"), 1400}}, 270);
     const PdfText pdf = print(QStringLiteral("Pay"));
     const auto total = pdf.named(QStringLiteral("30.5"));
     ASSERT_EQ(total.size(), 1u);
@@ -172,8 +173,9 @@ TEST_F(ReportPrinting, TotalsOnlyNumberColumnsWithASum) {
     EXPECT_GT(total[0].top, pdf.named(QStringLiteral("20"))[0].bottom);
     // The text column of numbers and the number column that adds up to 0
     // print none: the total stands alone on its line.
-    for (const PdfWord& w : pdf.words)
-        if (&w != &pdf.words.back()) EXPECT_LT(w.bottom, total[0].top) << w.text.toStdString();
+    for (size_t i = 0; i + 1 < pdf.words.size(); ++i) {
+        EXPECT_LT(pdf.words[i].bottom, total[0].top) << pdf.words[i].text.toStdString();
+    }
     EXPECT_EQ(pdf.words.back().text, QStringLiteral("30.5"));
 }
 

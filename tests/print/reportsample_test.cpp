@@ -22,8 +22,8 @@ ReportDefinition reportOf(std::vector<std::pair<QString, std::optional<int>>> co
 }
 
 TEST(ReportSample, ShowsStoredWidthsWithinTheirBounds) {
-    const ReportDefinition report = reportOf(
-        {{QStringLiteral("LastName"), 100}, {QString(), 1000}, {QStringLiteral("Floor"), -5}}, 7000);
+    const ReportDefinition report =
+        reportOf({{QStringLiteral("LastName"), 100}, {QString(), 1000}, {QStringLiteral("Floor"), -5}}, 7000);
     EXPECT_EQ(report.slots[0].printedWidth(), 100);  // printing keeps what is stored
     EXPECT_EQ(report.slots[2].printedWidth(), 200);
     const ReportSample sample = layoutReportSample(report, 7);
@@ -57,12 +57,14 @@ TEST(ReportSample, TellsOfDeletedTabsAndFields) {
     report.slots[1] = {QStringLiteral("Desk"), QStringLiteral("Rooms"), 1400};
     auto problem = reportSampleProblem(project.db(), report);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message, QStringLiteral("The Tab: 'ROOMS' has been deleted.\nReselect the fields for this report."));
+    EXPECT_EQ(problem->message,
+              QStringLiteral("The Tab: 'ROOMS' has been deleted.\nReselect the fields for this report."));
     EXPECT_EQ(problem->title, QStringLiteral("tab Deleted"));
     report.slots[1] = {QStringLiteral("Desk"), QStringLiteral("TALLIMAR"), 1400};
     problem = reportSampleProblem(project.db(), report);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message, QStringLiteral("The field: 'Desk' has been deleted.\nReselect the fields for this report."));
+    EXPECT_EQ(problem->message,
+              QStringLiteral("The field: 'Desk' has been deleted.\nReselect the fields for this report."));
     EXPECT_EQ(problem->title, QStringLiteral("Field Deleted"));
     EXPECT_EQ(reportSampleProblem(project.db(), ReportDefinition())->message,
               QStringLiteral("The field: '' has been deleted.\nReselect the fields for this report."));
