@@ -18,6 +18,7 @@ TEST(PrintSettings, SurviveAReopenForTheirProjectOnly) {
     changed.currentReport = QStringLiteral("Phones");
     changed.badgeTitle = QStringLiteral("Visitor");
     changed.badgeScale = QStringLiteral("50");
+    changed.titleFontSize = QStringLiteral("14");
     changed.badgeColour = 0x00FF8000;
     changed.badge3D = false;
     changed.badgeDefaultTab = QStringLiteral("Rooms");
