@@ -1,11 +1,14 @@
 #include "print/badge.h"
 
+#include "pdfoutput.h"
+
 #include "platform/database.h"
 #include "print/pageprinter.h"
 #include "projectfile.h"
 #include "testfolder.h"
 
 #include <QImage>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,46 @@ TEST(BadgePrinting, SizesTheBadgeByTheFormAndTheScale) {
         EXPECT_NEAR((runOf(image, field, QPoint(1, 0), Qt::white) + 4) * 15, 1400 * scale, 60);
     }
     EXPECT_NEAR(layoutBadge(officeBadge(1.0)).size.width(), 7704 - 100, 0.01);
+}
+
+TEST(BadgePrinting, PrintsAtThePrintersResolution) {
+    TestFolder folder;
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        const QString path = folder.filePath(QStringLiteral("badge%1.pdf").arg(scale * 100));
+        BadgeJob job = officeBadge(scale);
+        job.fields[0].value = QStringLiteral("Okafor");
+        {
+            auto pdf = testing::letterPdf(path);
+            PagePrinter printer(*pdf);
+            EXPECT_FALSE(printBadge(printer, layoutBadge(job)));
+        }
+        // The page as a 96 dpi picture: the card's colour, from the margin on.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), path, path});
+        ASSERT_TRUE(render.waitForFinished(60000));
+        const QImage page(path + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        const int margin = 48;  // half an inch
+        const int row = margin + int(layoutBadge(job).size.height() / 15) - 30;
+        int width = 0;
+        for (int x = margin + 5;
+             x < page.width() && page.pixelColor(x, row).blue() > 200 && page.pixelColor(x, row).red() < 60; ++x)
+            ++width;
+        EXPECT_NEAR((width + 6) * 15, (7704 - 200) * scale + 100 - 80, 45);
+
+        // Captions and values are Arial at the field font size times the
+        // scale, at the field's place times the scale.
+        const testing::PdfText text = testing::readPdfText(path);
+        const auto value = text.named(QStringLiteral("Okafor"));
+        ASSERT_EQ(value.size(), 1u);
+        EXPECT_NEAR(value[0].left, 1500 * scale, 60 * scale + 15);
+        EXPECT_NEAR(value[0].bottom - value[0].top, 8 * scale * 20 * 1.15, 8 * scale * 20 * 0.25);
+        const QStringList fonts = testing::readPdfFonts(path);
+        EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.join(u',').toStdString();
+        EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif-Bold"))) << fonts.join(u',').toStdString();
+    }
 }
 
 TEST(BadgePrinting, LooksDifferOnlyInEdges) {
