@@ -98,6 +98,9 @@ TEST_F(ReportPrinting, LabelsPagesFromTheSecondOnAndRepeatsTheHeadings) {
         EXPECT_EQ(find(QStringLiteral("Telephone")) != words.end(), page == 1);
         if (page == 1) {
             EXPECT_EQ(label, words.end());
+            // The headings start one and a half title heights down.
+            const double titleHeight = QFontMetricsF(printFont(QStringLiteral("Times New Roman"), 20)).height();
+            EXPECT_NEAR(heading->top, 1.5 * titleHeight, 60);
             continue;
         }
         ASSERT_NE(label, words.end());
