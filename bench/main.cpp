@@ -26,6 +26,7 @@ void runCriteriaBenchmark();
 void runImportBenchmark(const QString& folder);
 void runExportBenchmark(const QString& folder);
 void runSearchBenchmark(const QString& folder);
+void runPrintBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -42,7 +43,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"userinfo", runUserInfoBenchmark},     {"floors", runFloorsBenchmark},
         {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
         {"import", runImportBenchmark},         {"export", runExportBenchmark},
-        {"search", runSearchBenchmark},
+        {"search", runSearchBenchmark},         {"print", runPrintBenchmark},
     };
     return all;
 }
