@@ -22,7 +22,7 @@ const QColor EdgeShadow(128, 128, 128);
 
 }  // namespace
 
-NamePanelItem::NamePanelItem(int slot) : slot_(slot), font_(panelFont(fontSize_)) {}
+NamePanelItem::NamePanelItem(int slot, float points, const QFont& font) : slot_(slot), fontSize_(points), font_(font) {}
 
 void NamePanelItem::setCaption(const QString& caption) {
     const QString shown = displayLines(caption);
