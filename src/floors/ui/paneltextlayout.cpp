@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -49,29 +48,26 @@ PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font)
     }
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(lines, font);
+    layout_.setText(lines);
+    layout_.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
-    layout.setTextOption(option);
+    layout_.setTextOption(option);
+    layout_.setCacheEnabled(true);
     // Lines start on whole pixels, one font leading apart.
     const qreal leading = metrics.leading();
     qreal height = -leading;
     qreal width = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    layout_.beginLayout();
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(0);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
     }
-    layout.endLayout();
+    layout_.endLayout();
     size_ = QSizeF(width, height);
-    lines_.reserve(layout.lineCount());
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        lines_.append(Line{line.glyphRuns(), line.horizontalAdvance()});
-    }
 }
 
 std::shared_ptr<const PanelTextLayout> PanelTextLayout::shared(const QString& text, const QFont& font) {
@@ -90,9 +86,9 @@ void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
         return;
     }
     const qreal top = rect.top() + (rect.height() - size_.height()) / 2;
-    for (const Line& line : lines_) {
-        const QPointF origin(rect.left() + (rect.width() - line.advance) / 2, top);
-        for (const QGlyphRun& glyphs : line.glyphs) painter.drawGlyphRun(origin, glyphs);
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        line.draw(&painter, QPointF(rect.left() + (rect.width() - line.horizontalAdvance()) / 2, top));
     }
 }
 

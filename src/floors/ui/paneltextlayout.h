@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -40,13 +39,7 @@ private:
     QString text_;
     QFont font_;
     bool drawnByPainter_ = false;
-    // Each line's glyphs placed from the layout's top left, and its width:
-    // drawn as they are, with nothing to shape or lay out again.
-    struct Line {
-        QList<QGlyphRun> glyphs;
-        qreal advance = 0;
-    };
-    QList<Line> lines_;
+    QTextLayout layout_;
     QSizeF size_;
 };
 
