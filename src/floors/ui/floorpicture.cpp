@@ -1,5 +1,6 @@
 #include "floors/ui/floorpicture.h"
 
+#include "floors/ui/recentlyused.h"
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
 
@@ -9,8 +10,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <list>
 #include <new>
+#include <utility>
 
 namespace tallimar {
 
@@ -39,8 +40,8 @@ QImage forDrawing(QImage image) {
 constexpr size_t KeptPictures = 4;
 constexpr qint64 KeptBytes = qint64(256) * 1024 * 1024;
 
-std::list<std::shared_ptr<const FloorPicture>>& keptPictures() {
-    static std::list<std::shared_ptr<const FloorPicture>> kept;
+RecentlyUsed<QString, std::shared_ptr<const FloorPicture>>& keptPictures() {
+    static RecentlyUsed<QString, std::shared_ptr<const FloorPicture>> kept(KeptPictures);
     // Drawings are renderer objects, which go before the application does.
     static const bool cleared = [] {
         qAddPostRoutine(FloorPicture::forgetKept);
@@ -55,22 +56,20 @@ std::list<std::shared_ptr<const FloorPicture>>& keptPictures() {
 // made are kept, of whichever picture, so they weigh little on memory.
 constexpr size_t KeptStretches = 2;
 
-struct Stretch {
-    const FloorPicture* picture;
-    QImage image;
-};
+// A picture stretched to a size.
+using Stretch = std::pair<const FloorPicture*, QSize>;
 
 // Never destroyed, so that a picture let go late still finds it; the
 // stretches themselves go with the pictures kept, before the application.
-std::list<Stretch>& keptStretches() {
-    static auto* kept = new std::list<Stretch>;
+RecentlyUsed<Stretch, QImage>& keptStretches() {
+    static auto* kept = new RecentlyUsed<Stretch, QImage>(KeptStretches);
     return *kept;
 }
 
 }  // namespace
 
 FloorPicture::~FloorPicture() {
-    keptStretches().remove_if([this](const Stretch& stretch) { return stretch.picture == this; });
+    keptStretches().eraseIf([this](const Stretch& stretch, const QImage&) { return stretch.first == this; });
 }
 
 std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
@@ -78,29 +77,16 @@ std::shared_ptr<const FloorPicture> FloorPicture::load(const QString& path) {
         throw EngineError(PictureErrorCode::FileNotFound, QStringLiteral("File not found"));
     }
     auto& kept = keptPictures();
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if ((*it)->path() != path) continue;
-        if ((*it)->fileUnchanged()) {
-            kept.splice(kept.begin(), kept, it);
-            return kept.front();
-        }
-        kept.erase(it);
-        break;
+    if (const std::shared_ptr<const FloorPicture>* known = kept.find(path)) {
+        if ((*known)->fileUnchanged()) return *known;
     }
-    std::shared_ptr<const FloorPicture> picture = read(path);
-    kept.push_front(picture);
+    std::shared_ptr<const FloorPicture> picture = kept.insert(path, read(path));
+    // The picture just read is kept whatever its size.
     qint64 bytes = 0;
-    size_t count = 0;
-    for (auto it = kept.begin(); it != kept.end();) {
-        bytes += (*it)->bytes();
-        ++count;
-        // The picture just read is kept whatever its size.
-        if (count > 1 && (count > KeptPictures || bytes > KeptBytes)) {
-            it = kept.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    kept.keepWhile([&](const std::shared_ptr<const FloorPicture>& known) {
+        bytes += known->bytes();
+        return bytes <= KeptBytes;
+    });
     return picture;
 }
 
@@ -168,17 +154,11 @@ QImage FloorPicture::rendered(const QSize& size) const {
         return image;
     }
     if (size == image_.size()) return image_;
-    std::list<Stretch>& kept = keptStretches();
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->picture != this || it->image.size() != size) continue;
-        kept.splice(kept.begin(), kept, it);
-        return it->image;
-    }
+    RecentlyUsed<Stretch, QImage>& kept = keptStretches();
+    if (const QImage* stretched = kept.find(Stretch(this, size))) return *stretched;
     QImage scaled = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) outOfMemory();
-    if (kept.size() >= KeptStretches) kept.pop_back();
-    kept.push_front(Stretch{this, scaled});
-    return scaled;
+    return kept.insert(Stretch(this, size), scaled);
 }
 
 void FloorPicture::draw(QPainter& painter, const QRectF& target, const QRectF& exposed) const {

@@ -34,6 +34,46 @@ const QPoint ParkedEditBoxTwips(-2000, 0);
 
 int pictureIndex(int field) { return field == 2 ? 1 : 0; }
 
+template <typename Item>
+Item* itemOfSlot(const std::vector<Item*>& items, int slot) {
+    return slot >= 0 && size_t(slot) < items.size() ? items[size_t(slot)] : nullptr;
+}
+
+template <typename Item>
+void setItemOfSlot(std::vector<Item*>& items, int slot, Item* item) {
+    if (slot < 0) return;
+    if (size_t(slot) >= items.size()) {
+        if (!item) return;
+        items.resize(size_t(slot) + 1, nullptr);
+    }
+    items[size_t(slot)] = item;
+}
+
+// Takes the mark off a slot; true when it was marked.
+bool takeMark(std::vector<char>& marks, int slot) {
+    if (slot < 0 || size_t(slot) >= marks.size() || !marks[size_t(slot)]) return false;
+    marks[size_t(slot)] = 0;
+    return true;
+}
+
+template <typename Item>
+void markAll(std::vector<char>& marks, const std::map<int, Item*>& items) {
+    marks.assign(items.empty() ? 0 : size_t(std::max(0, items.rbegin()->first) + 1), 0);
+    for (const auto& [slot, item] : items) {
+        if (slot >= 0) marks[size_t(slot)] = 1;
+    }
+}
+
+// The slots still marked, and no mark left.
+std::vector<int> takeMarked(std::vector<char>& marks) {
+    std::vector<int> slots;
+    for (size_t slot = 0; slot < marks.size(); ++slot) {
+        if (marks[slot]) slots.push_back(int(slot));
+    }
+    marks.clear();
+    return slots;
+}
+
 // The zoomed picture covers whole pixels.
 QSize zoomedPlanSize(const FloorPicture& picture, float zoomFactor) {
     return QSize(std::max(1, roundToInt(picture.size().width() * double(zoomFactor))),
@@ -89,24 +129,25 @@ QLineEdit* FrmFloors::makeEditBox(const char* name) {
 }
 
 NamePanelItem* FrmFloors::PnlName(int slot) const {
+    if (slot >= 0) return itemOfSlot(panelOfSlot_, slot);
     const auto found = panels_.find(slot);
     return found == panels_.end() ? nullptr : found->second;
 }
 
 NamePanelItem* FrmFloors::loadPanel(int slot) {
     if (NamePanelItem* panel = PnlName(slot)) {
-        if (placingAgain_ && unplacedPanels_.erase(slot) > 0) {
+        if (placingAgain_ && takeMark(unplacedPanels_, slot)) {
             panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
             panel->setLook(PnlNameTemplate.look);
         }
         return panel;
     }
-    auto* panel = new NamePanelItem(slot);
+    auto* panel = new NamePanelItem(slot, PnlNameTemplate.fontSize, LblTempText.font());
     panel->setVisible(false);
-    panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
     panel->setLook(PnlNameTemplate.look);
     scene_->addItem(panel);
-    panels_.emplace(slot, panel);
+    panels_.emplace_hint(panels_.end(), slot, panel);
+    setItemOfSlot(panelOfSlot_, slot, panel);
     return panel;
 }
 
@@ -116,10 +157,12 @@ void FrmFloors::unloadPanel(int slot) {
     if (highlighted_ == slot) highlighted_ = -1;
     delete found->second;
     panels_.erase(found);
-    unplacedPanels_.erase(slot);
+    setItemOfSlot(panelOfSlot_, slot, static_cast<NamePanelItem*>(nullptr));
+    takeMark(unplacedPanels_, slot);
 }
 
 PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
+    if (slot >= 0) return itemOfSlot(pictureOfSlot_[pictureIndex(field)], slot);
     const auto& pictures = pictures_[pictureIndex(field)];
     const auto found = pictures.find(slot);
     return found == pictures.end() ? nullptr : found->second;
@@ -127,13 +170,14 @@ PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
 
 PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
     if (PanelPictureItem* picture = ImgOpt(field, slot)) {
-        unplacedPictures_[pictureIndex(field)].erase(slot);
+        takeMark(unplacedPictures_[pictureIndex(field)], slot);
         return picture;
     }
     auto* picture = new PanelPictureItem(field == 2 ? 2 : 1, slot);
     picture->setVisible(false);
     scene_->addItem(picture);
     pictures_[pictureIndex(field)].emplace(slot, picture);
+    setItemOfSlot(pictureOfSlot_[pictureIndex(field)], slot, picture);
     return picture;
 }
 
@@ -143,7 +187,8 @@ void FrmFloors::unloadPicture(int field, int slot) {
     if (found == pictures.end()) return;
     delete found->second;
     pictures.erase(found);
-    unplacedPictures_[pictureIndex(field)].erase(slot);
+    setItemOfSlot(pictureOfSlot_[pictureIndex(field)], slot, static_cast<PanelPictureItem*>(nullptr));
+    takeMark(unplacedPictures_[pictureIndex(field)], slot);
 }
 
 void FrmFloors::bringToFront(QGraphicsItem* item) {
@@ -239,7 +284,9 @@ void FrmFloors::clearPlan() {
     scene_->clear();
     if (plan_) scene_->addItem(plan_);
     panels_.clear();
+    panelOfSlot_.clear();
     for (auto& pictures : pictures_) pictures.clear();
+    for (auto& pictures : pictureOfSlot_) pictures.clear();
     placingAgain_ = false;
     unplacedPanels_.clear();
     for (auto& unplaced : unplacedPictures_) unplaced.clear();
@@ -249,22 +296,16 @@ void FrmFloors::clearPlan() {
 void FrmFloors::startPlacingAgain() {
     endEditingAndCloseSources();
     placingAgain_ = true;
-    unplacedPanels_.clear();
-    for (const auto& [slot, panel] : panels_) unplacedPanels_.insert(unplacedPanels_.end(), slot);
-    for (int i = 0; i < 2; ++i) {
-        unplacedPictures_[i].clear();
-        for (const auto& [slot, picture] : pictures_[i]) unplacedPictures_[i].insert(unplacedPictures_[i].end(), slot);
-    }
+    markAll(unplacedPanels_, panels_);
+    for (int i = 0; i < 2; ++i) markAll(unplacedPictures_[i], pictures_[i]);
 }
 
 void FrmFloors::finishPlacingAgain() {
     placingAgain_ = false;
-    // Taken out first, as unloading erases from them.
-    const std::set<int> panels = std::exchange(unplacedPanels_, {});
-    for (const int slot : panels) unloadPanel(slot);
+    // Taken out first, as unloading takes the marks off.
+    for (const int slot : takeMarked(unplacedPanels_)) unloadPanel(slot);
     for (int field : {1, 2}) {
-        const std::set<int> pictures = std::exchange(unplacedPictures_[pictureIndex(field)], {});
-        for (const int slot : pictures) unloadPicture(field, slot);
+        for (const int slot : takeMarked(unplacedPictures_[pictureIndex(field)])) unloadPicture(field, slot);
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include <map>
 #include <memory>
-#include <set>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -173,13 +173,17 @@ private:
     std::shared_ptr<const FloorPicture> fullSize_;
     std::map<int, NamePanelItem*> panels_;
     std::map<int, PanelPictureItem*> pictures_[2];
+    // The same items by slot number: every panel is looked up by its slot
+    // while thousands are placed, quicker in one row than in a tree.
+    std::vector<NamePanelItem*> panelOfSlot_;
+    std::vector<PanelPictureItem*> pictureOfSlot_[2];
     qreal topZ_ = 0;
     int highlighted_ = -1;
-    // While placing again: the slots whose panel and pictures were not placed
-    // again yet.
+    // While placing again: by slot, whether its panel and pictures were not
+    // placed again yet.
     bool placingAgain_ = false;
-    std::set<int> unplacedPanels_;
-    std::set<int> unplacedPictures_[2];
+    std::vector<char> unplacedPanels_;
+    std::vector<char> unplacedPictures_[2];
 };
 
 }  // namespace tallimar

@@ -22,7 +22,7 @@ const QColor EdgeShadow(128, 128, 128);
 
 }  // namespace
 
-NamePanelItem::NamePanelItem(int slot) : slot_(slot), font_(panelFont(fontSize_)) {}
+NamePanelItem::NamePanelItem(int slot, float points, const QFont& font) : slot_(slot), fontSize_(points), font_(font) {}
 
 void NamePanelItem::setCaption(const QString& caption) {
     const QString shown = displayLines(caption);
@@ -92,8 +92,18 @@ QRectF NamePanelItem::boundingRect() const { return pixels_; }
 
 void NamePanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (pixels_.isEmpty()) return;
-    if (look_.opaque) painter->fillRect(pixels_, colourFromBgr(look_.backColour));
-    if (look_.raisedEdge && pixels_.width() >= 2 && pixels_.height() >= 2) {
+    const bool edged = look_.raisedEdge && pixels_.width() >= 2 && pixels_.height() >= 2;
+    if (look_.opaque && edged) {
+        // The pixels of the background and the edges drawn over it, in three
+        // fills instead of five: the shadow under everything, the light
+        // under all but the shadow's row and column, the background inside.
+        painter->fillRect(pixels_, EdgeShadow);
+        painter->fillRect(QRectF(0, 0, pixels_.width() - 1, pixels_.height() - 1), EdgeLight);
+        painter->fillRect(pixels_.adjusted(1, 1, -1, -1), colourFromBgr(look_.backColour));
+    } else if (look_.opaque) {
+        painter->fillRect(pixels_, colourFromBgr(look_.backColour));
+    }
+    if (edged && !look_.opaque) {
         // A raised edge: light along the top and left, shadow along the
         // bottom and right, each one pixel wide.
         const double r = pixels_.right() - 1;

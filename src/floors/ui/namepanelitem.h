@@ -21,7 +21,8 @@ class NamePanelItem : public QGraphicsItem {
 public:
     enum { Type = UserType + 1 };
 
-    explicit NamePanelItem(int slot);
+    // A panel of a slot with its font made already, at that size in points.
+    NamePanelItem(int slot, float points, const QFont& font);
 
     int type() const override { return Type; }
     int slot() const { return slot_; }

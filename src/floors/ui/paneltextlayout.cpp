@@ -1,5 +1,7 @@
 #include "floors/ui/paneltextlayout.h"
 
+#include "floors/ui/recentlyused.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <utility>
 
 namespace tallimar {
@@ -23,13 +24,10 @@ bool drawnByPainter(const QString& text) {
     return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\r'));
 }
 
-struct FontLayouts {
-    QFont font;
-    QHash<QString, std::shared_ptr<const PanelTextLayout>> layouts;
-};
+using LayoutsOfTexts = QHash<QString, std::shared_ptr<const PanelTextLayout>>;
 
-std::list<FontLayouts>& keptLayouts() {
-    static std::list<FontLayouts> kept;
+RecentlyUsed<QFont, LayoutsOfTexts>& keptLayouts() {
+    static RecentlyUsed<QFont, LayoutsOfTexts> kept(KeptFonts);
     // Fonts go with the application; the layouts go before them.
     static const bool cleared = [] {
         qAddPostRoutine([] { keptLayouts().clear(); });
@@ -73,16 +71,10 @@ PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font)
 }
 
 std::shared_ptr<const PanelTextLayout> PanelTextLayout::shared(const QString& text, const QFont& font) {
-    std::list<FontLayouts>& kept = keptLayouts();
-    auto forFont = std::find_if(kept.begin(), kept.end(), [&](const FontLayouts& f) { return f.font == font; });
-    if (forFont == kept.end()) {
-        if (kept.size() >= KeptFonts) kept.pop_back();
-        kept.push_front(FontLayouts{font, {}});
-        forFont = kept.begin();
-    } else if (forFont != kept.begin()) {
-        kept.splice(kept.begin(), kept, forFont);
-    }
-    std::shared_ptr<const PanelTextLayout>& layout = forFont->layouts[text];
+    RecentlyUsed<QFont, LayoutsOfTexts>& kept = keptLayouts();
+    LayoutsOfTexts* forFont = kept.find(font);
+    if (!forFont) forFont = &kept.insert(font, {});
+    std::shared_ptr<const PanelTextLayout>& layout = (*forFont)[text];
     if (!layout) layout = std::make_shared<const PanelTextLayout>(text, font);
     return layout;
 }

@@ -38,25 +38,33 @@ TEST(PanelTextLayoutTest, MeasuresAndDrawsAsThePaintersCentredText) {
             const QRectF expected = metrics.boundingRect(QRectF(), Qt::AlignHCenter | Qt::TextExpandTabs, caption);
             const PanelTextLayout layout(caption, font);
             EXPECT_EQ(layout.size(), expected.size());
-            // Panels are wider than their text, by a part of a pixel or more.
+            // Panels are wider than their text, by a part of a pixel or more;
+            // on the plan they are drawn moved to their place, whole pixels
+            // from the corner.
             for (const QSizeF room : {QSizeF(4, 4), QSizeF(5.5, 7), QSizeF(0, 0)}) {
-                const QRectF panel(0, 0, std::ceil(expected.width() * 1.04) + room.width(),
-                                   std::ceil(expected.height()) + room.height());
-                QImage painted(panel.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-                painted.fill(Qt::white);
-                QImage laidOut = painted;
-                {
-                    QPainter painter(&painted);
-                    painter.setRenderHint(QPainter::TextAntialiasing);
-                    painter.setFont(font);
-                    painter.drawText(panel, Qt::AlignCenter | Qt::TextExpandTabs, caption);
+                for (const QPoint place : {QPoint(0, 0), QPoint(3, 2)}) {
+                    const QRectF panel(0, 0, std::ceil(expected.width() * 1.04) + room.width(),
+                                       std::ceil(expected.height()) + room.height());
+                    const QSize picture = panel.size().toSize() + QSize(place.x(), place.y());
+                    QImage painted(picture.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+                    painted.fill(Qt::white);
+                    QImage laidOut = painted;
+                    {
+                        QPainter painter(&painted);
+                        painter.translate(place);
+                        painter.setRenderHint(QPainter::TextAntialiasing);
+                        painter.setFont(font);
+                        painter.drawText(panel, Qt::AlignCenter | Qt::TextExpandTabs, caption);
+                    }
+                    {
+                        QPainter painter(&laidOut);
+                        painter.translate(place);
+                        painter.setRenderHint(QPainter::TextAntialiasing);
+                        layout.draw(painter, panel);
+                    }
+                    EXPECT_TRUE(laidOut == painted)
+                        << panel.width() << " x " << panel.height() << " at " << place.x() << ", " << place.y();
                 }
-                {
-                    QPainter painter(&laidOut);
-                    painter.setRenderHint(QPainter::TextAntialiasing);
-                    layout.draw(painter, panel);
-                }
-                EXPECT_TRUE(laidOut == painted) << panel.width() << " x " << panel.height();
             }
         }
     }
