@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/usernotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 #include <QStringList>

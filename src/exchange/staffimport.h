@@ -3,7 +3,7 @@
 #include "exchange/importfile.h"
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
-#include "search/usernotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 #include <QStringList>

@@ -96,7 +96,7 @@ BadgeFields readBadgeFields(Database& db, const QString& tab, int loadIndex) {
     BadgeFields result;
     const QString table = tabTableName(tab.trimmed());
     if (!db.hasTable(table)) {
-        result.failure = PrintFailure{QStringLiteral("Can't display tab: ") + tab, {}, PrintFailure::Icon::Critical};
+        result.failure = UserNotice{QStringLiteral("Can't display tab: ") + tab, MessageIcon::Critical};
         return result;
     }
     auto records = db.openRecordset(table);
@@ -273,7 +273,7 @@ void paintBadge(QPainter& painter, const BadgeLayout& layout) {
     painter.restore();
 }
 
-std::optional<PrintFailure> printBadge(PagePrinter& printer, const BadgeLayout& layout) {
+std::optional<UserNotice> printBadge(PagePrinter& printer, const BadgeLayout& layout) {
     if (!printer.isActive()) return noPrinterFailure();
     paintBadge(printer.painter(), layout);
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printfailure.h"
+#include "print/printnotices.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/fieldlayout.h"
 
@@ -75,7 +75,7 @@ inline QString selectTabMessage() { return QStringLiteral("Select a tab from the
 // with "Can't display tab: " and the tab's name.
 struct BadgeFields {
     std::vector<BadgeField> fields;
-    std::optional<PrintFailure> failure;
+    std::optional<UserNotice> failure;
 };
 BadgeFields readBadgeFields(Database& db, const QString& tab, int loadIndex);
 
@@ -87,6 +87,6 @@ BadgeLayout layoutBadge(const BadgeJob& job);
 void paintBadge(QPainter& painter, const BadgeLayout& layout);
 // Prints the badge at the top-left corner of the page, at the printer's own
 // resolution.
-std::optional<PrintFailure> printBadge(PagePrinter& printer, const BadgeLayout& layout);
+std::optional<UserNotice> printBadge(PagePrinter& printer, const BadgeLayout& layout);
 
 }  // namespace tallimar

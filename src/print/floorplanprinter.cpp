@@ -46,9 +46,9 @@ FloorplanChoice floorplansToPrint(const QString& entryText, int entryIndex, int 
     return choice;
 }
 
-PrintFailure floorplanPrintFailure(int number, const QString& description) {
-    return {standardErrorText(QStringLiteral("Print Error: "), number, description), QStringLiteral("Error"),
-            PrintFailure::Icon::Exclamation};
+UserNotice floorplanUserNotice(int number, const QString& description) {
+    return {standardErrorText(QStringLiteral("Print Error: "), number, description), MessageIcon::Exclamation,
+            QStringLiteral("Error")};
 }
 
 QHash<int, QImage> readDisplayPictures(Database& db, const QString& table, const QString& field) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printfailure.h"
+#include "print/printnotices.h"
 
 #include <QDate>
 #include <QHash>
@@ -58,7 +58,7 @@ struct FloorplanJob {
 };
 
 struct FloorplanOutcome {
-    std::optional<PrintFailure> failure;
+    std::optional<UserNotice> failure;
     double scale = 0;
     QRectF pictureRect;  // where the plan was drawn, twips
     int namesPrinted = 0;
@@ -89,7 +89,7 @@ FloorplanChoice floorplansToPrint(const QString& entryText, int entryIndex, int 
 
 // The message of a floorplan that failed to print (its picture unreadable,
 // say); the other floorplans of "All Floorplans" still print.
-PrintFailure floorplanPrintFailure(int number, const QString& description);
+UserNotice floorplanUserNotice(int number, const QString& description);
 
 // The pictures of one picture column by LoadIndex, read once.
 QHash<int, QImage> readDisplayPictures(Database& db, const QString& table, const QString& field);

@@ -105,13 +105,12 @@ QStringList wrappedLines(const PagePrinter& printer, const QString& original, in
 
 ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& job) {
     ReportOutcome outcome;
-    auto fail = [&](const QString& message, const QString& title = {},
-                    PrintFailure::Icon icon = PrintFailure::Icon::None) {
-        outcome.failure = PrintFailure{message, title, icon};
+    auto fail = [&](const QString& message, const QString& title = {}, MessageIcon icon = MessageIcon::None) {
+        outcome.failure = UserNotice{message, icon, title};
         outcome.pages = printer.pageNumber();
         return outcome;
     };
-    if (!printer.isActive()) return fail(noPrinterMessage(), {}, PrintFailure::Icon::Information);
+    if (!printer.isActive()) return fail(noPrinterMessage(), {}, MessageIcon::Information);
     try {
         double rowTop = 0;
         if (job.printDate) {
@@ -126,8 +125,7 @@ ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& j
         }
         const auto report = readReport(db, job.reportName);
         if (!report)
-            return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"),
-                        PrintFailure::Icon::Exclamation);
+            return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"), MessageIcon::Exclamation);
         Layout layout{printer, *report, {}, report->slotCount()};
         if (layout.slots == 0)
             return fail(standardErrorText(QStringLiteral("Print_Report_ERR: "), EngineErrorCode::ItemNotFound,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printfailure.h"
+#include "print/printnotices.h"
 
 #include <QDate>
 #include <QString>
@@ -28,7 +28,7 @@ struct ReportJob {
 
 struct ReportOutcome {
     // Set when the printout stopped; the pages drawn so far stay drawn.
-    std::optional<PrintFailure> failure;
+    std::optional<UserNotice> failure;
     // Failures reported on the way that did not stop it, one message each.
     QStringList messages;
     bool cancelled = false;

@@ -50,19 +50,19 @@ int droppedRowHeight(int row, double lineTop, double previousLineTop) {
     return height < 0 ? SmallestColumnWidth : height;
 }
 
-std::optional<PrintFailure> reportSampleProblem(Database& db, const ReportDefinition& report) {
+std::optional<UserNotice> reportSampleProblem(Database& db, const ReportDefinition& report) {
     const QString reselect = QStringLiteral("\nReselect the fields for this report.");
     auto deletedField = [&](const QString& name) {
-        return PrintFailure{QStringLiteral("The field: '") + name + QStringLiteral("' has been deleted.") + reselect,
-                            QStringLiteral("Field Deleted"), PrintFailure::Icon::Exclamation};
+        return UserNotice{QStringLiteral("The field: '") + name + QStringLiteral("' has been deleted.") + reselect,
+                          MessageIcon::Exclamation, QStringLiteral("Field Deleted")};
     };
     if (report.slotCount() == 0) return deletedField({});
     for (const ReportSlot& slot : report.slots) {
         if (!slot.inUse()) continue;
         if (!db.hasTable(slot.table))
-            return PrintFailure{
+            return UserNotice{
                 QStringLiteral("The Tab: '") + slot.table.toUpper() + QStringLiteral("' has been deleted.") + reselect,
-                QStringLiteral("tab Deleted"), PrintFailure::Icon::Exclamation};
+                MessageIcon::Exclamation, QStringLiteral("tab Deleted")};
         const TableDef table = db.tableDef(slot.table);
         if (table.indexOf(slot.column) < 0) return deletedField(slot.column);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/printfailure.h"
+#include "print/printnotices.h"
 #include "print/reportdefinitions.h"
 
 #include <QRect>
@@ -53,6 +53,6 @@ int droppedRowHeight(int row, double lineTop, double previousLineTop);
 
 // Why a report cannot be drawn: a column's tab or field deleted since, or no
 // column at all; the columns then have to be chosen again.
-std::optional<PrintFailure> reportSampleProblem(Database& db, const ReportDefinition& report);
+std::optional<UserNotice> reportSampleProblem(Database& db, const ReportDefinition& report);
 
 }  // namespace tallimar

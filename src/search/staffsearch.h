@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/searchablecolumns.h"
-#include "search/usernotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 #include <QStringList>

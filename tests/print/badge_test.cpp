@@ -129,7 +129,7 @@ TEST(BadgePrinting, RefusesWhatCannotMakeABadge) {
     project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("231"));
     const BadgeFields missing = readBadgeFields(project.db(), QStringLiteral("Rooms"), 1);
     ASSERT_TRUE(missing.failure);
-    EXPECT_EQ(missing.failure->message, QStringLiteral("Can't display tab: Rooms"));
+    EXPECT_EQ(missing.failure->text, QStringLiteral("Can't display tab: Rooms"));
     const BadgeFields general = readBadgeFields(project.db(), QStringLiteral("General"), 1);
     ASSERT_FALSE(general.failure);
     ASSERT_GE(general.fields.size(), 4u);

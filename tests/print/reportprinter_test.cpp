@@ -63,7 +63,7 @@ protected:
             printableHeight = printer.printableHeight();
             ReportJob job{report, title, date, QDate(2026, 3, 7), staff, {}};
             const ReportOutcome outcome = printReport(project->db(), printer, job);
-            EXPECT_FALSE(outcome.failure) << outcome.failure->message.toStdString();
+            EXPECT_FALSE(outcome.failure) << outcome.failure->text.toStdString();
             EXPECT_TRUE(outcome.messages.isEmpty());
             printer.end();
         }

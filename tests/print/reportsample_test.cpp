@@ -57,16 +57,16 @@ TEST(ReportSample, TellsOfDeletedTabsAndFields) {
     report.slots[1] = {QStringLiteral("Desk"), QStringLiteral("Rooms"), 1400};
     auto problem = reportSampleProblem(project.db(), report);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message,
+    EXPECT_EQ(problem->text,
               QStringLiteral("The Tab: 'ROOMS' has been deleted.\nReselect the fields for this report."));
     EXPECT_EQ(problem->title, QStringLiteral("tab Deleted"));
     report.slots[1] = {QStringLiteral("Desk"), QStringLiteral("TALLIMAR"), 1400};
     problem = reportSampleProblem(project.db(), report);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->message,
+    EXPECT_EQ(problem->text,
               QStringLiteral("The field: 'Desk' has been deleted.\nReselect the fields for this report."));
     EXPECT_EQ(problem->title, QStringLiteral("Field Deleted"));
-    EXPECT_EQ(reportSampleProblem(project.db(), ReportDefinition())->message,
+    EXPECT_EQ(reportSampleProblem(project.db(), ReportDefinition())->text,
               QStringLiteral("The field: '' has been deleted.\nReselect the fields for this report."));
 }
 
