@@ -61,7 +61,7 @@ std::vector<FieldDef> columnsOf(const TableDef& design) {
 
 void setTrueInEveryRow(Database& db, const QString& table, const QString& column) {
     auto rows = db.openRecordset(table);
-    for (rows->moveFirst(); !rows->eof(); rows->moveNext()) {
+    for (; !rows->eof(); rows->moveNext()) {
         rows->edit();
         rows->setValue(column, true);
         rows->update();
@@ -139,7 +139,7 @@ DesignNotice TabDesign::nameProblemNotice(NameProblem problem, const QString& ty
 void TabDesign::copyFieldDefs(Database& templates, const QString& fromTable, Database& db, const QString& toTable) {
     auto from = templates.openRecordset(fromTable);
     auto to = db.openRecordset(toTable);
-    for (from->moveFirst(); !from->eof(); from->moveNext()) {
+    for (; !from->eof(); from->moveNext()) {
         to->addNew();
         for (const QString& column : LayoutColumns) {
             if (from->hasField(column) && to->hasField(column)) to->setValue(column, from->value(column));
