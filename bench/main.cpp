@@ -23,6 +23,7 @@ void runUserInfoBenchmark(const QString& folder);
 void runFloorsBenchmark(const QString& folder);
 void runHugeValuesBenchmark(const QString& folder);
 void runCriteriaBenchmark();
+void runDesignerBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -38,6 +39,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"open", runOpenProjectBenchmark},      {"openfloor", runOpenFloorBenchmark},
         {"userinfo", runUserInfoBenchmark},     {"floors", runFloorsBenchmark},
         {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
+        {"designer", runDesignerBenchmark},
     };
     return all;
 }
