@@ -101,7 +101,8 @@ QByteArray digestOfValues(Database& db, const QStringList& names) {
                                          .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(Tab)));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     while (all.step()) {
-        for (int i = 0; i < all.columnCount(); ++i) hash.addData(QByteArray(all.column(i).toString().toUtf8() + '\x1f'));
+        for (int i = 0; i < all.columnCount(); ++i)
+            hash.addData(QByteArray(all.column(i).toString().toUtf8() + '\x1f'));
     }
     return hash.result();
 }

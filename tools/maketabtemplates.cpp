@@ -38,7 +38,7 @@ constexpr int RowGap = 75;
 
 struct TemplateField {
     FieldDef column;
-    int width;   // of the input control; a checkbox keeps its box's size
+    int width;  // of the input control; a checkbox keeps its box's size
     int height;
 };
 

@@ -70,7 +70,8 @@ DesignNotice invalidName(const QString& text, DesignNotice::Icon icon = DesignNo
 }  // namespace
 
 EngineError FieldDesign::asTableLocked(const EngineError& error) {
-    if (error.number() == EngineErrorCode::TableInUse) return EngineError(EngineErrorCode::TableLocked, error.description());
+    if (error.number() == EngineErrorCode::TableInUse)
+        return EngineError(EngineErrorCode::TableLocked, error.description());
     return error;
 }
 
@@ -107,7 +108,8 @@ DesignNotice FieldDesign::noFreeNameNotice() {
 }
 
 DesignNotice FieldDesign::addFieldFailureNotice(const EngineError& error) {
-    if (error.number() == EngineErrorCode::TableLocked) return DesignNotice{QStringLiteral("Cannot add field. ") + error.description()};
+    if (error.number() == EngineErrorCode::TableLocked)
+        return DesignNotice{QStringLiteral("Cannot add field. ") + error.description()};
     return DesignNotice{standardErrorText(QStringLiteral("AddField_Err: "), error)};
 }
 
@@ -127,9 +129,10 @@ DesignNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QStri
     switch (refusal) {
         case DeleteRefusal::CoreField:
             return DesignNotice{QStringLiteral("The field: '") + field + QStringLiteral("' Can't be deleted"),
-                    QStringLiteral("Delete Field"), DesignNotice::Icon::Exclamation};
+                                QStringLiteral("Delete Field"), DesignNotice::Icon::Exclamation};
         case DeleteRefusal::DisplayField:
-            return DesignNotice{QStringLiteral("This field cannot be deleted because it is an optional display field.")};
+            return DesignNotice{
+                QStringLiteral("This field cannot be deleted because it is an optional display field.")};
         case DeleteRefusal::None:
             break;
     }
@@ -138,7 +141,7 @@ DesignNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QStri
 
 DesignNotice FieldDesign::deleteConfirmation() {
     return DesignNotice{QStringLiteral("If you delete this field, you will lose the data it contains. Continue?"),
-            QStringLiteral("Delete Field"), DesignNotice::Icon::Question, true};
+                        QStringLiteral("Delete Field"), DesignNotice::Icon::Question, true};
 }
 
 void FieldDesign::deleteField(Database& db, const QString& table, const QString& field) {
@@ -180,7 +183,8 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QStri
         int defsNameSize = FieldDefsNameSize;
         if (db.hasTable(defsTable)) {
             const TableDef defsDesign = db.tableDef(defsTable);
-            if (const FieldDef* nameColumn = defsDesign.field(QStringLiteral("Name")); nameColumn && nameColumn->size > 0) {
+            if (const FieldDef* nameColumn = defsDesign.field(QStringLiteral("Name"));
+                nameColumn && nameColumn->size > 0) {
                 defsNameSize = nameColumn->size;
             }
         }
@@ -218,13 +222,13 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QStri
         const EngineError e = asTableLocked(raised);
         if (e.number() == EngineErrorCode::FieldAlreadyExists) {
             result.outcome = RenameOutcome::AlreadyExists;
-            result.notice = invalidName(QStringLiteral("A field already exists with the name '") + name +
-                                            QStringLiteral("'"),
-                                        DesignNotice::Icon::Information);
+            result.notice =
+                invalidName(QStringLiteral("A field already exists with the name '") + name + QStringLiteral("'"),
+                            DesignNotice::Icon::Information);
         } else if (e.number() == EngineErrorCode::TableLocked) {
             result.outcome = RenameOutcome::TableInUse;
             result.notice = DesignNotice{QStringLiteral("Cannot change the field name. ") + e.description(), QString(),
-                             DesignNotice::Icon::Information};
+                                         DesignNotice::Icon::Information};
         } else {
             result.outcome = RenameOutcome::Failed;
             result.notice = DesignNotice{standardErrorText(QStringLiteral("ChangefieldName_ERR: "), e)};
@@ -240,9 +244,8 @@ void FieldDesign::saveFieldLocation(Database& db, const QString& table, const QS
     writeLocation(*defs, name, place, kindCode);
 }
 
-void FieldDesign::saveFieldAndCaption(Database& db, const QString& table, const QString& field,
-                                      const QRect& fieldPlace, int kindCode, const QString& captionText,
-                                      const QRect& captionPlace) {
+void FieldDesign::saveFieldAndCaption(Database& db, const QString& table, const QString& field, const QRect& fieldPlace,
+                                      int kindCode, const QString& captionText, const QRect& captionPlace) {
     if (table.trimmed().isEmpty()) return;
     auto defs = db.openRecordset(fieldDefsTableName(tabTableName(table)));
     db.beginTransaction();

@@ -51,12 +51,12 @@ public:
     // Renaming a field by typing over its caption.
     enum class RenameOutcome {
         Renamed,
-        Unchanged,         // the same name in another case, or a core field: nothing to do
-        InvalidName,       // blank, or one of ! ` [ ] ' . |
+        Unchanged,    // the same name in another case, or a core field: nothing to do
+        InvalidName,  // blank, or one of ! ` [ ] ' . |
         TooLong,
-        AlreadyExists,     // another column has the name
-        TableInUse,        // another copy of the program is using the table
-        Failed             // any other failure of the engine
+        AlreadyExists,  // another column has the name
+        TableInUse,     // another copy of the program is using the table
+        Failed          // any other failure of the engine
     };
     struct RenameResult {
         RenameOutcome outcome = RenameOutcome::Unchanged;

@@ -12,14 +12,10 @@ FieldResize::AnchorPlaces FieldResize::anchorPlaces(const QRectF& field) {
     const double t = field.top();
     const double w = field.width();
     const double h = field.height();
-    return {QPointF(l - a, t - a),
-            QPointF(l + w / 2 - a / 2, t - a),
-            QPointF(l + w, t - a),
-            QPointF(l + w, t + h / 2 - a / 2),
-            QPointF(l + w, t + h),
-            QPointF(l + w / 2 - a / 2, t + h),
-            QPointF(l - a, t + h),
-            QPointF(l - a, t + h / 2 - a / 2)};
+    return {QPointF(l - a, t - a), QPointF(l + w / 2 - a / 2, t - a),
+            QPointF(l + w, t - a), QPointF(l + w, t + h / 2 - a / 2),
+            QPointF(l + w, t + h), QPointF(l + w / 2 - a / 2, t + h),
+            QPointF(l - a, t + h), QPointF(l - a, t + h / 2 - a / 2)};
 }
 
 FieldResize::Measures FieldResize::measuresFor(int anchor, const AnchorPlaces& anchors) {
@@ -92,8 +88,8 @@ QRectF FieldResize::resized(const QRectF& field, const Measures& m) {
     return r;
 }
 
-FieldResize::DragStep FieldResize::dragStep(const QPointF& fieldTopLeft, const QPointF& mouse,
-                                            const QPointF& pressedAt, const QPointF& captionOffset) {
+FieldResize::DragStep FieldResize::dragStep(const QPointF& fieldTopLeft, const QPointF& mouse, const QPointF& pressedAt,
+                                            const QPointF& captionOffset) {
     const QPointF field = dragged(fieldTopLeft, mouse, pressedAt);
     return {field, field - captionOffset};
 }

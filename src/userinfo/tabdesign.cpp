@@ -80,10 +80,10 @@ QString TabDesign::templatesFilePath(const QString& folder) {
 
 bool TabDesign::isTemplateTable(const QString& tableName) {
     const QString upper = tableName.toUpper();
-    static const QStringList excluded{QStringLiteral("TALLIMAR"),       QStringLiteral("FLOORPLANS"),
-                                      QStringLiteral("MSYSACES"),       QStringLiteral("MSYSOBJECTS"),
-                                      QStringLiteral("MSYSQUERIES"),    QStringLiteral("MSYSRELATIONSHIPS"),
-                                      QStringLiteral("PERMISSIONS"),    QStringLiteral("TAB DEFS")};
+    static const QStringList excluded{QStringLiteral("TALLIMAR"),    QStringLiteral("FLOORPLANS"),
+                                      QStringLiteral("MSYSACES"),    QStringLiteral("MSYSOBJECTS"),
+                                      QStringLiteral("MSYSQUERIES"), QStringLiteral("MSYSRELATIONSHIPS"),
+                                      QStringLiteral("PERMISSIONS"), QStringLiteral("TAB DEFS")};
     return !excluded.contains(upper) && !upper.contains(QLatin1String("FIELD DEFS"));
 }
 
@@ -120,16 +120,18 @@ DesignNotice TabDesign::nameProblemNotice(NameProblem problem, const QString& ty
     using Icon = DesignNotice::Icon;
     switch (problem) {
         case NameProblem::Empty:
-            return DesignNotice{QStringLiteral("Please enter a name for the new tab."), QStringLiteral("Add Tab"), Icon::Information};
+            return DesignNotice{QStringLiteral("Please enter a name for the new tab."), QStringLiteral("Add Tab"),
+                                Icon::Information};
         case NameProblem::NoTemplate:
             return DesignNotice{QStringLiteral("Select a template in the list."), QString(), Icon::Information};
         case NameProblem::TooLong:
-            return DesignNotice{QStringLiteral("The Tab name cannot be more than 40 characters."), QString(), Icon::Exclamation};
+            return DesignNotice{QStringLiteral("The Tab name cannot be more than 40 characters."), QString(),
+                                Icon::Exclamation};
         case NameProblem::ForbiddenCharacter:
             return DesignNotice{QStringLiteral("'") + name + QStringLiteral("' is not a valid tab name.")};
         case NameProblem::TableExists:
-            return DesignNotice{QStringLiteral("There is already a tab named '") + name + QStringLiteral("'"), QString(),
-                    Icon::Exclamation};
+            return DesignNotice{QStringLiteral("There is already a tab named '") + name + QStringLiteral("'"),
+                                QString(), Icon::Exclamation};
         case NameProblem::None:
             break;
     }
@@ -205,12 +207,12 @@ bool TabDesign::isGeneralTab(const QString& tabName) {
 
 DesignNotice TabDesign::generalTabRefusal() {
     return DesignNotice{QStringLiteral("The 'GENERAL' tab Can't be deleted"), QStringLiteral("Delete Tab"),
-            DesignNotice::Icon::Exclamation};
+                        DesignNotice::Icon::Exclamation};
 }
 
 DesignNotice TabDesign::deleteConfirmation() {
     return DesignNotice{QStringLiteral("If you delete this Tab, you will lose the data it contains. Continue?"),
-            QStringLiteral("Delete Tab"), DesignNotice::Icon::Question, true};
+                        QStringLiteral("Delete Tab"), DesignNotice::Icon::Question, true};
 }
 
 void TabDesign::deleteTab(Database& db, const QString& tabName) {
@@ -243,7 +245,7 @@ void TabDesign::deleteTab(Database& db, const QString& tabName) {
 DesignNotice TabDesign::deleteTabFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::CouldNotLockTable || error.number() == FileErrorCode::PathFileAccess) {
         return DesignNotice{QStringLiteral("can't remove tab. It is in use by at least one other user."),
-                QStringLiteral("Can't Remove Tab"), DesignNotice::Icon::Exclamation};
+                            QStringLiteral("Can't Remove Tab"), DesignNotice::Icon::Exclamation};
     }
     return DesignNotice{standardErrorText(QStringLiteral("DeleteTab_ERR: "), error)};
 }

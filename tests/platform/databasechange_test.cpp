@@ -24,17 +24,18 @@ TEST(DatabaseChangeTogether, AFailingStepTakesBackEveryEarlierOne) {
 
     FieldDef inserted = FieldDef::text(QStringLiteral("Title"), 20, true);
     inserted.ordinalPosition = 1;
-    EXPECT_THROW(db.changeTogether({QStringLiteral("Tallimar"), QStringLiteral("Rooms")},
-                                   [&] {
-                                       db.createTable({QStringLiteral("Rooms"),
-                                                       {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
-                                       db.appendField(QStringLiteral("Tallimar"), inserted);
-                                       db.renameField(QStringLiteral("Tallimar"), QStringLiteral("Extension"),
-                                                      QStringLiteral("Phone"));
-                                       db.deleteField(QStringLiteral("Tallimar"), QStringLiteral("LocationY"));
-                                       throw std::runtime_error("a later step failed");
-                                   }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        db.changeTogether({QStringLiteral("Tallimar"), QStringLiteral("Rooms")},
+                          [&] {
+                              db.createTable({QStringLiteral("Rooms"),
+                                              {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
+                              db.appendField(QStringLiteral("Tallimar"), inserted);
+                              db.renameField(QStringLiteral("Tallimar"), QStringLiteral("Extension"),
+                                             QStringLiteral("Phone"));
+                              db.deleteField(QStringLiteral("Tallimar"), QStringLiteral("LocationY"));
+                              throw std::runtime_error("a later step failed");
+                          }),
+        std::runtime_error);
     EXPECT_EQ(schemaSnapshot(db), before);
 
     // The same changes land when nothing fails, with the values kept.

@@ -37,10 +37,10 @@ protected:
 
     void addDefRow(const QString& table, const QString& name, int left, int top, int width, int height) {
         project->addRow(table + QStringLiteral(" Field Defs"), {{QStringLiteral("Name"), name},
-                                                              {QStringLiteral("Left"), left},
-                                                              {QStringLiteral("Top"), top},
-                                                              {QStringLiteral("Width"), width},
-                                                              {QStringLiteral("height"), height}});
+                                                                {QStringLiteral("Left"), left},
+                                                                {QStringLiteral("Top"), top},
+                                                                {QStringLiteral("Width"), width},
+                                                                {QStringLiteral("height"), height}});
     }
 
     // The definition rows of a table as "Name left top width height", in stored order.
@@ -96,7 +96,7 @@ TEST_F(FieldDesignTest, NewFieldsTakeTheSmallestNumberNoColumnUses) {
 TEST_F(FieldDesignTest, AddsEachKindAsItsColumnWithoutAPlace) {
     // A row left under a future field's name must not place the new field.
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Memo1_L"), 500, 500, 600, 200);
-    const int kinds[] = {FieldType::Text,   FieldType::Memo,   FieldType::Single,
+    const int kinds[] = {FieldType::Text,     FieldType::Memo,   FieldType::Single,
                          FieldType::DateTime, FieldType::Binary, FieldType::YesNo};
     for (const int kind : kinds) {
         const QString name = FieldDesign::addField(db(), QStringLiteral("Rooms"), kind);
@@ -104,7 +104,8 @@ TEST_F(FieldDesignTest, AddsEachKindAsItsColumnWithoutAPlace) {
     }
     const TableDef rooms = db().tableDef(QStringLiteral("Rooms"));
     ASSERT_EQ(rooms.fields.size(), 7u);
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(rooms.fields[i + 1].type, kinds[i]) << rooms.fields[i + 1].name.toStdString();
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(rooms.fields[i + 1].type, kinds[i]) << rooms.fields[i + 1].name.toStdString();
     EXPECT_EQ(rooms.fields[1].size, 100);
     EXPECT_TRUE(rooms.fields[1].allowZeroLength);
     EXPECT_TRUE(rooms.fields[2].allowZeroLength);
@@ -139,13 +140,14 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
          "Invalid Field Name"},
         {"Rooms", "Text1", QString(49, QLatin1Char('x')), Outcome::TooLong,
          "Field names cannot be longer than  48 characters.", "Invalid Field Name"},
-        {"Rooms", "Text1", QStringLiteral("desk"), Outcome::AlreadyExists, "A field already exists with the name 'desk'",
-         "Invalid Field Name"},
+        {"Rooms", "Text1", QStringLiteral("desk"), Outcome::AlreadyExists,
+         "A field already exists with the name 'desk'", "Invalid Field Name"},
         {"Rooms", "Text1", QStringLiteral("TEXT1"), Outcome::Unchanged, "", ""},
         {"Tallimar", "LastName", QStringLiteral("Surname"), Outcome::Unchanged, "", ""},
     };
     for (const Case& c : cases) {
-        const auto result = FieldDesign::changeFieldName(db(), QLatin1String(c.table), QLatin1String(c.oldName), c.newName);
+        const auto result =
+            FieldDesign::changeFieldName(db(), QLatin1String(c.table), QLatin1String(c.oldName), c.newName);
         EXPECT_EQ(result.outcome, c.outcome) << c.newName.toStdString();
         EXPECT_EQ(result.notice.text, QLatin1String(c.text));
         EXPECT_EQ(result.notice.title, QLatin1String(c.title));
@@ -173,8 +175,8 @@ TEST_F(FieldDesignTest, RenameCarriesTheValuesAndBothDefinitionRows) {
     // A stale row under the new name would otherwise stand in for the moved one.
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Phone"), 9, 9, 9, 9);
 
-    const auto result =
-        FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("  Phone "));
+    const auto result = FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                                     QStringLiteral("  Phone "));
     EXPECT_EQ(result.outcome, FieldDesign::RenameOutcome::Renamed);
     EXPECT_EQ(result.captionText, QStringLiteral("Phone"));
     EXPECT_TRUE(result.notice.isEmpty());
@@ -237,8 +239,8 @@ TEST_F(FieldDesignTest, ReleasingAFieldStoresOneRowForItAndOneForItsCaption) {
     const QRect caption(1035, 255, 720, 195);
     // Once directly and once through the anchors' placing, as a release does.
     for (int i = 0; i < 2; ++i) {
-        FieldDesign::saveFieldAndCaption(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field,
-                                         FieldType::Text, QStringLiteral("Desk"), caption);
+        FieldDesign::saveFieldAndCaption(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text,
+                                         QStringLiteral("Desk"), caption);
         FieldDesign::saveFieldLocation(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text);
     }
     EXPECT_EQ(defRows(QStringLiteral("Rooms")),
@@ -246,8 +248,8 @@ TEST_F(FieldDesignTest, ReleasingAFieldStoresOneRowForItAndOneForItsCaption) {
 
     // A checkbox keeps no size of its own; a place beyond what the columns
     // hold is stored at the nearest one they hold.
-    FieldDesign::saveFieldLocation(db(), QStringLiteral("Rooms"), QStringLiteral("Parking"), QRect(40000, -40000, 300, 200),
-                                   FieldType::YesNo);
+    FieldDesign::saveFieldLocation(db(), QStringLiteral("Rooms"), QStringLiteral("Parking"),
+                                   QRect(40000, -40000, 300, 200), FieldType::YesNo);
     EXPECT_EQ(defRows(QStringLiteral("Rooms")).last(), QStringLiteral("Parking 32767 -32768 - -"));
     // No table bound: nothing is stored.
     FieldDesign::saveFieldLocation(db(), QString(), QStringLiteral("Desk"), field, FieldType::Text);

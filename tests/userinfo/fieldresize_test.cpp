@@ -8,9 +8,9 @@ namespace {
 const QRectF Field(1000, 500, 1440, 285);
 
 TEST(FieldResize, AnchorsStandAroundTheField) {
-    const FieldResize::AnchorPlaces expected{QPointF(910, 410),  QPointF(1675, 410),  QPointF(2440, 410),
+    const FieldResize::AnchorPlaces expected{QPointF(910, 410),    QPointF(1675, 410), QPointF(2440, 410),
                                              QPointF(2440, 597.5), QPointF(2440, 785), QPointF(1675, 785),
-                                             QPointF(910, 785),  QPointF(910, 597.5)};
+                                             QPointF(910, 785),    QPointF(910, 597.5)};
     EXPECT_EQ(FieldResize::anchorPlaces(Field), expected);
 }
 

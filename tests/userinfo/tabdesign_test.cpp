@@ -58,12 +58,12 @@ protected:
                                  FieldDef::text(QStringLiteral("Plate"), 12, true),
                                  FieldDef::ofType(QStringLiteral("Permit"), FieldType::YesNo),
                                  FieldDef::ofType(QStringLiteral("Since"), FieldType::DateTime)}});
-        templates->createTable({QStringLiteral("Parking field defs"),
-                                {FieldDef::text(QStringLiteral("Name"), 50),
-                                 FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
-                                 FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
-                                 FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
-                                 FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}});
+        templates->createTable(
+            {QStringLiteral("Parking field defs"),
+             {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
+              FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
+              FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
+              FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}});
         templates->createTable({QStringLiteral("permissions"), {FieldDef::text(QStringLiteral("UserName"), 20)}});
         auto defs = templates->openRecordset(QStringLiteral("Parking field defs"));
         const std::vector<std::vector<QVariant>> rows{{QStringLiteral("Plate_L"), 900, 270, 800, 225},
