@@ -225,5 +225,22 @@ TEST_F(TabDesignTest, ATabAnotherCopyUsesIsNotDeletedAtAll) {
     }
 }
 
+TEST_F(TabDesignTest, ATabThatCannotBeEnteredEverywhereIsNotMadeAtAll) {
+    db().setLockTimeout(100);
+    const QString templates = makeTemplatesFile();
+    const QString before = schemaSnapshot(db());
+    SecondCopy other(project->path(), QStringLiteral("open-table"), QStringLiteral("Permissions"));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    for (const QString& chosen : {QString(), QStringLiteral("Parking")}) {
+        try {
+            TabDesign::addTab(db(), QStringLiteral("Car Park"), templates, chosen);
+            ADD_FAILURE() << "added while the permissions were in use";
+        } catch (const EngineError& e) {
+            EXPECT_TRUE(TabDesign::addTabFailureNotice(e).text.startsWith(QLatin1String("AddTab_ERR: ")));
+        }
+        EXPECT_EQ(schemaSnapshot(db()), before);
+    }
+}
+
 }  // namespace
 }  // namespace tallimar
