@@ -27,6 +27,7 @@ void runImportBenchmark(const QString& folder);
 void runExportBenchmark(const QString& folder);
 void runSearchBenchmark(const QString& folder);
 void runPrintBenchmark(const QString& folder);
+void runDesignerBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -44,6 +45,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
         {"import", runImportBenchmark},         {"export", runExportBenchmark},
         {"search", runSearchBenchmark},         {"print", runPrintBenchmark},
+        {"designer", runDesignerBenchmark},
     };
     return all;
 }

@@ -366,19 +366,73 @@ void Database::rebuildTable(const QString& table, const std::vector<FieldDef>& n
         targets << quoteIdentifier(newFields[i].name);
         sources << quoteIdentifier(sourceColumns[i]);
     }
-    beginTransaction();
-    try {
+    inTransaction([&] {
         execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(temporary), columnDefinitions(newFields)));
         execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY rowid")
                     .arg(quoteIdentifier(temporary), targets.join(QStringLiteral(", ")),
                          sources.join(QStringLiteral(", ")), quoteIdentifier(table)));
         execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
         execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(temporary), quoteIdentifier(table)));
+    });
+}
+
+void Database::inTransaction(const std::function<void()>& changes) {
+    // Inside a transaction already open a savepoint keeps these changes
+    // undoable on their own without ending the outer one.
+    if (!sqlite3_get_autocommit(handle())) {
+        // SQLite finds the innermost savepoint of a name, so one name serves every depth.
+        const QString name = QStringLiteral("tallimar_step");
+        execute(QStringLiteral("SAVEPOINT ") + name);
+        try {
+            changes();
+        } catch (...) {
+            if (db_ && !sqlite3_get_autocommit(db_)) {
+                execute(QStringLiteral("ROLLBACK TO ") + name);
+                execute(QStringLiteral("RELEASE ") + name);
+            }
+            throw;
+        }
+        execute(QStringLiteral("RELEASE ") + name);
+        return;
+    }
+    beginTransaction();
+    try {
+        changes();
         commitTransaction();
     } catch (...) {
         rollbackTransaction();
         throw;
     }
+}
+
+void Database::changeTogether(const QStringList& tables, const std::function<void()>& changes) {
+    std::vector<quint64> claimed;
+    auto releaseAll = [&] {
+        for (const quint64 offset : claimed) locks().release(offset, LockFile::Mode::Exclusive);
+        claimed.clear();
+    };
+    for (const QString& table : tables) {
+        const QString stored = storedTableName(table);
+        const QString name = stored.isEmpty() ? table : stored;
+        const quint64 offset = LockFile::tableOffset(name);
+        if (!locks().acquire(offset, LockFile::Mode::Exclusive, lockTimeoutMs_)) {
+            releaseAll();
+            throw EngineError(EngineErrorCode::TableInUse,
+                              QStringLiteral("The database engine could not lock table '%1' because it is already in "
+                                             "use by another person or process.")
+                                  .arg(name));
+        }
+        claimed.push_back(offset);
+    }
+    try {
+        inTransaction(changes);
+    } catch (...) {
+        releaseAll();
+        ++schemaGeneration_;
+        throw;
+    }
+    releaseAll();
+    ++schemaGeneration_;
 }
 
 void Database::appendField(const QString& tableName, const FieldDef& field) {

@@ -86,6 +86,11 @@ public:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
+    // Changes of several tables that must land together or not at all: the
+    // tables are claimed for this copy first (one another copy is using
+    // raises TableInUse and nothing is changed), then the changes run in one
+    // transaction, which nests inside one already open.
+    void changeTogether(const QStringList& tables, const std::function<void()>& changes);
     // Changes whenever this connection changes a table's columns, so open
     // record sets know to read their columns again.
     int schemaGeneration() const { return schemaGeneration_; }
@@ -98,6 +103,7 @@ private:
     void rebuildTable(const QString& table, const std::vector<FieldDef>& newFields,
                       const std::vector<QString>& sourceColumns);
     void withTableClaimed(const QString& table, const std::function<void()>& change);
+    void inTransaction(const std::function<void()>& changes);
     void releaseFileClaim();
 
     static int onBusy(void* database, int tries);

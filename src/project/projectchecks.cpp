@@ -142,15 +142,18 @@ bool SetUserInfoTabs() {
     return true;
 }
 
-void CreateFieldDefsTable(const QString& tableName) {
-    TableDef table{
+TableDef fieldDefsTableDef(const QString& tableName) {
+    return TableDef{
         tableName,
         {FieldDef::text(QStringLiteral("Name"), 50), FieldDef::ofType(QStringLiteral("Left"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("Top"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
+}
+
+void CreateFieldDefsTable(const QString& tableName) {
     if (!state().ProjectDb) throw objectInvalidError();
-    state().ProjectDb->createTable(table);
+    state().ProjectDb->createTable(fieldDefsTableDef(tableName));
 }
 
 }  // namespace tallimar

@@ -61,5 +61,7 @@ bool SetUserInfoTabs();
 // the open project. Raises the engine's error, as for a table of that name
 // that exists already.
 void CreateFieldDefsTable(const QString& tableName);
+// The design of such a table, for callers that make it in a project of their own.
+TableDef fieldDefsTableDef(const QString& tableName);
 
 }  // namespace tallimar

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engineerror.h"
+#include "userinfo/designnotice.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tallimar {
+
+class Database;
+
+// Adding and deleting the tabs of the information form. A tab is its data
+// table, its field-definitions table, its row in "Tab Defs" and its column
+// of "Permissions"; each change makes or drops all four in one transaction,
+// so a change the engine refuses leaves the project as it was. A new tab is
+// blank or copied from a template: a table of the templates file
+// "PreDefined.Tab" with its field-definitions table.
+class TabDesign {
+public:
+    static QString templatesFileName() { return QStringLiteral("PreDefined.Tab"); }
+    static QString blankTabEntry() { return QStringLiteral("Blank Tab"); }
+
+    // The templates file in a folder, its name compared without regard to
+    // case; "" when there is none.
+    static QString templatesFilePath(const QString& folder);
+    // Whether a table of the templates file is a template (and not one of
+    // the project's own tables or a field-definitions table).
+    static bool isTemplateTable(const QString& tableName);
+    // The entries of the template list: "Blank Tab", then every template
+    // in the order the file keeps its tables. A file that cannot be read
+    // leaves only "Blank Tab" and its failure.
+    struct TemplateList {
+        QStringList entries;
+        std::optional<EngineError> failure;
+    };
+    static TemplateList listTabTemplates(const QString& templatesPath);
+
+    // The checks of the "Add Tab" window, in the order they are made.
+    enum class NameProblem { None, Empty, NoTemplate, TooLong, ForbiddenCharacter, TableExists };
+    static NameProblem checkNewTab(const QString& typedName, bool templateSelected, const QStringList& tables);
+    static DesignNotice nameProblemNotice(NameProblem problem, const QString& typedName);
+
+    // Makes the tab: blank when templateName is empty, else a copy of the
+    // template's columns, its layout rows and one row whose LoadIndex is 0.
+    // It goes last in "Tab Defs" and every user may see it. A blank name
+    // changes nothing.
+    static void addTab(Database& db, const QString& name, const QString& templatesPath = {},
+                       const QString& templateName = {});
+    static DesignNotice addTabFailureNotice(const EngineError& error);
+    // Copies every layout row (Name, Left, Top, Width, height) of one
+    // field-definitions table into another.
+    static void copyFieldDefs(Database& templates, const QString& fromTable, Database& db, const QString& toTable);
+
+    // The General tab is the staff table and cannot be deleted.
+    static bool isGeneralTab(const QString& tabName);
+    static DesignNotice generalTabRefusal();
+    static DesignNotice deleteConfirmation();
+    // Drops all four pieces of the tab, or none of them: a table another
+    // copy of the program is using raises CouldNotLockTable.
+    static void deleteTab(Database& db, const QString& tabName);
+    static DesignNotice deleteTabFailureNotice(const EngineError& error);
+};
+
+}  // namespace tallimar
