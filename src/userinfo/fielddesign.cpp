@@ -63,8 +63,8 @@ void writeLocation(Recordset& defs, const QString& name, const QRect& place, int
     defs.update();
 }
 
-DesignNotice invalidName(const QString& text, DesignNotice::Icon icon = DesignNotice::Icon::Exclamation) {
-    return DesignNotice{text, QStringLiteral("Invalid Field Name"), icon};
+UserNotice invalidName(const QString& text, MessageIcon icon = MessageIcon::Exclamation) {
+    return UserNotice{text, icon, QStringLiteral("Invalid Field Name")};
 }
 
 }  // namespace
@@ -102,15 +102,15 @@ QString FieldDesign::addField(Database& db, const QString& table, int columnType
     return name;
 }
 
-DesignNotice FieldDesign::noFreeNameNotice() {
-    return DesignNotice{QStringLiteral("ERROR: Cound not add new field."), QStringLiteral("ERROR"),
-                        DesignNotice::Icon::Critical};
+UserNotice FieldDesign::noFreeNameNotice() {
+    return UserNotice{QStringLiteral("ERROR: Cound not add new field."), MessageIcon::Critical,
+                      QStringLiteral("ERROR")};
 }
 
-DesignNotice FieldDesign::addFieldFailureNotice(const EngineError& error) {
+UserNotice FieldDesign::addFieldFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::TableLocked)
-        return DesignNotice{QStringLiteral("Cannot add field. ") + error.description()};
-    return DesignNotice{standardErrorText(QStringLiteral("AddField_Err: "), error)};
+        return UserNotice{QStringLiteral("Cannot add field. ") + error.description()};
+    return UserNotice{standardErrorText(QStringLiteral("AddField_Err: "), error)};
 }
 
 FieldDesign::DeleteRefusal FieldDesign::deleteRefusal(const QString& table, const QString& field,
@@ -125,23 +125,22 @@ FieldDesign::DeleteRefusal FieldDesign::deleteRefusal(const QString& table, cons
     return DeleteRefusal::None;
 }
 
-DesignNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QString& field) {
+UserNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QString& field) {
     switch (refusal) {
         case DeleteRefusal::CoreField:
-            return DesignNotice{QStringLiteral("The field: '") + field + QStringLiteral("' Can't be deleted"),
-                                QStringLiteral("Delete Field"), DesignNotice::Icon::Exclamation};
+            return UserNotice{QStringLiteral("The field: '") + field + QStringLiteral("' Can't be deleted"),
+                              MessageIcon::Exclamation, QStringLiteral("Delete Field")};
         case DeleteRefusal::DisplayField:
-            return DesignNotice{
-                QStringLiteral("This field cannot be deleted because it is an optional display field.")};
+            return UserNotice{QStringLiteral("This field cannot be deleted because it is an optional display field.")};
         case DeleteRefusal::None:
             break;
     }
-    return DesignNotice{};
+    return UserNotice{};
 }
 
-DesignNotice FieldDesign::deleteConfirmation() {
-    return DesignNotice{QStringLiteral("If you delete this field, you will lose the data it contains. Continue?"),
-                        QStringLiteral("Delete Field"), DesignNotice::Icon::Question, true};
+UserNotice FieldDesign::deleteConfirmation() {
+    return UserNotice{QStringLiteral("If you delete this field, you will lose the data it contains. Continue?"),
+                      MessageIcon::Question, QStringLiteral("Delete Field"), MessageButtons::YesNo};
 }
 
 void FieldDesign::deleteField(Database& db, const QString& table, const QString& field) {
@@ -160,11 +159,11 @@ void FieldDesign::deleteField(Database& db, const QString& table, const QString&
     }
 }
 
-DesignNotice FieldDesign::deleteFieldFailureNotice(const EngineError& error) {
+UserNotice FieldDesign::deleteFieldFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::TableLocked) {
-        return DesignNotice{QStringLiteral("Cannot delete field. ") + error.description()};
+        return UserNotice{QStringLiteral("Cannot delete field. ") + error.description()};
     }
-    return DesignNotice{standardErrorText(QStringLiteral("DeleteField_ERR: "), error)};
+    return UserNotice{standardErrorText(QStringLiteral("DeleteField_ERR: "), error)};
 }
 
 FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QString& table, const QString& oldName,
@@ -224,14 +223,14 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QStri
             result.outcome = RenameOutcome::AlreadyExists;
             result.notice =
                 invalidName(QStringLiteral("A field already exists with the name '") + name + QStringLiteral("'"),
-                            DesignNotice::Icon::Information);
+                            MessageIcon::Information);
         } else if (e.number() == EngineErrorCode::TableLocked) {
             result.outcome = RenameOutcome::TableInUse;
-            result.notice = DesignNotice{QStringLiteral("Cannot change the field name. ") + e.description(), QString(),
-                                         DesignNotice::Icon::Information};
+            result.notice = UserNotice{QStringLiteral("Cannot change the field name. ") + e.description(),
+                                       MessageIcon::Information};
         } else {
             result.outcome = RenameOutcome::Failed;
-            result.notice = DesignNotice{standardErrorText(QStringLiteral("ChangefieldName_ERR: "), e)};
+            result.notice = UserNotice{standardErrorText(QStringLiteral("ChangefieldName_ERR: "), e)};
         }
     }
     return result;
@@ -259,11 +258,11 @@ void FieldDesign::saveFieldAndCaption(Database& db, const QString& table, const 
     }
 }
 
-DesignNotice FieldDesign::saveLocationFailureNotice(const EngineError& error) {
+UserNotice FieldDesign::saveLocationFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::RecordLocked) {
-        return DesignNotice{QStringLiteral("The field position was not saved. ") + error.description()};
+        return UserNotice{QStringLiteral("The field position was not saved. ") + error.description()};
     }
-    return DesignNotice{standardErrorText(QStringLiteral("SaveFieldLocation_Err: "), error)};
+    return UserNotice{standardErrorText(QStringLiteral("SaveFieldLocation_Err: "), error)};
 }
 
 }  // namespace tallimar

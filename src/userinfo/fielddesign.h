@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engineerror.h"
-#include "userinfo/designnotice.h"
+#include "platform/usernotice.h"
 
 #include <QRect>
 #include <QString>
@@ -35,18 +35,18 @@ public:
     // shows it in the top-left corner until it is moved. The result is the
     // new column's name, or "" when no name was free (nothing is changed).
     static QString addField(Database& db, const QString& table, int columnType);
-    static DesignNotice noFreeNameNotice();
-    static DesignNotice addFieldFailureNotice(const EngineError& error);
+    static UserNotice noFreeNameNotice();
+    static UserNotice addFieldFailureNotice(const EngineError& error);
 
     // Why a field cannot be deleted, checked before the user is asked.
     enum class DeleteRefusal { None, CoreField, DisplayField };
     static DeleteRefusal deleteRefusal(const QString& table, const QString& field,
                                        const std::vector<ColumnRef>& displayFields);
-    static DesignNotice deleteRefusalNotice(DeleteRefusal refusal, const QString& field);
-    static DesignNotice deleteConfirmation();
+    static UserNotice deleteRefusalNotice(DeleteRefusal refusal, const QString& field);
+    static UserNotice deleteConfirmation();
     // Drops the column with its values and its two definition rows.
     static void deleteField(Database& db, const QString& table, const QString& field);
-    static DesignNotice deleteFieldFailureNotice(const EngineError& error);
+    static UserNotice deleteFieldFailureNotice(const EngineError& error);
 
     // Renaming a field by typing over its caption.
     enum class RenameOutcome {
@@ -61,7 +61,7 @@ public:
     struct RenameResult {
         RenameOutcome outcome = RenameOutcome::Unchanged;
         QString captionText;  // what the caption shows afterwards: the new name or the old one
-        DesignNotice notice;  // empty when there is nothing to tell
+        UserNotice notice;    // empty when there is nothing to tell
     };
     // Checks the new name (trimmed) and renames the column and its two
     // definition rows together; on any refusal nothing changes and the
@@ -79,7 +79,7 @@ public:
     // caption's row (caption text + "_L", code 99), together.
     static void saveFieldAndCaption(Database& db, const QString& table, const QString& field, const QRect& fieldPlace,
                                     int kindCode, const QString& captionText, const QRect& captionPlace);
-    static DesignNotice saveLocationFailureNotice(const EngineError& error);
+    static UserNotice saveLocationFailureNotice(const EngineError& error);
 
     // The engine's refusal to change a table another copy has open, as the
     // field changes report it; other errors are returned as they are.

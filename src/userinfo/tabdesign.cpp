@@ -115,27 +115,26 @@ TabDesign::NameProblem TabDesign::checkNewTab(const QString& typedName, bool tem
     return NameProblem::None;
 }
 
-DesignNotice TabDesign::nameProblemNotice(NameProblem problem, const QString& typedName) {
+UserNotice TabDesign::nameProblemNotice(NameProblem problem, const QString& typedName) {
     const QString name = typedName.trimmed();
-    using Icon = DesignNotice::Icon;
+    using Icon = MessageIcon;
     switch (problem) {
         case NameProblem::Empty:
-            return DesignNotice{QStringLiteral("Please enter a name for the new tab."), QStringLiteral("Add Tab"),
-                                Icon::Information};
+            return UserNotice{QStringLiteral("Please enter a name for the new tab."), Icon::Information,
+                              QStringLiteral("Add Tab")};
         case NameProblem::NoTemplate:
-            return DesignNotice{QStringLiteral("Select a template in the list."), QString(), Icon::Information};
+            return UserNotice{QStringLiteral("Select a template in the list."), Icon::Information};
         case NameProblem::TooLong:
-            return DesignNotice{QStringLiteral("The Tab name cannot be more than 40 characters."), QString(),
-                                Icon::Exclamation};
+            return UserNotice{QStringLiteral("The Tab name cannot be more than 40 characters."), Icon::Exclamation};
         case NameProblem::ForbiddenCharacter:
-            return DesignNotice{QStringLiteral("'") + name + QStringLiteral("' is not a valid tab name.")};
+            return UserNotice{QStringLiteral("'") + name + QStringLiteral("' is not a valid tab name.")};
         case NameProblem::TableExists:
-            return DesignNotice{QStringLiteral("There is already a tab named '") + name + QStringLiteral("'"),
-                                QString(), Icon::Exclamation};
+            return UserNotice{QStringLiteral("There is already a tab named '") + name + QStringLiteral("'"),
+                              Icon::Exclamation};
         case NameProblem::None:
             break;
     }
-    return DesignNotice{};
+    return UserNotice{};
 }
 
 void TabDesign::copyFieldDefs(Database& templates, const QString& fromTable, Database& db, const QString& toTable) {
@@ -197,22 +196,22 @@ void TabDesign::addTab(Database& db, const QString& typedName, const QString& te
     });
 }
 
-DesignNotice TabDesign::addTabFailureNotice(const EngineError& error) {
-    return DesignNotice{standardErrorText(QStringLiteral("AddTab_ERR: "), error)};
+UserNotice TabDesign::addTabFailureNotice(const EngineError& error) {
+    return UserNotice{standardErrorText(QStringLiteral("AddTab_ERR: "), error)};
 }
 
 bool TabDesign::isGeneralTab(const QString& tabName) {
     return tabName.compare(QLatin1String("GENERAL"), Qt::CaseInsensitive) == 0 || isStaffTable(tabName);
 }
 
-DesignNotice TabDesign::generalTabRefusal() {
-    return DesignNotice{QStringLiteral("The 'GENERAL' tab Can't be deleted"), QStringLiteral("Delete Tab"),
-                        DesignNotice::Icon::Exclamation};
+UserNotice TabDesign::generalTabRefusal() {
+    return UserNotice{QStringLiteral("The 'GENERAL' tab Can't be deleted"), MessageIcon::Exclamation,
+                      QStringLiteral("Delete Tab")};
 }
 
-DesignNotice TabDesign::deleteConfirmation() {
-    return DesignNotice{QStringLiteral("If you delete this Tab, you will lose the data it contains. Continue?"),
-                        QStringLiteral("Delete Tab"), DesignNotice::Icon::Question, true};
+UserNotice TabDesign::deleteConfirmation() {
+    return UserNotice{QStringLiteral("If you delete this Tab, you will lose the data it contains. Continue?"),
+                      MessageIcon::Question, QStringLiteral("Delete Tab"), MessageButtons::YesNo};
 }
 
 void TabDesign::deleteTab(Database& db, const QString& tabName) {
@@ -242,12 +241,12 @@ void TabDesign::deleteTab(Database& db, const QString& tabName) {
     }
 }
 
-DesignNotice TabDesign::deleteTabFailureNotice(const EngineError& error) {
+UserNotice TabDesign::deleteTabFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::CouldNotLockTable || error.number() == FileErrorCode::PathFileAccess) {
-        return DesignNotice{QStringLiteral("can't remove tab. It is in use by at least one other user."),
-                            QStringLiteral("Can't Remove Tab"), DesignNotice::Icon::Exclamation};
+        return UserNotice{QStringLiteral("can't remove tab. It is in use by at least one other user."),
+                          MessageIcon::Exclamation, QStringLiteral("Can't Remove Tab")};
     }
-    return DesignNotice{standardErrorText(QStringLiteral("DeleteTab_ERR: "), error)};
+    return UserNotice{standardErrorText(QStringLiteral("DeleteTab_ERR: "), error)};
 }
 
 }  // namespace tallimar

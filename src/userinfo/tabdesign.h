@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engineerror.h"
-#include "userinfo/designnotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +41,7 @@ public:
     // The checks of the "Add Tab" window, in the order they are made.
     enum class NameProblem { None, Empty, NoTemplate, TooLong, ForbiddenCharacter, TableExists };
     static NameProblem checkNewTab(const QString& typedName, bool templateSelected, const QStringList& tables);
-    static DesignNotice nameProblemNotice(NameProblem problem, const QString& typedName);
+    static UserNotice nameProblemNotice(NameProblem problem, const QString& typedName);
 
     // Makes the tab: blank when templateName is empty, else a copy of the
     // template's columns, its layout rows and one row whose LoadIndex is 0.
@@ -49,19 +49,19 @@ public:
     // changes nothing.
     static void addTab(Database& db, const QString& name, const QString& templatesPath = {},
                        const QString& templateName = {});
-    static DesignNotice addTabFailureNotice(const EngineError& error);
+    static UserNotice addTabFailureNotice(const EngineError& error);
     // Copies every layout row (Name, Left, Top, Width, height) of one
     // field-definitions table into another.
     static void copyFieldDefs(Database& templates, const QString& fromTable, Database& db, const QString& toTable);
 
     // The General tab is the staff table and cannot be deleted.
     static bool isGeneralTab(const QString& tabName);
-    static DesignNotice generalTabRefusal();
-    static DesignNotice deleteConfirmation();
+    static UserNotice generalTabRefusal();
+    static UserNotice deleteConfirmation();
     // Drops all four pieces of the tab, or none of them: a table another
     // copy of the program is using raises CouldNotLockTable.
     static void deleteTab(Database& db, const QString& tabName);
-    static DesignNotice deleteTabFailureNotice(const EngineError& error);
+    static UserNotice deleteTabFailureNotice(const EngineError& error);
 };
 
 }  // namespace tallimar

@@ -281,7 +281,7 @@ TEST_F(FieldDesignTest, ChangesRefusedWhileAnotherCopyHasTheTableLeaveTheProject
         FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), QStringLiteral("Room"));
     EXPECT_EQ(renamed.outcome, FieldDesign::RenameOutcome::TableInUse);
     EXPECT_TRUE(renamed.notice.text.startsWith(QLatin1String("Cannot change the field name. ")));
-    EXPECT_EQ(renamed.notice.icon, DesignNotice::Icon::Information);
+    EXPECT_EQ(renamed.notice.icon, MessageIcon::Information);
     EXPECT_EQ(renamed.captionText, QStringLiteral("Desk"));
 
     EXPECT_EQ(schemaSnapshot(db()), before);

@@ -217,7 +217,7 @@ TEST_F(TabDesignTest, ATabAnotherCopyUsesIsNotDeletedAtAll) {
             ADD_FAILURE() << "deleted while " << held << " was in use";
         } catch (const EngineError& e) {
             EXPECT_EQ(e.number(), EngineErrorCode::CouldNotLockTable) << held;
-            const DesignNotice notice = TabDesign::deleteTabFailureNotice(e);
+            const UserNotice notice = TabDesign::deleteTabFailureNotice(e);
             EXPECT_EQ(notice.text, QStringLiteral("can't remove tab. It is in use by at least one other user."));
             EXPECT_EQ(notice.title, QStringLiteral("Can't Remove Tab"));
         }
