@@ -38,7 +38,8 @@ void setSizes(DisplayFieldFrame& frame, const DisplayFieldSetting& inForce) {
     frame.heightText = QString::number(inForce.pictureHeight);
 }
 
-DisplayFieldFrame displayFieldFrame(const std::vector<DisplayFieldChoice>& choices, const DisplayFieldSetting& inForce) {
+DisplayFieldFrame displayFieldFrame(const std::vector<DisplayFieldChoice>& choices,
+                                    const DisplayFieldSetting& inForce) {
     DisplayFieldFrame frame;
     frame.choices = choices;
     // The boxes hold the sizes in force even while hidden, so that saving a

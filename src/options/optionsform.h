@@ -45,10 +45,10 @@ struct ProjectTabContent {
     bool displayToolTips = false;
     bool loadLastProject = false;
     bool autoLogin = false;
-    QStringList userNames;  // in table order
-    int userIndex = -1;     // the chosen login name, -1 for none
-    bool loginEnabled = true;  // the name list and the password box
-    QString password;       // what the password box holds; it starts empty
+    QStringList userNames;       // in table order
+    int userIndex = -1;          // the chosen login name, -1 for none
+    bool loginEnabled = true;    // the name list and the password box
+    QString password;            // what the password box holds; it starts empty
     bool passwordTyped = false;  // anything typed into the password box since the dialog opened
 
     QString chosenUserName() const;

@@ -101,21 +101,21 @@ AutoLoginChoice chooseAutoLogin(Database& db, const QString& keyFolder, const Pr
 
     bool opens = false;
     switch (proof) {
-    case Proof::Typed:
-        opens = passwordMatches(stored, tab.password);
-        break;
-    case Proof::LoggedIn:
-        // A user who logged in automatically proved it with the stored
-        // value; it must still fit the row, whose password may have changed.
-        opens = loggedIn.autoLoginValue.isEmpty()
-                    ? passwordMatches(stored, loggedIn.password)
-                    : autoLoginValueMatches(keyFolder, loggedIn.autoLoginValue, name, stored);
-        break;
-    case Proof::Empty:
-        opens = passwordMatches(stored, QString());
-        break;
-    case Proof::Stored:
-        break;
+        case Proof::Typed:
+            opens = passwordMatches(stored, tab.password);
+            break;
+        case Proof::LoggedIn:
+            // A user who logged in automatically proved it with the stored
+            // value; it must still fit the row, whose password may have changed.
+            opens = loggedIn.autoLoginValue.isEmpty()
+                        ? passwordMatches(stored, loggedIn.password)
+                        : autoLoginValueMatches(keyFolder, loggedIn.autoLoginValue, name, stored);
+            break;
+        case Proof::Empty:
+            opens = passwordMatches(stored, QString());
+            break;
+        case Proof::Stored:
+            break;
     }
     if (!opens) return refused(wrongPasswordNotice());
 
@@ -146,18 +146,18 @@ ProjectTabSaved saveProjectTab(SettingsStore& store, Database& db, const QString
     options.autoLogin = tab.autoLogin;
     if (chosen) {
         switch (choice.kind) {
-        case AutoLoginChoice::Kind::Store:
-            writer.write(GeneralKey::LoginName, choice.loginName);
-            writer.write(GeneralKey::Password, choice.value);
-            break;
-        case AutoLoginChoice::Kind::KeepStored:
-            writer.write(GeneralKey::LoginName, choice.loginName);
-            break;
-        case AutoLoginChoice::Kind::Off:
-        case AutoLoginChoice::Kind::Refused:
-            writer.write(GeneralKey::LoginName, QString());
-            writer.write(GeneralKey::Password, QString());
-            break;
+            case AutoLoginChoice::Kind::Store:
+                writer.write(GeneralKey::LoginName, choice.loginName);
+                writer.write(GeneralKey::Password, choice.value);
+                break;
+            case AutoLoginChoice::Kind::KeepStored:
+                writer.write(GeneralKey::LoginName, choice.loginName);
+                break;
+            case AutoLoginChoice::Kind::Off:
+            case AutoLoginChoice::Kind::Refused:
+                writer.write(GeneralKey::LoginName, QString());
+                writer.write(GeneralKey::Password, QString());
+                break;
         }
     }
     saved.failures = std::move(writer.steps);
@@ -228,13 +228,13 @@ StaffNamePanelsTabSaved saveStaffNamePanelsTab(SettingsStore& store, const QStri
         return !sameLogin(a.tableName, b.tableName) || !sameLogin(a.fieldName, b.fieldName);
     };
     auto fieldChanged = [](const DisplayFieldSetting& a, const DisplayFieldSetting& b) {
-        return a.tableName != b.tableName || a.fieldName != b.fieldName ||
-               a.pictureWidth != b.pictureWidth || a.pictureHeight != b.pictureHeight;
+        return a.tableName != b.tableName || a.fieldName != b.fieldName || a.pictureWidth != b.pictureWidth ||
+               a.pictureHeight != b.pictureHeight;
     };
 
     StaffNamePanelsTabSaved saved;
-    saved.refillStaffList =
-        fieldMoved(before.displayField1, options.displayField1) || fieldMoved(before.displayField2, options.displayField2);
+    saved.refillStaffList = fieldMoved(before.displayField1, options.displayField1) ||
+                            fieldMoved(before.displayField2, options.displayField2);
     saved.reloadFloorplan = !writer.steps.empty() || fieldChanged(before.displayField1, options.displayField1) ||
                             fieldChanged(before.displayField2, options.displayField2) ||
                             before.panelFontSize != options.panelFontSize ||

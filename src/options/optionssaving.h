@@ -5,7 +5,6 @@
 #include "search/usernotice.h"
 
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 

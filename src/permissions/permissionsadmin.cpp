@@ -31,6 +31,11 @@ bool isTabColumn(const Recordset& permissions, const QString& name) {
     return false;
 }
 
+// No password is stored as none at all; any other as its digest.
+QVariant storedPassword(const QString& typed) {
+    return normalisedPassword(typed).isEmpty() ? QVariant() : QVariant(passwordDigest(typed));
+}
+
 }  // namespace
 
 bool isLockedLogin(const QString& userName) { return userName.toUpper() == QLatin1String("ADMIN"); }
@@ -62,15 +67,16 @@ std::optional<UserNotice> showingFailureNotice(const EngineError& error) {
 
 std::optional<UserNotice> savingFailureNotice(const EngineError& error) {
     switch (error.number()) {
-    case EngineErrorCode::RecordLocked:
-    case EngineErrorCode::UpdateWithoutEdit:
-    case ProgramErrorCode::ObjectCannotBeLoaded:
-        return UserNotice(QStringLiteral("Could not save permissions. ") + error.description(), MessageIcon::Critical);
-    case EngineErrorCode::NoCurrentRecord:
-    case 525:
-        return std::nullopt;
-    default:
-        return UserNotice(standardErrorText(QStringLiteral("Data1_Validate_ERR: "), error));
+        case EngineErrorCode::RecordLocked:
+        case EngineErrorCode::UpdateWithoutEdit:
+        case ProgramErrorCode::ObjectCannotBeLoaded:
+            return UserNotice(QStringLiteral("Could not save permissions. ") + error.description(),
+                              MessageIcon::Critical);
+        case EngineErrorCode::NoCurrentRecord:
+        case 525:
+            return std::nullopt;
+        default:
+            return UserNotice(standardErrorText(QStringLiteral("Data1_Validate_ERR: "), error));
     }
 }
 
@@ -101,8 +107,8 @@ PermissionsAdmin::Shown PermissionsAdmin::showUser(const QString& userName) {
     if ((result.notice = rightsRefusal())) return result;
     auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     if (!findUser(*permissions, userName)) {
-        result.notice = UserNotice(QStringLiteral("Error: Could not get permissions for '") + userName +
-                                   QLatin1Char('\''));
+        result.notice =
+            UserNotice(QStringLiteral("Error: Could not get permissions for '") + userName + QLatin1Char('\''));
         return result;
     }
     LoginEntry entry;
@@ -110,7 +116,8 @@ PermissionsAdmin::Shown PermissionsAdmin::showUser(const QString& userName) {
     entry.flagsLocked = isLockedLogin(userName);
     const QStringList& flagNames = permissionFlagNames();
     // A flag left null reads as false.
-    for (int i = 0; i < PermissionFlagCount; ++i) entry.flags.values[size_t(i)] = permissions->value(flagNames[i]).toBool();
+    for (int i = 0; i < PermissionFlagCount; ++i)
+        entry.flags.values[size_t(i)] = permissions->value(flagNames[i]).toBool();
     for (int i = TabColumnsStart; i < permissions->fieldCount(); ++i) {
         entry.tabs.push_back({permissions->field(i).name, permissions->value(i).toBool()});
     }
@@ -123,20 +130,14 @@ std::optional<UserNotice> PermissionsAdmin::saveUser(const LoginEntry& entry,
                                                      const std::optional<QString>& typedPassword) {
     if (auto refusal = rightsRefusal()) return refusal;
     if (typedPassword) ensurePasswordColumnFitsDigest(db_);
-    auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
-    if (!findUser(*permissions, entry.userName)) {
-        throw EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
-    }
+    auto permissions = openRow(entry.userName);
     permissions->edit();
     if (!isLockedLogin(permissions->value(UserNameColumn).toString())) {
         const QStringList& flagNames = permissionFlagNames();
-        for (int i = 0; i < PermissionFlagCount; ++i) permissions->setValue(flagNames[i], entry.flags.values[size_t(i)]);
+        for (int i = 0; i < PermissionFlagCount; ++i)
+            permissions->setValue(flagNames[i], entry.flags.values[size_t(i)]);
     }
-    if (typedPassword) {
-        const QString password = *typedPassword;
-        permissions->setValue(PasswordColumn,
-                              normalisedPassword(password).isEmpty() ? QVariant() : QVariant(passwordDigest(password)));
-    }
+    if (typedPassword) permissions->setValue(PasswordColumn, storedPassword(*typedPassword));
     for (const VisibleTab& tab : entry.tabs) {
         if (isTabColumn(*permissions, tab.tabName)) permissions->setValue(tab.tabName, tab.visible);
     }
@@ -147,20 +148,31 @@ std::optional<UserNotice> PermissionsAdmin::saveUser(const LoginEntry& entry,
 
 std::optional<UserNotice> PermissionsAdmin::setPassword(const QString& userName, const QString& password) {
     if (auto refusal = rightsRefusal()) return refusal;
-    auto shown = showUser(userName);
-    if (!shown.entry) return shown.notice;
-    // Saving the entry as it is changes nothing but the password.
-    return saveUser(*shown.entry, password);
+    ensurePasswordColumnFitsDigest(db_);
+    auto permissions = openRow(userName);
+    permissions->edit();
+    permissions->setValue(PasswordColumn, storedPassword(password));
+    permissions->update();
+    permissions->close();
+    return std::nullopt;
+}
+
+std::unique_ptr<Recordset> PermissionsAdmin::openRow(const QString& userName) {
+    auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+    if (!findUser(*permissions, userName)) {
+        throw EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record."));
+    }
+    return permissions;
 }
 
 PermissionsAdmin::Result PermissionsAdmin::addUser(const QString& answer) {
     if (auto refusal = rightsRefusal()) return {Outcome::Refused, refusal};
     if (answer.trimmed().isEmpty()) return {Outcome::Cancelled, std::nullopt};
     if (answer.size() > LoginNameLength) {
-        return {Outcome::Refused,
-                UserNotice(QStringLiteral("The User ID '") + answer + QStringLiteral("' is too long: it can have at most ") +
-                               QString::number(LoginNameLength) + QStringLiteral(" characters."),
-                           MessageIcon::Exclamation, QStringLiteral("New User"))};
+        return {Outcome::Refused, UserNotice(QStringLiteral("The User ID '") + answer +
+                                                 QStringLiteral("' is too long: it can have at most ") +
+                                                 QString::number(LoginNameLength) + QStringLiteral(" characters."),
+                                             MessageIcon::Exclamation, QStringLiteral("New User"))};
     }
 
     auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
@@ -186,8 +198,7 @@ PermissionsAdmin::Result PermissionsAdmin::deleteUser(const QString& userName) {
         return {Outcome::Refused,
                 UserNotice(QStringLiteral("Error: Could not get permissions for '") + userName + QLatin1Char('\''))};
     }
-    // The name as stored decides, so that " admin" cannot slip past the
-    // refusal by a name that merely finds Admin's row.
+    // The name of the row that is deleted decides as well as the name asked for.
     if (auto refusal = deletionRefusal(permissions->value(UserNameColumn).toString())) {
         return {Outcome::Refused, refusal};
     }

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tallimar {
 
 class Database;
+class Recordset;
 
 // The ten permission flags of a login, in the order of the table's columns.
 enum class PermissionFlag {
@@ -122,6 +124,9 @@ public:
     Result deleteUser(const QString& userName);
 
 private:
+    // The login's row; a missing one raises NoCurrentRecord.
+    std::unique_ptr<Recordset> openRow(const QString& userName);
+
     Database& db_;
     std::function<bool()> mayAdminister_;
 };

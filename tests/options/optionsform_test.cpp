@@ -1,10 +1,10 @@
 #include "options/optionsform.h"
 #include "options/optionssaving.h"
+#include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
-#include "platform/recordset.h"
 #include "projectfile.h"
 #include "testfolder.h"
 
@@ -38,7 +38,8 @@ protected:
     void SetUp() override {
         useMinimumPasswordHashLimits();
         ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
-        project.db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Picture"), FieldType::Binary));
+        project.db().appendField(QStringLiteral("Tallimar"),
+                                 FieldDef::ofType(QStringLiteral("Picture"), FieldType::Binary));
         project.db().createTable({QStringLiteral("Personal"),
                                   {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
                                    FieldDef::text(QStringLiteral("Phone"), 30, true),
@@ -179,8 +180,12 @@ TEST_F(OptionsFormTest, SampleFollowsSizesFrom100To3000) {
     const struct {
         QString typed;
         int sample;
-    } cases[] = {{QStringLiteral("50"), 1035},   {QStringLiteral("500"), 500},  {QStringLiteral("100"), 100},
-                 {QStringLiteral("3000"), 3000}, {QStringLiteral("3001"), 1035}, {QStringLiteral("wide"), 1035},
+    } cases[] = {{QStringLiteral("50"), 1035},
+                 {QStringLiteral("500"), 500},
+                 {QStringLiteral("100"), 100},
+                 {QStringLiteral("3000"), 3000},
+                 {QStringLiteral("3001"), 1035},
+                 {QStringLiteral("wide"), 1035},
                  {QString(), 1035}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -272,28 +277,96 @@ TEST_F(OptionsFormTest, AutomaticLoginIsStoredOnlyForAPasswordThatOpensTheLogin)
         Expect expect;
         QString notice;
     } cases[] = {
-        {"typed right, other case and blanks", true, QStringLiteral("Anna"), true, QStringLiteral(" SECRET "),
-         {QStringLiteral("Bob"), QStringLiteral("bob"), {}}, {}, Expect::Store, {}},
-        {"typed wrong", true, QStringLiteral("Anna"), true, QStringLiteral("guess"), {QStringLiteral("Anna"), QStringLiteral("secret"), {}},
-         {}, Expect::Refuse, QStringLiteral("The password specified is not correct.")},
-        {"typed then cleared for a login with a password", true, QStringLiteral("Anna"), true, QString(),
-         {QStringLiteral("Anna"), QStringLiteral("secret"), {}}, {}, Expect::Refuse,
+        {"typed right, other case and blanks",
+         true,
+         QStringLiteral("Anna"),
+         true,
+         QStringLiteral(" SECRET "),
+         {QStringLiteral("Bob"), QStringLiteral("bob"), {}},
+         {},
+         Expect::Store,
+         {}},
+        {"typed wrong",
+         true,
+         QStringLiteral("Anna"),
+         true,
+         QStringLiteral("guess"),
+         {QStringLiteral("Anna"), QStringLiteral("secret"), {}},
+         {},
+         Expect::Refuse,
          QStringLiteral("The password specified is not correct.")},
-        {"typed then cleared for a login without one", true, QStringLiteral("Admin"), true, QString(), {}, {},
-         Expect::Store, {}},
-        {"the logged-in user's own", true, QStringLiteral("Anna"), false, {},
-         {QStringLiteral("ANNA"), QStringLiteral("SECRET"), {}}, {}, Expect::Store, {}},
-        {"the logged-in user whose password changed since", true, QStringLiteral("Anna"), false, {},
-         {QStringLiteral("Anna"), QStringLiteral("old"), {}}, {}, Expect::Refuse,
+        {"typed then cleared for a login with a password",
+         true,
+         QStringLiteral("Anna"),
+         true,
+         QString(),
+         {QStringLiteral("Anna"), QStringLiteral("secret"), {}},
+         {},
+         Expect::Refuse,
          QStringLiteral("The password specified is not correct.")},
-        {"the stored login stays", true, QStringLiteral("Bob"), false, {}, {QStringLiteral("Anna"), {}, {}},
-         QStringLiteral("bob"), Expect::Keep, {}},
-        {"another login, empty password refused", true, QStringLiteral("Bob"), false, {},
-         {QStringLiteral("Anna"), {}, {}}, QStringLiteral("Anna"), Expect::Refuse,
+        {"typed then cleared for a login without one",
+         true,
+         QStringLiteral("Admin"),
+         true,
+         QString(),
+         {},
+         {},
+         Expect::Store,
+         {}},
+        {"the logged-in user's own",
+         true,
+         QStringLiteral("Anna"),
+         false,
+         {},
+         {QStringLiteral("ANNA"), QStringLiteral("SECRET"), {}},
+         {},
+         Expect::Store,
+         {}},
+        {"the logged-in user whose password changed since",
+         true,
+         QStringLiteral("Anna"),
+         false,
+         {},
+         {QStringLiteral("Anna"), QStringLiteral("old"), {}},
+         {},
+         Expect::Refuse,
          QStringLiteral("The password specified is not correct.")},
-        {"another login without a password", true, QStringLiteral("Admin"), false, {}, {QStringLiteral("Anna"), {}, {}},
-         {}, Expect::Store, {}},
-        {"off", false, QStringLiteral("Anna"), true, QStringLiteral("guess"), {}, QStringLiteral("Anna"), Expect::Off, {}},
+        {"the stored login stays",
+         true,
+         QStringLiteral("Bob"),
+         false,
+         {},
+         {QStringLiteral("Anna"), {}, {}},
+         QStringLiteral("bob"),
+         Expect::Keep,
+         {}},
+        {"another login, empty password refused",
+         true,
+         QStringLiteral("Bob"),
+         false,
+         {},
+         {QStringLiteral("Anna"), {}, {}},
+         QStringLiteral("Anna"),
+         Expect::Refuse,
+         QStringLiteral("The password specified is not correct.")},
+        {"another login without a password",
+         true,
+         QStringLiteral("Admin"),
+         false,
+         {},
+         {QStringLiteral("Anna"), {}, {}},
+         {},
+         Expect::Store,
+         {}},
+        {"off",
+         false,
+         QStringLiteral("Anna"),
+         true,
+         QStringLiteral("guess"),
+         {},
+         QStringLiteral("Anna"),
+         Expect::Off,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,33 +387,34 @@ TEST_F(OptionsFormTest, AutomaticLoginIsStoredOnlyForAPasswordThatOpensTheLogin)
         const QString name = stored(General, QStringLiteral("LoginName"));
         const QString value = stored(General, QStringLiteral("Password"));
         switch (c.expect) {
-        case Expect::Store: {
-            EXPECT_FALSE(saved.refusal.has_value());
-            EXPECT_EQ(name, c.chosen);
-            EXPECT_FALSE(isDigest(value));
-            auto row = db->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
-            row->findFirst(userNameCriteria(c.chosen));
-            EXPECT_TRUE(autoLoginValueMatches(keyFolder(), value, c.chosen, row->value(QStringLiteral("Password"))));
-            break;
-        }
-        case Expect::Keep:
-            EXPECT_EQ(name, c.chosen);
-            EXPECT_EQ(value, QStringLiteral("earlier value"));
-            break;
-        case Expect::Refuse:
-            ASSERT_TRUE(saved.refusal.has_value());
-            EXPECT_EQ(saved.refusal->text, c.notice);
-            EXPECT_EQ(saved.refusal->title, QStringLiteral("Invalid Password"));
-            // Nothing of the tab is written, so the dialog can ask again.
-            EXPECT_EQ(name, c.storedLoginName);
-            EXPECT_EQ(value, QStringLiteral("earlier value"));
-            EXPECT_EQ(stored(General, QStringLiteral("Load Last Project")), QStringLiteral("untouched"));
-            EXPECT_NE(options.autoLogin, c.autoLogin);
-            break;
-        case Expect::Off:
-            EXPECT_EQ(name, QString());
-            EXPECT_EQ(value, QString());
-            break;
+            case Expect::Store: {
+                EXPECT_FALSE(saved.refusal.has_value());
+                EXPECT_EQ(name, c.chosen);
+                EXPECT_FALSE(isDigest(value));
+                auto row = db->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+                row->findFirst(userNameCriteria(c.chosen));
+                EXPECT_TRUE(
+                    autoLoginValueMatches(keyFolder(), value, c.chosen, row->value(QStringLiteral("Password"))));
+                break;
+            }
+            case Expect::Keep:
+                EXPECT_EQ(name, c.chosen);
+                EXPECT_EQ(value, QStringLiteral("earlier value"));
+                break;
+            case Expect::Refuse:
+                ASSERT_TRUE(saved.refusal.has_value());
+                EXPECT_EQ(saved.refusal->text, c.notice);
+                EXPECT_EQ(saved.refusal->title, QStringLiteral("Invalid Password"));
+                // Nothing of the tab is written, so the dialog can ask again.
+                EXPECT_EQ(name, c.storedLoginName);
+                EXPECT_EQ(value, QStringLiteral("earlier value"));
+                EXPECT_EQ(stored(General, QStringLiteral("Load Last Project")), QStringLiteral("untouched"));
+                EXPECT_NE(options.autoLogin, c.autoLogin);
+                break;
+            case Expect::Off:
+                EXPECT_EQ(name, QString());
+                EXPECT_EQ(value, QString());
+                break;
         }
         if (c.expect != Expect::Refuse) {
             EXPECT_EQ(stored(General, QStringLiteral("Load Last Project")), QStringLiteral("False"));
@@ -355,7 +429,8 @@ TEST_F(OptionsFormTest, AutomaticLoginOfAUserWhoLoggedInAutomaticallyIsKept) {
     row->findFirst(userNameCriteria(QStringLiteral("Anna")));
     const QVariant annaStored = row->value(QStringLiteral("Password"));
     row->close();
-    const LoggedInUser automatic{QStringLiteral("Anna"), QString(), autoLoginValue(keyFolder(), QStringLiteral("Anna"), annaStored)};
+    const LoggedInUser automatic{QStringLiteral("Anna"), QString(),
+                                 autoLoginValue(keyFolder(), QStringLiteral("Anna"), annaStored)};
     OptionsInForce options = defaultOptions();
     options.autoLogin = true;
     ProjectTabContent tab = projectTabContent(*db, options, automatic.userName);
@@ -364,8 +439,9 @@ TEST_F(OptionsFormTest, AutomaticLoginOfAUserWhoLoggedInAutomaticallyIsKept) {
     EXPECT_EQ(choice.value, automatic.autoLoginValue);
 
     // A value made with another account's key proves nothing here.
-    const LoggedInUser foreign{QStringLiteral("Anna"), QString(),
-                               autoLoginValue(folder.filePath(QStringLiteral("other")), QStringLiteral("Anna"), annaStored)};
+    const LoggedInUser foreign{
+        QStringLiteral("Anna"), QString(),
+        autoLoginValue(folder.filePath(QStringLiteral("other")), QStringLiteral("Anna"), annaStored)};
     choice = chooseAutoLogin(*db, keyFolder(), tab, foreign, QString());
     EXPECT_EQ(choice.kind, AutoLoginChoice::Kind::Refused);
 }

@@ -77,7 +77,8 @@ TEST_F(PermissionsAdminTest, AdminsFlagsAreLockedWhileItsTabsAndPasswordChange) 
         EXPECT_FALSE(admin->saveUser(entry, QStringLiteral("root")).has_value());
         for (const QString& flag : permissionFlagNames()) EXPECT_TRUE(column(QStringLiteral("Admin"), flag).toBool());
         EXPECT_TRUE(column(QStringLiteral("Admin"), Personal).toBool());
-        EXPECT_TRUE(passwordMatches(column(QStringLiteral("Admin"), QStringLiteral("Password")), QStringLiteral("ROOT")));
+        EXPECT_TRUE(
+            passwordMatches(column(QStringLiteral("Admin"), QStringLiteral("Password")), QStringLiteral("ROOT")));
     }
     LoginEntry anna = shown(QStringLiteral("Anna"));
     anna.flags[PermissionFlag::ChangeOptions] = false;
@@ -112,6 +113,11 @@ TEST_F(PermissionsAdminTest, PasswordIsStoredAsDigestOnlyWhenTyped) {
     EXPECT_FALSE(admin->setPassword(QStringLiteral("Anna"), QString()).has_value());
     EXPECT_TRUE(column(QStringLiteral("Anna"), QStringLiteral("Password")).isNull());
     EXPECT_TRUE(passwordMatches(column(QStringLiteral("Anna"), QStringLiteral("Password")), QString()));
+
+    // Setting a password alone leaves the rest of the row as it was.
+    admin->setPassword(QStringLiteral("Default"), QStringLiteral("door"));
+    EXPECT_TRUE(passwordMatches(column(QStringLiteral("Default"), QStringLiteral("Password")), QStringLiteral("DOOR")));
+    EXPECT_TRUE(column(QStringLiteral("Default"), Personal).isNull());
 }
 
 TEST_F(PermissionsAdminTest, AddsLoginsWithEveryFlagAndRefusesBadNames) {
@@ -150,8 +156,8 @@ TEST_F(PermissionsAdminTest, AddsLoginsWithEveryFlagAndRefusesBadNames) {
 }
 
 TEST_F(PermissionsAdminTest, AdminAndDefaultCannotBeDeletedInAnyCase) {
-    for (const QString& name : {QStringLiteral("Admin"), QStringLiteral("ADMIN"), QStringLiteral("default"),
-                                QStringLiteral("DeFault")}) {
+    for (const QString& name :
+         {QStringLiteral("Admin"), QStringLiteral("ADMIN"), QStringLiteral("default"), QStringLiteral("DeFault")}) {
         SCOPED_TRACE(name.toStdString());
         const auto result = admin->deleteUser(name);
         EXPECT_EQ(result.outcome, PermissionsAdmin::Outcome::Refused);
@@ -180,7 +186,8 @@ TEST_F(PermissionsAdminTest, WithoutTheRightNothingIsReadOrChanged) {
     EXPECT_EQ(admin->setPassword(QStringLiteral("Anna"), QStringLiteral("x")).value_or(UserNotice{{}}).text, refusal);
 
     mayAdminister = true;
-    EXPECT_EQ(admin->userNames().names, (QStringList{QStringLiteral("Admin"), QStringLiteral("Default"), QStringLiteral("Anna")}));
+    EXPECT_EQ(admin->userNames().names,
+              (QStringList{QStringLiteral("Admin"), QStringLiteral("Default"), QStringLiteral("Anna")}));
     const LoginEntry unchanged = shown(QStringLiteral("Anna"));
     for (bool flag : unchanged.flags.values) EXPECT_TRUE(flag);
     EXPECT_TRUE(passwordMatches(column(QStringLiteral("Anna"), QStringLiteral("Password")), QStringLiteral("secret")));
