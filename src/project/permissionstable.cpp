@@ -105,8 +105,9 @@ void readPermissionFlags(Recordset& permissions, UserPermissions& user) {
     user.ModifyReports = flag("ModifyReports");
 }
 
-void ensurePasswordColumnFitsDigest() {
-    Database& db = projectDb();
+void ensurePasswordColumnFitsDigest() { ensurePasswordColumnFitsDigest(projectDb()); }
+
+void ensurePasswordColumnFitsDigest(Database& db) {
     const TableDef def = db.tableDef(permissionsTableName());
     const FieldDef* password = def.field(PasswordColumn);
     if (password == nullptr) {

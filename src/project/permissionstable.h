@@ -7,6 +7,7 @@ namespace tallimar {
 
 struct UserPermissions;
 class Recordset;
+class Database;
 
 inline QString permissionsTableName() { return QStringLiteral("Permissions"); }
 
@@ -36,6 +37,8 @@ void readPermissionFlags(Recordset& permissions, UserPermissions& user);
 // Widens a Password column too narrow for a digest (as older projects have
 // it), keeping its values.
 void ensurePasswordColumnFitsDigest();
+// The same in a given project.
+void ensurePasswordColumnFitsDigest(Database& db);
 
 // Stores a digest as the password of the login of that name: widens the
 // column first when it must.
