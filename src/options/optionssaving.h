@@ -2,7 +2,7 @@
 
 #include "options/optionsform.h"
 #include "platform/stepfailures.h"
-#include "search/usernotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 

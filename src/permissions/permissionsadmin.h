@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engineerror.h"
-#include "search/usernotice.h"
+#include "platform/usernotice.h"
 
 #include <QString>
 #include <QStringList>
