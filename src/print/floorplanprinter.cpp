@@ -7,6 +7,7 @@
 #include "platform/fielddef.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
+#include "print/pageheading.h"
 #include "print/pageprinter.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace tallimar {
 
 namespace {
 
-const QString Serif = QStringLiteral("Times New Roman");
+const QString Serif = printSerifFamily();
 const QString Sans = QStringLiteral("Arial");
 
 }  // namespace
@@ -71,17 +72,7 @@ FloorplanOutcome printFloorplan(PagePrinter& printer, const FloorplanJob& job) {
         outcome.failure = noPrinterFailure();
         return outcome;
     }
-    double heading = 0;
-    if (job.printDate) {
-        printer.setFont(Serif, 8);
-        const QString date = formatDate(job.date.isValid() ? job.date : today(), QStringLiteral("dddddd"));
-        printer.printText(printer.pageWidth() - 1.75 * printer.textWidth(date), 0, date);
-    }
-    if (!job.title.trimmed().isEmpty()) {
-        printer.setFont(Serif, 20);
-        printer.printText(printer.pageWidth() / 2.0 - printer.textWidth(job.title) / 2, 0, job.title);
-        heading += bankersRound(printer.textHeight(job.title));
-    }
+    double heading = bankersRound(printDateAndTitle(printer, job.printDate, job.date, job.title));
     if (job.printName) {
         printer.setFont(Serif, 12);
         printer.printText(printer.pageWidth() / 2.0 - printer.textWidth(job.floorName) / 2, heading, job.floorName);

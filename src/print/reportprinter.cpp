@@ -5,6 +5,7 @@
 #include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/pictures.h"
+#include "print/pageheading.h"
 #include "print/pageprinter.h"
 #include "print/reportcells.h"
 #include "print/reportdefinitions.h"
@@ -15,7 +16,7 @@ namespace tallimar {
 
 namespace {
 
-const QString Serif = QStringLiteral("Times New Roman");
+const QString Serif = printSerifFamily();
 
 // A total is single precision: its text has the digits that precision holds.
 QString totalText(float total) { return defaultNumberText(QString::number(double(total), 'g', 7).toDouble()); }
@@ -112,17 +113,7 @@ ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& j
     };
     if (!printer.isActive()) return fail(noPrinterMessage(), {}, MessageIcon::Information);
     try {
-        double rowTop = 0;
-        if (job.printDate) {
-            printer.setFont(Serif, 8);
-            const QString date = formatDate(job.date.isValid() ? job.date : today(), QStringLiteral("dddddd"));
-            printer.printText(printer.pageWidth() - 1.75 * printer.textWidth(date), 0, date);
-        }
-        if (!job.title.trimmed().isEmpty()) {
-            printer.setFont(Serif, 20);
-            printer.printText(printer.pageWidth() / 2.0 - printer.textWidth(job.title) / 2, rowTop, job.title);
-            rowTop += bankersRound(1.5 * printer.textHeight(job.title));
-        }
+        double rowTop = bankersRound(1.5 * printDateAndTitle(printer, job.printDate, job.date, job.title));
         const auto report = readReport(db, job.reportName);
         if (!report)
             return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"), MessageIcon::Exclamation);
