@@ -99,8 +99,8 @@ void closeBenchMainWindow(FrmMain* main) {
     ProgramState& s = state();
     delete main;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    if (s.project().database) s.project().database->close();
+    s.project().database.reset();
 }
 
 double millisecondsOf(const std::function<void()>& action) {

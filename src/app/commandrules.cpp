@@ -78,17 +78,17 @@ CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShow
     }
     // At 100 percent with the option that keeps the plan from growing larger
     // there is nothing more to zoom in to.
-    const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.CurrentOptions.MaxZoom100);
+    const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.project().options.MaxZoom100);
     CommandChanges changes{
         {QStringLiteral("cmdZoomin"), zoomInAllowed},
         {QStringLiteral("MnuZoomIn"), zoomInAllowed},
         {QStringLiteral("cmdzoomout"), true},
         {QStringLiteral("MnuZoomOut"), true},
     };
-    if (s.CurrentUser.Relocate) changes.push_back({QStringLiteral("popMoveNametoFloor"), true});
+    if (s.session().user.Relocate) changes.push_back({QStringLiteral("popMoveNametoFloor"), true});
     changes.push_back({QStringLiteral("PopLocatefromList"), true});
-    if (s.CurrentUser.EditFloors) changes.push_back({QStringLiteral("MnuEditFloorplan"), true});
-    if (s.CurrentUser.RemoveFloors) changes.push_back({QStringLiteral("MnuRemoveFloor"), true});
+    if (s.session().user.EditFloors) changes.push_back({QStringLiteral("MnuEditFloorplan"), true});
+    if (s.session().user.RemoveFloors) changes.push_back({QStringLiteral("MnuRemoveFloor"), true});
     return changes;
 }
 
@@ -98,10 +98,10 @@ CommandChanges projectCommandChanges(const ProgramState& s) {
         for (const char* command : commands) changes.push_back({QString::fromLatin1(command), true});
     };
     enable({"LstNames", "MnuUserInfo", "cmdUserInfo", "cmdFind"});
-    if (s.CurrentUser.AddUsers) enable({"cmdAddUser", "MnuAddUser"});
-    if (s.CurrentUser.RemoveUsers) enable({"cmdremoveuser", "MnuRemoveUser"});
+    if (s.session().user.AddUsers) enable({"cmdAddUser", "MnuAddUser"});
+    if (s.session().user.RemoveUsers) enable({"cmdremoveuser", "MnuRemoveUser"});
     enable({"MnuOptions", "MnuFind", "MnuImport", "MnuExport", "cmdPrint", "MnuPrint"});
-    if (s.CurrentUser.ModifyReports) enable({"MnuReportDefs"});
+    if (s.session().user.ModifyReports) enable({"MnuReportDefs"});
     enable({"MnuContents", "MnuAbout"});
     return changes;
 }

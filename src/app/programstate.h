@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/services.h"
+#include "project/project.h"
+#include "project/session.h"
+#include "project/staffmember.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,66 +21,6 @@ class ShellService;
 class StaffListModel;
 class FloorTabs;
 
-// Highest staff number a project can hold.
-constexpr int MaxLoadIndex = 32000;
-
-// The logged-in user: login name, password as entered, and the ten flags.
-struct UserPermissions {
-    QString UserName;
-    QString Password;
-    // What the settings store keeps for the automatic login (see
-    // project/autologin.h); tried instead of Password while it is set. Only
-    // the options fill it: nothing typed or given on the command line is
-    // ever taken for it.
-    QString AutoLoginValue;
-    bool AddUsers = false;
-    bool RemoveUsers = false;
-    bool AddFloors = false;
-    bool RemoveFloors = false;
-    bool Relocate = false;
-    bool ModifyInfo = false;
-    bool ModifyFields = false;
-    bool EditFloors = false;
-    bool ChangeOptions = false;
-    bool ModifyReports = false;
-};
-
-// The options in force for the open project and this machine.
-struct ProjectOptions {
-    bool DuplicateNameWarning = false;
-    bool DuplicateExtWarning = false;
-    bool DisplayToolTips = false;
-    bool LoadLastProject = false;
-    bool ZoomEntire = false;
-    int ZoomPercent = 0;
-    bool MaxZoom100 = false;
-    bool DisplayEntireOnLoad = false;
-    QString DefaultFloorplan;
-    int DefaultFloorIndex = 0;
-    float PanelFontSize = 0;
-    bool TransparentBackground = false;
-    float UserInfoFontSize = 0;
-    int UserFormWidth = 0;
-    int UserFormHeight = 0;
-    bool AutoLogin = false;
-};
-
-// One of the two optional fields shown under each name on the floorplan.
-struct DisplayFieldRef {
-    QString TableName;
-    QString FieldName;
-    int PictureWidth = 0;
-    int PictureHeight = 0;
-    int FieldType = 0;
-    std::vector<QString> Values;  // by staff slot
-
-    void clear() {
-        TableName.clear();
-        FieldName.clear();
-        FieldType = 0;
-    }
-};
-
 // The columns of the tab loaded on the information form and the field last
 // clicked there.
 struct FormFieldsState {
@@ -94,28 +37,16 @@ struct FormFieldsState {
 // (dialogs, forms, program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
     float FontScale = 0;
-    QString ProjectPath;
-    std::shared_ptr<Database> ProjectDb;
     int CurrentStaffSlot = 0;
-    QStringList FloorPaths;
-    QStringList FloorNames;
-    QString CurrentFloorName;
-    QStringList VisibleTabs;
-    UserPermissions CurrentUser;
-    ProjectOptions CurrentOptions;
-    DisplayFieldRef DisplayField1;
-    DisplayFieldRef DisplayField2;
     float ZoomFactor = 0;
     float MouseDownX = 0;
     float MouseDownY = 0;
-    std::vector<bool> LoadIndexUsed = std::vector<bool>(MaxLoadIndex + 1, false);
     FormFieldsState FormFields;
 
-    // By staff slot; rebuilt by filling the staff list.
-    std::vector<int> StaffLoadIndex;
-    std::vector<QString> StaffFloor;
-    std::vector<float> StaffX;
-    std::vector<float> StaffY;
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
 
     // Window state several parts read: the staff list (entries, item data,
     // selection, caption) and the floor tab strip. Windows show them.
@@ -132,6 +63,10 @@ struct ProgramState : PlatformServices {
     std::function<void()> enableProjectCommands;
     std::function<void()> applyUserPermissions;
     std::function<void()> disableProjectCommands;
+
+private:
+    Project project_;
+    Session session_;
 };
 
 ProgramState& state();

@@ -10,20 +10,21 @@ namespace tallimar {
 
 void Write_Location(float x, float y, int slot) {
     ProgramState& s = state();
-    if (!s.CurrentUser.Relocate) return;
-    if (slot < 0 || size_t(slot) >= s.StaffX.size()) return;
-    s.StaffX[size_t(slot)] = x;
-    s.StaffY[size_t(slot)] = y;
+    if (!s.session().user.Relocate) return;
+    StaffMember* member = s.project().member(slot);
+    if (!member) return;
+    member->x = x;
+    member->y = y;
     const float scale = s.FontScale > 0 ? s.FontScale : 1.0f;
     try {
-        if (!s.ProjectDb) throw objectInvalidError();
-        auto staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(s.StaffLoadIndex[size_t(slot)]));
+        if (!s.project().database) throw objectInvalidError();
+        auto staff = s.project().database->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(member->loadIndex));
         // Editing whatever record the search left current would move someone
         // else: a member no longer in the table is reported as deleted.
         if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
         staff->edit();
-        staff->setValue(QStringLiteral("Floor"), s.StaffFloor[size_t(slot)]);
+        staff->setValue(QStringLiteral("Floor"), member->floor);
         staff->setValue(QStringLiteral("LocationX"), double(x) / scale);
         staff->setValue(QStringLiteral("LocationY"), double(y) / scale);
         staff->update();

@@ -79,10 +79,10 @@ QString ProjectSectionName(const QString& projectPath) {
 
 void Get_Options(const QString& /*projectPath*/) {
     ProgramState& s = state();
-    ProjectOptions& o = s.CurrentOptions;
+    ProjectOptions& o = s.project().options;
     const QString& general = OptionsStore::GeneralSection;
 
-    const QString section = ProjectSectionName(s.ProjectPath);
+    const QString section = ProjectSectionName(s.project().path);
     BusyCursor busy;
     // Another copy of the program may have written options since this one
     // last looked.
@@ -96,19 +96,19 @@ void Get_Options(const QString& /*projectPath*/) {
     // Automatic login only when no name is known yet, so that a name from
     // the command line or from the previous login is tried first.
     o.AutoLogin = false;
-    if (s.CurrentUser.UserName.isEmpty()) {
+    if (s.session().user.UserName.isEmpty()) {
         // The stored value proves an earlier login on this account (see
         // project/autologin.h); any other text there counts as a password.
         QString stored;
         readText(general, GeneralKey::Password, QString(), stored);
-        s.CurrentUser.AutoLoginValue.clear();
-        s.CurrentUser.Password.clear();
+        s.session().user.AutoLoginValue.clear();
+        s.session().user.Password.clear();
         if (isAutoLoginValue(stored))
-            s.CurrentUser.AutoLoginValue = stored;
+            s.session().user.AutoLoginValue = stored;
         else
-            s.CurrentUser.Password = stored;
-        readText(general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
-        o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
+            s.session().user.Password = stored;
+        readText(general, GeneralKey::LoginName, QString(), s.session().user.UserName);
+        o.AutoLogin = !s.session().user.UserName.trimmed().isEmpty();
     }
 
     readBoolean(section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
@@ -124,14 +124,14 @@ void Get_Options(const QString& /*projectPath*/) {
     readBoolean(section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
     readBoolean(section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
     readText(section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
-    readText(section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.DisplayField1.TableName);
-    readText(section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.DisplayField1.FieldName);
-    readInt16(section, ProjectKey::OptionalFieldHeight, 1100, s.DisplayField1.PictureHeight);
-    readInt16(section, ProjectKey::OptionalFieldWidth, 900, s.DisplayField1.PictureWidth);
-    readText(section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.DisplayField2.TableName);
-    readText(section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.DisplayField2.FieldName);
-    readInt16(section, ProjectKey::OptionalFieldHeight2, 1100, s.DisplayField2.PictureHeight);
-    readInt16(section, ProjectKey::OptionalFieldWidth2, 900, s.DisplayField2.PictureWidth);
+    readText(section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.project().displayField1.TableName);
+    readText(section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.project().displayField1.FieldName);
+    readInt16(section, ProjectKey::OptionalFieldHeight, 1100, s.project().displayField1.PictureHeight);
+    readInt16(section, ProjectKey::OptionalFieldWidth, 900, s.project().displayField1.PictureWidth);
+    readText(section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.project().displayField2.TableName);
+    readText(section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.project().displayField2.FieldName);
+    readInt16(section, ProjectKey::OptionalFieldHeight2, 1100, s.project().displayField2.PictureHeight);
+    readInt16(section, ProjectKey::OptionalFieldWidth2, 900, s.project().displayField2.PictureWidth);
     readBoolean(section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
     readSingle(section, ProjectKey::FontSize, 9, o.PanelFontSize);
     readSingle(section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
@@ -167,18 +167,18 @@ QString GetglobalSetting(const QString& key) {
 
 void setglobalSetting() {
     const ProgramState& s = state();
-    if (!s.CurrentUser.ModifyFields) return;
+    if (!s.session().user.ModifyFields) return;
     reportingStep(QStringLiteral("setglobalSetting_ERR: "), [&] {
         writeTextLines(settingsFilePath(),
-                       {QStringLiteral("UserForm Width=") + QString::number(s.CurrentOptions.UserFormWidth),
-                        QStringLiteral("UserForm Height=") + QString::number(s.CurrentOptions.UserFormHeight)});
+                       {QStringLiteral("UserForm Width=") + QString::number(s.project().options.UserFormWidth),
+                        QStringLiteral("UserForm Height=") + QString::number(s.project().options.UserFormHeight)});
     });
 }
 
 void SaveLastProject() {
     if (!state().settings) return;
     const ProgramState& s = state();
-    writeGeneralSetting(GeneralKey::LastProject, s.CurrentOptions.LoadLastProject ? s.ProjectPath : QString());
+    writeGeneralSetting(GeneralKey::LastProject, s.project().options.LoadLastProject ? s.project().path : QString());
 }
 
 QString readGeneralSetting(const QString& key, const QString& defaultValue) {
@@ -190,11 +190,11 @@ void writeGeneralSetting(const QString& key, const QString& value) {
 }
 
 QString readProjectSetting(const QString& key, const QString& defaultValue) {
-    return read(ProjectSectionName(state().ProjectPath), key, defaultValue);
+    return read(ProjectSectionName(state().project().path), key, defaultValue);
 }
 
 void writeProjectSetting(const QString& key, const QString& value) {
-    store().setValue(OptionsStore::Application, ProjectSectionName(state().ProjectPath), key, value);
+    store().setValue(OptionsStore::Application, ProjectSectionName(state().project().path), key, value);
 }
 
 }  // namespace tallimar

@@ -17,8 +17,8 @@ const QString PasswordColumn = QStringLiteral("Password");
 const QString UserNameColumn = QStringLiteral("UserName");
 
 Database& projectDb() {
-    if (!state().ProjectDb) throw objectInvalidError();
-    return *state().ProjectDb;
+    if (!state().project().database) throw objectInvalidError();
+    return *state().project().database;
 }
 
 // The longest digest text the digest library writes.

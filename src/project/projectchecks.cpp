@@ -82,8 +82,8 @@ bool checkRequiredFields(const QString& path) {
 
 bool Valid_Table(const QString& tableName) {
     try {
-        if (!state().ProjectDb) throw objectInvalidError();
-        return state().ProjectDb->hasTable(tableName);
+        if (!state().project().database) throw objectInvalidError();
+        return state().project().database->hasTable(tableName);
     } catch (...) {
         showStandardError(QStringLiteral("Valid_Table_ERR: "), std::current_exception());
         return false;
@@ -109,37 +109,39 @@ std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, co
 
 void SetUserInfoTabs() {
     ProgramState& s = state();
-    s.VisibleTabs = QStringList{QString()};
+    s.project().visibleTabs = QStringList{QString()};
     try {
-        if (!s.ProjectDb) throw objectInvalidError();
+        if (!s.project().database) throw objectInvalidError();
         // A project made by another tool may have no information tabs at all.
-        if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) {
-            s.VisibleTabs[0] = staffTableName();
+        if (!s.project().database->hasTable(QStringLiteral("Tab Defs"))) {
+            s.project().visibleTabs[0] = staffTableName();
             return;
         }
-        auto tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
-        auto permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
+        auto tabs = s.project().database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        auto permissions =
+            s.project().database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.session().user.UserName);
         for (; !tabs->eof(); tabs->moveNext()) {
             permissions->findFirst(criteria);
             if (permissions->noMatch()) {
                 showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
                 // As it always has: the staff table and one empty entry.
-                s.VisibleTabs = QStringList{staffTableName(), QString()};
+                s.project().visibleTabs = QStringList{staffTableName(), QString()};
                 return;
             }
             const QString tabName = tabs->value(QStringLiteral("Tab Name")).toString();
             if (!permissions->hasField(tabName)) {
-                s.VisibleTabs << tabName;
+                s.project().visibleTabs << tabName;
                 continue;
             }
             const FieldDef& column = permissions->field(tabName);
-            if (column.type == FieldType::YesNo && permissions->value(column.name).toBool()) s.VisibleTabs << tabName;
+            if (column.type == FieldType::YesNo && permissions->value(column.name).toBool())
+                s.project().visibleTabs << tabName;
         }
-        s.VisibleTabs[0] = staffTableName();
+        s.project().visibleTabs[0] = staffTableName();
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::OperationNotSupported) {
-            s.VisibleTabs[0] = staffTableName();
+            s.project().visibleTabs[0] = staffTableName();
             return;
         }
         showStandardError(QStringLiteral("SetUserInfoTabs_ERR: "), e);
@@ -157,8 +159,8 @@ void CreateFieldDefsTable(const QString& tableName) {
          FieldDef::ofType(QStringLiteral("Width"), FieldType::Integer),
          FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
     try {
-        if (!state().ProjectDb) throw objectInvalidError();
-        state().ProjectDb->createTable(table);
+        if (!state().project().database) throw objectInvalidError();
+        state().project().database->createTable(table);
     } catch (const EngineError& e) {
         showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());
     }

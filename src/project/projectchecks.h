@@ -32,7 +32,7 @@ bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
 // IsDisplayableField accepts.
 std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName);
 
-// Rebuilds VisibleTabs: the staff table, then the information tabs the
+// Rebuilds the project's visible tabs: the staff table, then the information tabs the
 // logged-in user may see, in the order of "Tab Defs".
 void SetUserInfoTabs();
 

@@ -17,16 +17,13 @@ const QString TabNameColumn = QStringLiteral("TAb Name");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
 Database& projectDb() {
-    if (!state().ProjectDb) throw objectInvalidError();
-    return *state().ProjectDb;
+    if (!state().project().database) throw objectInvalidError();
+    return *state().project().database;
 }
 
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
 
-int loadIndexAtSlot(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexAtSlot(int slot) { return state().project().loadIndexAt(slot); }
 
 QString textOf(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
@@ -50,13 +47,7 @@ bool UserDeleted(int loadIndex) {
 }
 
 int GetNewLoadIndex() {
-    std::vector<bool>& used = state().LoadIndexUsed;
-    if (used.size() < size_t(MaxLoadIndex) + 1) used.resize(size_t(MaxLoadIndex) + 1, false);
-    for (int n = 1; n <= MaxLoadIndex; ++n) {
-        if (used[size_t(n)]) continue;
-        used[size_t(n)] = true;
-        return n;
-    }
+    if (const std::optional<int> loadIndex = state().project().takeNewLoadIndex()) return *loadIndex;
     showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"), MessageButtons::Ok,
                 MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
     return -1;

@@ -24,8 +24,8 @@ bool UserDeleted(int loadIndex);
 inline QString newMemberLastName() { return QStringLiteral("New"); }
 inline QString newMemberFirstName() { return QStringLiteral("Staff Member"); }
 
-// Hands out the lowest LoadIndex not yet flagged in LoadIndexUsed and flags
-// it. When all 32000 are taken the user is told so and the result is -1.
+// Hands out the lowest LoadIndex no listed member holds and
+// marks it held. When all 32000 are taken the user is told so and the result is -1.
 int GetNewLoadIndex();
 
 // Adds the staff row of a new member: the LoadIndex, the placeholder names

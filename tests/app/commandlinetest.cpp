@@ -52,8 +52,8 @@ protected:
         spacedProject = folder.writeFile(QStringLiteral("My Projects/head office.tlm"), "project");
         folder.writeFile(QStringLiteral("ST5UNST.EXE"), "program");
         folder.writeFile(QStringLiteral("st5unst.exe"), "project");
-        state().CurrentUser.UserName = QStringLiteral("earlier user");
-        state().CurrentUser.Password = QStringLiteral("earlier password");
+        state().session().user.UserName = QStringLiteral("earlier user");
+        state().session().user.Password = QStringLiteral("earlier password");
     }
 
     QString expand(QString text) const {
@@ -76,8 +76,8 @@ TEST_P(CommandLineTest, ReadsPathAndLogin) {
     const QString path = ParseCommandLine(expand(c.line) + QString(c.padding, u' '));
 
     EXPECT_EQ(path, expand(c.path));
-    EXPECT_EQ(state().CurrentUser.UserName, c.user.value_or(QStringLiteral("earlier user")));
-    EXPECT_EQ(state().CurrentUser.Password, c.password.value_or(QStringLiteral("earlier password")));
+    EXPECT_EQ(state().session().user.UserName, c.user.value_or(QStringLiteral("earlier user")));
+    EXPECT_EQ(state().session().user.Password, c.password.value_or(QStringLiteral("earlier password")));
     if (!message.isEmpty()) {
         ASSERT_EQ(dialogs->shown().size(), 1u);
         const DialogDouble::Shown& shown = dialogs->shown().front();
@@ -100,8 +100,8 @@ TEST_F(JoinCommandLineTest, ArgumentsKeepTheirBlanksAndReadBackAsGiven) {
 
     EXPECT_EQ(line, project + QStringLiteral(" /Ubob /Psecret"));
     EXPECT_EQ(ParseCommandLine(line), project);
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("bob"));
-    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("secret"));
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("bob"));
+    EXPECT_EQ(state().session().user.Password, QStringLiteral("secret"));
     EXPECT_EQ(JoinCommandLine({}), QString());
 }
 

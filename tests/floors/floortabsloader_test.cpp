@@ -15,13 +15,15 @@ protected:
     // A project in its own folder; pictures are any file of the name.
     void open(ProjectFile& project) {
         project.close();
-        state().ProjectPath = project.path();
-        state().ProjectDb = Database::open(project.path());
+        state().project().path = project.path();
+        state().project().database = Database::open(project.path());
     }
 
     QString picture(const QString& name) { return folder.writeFile(name, QByteArrayLiteral("picture")); }
 
-    int floorRecords() { return state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(); }
+    int floorRecords() {
+        return state().project().database->openRecordset(QStringLiteral("Floorplans"))->recordCount();
+    }
 };
 
 TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsTheyAre) {
@@ -35,8 +37,9 @@ TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsThey
 
     LoadFloorTabs();
 
-    EXPECT_EQ(state().FloorPaths, QStringList({folder.filePath(QStringLiteral("Plan.bmp")), absolute, QString()}));
-    EXPECT_EQ(state().FloorNames, QStringList({"Near", "Far", ""}));
+    EXPECT_EQ(state().project().floorPaths,
+              QStringList({folder.filePath(QStringLiteral("Plan.bmp")), absolute, QString()}));
+    EXPECT_EQ(state().project().floorNames, QStringList({"Near", "Far", ""}));
     EXPECT_EQ(state().floorTabs->captions(), QStringList({"Near", "Far"}));
     EXPECT_TRUE(state().floorTabs->visible());
 }
@@ -65,7 +68,7 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptOrRemovedAs
         project.addFloor(QStringLiteral("Two"), QStringLiteral("two.png"));
         project.addFloor(QStringLiteral("Three"), QStringLiteral("three.png"));
         open(project);
-        state().CurrentUser.RemoveFloors = c.mayRemove;
+        state().session().user.RemoveFloors = c.mayRemove;
         const QString missing = projectFolder.filePath(QStringLiteral("two.png"));
         dialogs->expectMessage(missing + QString::fromLatin1(c.message), c.answer);
 
@@ -76,11 +79,12 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptOrRemovedAs
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Load Floorplan"));
         EXPECT_EQ(dialogs->shown().back().icon, c.icon);
         EXPECT_EQ(state().floorTabs->captions(), QStringList({"One", "Three"}));
-        EXPECT_EQ(state().FloorPaths, QStringList({projectFolder.filePath(QStringLiteral("one.png")),
-                                                   projectFolder.filePath(QStringLiteral("three.png")), QString()}));
-        EXPECT_EQ(state().FloorNames, QStringList({"One", "Three", ""}));
+        EXPECT_EQ(state().project().floorPaths,
+                  QStringList({projectFolder.filePath(QStringLiteral("one.png")),
+                               projectFolder.filePath(QStringLiteral("three.png")), QString()}));
+        EXPECT_EQ(state().project().floorNames, QStringList({"One", "Three", ""}));
         EXPECT_EQ(floorRecords(), c.recordsLeft);
-        state().ProjectDb->close();
+        state().project().database->close();
         dialogs->clear();
     }
 }
@@ -95,16 +99,16 @@ TEST_F(FloorTabsLoaderTest, TheDefaultFloorMatchesTrimmedInAnyCaseAndIsForgotten
     open(project);
 
     dialogs->expectMessage(QStringLiteral("roof.png was not found."));
-    state().CurrentOptions.DefaultFloorplan = QStringLiteral("  main ");
+    state().project().options.DefaultFloorplan = QStringLiteral("  main ");
     LoadFloorTabs();
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, 1);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QStringLiteral("  main "));
+    EXPECT_EQ(state().project().options.DefaultFloorIndex, 1);
+    EXPECT_EQ(state().project().options.DefaultFloorplan, QStringLiteral("  main "));
 
     dialogs->expectMessage(QStringLiteral("roof.png was not found."));
-    state().CurrentOptions.DefaultFloorplan = QStringLiteral("Roof");
+    state().project().options.DefaultFloorplan = QStringLiteral("Roof");
     LoadFloorTabs();
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, -1);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QString());
+    EXPECT_EQ(state().project().options.DefaultFloorIndex, -1);
+    EXPECT_EQ(state().project().options.DefaultFloorplan, QString());
 }
 
 }  // namespace

@@ -32,22 +32,22 @@ protected:
         // A tab listed without its table is passed over.
         project.addTab(QStringLiteral("Gone"));
         project.close();
-        state().ProjectDb = Database::open(project.path());
-        state().ProjectDb->setLockTimeout(300);
-        state().StaffLoadIndex = {0, 1, 2, 3, 0};
-        state().VisibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
+        state().project().database = Database::open(project.path());
+        state().project().database->setLockTimeout(300);
+        state().project().staff = membersNumbered({0, 1, 2, 3, 0});
+        state().project().visibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
     }
 
     std::vector<int> loadIndexesIn(const QString& table) {
         std::vector<int> found;
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         for (; !rs->eof(); rs->moveNext()) found.push_back(rs->value(QStringLiteral("LoadIndex")).toInt());
         return found;
     }
 };
 
 TEST_F(StaffMemberRecordsTest, NewNumbersAreTheLowestFreeOnesUpTo32000) {
-    std::vector<bool>& used = state().LoadIndexUsed;
+    std::vector<bool>& used = state().project().loadIndexUsed;
     used[1] = used[2] = used[4] = true;
     EXPECT_EQ(GetNewLoadIndex(), 3);
     EXPECT_EQ(GetNewLoadIndex(), 5);  // a number handed out stays taken
@@ -63,7 +63,7 @@ TEST_F(StaffMemberRecordsTest, NewNumbersAreTheLowestFreeOnesUpTo32000) {
 TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAndThePlace) {
     addStaffRow(7, QStringLiteral("Level 2"), QPointF(1200.4, 801.5));
     addStaffRow(8, QStringLiteral("X"));
-    auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+    auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
     staff->findFirst(QStringLiteral("[LoadIndex] = 7"));
     ASSERT_FALSE(staff->noMatch());
     EXPECT_EQ(staff->value(QStringLiteral("LastName")), QVariant(QStringLiteral("New")));
@@ -77,7 +77,7 @@ TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAnd
 }
 
 TEST_F(StaffMemberRecordsTest, DeletingAMemberTakesHisRowsFromEveryTabTableEvenHiddenOnes) {
-    EXPECT_EQ(memberTables(*state().ProjectDb), QStringList({"Tallimar", "Contact", "Payroll"}));
+    EXPECT_EQ(memberTables(*state().project().database), QStringList({"Tallimar", "Contact", "Payroll"}));
     EXPECT_TRUE(deleteStaffMember(1));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Tallimar")), std::vector<int>({2, 3}));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Contact")), std::vector<int>{2});
@@ -137,7 +137,7 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         EXPECT_EQ(DuplicateExtension(QString::fromUtf8(e.extension), e.slot), QString::fromUtf8(e.owner))
             << e.extension;
     }
-    state().ProjectDb.reset();
+    state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("DuplicateName_ERR: "));
     EXPECT_FALSE(DuplicateName(QStringLiteral("Smith"), QStringLiteral("Anna"), 2));
 }

@@ -24,12 +24,12 @@ protected:
         staffList = new FrmStaffList(main);
         main->show();
         staffList->show();
-        state().CurrentUser.UserName = QStringLiteral("Default");
-        state().CurrentUser.Password.clear();
+        state().session().user.UserName = QStringLiteral("Default");
+        state().session().user.Password.clear();
     }
 
     void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         delete main.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         StateFixture::TearDown();

@@ -36,31 +36,31 @@ protected:
                            "\"Rooms\" = 1, \"Parking\" = 1"));
         path = project.path();
         project.close();
-        state().ProjectDb = Database::open(path);
+        state().project().database = Database::open(path);
     }
 
     QString path;
 };
 
 TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTables) {
-    state().CurrentUser.UserName = QStringLiteral("Admin");
+    state().session().user.UserName = QStringLiteral("Admin");
     CreateTabsArray();
-    EXPECT_EQ(state().VisibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
-                                                QStringLiteral("Equipment"), QStringLiteral("Skills")}));
+    EXPECT_EQ(state().project().visibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
+                                                          QStringLiteral("Equipment"), QStringLiteral("Skills")}));
 
-    state().CurrentUser.UserName = QStringLiteral("default");
+    state().session().user.UserName = QStringLiteral("default");
     CreateTabsArray();
-    EXPECT_EQ(state().VisibleTabs,
+    EXPECT_EQ(state().project().visibleTabs,
               (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Skills")}));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(UserInfoTabsTest, AUserWithoutPermissionsIsToldAndSeesNoTabs) {
-    state().CurrentUser.UserName = QStringLiteral("O'Neill");
+    state().session().user.UserName = QStringLiteral("O'Neill");
     dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for UserName: O'Neill"));
     CreateTabsArray();
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(state().VisibleTabs, QStringList{QString()});
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
 }
 
 TEST(UserInfoTabs, TheGeneralTabIsTheStaffTable) {

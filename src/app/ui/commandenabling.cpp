@@ -44,11 +44,11 @@ void enableProjectCommands(FrmMain& window) {
     applyUserPermissions(window);
     applyChanges(window, floorplanCommandChanges(s, loadedForm(QStringLiteral("FrmFloors")) != nullptr));
     applyChanges(window, projectCommandChanges(s));
-    if (!s.CurrentOptions.DisplayToolTips) ClearToolTips(window);
+    if (!s.project().options.DisplayToolTips) ClearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {
-    const UserPermissions& user = state().CurrentUser;
+    const UserPermissions& user = state().session().user;
     applyChanges(window, userPermissionChanges(user));
     applyToInformationForm(user);
     // Someone who may not change staff information may not go on editing a

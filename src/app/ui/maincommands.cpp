@@ -186,7 +186,7 @@ void CmdUserInfo_Click() {
     reportingStep(label, [&] {
         // An open form already follows the selected member.
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        route::LoadUserForm(s.StaffLoadIndex.at(size_t(s.CurrentStaffSlot)));
+        route::LoadUserForm(s.project().staff.at(size_t(s.CurrentStaffSlot)).loadIndex);
     });
 }
 
@@ -225,8 +225,8 @@ void MnuAbout_Click() {
 void EditCurrentFloorplan() {
     const ProgramState& s = state();
     const int position = s.floorTabs->selected();
-    if (position < 0 || position >= s.FloorPaths.size()) return;
-    const QString path = s.FloorPaths.at(position);
+    if (position < 0 || position >= s.project().floorPaths.size()) return;
+    const QString path = s.project().floorPaths.at(position);
     if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
 }
 
@@ -236,7 +236,8 @@ void TabFloors_Click() {
     // A second click while the floor loads must not start a second load.
     tabs.setEnabled(false);
     const int position = tabs.selected();
-    if (position >= 0 && position < state().FloorPaths.size()) route::Load_Floor(state().FloorPaths.at(position));
+    if (position >= 0 && position < state().project().floorPaths.size())
+        route::Load_Floor(state().project().floorPaths.at(position));
     tabs.setEnabled(true);
 }
 

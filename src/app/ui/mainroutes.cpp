@@ -18,7 +18,7 @@ namespace tallimar::route {
 // shown disabled.
 
 void ZoomIn() { tallimar::ZoomIn(); }
-void ZoomOut() { tallimar::ZoomOut(state().CurrentOptions.ZoomEntire); }
+void ZoomOut() { tallimar::ZoomOut(state().project().options.ZoomEntire); }
 void LocateUser() { tallimar::LocateUser(); }
 void AddFloor() { tallimar::AddFloor(); }
 void RemoveFloor() { tallimar::RemoveFloor(); }

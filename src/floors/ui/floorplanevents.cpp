@@ -86,7 +86,7 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
     if (key == Qt::Key_Plus && keypad) {
         ZoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
-        ZoomOut(state().CurrentOptions.ZoomEntire);
+        ZoomOut(state().project().options.ZoomEntire);
     } else if (key == Qt::Key_Delete && state().CurrentStaffSlot != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
@@ -104,10 +104,7 @@ void FloorplanEvents::dragWindow(const QPointF& at) {
 
 namespace {
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 bool informationFormOpen() { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
 
@@ -159,7 +156,7 @@ void FloorplanEvents::PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::
         panelDrag_.follow(global);
         return;
     }
-    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().CurrentUser.Relocate) return;
+    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().session().user.Relocate) return;
     // A hand that trembles while clicking does not move the panel.
     if (!dragThresholdPassed(pressedAt_, at)) return;
     beginPanelDrag(slot, global);
@@ -202,7 +199,7 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
     // closes them.
     const bool wasSelected = s.CurrentStaffSlot == slot;
     if (!wasSelected) highlightName(slot);
-    if (!informationFormOpen() && button == Qt::LeftButton && s.CurrentUser.ModifyInfo) {
+    if (!informationFormOpen() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
             EditNotPnlName(slot);

@@ -43,10 +43,10 @@ const QString LockedFloorplanText =
     QStringLiteral(" This usually occurs if the floorplan record is locked by another process.");
 
 Database& projectDb() {
-    if (!state().ProjectDb) {
+    if (!state().project().database) {
         throw EngineError(ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
     }
-    return *state().ProjectDb;
+    return *state().project().database;
 }
 
 // Anything thrown, as the number and description the user is shown.
@@ -64,21 +64,14 @@ EngineError failureOf(std::exception_ptr failure) {
     }
 }
 
-const QString& valueOf(const std::vector<QString>& values, int slot) {
-    static const QString none;
-    return slot >= 0 && size_t(slot) < values.size() ? values[size_t(slot)] : none;
-}
-
 // The value a display field adds to a panel: nothing for a picture field,
 // whose picture hangs below instead.
-QString shownValue(const DisplayFieldRef& field, int slot) {
-    return isPictureDisplayField(field) ? QString() : valueOf(field.Values, slot);
+QString shownValue(int field, int slot) {
+    const Project& project = state().project();
+    return isPictureDisplayField(project.displayField(field)) ? QString() : project.displayValue(field, slot);
 }
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 // The "- " in front of the list entry of a member on no floor, kept when the
 // entry's name changes.
@@ -110,7 +103,7 @@ QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
 // template picture or to the field's edit box.
 void bindDisplayField(FrmFloors& form, int field) {
     const QString label = QStringLiteral("SetDatacontrols_ERR: ");
-    const DisplayFieldRef& ref = field == 1 ? state().DisplayField1 : state().DisplayField2;
+    const DisplayFieldRef& ref = field == 1 ? state().project().displayField1 : state().project().displayField2;
     std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
     QString& pictureColumn = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
     QString& boxColumn = field == 1 ? form.txtOpt1DataField : form.txtOpt2DataField;
@@ -131,7 +124,7 @@ void bindDisplayField(FrmFloors& form, int field) {
 
 bool Load_Floor(const QString& path) {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     try {
         if (!QFileInfo(path).isFile()) {
             showMessage(QStringLiteral("Can't display floorplan.\n") + path + QStringLiteral(" does not exists."),
@@ -185,7 +178,7 @@ bool Load_Floor(const QString& path) {
         if (!form) return false;
         form->ImageWidthPixels = float(picture->size().width());
         form->ImageHeightPixels = float(picture->size().height());
-        s.CurrentFloorName = s.floorTabs->selectedCaption();
+        s.project().currentFloorName = s.floorTabs->selectedCaption();
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
         return true;
@@ -209,8 +202,8 @@ void SetDatacontrols() {
         form->Data1.reset();
         form->Data1 = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     });
-    if (state().DisplayField1.FieldType != 0) bindDisplayField(*form, 1);
-    if (state().DisplayField2.FieldType != 0) bindDisplayField(*form, 2);
+    if (state().project().displayField1.FieldType != 0) bindDisplayField(*form, 1);
+    if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
 }
 
 QString GetFloorName() {
@@ -242,11 +235,11 @@ void Place_Names(int tab) {
     const StaffListModel& list = *s.staffList;
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
-        if (slot < 0 || size_t(slot) >= s.StaffFloor.size()) continue;
-        if (s.StaffFloor[size_t(slot)].trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
-        QString value1 = shownValue(s.DisplayField1, slot);
-        QString value2 = shownValue(s.DisplayField2, slot);
-        if (!Place_Name(list.text(row), s.StaffX[size_t(slot)], s.StaffY[size_t(slot)], slot, value1, value2)) return;
+        const StaffMember* member = s.project().member(slot);
+        if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        QString value1 = shownValue(1, slot);
+        QString value2 = shownValue(2, slot);
+        if (!Place_Name(list.text(row), member->x, member->y, slot, value1, value2)) return;
     }
 }
 
@@ -255,8 +248,8 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
     if (!form) return true;
     const ProgramState& s = state();
     const float zoom = s.ZoomFactor;
-    const DisplayFieldRef& first = s.DisplayField1;
-    const DisplayFieldRef& second = s.DisplayField2;
+    const DisplayFieldRef& first = s.project().displayField1;
+    const DisplayFieldRef& second = s.project().displayField2;
 
     // Each step reports its own failure and the next one runs, except for a
     // record held by another process, which stops placing names at all.
@@ -405,8 +398,8 @@ void UpdatePnlName() {
         if (!PnlNameLoaded(slot)) return;
         FrmFloors* form = FrmFloors::loaded();
         NamePanelItem* panel = form->PnlName(slot);
-        const QString line1 = firstDisplayLine(s.DisplayField1, valueOf(s.DisplayField1.Values, slot));
-        const QString line2 = secondDisplayLine(s.DisplayField2, shownValue(s.DisplayField2, slot));
+        const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
+        const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
         panel->setCaption(lastName + QStringLiteral(", ") + firstName + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
         const QSizeF measured = form->LblTempText.measure(panel->caption());
@@ -436,7 +429,7 @@ void UpdatePictureOnFloor() {
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         reportingStep(label, [&] {
             std::unique_ptr<Recordset>& records = field == 1 ? form->DataOpt1 : form->DataOpt2;
@@ -455,8 +448,8 @@ void UpdatePictureOnFloor() {
             const auto* caption = information->findChild<QLabel*>(QStringLiteral("LblUserName"));
             if (caption && !caption->text().isEmpty()) name = caption->text();
         }
-        QString value1 = shownValue(s.DisplayField1, slot);
-        QString value2 = shownValue(s.DisplayField2, slot);
+        QString value1 = shownValue(1, slot);
+        QString value2 = shownValue(2, slot);
         const float zoom = s.ZoomFactor;
         Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });

@@ -133,7 +133,7 @@ bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& a
         return true;
     }
     const ProgramState& s = state();
-    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.CurrentUser.Relocate) return false;
+    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.session().user.Relocate) return false;
     if (!dragThresholdPassed(QPointF(s.MouseDownX, s.MouseDownY), at)) return false;
     ensureUiResources();
     const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
@@ -160,7 +160,7 @@ void FrmStaffList::LstNames_DblClick() {
         const int slot = list.itemData(list.listIndex());
         s.CurrentStaffSlot = slot;
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        LoadUserForm(s.StaffLoadIndex.at(size_t(slot)));
+        LoadUserForm(s.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
     });
 }

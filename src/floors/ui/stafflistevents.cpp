@@ -22,7 +22,7 @@ void LstNames_Click() {
     int loadIndex = 0;
     if (!reportingStep(label, [&] {
             slot = list.itemData(list.listIndex());
-            loadIndex = s.StaffLoadIndex.at(size_t(slot));
+            loadIndex = s.project().staff.at(size_t(slot)).loadIndex;
         })) {
         return;
     }

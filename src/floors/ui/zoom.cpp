@@ -42,7 +42,7 @@ bool planIsSmall(const FrmFloors& form) {
 std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const FloorPicture>& kept) {
     const ProgramState& s = state();
     const int tab = s.floorTabs->selected();
-    const QString path = tab >= 0 && tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+    const QString path = tab >= 0 && tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
     if (kept && kept->path() == path && kept->fileUnchanged()) return kept;
     return FloorPicture::load(path);
 }
@@ -99,7 +99,7 @@ float FitZoomFactor() {
 
 void ZoomOut(bool fit) {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
     if (!form) return;
     // Each failing step is reported by its number and message, and the next
@@ -172,7 +172,7 @@ void ZoomOut(bool fit) {
 
 void ZoomIn() {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
     if (!form) return;
     const QString label = QStringLiteral("ZoomIn_ERR: ");

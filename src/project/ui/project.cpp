@@ -42,9 +42,9 @@ void setMainCaption(const QString& caption) {
 // program returns to having no project.
 void forgetHalfOpenProject() {
     ProgramState& s = state();
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
-    s.ProjectPath.clear();
+    if (s.project().database) s.project().database->close();
+    s.project().database.reset();
+    s.project().path.clear();
     ClearProjectViews();
     s.floorTabs->clear();
     s.floorTabs->setVisible(false);
@@ -60,7 +60,7 @@ void forgetHalfOpenProject() {
 // dropped or has no table.
 std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
     if (field.TableName.trimmed().isEmpty()) return nullptr;
-    return state().ProjectDb->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+    return state().project().database->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
 }
 
 bool isStaffTable(const DisplayFieldRef& field) {
@@ -74,7 +74,7 @@ std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field,
     columns.clear();
     if (field.TableName.trimmed().isEmpty()) return nullptr;
     if (isStaffTable(field)) {
-        columns = state().ProjectDb->tableDef(staffTableName()).fields;
+        columns = state().project().database->tableDef(staffTableName()).fields;
         return nullptr;
     }
     auto records = openDisplayFieldTable(field);
@@ -158,10 +158,10 @@ void OpenProject(const QString& requestedPath) {
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
-    s.ProjectPath = path;
+    s.project().path = path;
     s.CurrentStaffSlot = -1;
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb = db;
+    if (s.project().database) s.project().database->close();
+    s.project().database = db;
 
     reportingStep(openLabel, [&] { Get_Options(path); });
     reportingStep(openLabel, [&] { CheckModifyReportsField(); });
@@ -176,8 +176,8 @@ void OpenProject(const QString& requestedPath) {
     reportingStep(openLabel, [&] { SetUserInfoTabs(); });
     reportingStep(openLabel, [&] { ClearProjectViews(); });
 
-    DisplayFieldRef& first = s.DisplayField1;
-    DisplayFieldRef& second = s.DisplayField2;
+    DisplayFieldRef& first = s.project().displayField1;
+    DisplayFieldRef& second = s.project().displayField2;
     reportingStep(openLabel, [&] {
         if (!Valid_Table(first.TableName)) {
             if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
@@ -235,11 +235,11 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { LoadFloorTabs(); });
-    if (s.CurrentOptions.DefaultFloorIndex != -1) {
-        const int tab = s.CurrentOptions.DefaultFloorIndex;
+    if (s.project().options.DefaultFloorIndex != -1) {
+        const int tab = s.project().options.DefaultFloorIndex;
         s.floorTabs->setSelected(tab);
         QCoreApplication::processEvents();
-        const QString floorPath = tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+        const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
         bool loaded = false;
         reportingStep(openLabel, [&] { loaded = Load_Floor(floorPath); });
         if (!loaded) {
@@ -265,7 +265,7 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { EnableProjectCommands(); });
-    setMainCaption(programTitle() + QStringLiteral(" (") + s.ProjectPath + QStringLiteral(")"));
+    setMainCaption(programTitle() + QStringLiteral(" (") + s.project().path + QStringLiteral(")"));
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
         s.CurrentStaffSlot = s.staffList->itemData(0);

@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
     if (field.TableName.trimmed().isEmpty()) return nullptr;
-    return state().ProjectDb->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+    return state().project().database->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
 }
 
 }  // namespace
@@ -29,15 +29,15 @@ void Find_AllUsers() {
     s.staffList->clear();
     std::unique_ptr<Recordset> first;
     std::unique_ptr<Recordset> second;
-    reportingStep(label, [&] { first = openDisplayFieldTable(s.DisplayField1); });
-    reportingStep(label, [&] { second = openDisplayFieldTable(s.DisplayField2); });
+    reportingStep(label, [&] { first = openDisplayFieldTable(s.project().displayField1); });
+    reportingStep(label, [&] { second = openDisplayFieldTable(s.project().displayField2); });
     reportingStep(label, [&] { Fill_List(first.get(), second.get()); });
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
         s.CurrentStaffSlot = s.staffList->itemData(0);
     }
     if (loadedForm(QStringLiteral("FrmFloors")) && s.floorTabs->selected() >= 0) {
-        reportingStep(label, [&] { Load_Floor(s.FloorPaths.value(s.floorTabs->selected())); });
+        reportingStep(label, [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });
     }
 }
 

@@ -71,7 +71,7 @@ public:
     bool ShowUser(int loadIndex);
     // Shows another tab for the selected member.
     void DisplayTab(const QString& tabName);
-    // Rebuilds the tab strip from VisibleTabs; a name that is not blank
+    // Rebuilds the tab strip from the project's visible tabs; a name that is not blank
     // selects that tab.
     void LoadTabs(const QString& tabName);
 

@@ -56,22 +56,13 @@ void showStaffMembersCaption() {
 
 // A new slot at the end of every array by staff slot, which grow by one.
 int addStaffSlot(int loadIndex, const QString& floor, const QPointF& place) {
-    ProgramState& s = state();
-    const size_t slot = std::max({s.StaffLoadIndex.size(), s.StaffFloor.size(), s.StaffX.size(), s.StaffY.size(),
-                                  s.DisplayField1.Values.size(), s.DisplayField2.Values.size(), size_t(1)});
-    s.StaffLoadIndex.resize(slot + 1, 0);
-    s.StaffFloor.resize(slot + 1);
-    s.StaffX.resize(slot + 1, 0.0f);
-    s.StaffY.resize(slot + 1, 0.0f);
-    s.DisplayField1.Values.resize(slot + 1);
-    s.DisplayField2.Values.resize(slot + 1);
-    s.StaffLoadIndex[slot] = loadIndex;
-    s.StaffFloor[slot] = floor;
-    s.StaffX[slot] = float(place.x());
-    s.StaffY[slot] = float(place.y());
-    s.DisplayField1.Values[slot] = QStringLiteral(" ");
-    s.DisplayField2.Values[slot] = QStringLiteral(" ");
-    return int(slot);
+    StaffMember member;
+    member.loadIndex = loadIndex;
+    member.floor = floor;
+    member.x = float(place.x());
+    member.y = float(place.y());
+    member.displayValues = {QStringLiteral(" "), QStringLiteral(" ")};
+    return state().project().appendMember(member);
 }
 
 // Puts the keyboard into the new member's last name, its placeholder
@@ -102,7 +93,7 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 // The looks of a member added on the plan: the panel selected before goes
 // back to normal and the new one shows red, the way a located member does.
 void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
-    const bool transparent = state().CurrentOptions.TransparentBackground;
+    const bool transparent = state().project().options.TransparentBackground;
     if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
         previous->setLook(unhighlightedByLocate(previous->look(), transparent));
     }
@@ -129,7 +120,7 @@ void removePanel(int slot) {
 
 void AddUser(float x, float y) {
     ProgramState& s = state();
-    if (!s.CurrentUser.AddUsers) return;
+    if (!s.session().user.AddUsers) return;
     if (s.CurrentStaffSlot != -1) addUserStep([&] { EditNotPnlName(s.CurrentStaffSlot); });
 
     const int loadIndex = GetNewLoadIndex();
@@ -182,8 +173,8 @@ void AddUser(float x, float y) {
 
     if (placed) {
         addUserStep([&] {
-            QString value1 = s.DisplayField1.Values[size_t(slot)];
-            QString value2 = s.DisplayField2.Values[size_t(slot)];
+            QString value1 = s.project().displayValue(1, slot);
+            QString value2 = s.project().displayValue(2, slot);
             Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
         });
         addUserStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
@@ -193,7 +184,7 @@ void AddUser(float x, float y) {
             s.staffList->setListIndex(-1);
         });
         // Without the form the name is typed straight onto the new panel.
-        if (!userInfoForm() && s.CurrentUser.ModifyInfo) {
+        if (!userInfoForm() && s.session().user.ModifyInfo) {
             addUserStep([&] {
                 EditPnlName(slot);
                 FrmFloors* shown = FrmFloors::loaded();
@@ -209,9 +200,10 @@ void AddUser(float x, float y) {
 
 void DeleteUser(int staffSlot) {
     ProgramState& s = state();
-    if (!s.CurrentUser.RemoveUsers) return;
-    if (staffSlot < 0 || size_t(staffSlot) >= s.StaffLoadIndex.size()) return;
-    const int loadIndex = s.StaffLoadIndex[size_t(staffSlot)];
+    if (!s.session().user.RemoveUsers) return;
+    const StaffMember* member = s.project().member(staffSlot);
+    if (!member) return;
+    const int loadIndex = member->loadIndex;
 
     std::optional<StaffNames> names;
     if (!reportingStep(DeleteUserLabel, [&] { names = readStaffNames(loadIndex); })) return;

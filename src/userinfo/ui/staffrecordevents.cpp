@@ -39,10 +39,11 @@ int shownSlot(const FrmUserInfo& form) {
     const int loadIndex = form.shownLoadIndex();
     const int selected = s.CurrentStaffSlot;
     const auto holds = [&](int slot) {
-        return slot >= 0 && size_t(slot) < s.StaffLoadIndex.size() && s.StaffLoadIndex[size_t(slot)] == loadIndex;
+        const StaffMember* member = s.project().member(slot);
+        return member && member->loadIndex == loadIndex;
     };
     if (loadIndex <= 0 || holds(selected)) return selected;
-    for (int slot = 1; slot < int(s.StaffLoadIndex.size()); ++slot) {
+    for (int slot = 1; slot < int(s.project().staff.size()); ++slot) {
         if (holds(slot) && s.staffList->rowOfSlot(slot) >= 0) return slot;
     }
     return -1;
@@ -66,7 +67,7 @@ QString captionOf(const FrmUserInfo& form, int index) {
 }
 
 void warnOfDuplicates(const FrmUserInfo& form, int slot) {
-    const ProjectOptions& options = state().CurrentOptions;
+    const ProjectOptions& options = state().project().options;
     if (options.DuplicateNameWarning) {
         const QString last = textFieldText(form, form.LastNameIndex);
         const QString first = textFieldText(form, form.FirstNameIndex);
@@ -120,9 +121,9 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
     });
     reportingStep(OptArraysLabel, [&] {
         if (slot < 0) return;
-        for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
-            if (!namesField(*field, table, caption)) continue;
-            if (size_t(slot) < field->Values.size()) field->Values[size_t(slot)] = value;
+        for (int number : {1, 2}) {
+            if (!namesField(s.project().displayField(number), table, caption)) continue;
+            if (StaffMember* member = s.project().member(slot)) member->displayValues[size_t(number - 1)] = value;
             return;
         }
     });
@@ -144,17 +145,19 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
     ProgramState& s = state();
     const QString table = form.Data1.recordSource();
     const int loadIndex = form.shownLoadIndex();
-    if (slot < 0 || loadIndex <= 0 || !s.ProjectDb) return;
-    for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
+    if (slot < 0 || loadIndex <= 0 || !s.project().database) return;
+    StaffMember* member = s.project().member(slot);
+    if (!member) return;
+    for (int number : {1, 2}) {
+        const DisplayFieldRef* field = &s.project().displayField(number);
         if (field->FieldType == 0 || field->FieldType == FieldType::Binary) continue;
         if (field->TableName.trimmed().compare(table, Qt::CaseInsensitive) != 0) continue;
-        if (size_t(slot) >= field->Values.size()) continue;
-        auto records = s.ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
+        auto records = s.project().database->openRecordset(table, Database::RecordsetType::Dynaset);
         if (!records->hasField(field->FieldName)) continue;
         records->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
         if (records->noMatch()) continue;
         const FieldDef& column = records->field(field->FieldName);
-        field->Values[size_t(slot)] = displayValueText(column, records->value(column.name));
+        member->displayValues[size_t(number - 1)] = displayValueText(column, records->value(column.name));
     }
 }
 
@@ -197,7 +200,8 @@ std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
     const ProgramState& s = state();
     const QString table = form.Data1.recordSource();
     const QString caption = captionOf(form, index);
-    return {namesField(s.DisplayField1, table, caption), namesField(s.DisplayField2, table, caption)};
+    return {namesField(s.project().displayField1, table, caption),
+            namesField(s.project().displayField2, table, caption)};
 }
 
 // A picture taken off its field is taken off the member's panel too.
@@ -207,7 +211,7 @@ void removePanelPictures(const FrmUserInfo& form, int index) {
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
-    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().CurrentUser.ModifyInfo;
+    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().session().user.ModifyInfo;
 }
 
 FileDialogRequest pictureFileRequest() {

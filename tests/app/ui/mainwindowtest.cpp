@@ -96,7 +96,7 @@ protected:
         state().FontScale = 1.0f;
         state().ZoomFactor = 1.0f;
         state().CurrentStaffSlot = -1;
-        state().CurrentOptions.DisplayToolTips = true;
+        state().project().options.DisplayToolTips = true;
         main = new FrmMain();
         staffList = new FrmStaffList(main);
         main->resize(1000, 700);
@@ -115,9 +115,9 @@ protected:
     // loaded (a stand-in, registered under its name) and a user with every
     // permission.
     void openProjectWithFloorplan() {
-        state().CurrentUser = everyPermission();
-        state().FloorPaths = {folder.filePath(QStringLiteral("ground.png")),
-                              folder.filePath(QStringLiteral("first.png")), QString()};
+        state().session().user = everyPermission();
+        state().project().floorPaths = {folder.filePath(QStringLiteral("ground.png")),
+                                        folder.filePath(QStringLiteral("first.png")), QString()};
         state().floorTabs->addTab(QStringLiteral("Ground"));
         state().floorTabs->addTab(QStringLiteral("First"));
         state().floorTabs->setVisible(true);
@@ -175,8 +175,8 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
     openProjectWithFloorplan();
     for (const FlagCommands& off : flagCommands()) {
         SCOPED_TRACE(off.flag);
-        state().CurrentUser = everyPermission();
-        state().CurrentUser.*off.member = false;
+        state().session().user = everyPermission();
+        state().session().user.*off.member = false;
         EnableProjectCommands();
         for (const FlagCommands& row : flagCommands()) {
             for (const QString& name : row.commands) {
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
             }
         }
         // The permissions window gives the flag back: its commands follow at once.
-        state().CurrentUser.*off.member = true;
+        state().session().user.*off.member = true;
         ApplyUserPermissions();
         for (const QString& name : off.commands) EXPECT_EQ(enabled(name), built(name)) << name.toStdString();
     }
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
 
 TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     openProjectWithFloorplan();
-    state().CurrentUser = UserPermissions{};
+    state().session().user = UserPermissions{};
     EnableProjectCommands();
     for (const char* name : {"MnuLocate", "CmdLocate", "MnuUserInfo", "cmdUserInfo", "MnuContents", "MnuAbout",
                              "cmdZoomin", "cmdzoomout", "MnuZoomIn", "MnuZoomOut", "PopLocatefromList"}) {
@@ -234,11 +234,11 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Admin"));
     project.close();
-    state().CurrentUser.UserName = QStringLiteral("Admin");
-    state().CurrentUser.Password.clear();
+    state().session().user.UserName = QStringLiteral("Admin");
+    state().session().user.Password.clear();
     OpenProject(project.path());
-    ASSERT_EQ(state().ProjectPath, project.path());
-    ASSERT_TRUE(state().CurrentUser.ModifyReports && state().CurrentUser.ChangeOptions);
+    ASSERT_EQ(state().project().path, project.path());
+    ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
     EXPECT_TRUE(enabled(QStringLiteral("MnuUserInfo")));
     expectHeld("after the project opened");
 
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     // The floorplan's own enabling goes through the same place.
     for (const QString& name : NotYetBuilt) setMainCommandEnabled(name, true);
     expectHeld("after the floorplan asked for them");
-    state().ProjectDb->close();
+    state().project().database->close();
 }
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     };
     for (const Case& c : {Case{true, 1.0f, false}, Case{true, 0.5f, true}, Case{false, 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
-        state().CurrentOptions.MaxZoom100 = c.maxZoom100;
+        state().project().options.MaxZoom100 = c.maxZoom100;
         state().ZoomFactor = c.zoomFactor;
         EnableProjectCommands();
         EXPECT_EQ(enabled(QStringLiteral("cmdZoomin")), c.zoomIn);
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
 }
 
 TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     EXPECT_FALSE(enabled(QStringLiteral("MnuLocate")));
     EXPECT_FALSE(enabled(QStringLiteral("CmdLocate")));
@@ -308,8 +308,8 @@ TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
 
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        state().CurrentUser.ModifyInfo = allowed;
-        state().CurrentUser.ModifyFields = allowed;
+        state().session().user.ModifyInfo = allowed;
+        state().session().user.ModifyFields = allowed;
         ApplyUserPermissions();
         EXPECT_EQ(fields->isEnabled(), allowed);
         // The designer cannot design yet: its box is offered to nobody.
@@ -341,12 +341,12 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
     };
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString::fromUtf8(tip));
     EXPECT_FALSE(staffList->LstNames->toolTip().isEmpty());
 
-    state().CurrentOptions.DisplayToolTips = false;
+    state().project().options.DisplayToolTips = false;
     EnableProjectCommands();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString()) << name;
     EXPECT_EQ(staffList->LstNames->toolTip(), QString());
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, TheButtonUnderTheMouseShowsItsStatusText) {
 
 TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     openProjectWithFloorplan();
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     const std::vector<std::pair<const char*, const char*>> shared{
         {"cmdZoomin", "MnuZoomIn"},   {"cmdzoomout", "MnuZoomOut"}, {"cmdUserInfo", "MnuUserInfo"},
@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
 }
 
 TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     trigger("MnuContents");
     EXPECT_EQ(shell->opened, QStringList{programFile(QStringLiteral("talli30.html"))});
@@ -432,7 +432,7 @@ TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
 }
 
 TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     state().staffList->setEntries({{QStringLiteral("Abara, Chidi"), 1}});
     state().staffList->setListIndex(-1);
@@ -460,7 +460,7 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
 }
 
 TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
                                           "Member now?"),
@@ -474,10 +474,10 @@ TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
 }
 
 TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     state().staffList->setEntries({{QStringLiteral("Walker, Ruth"), 1}, {QStringLiteral("Abara, Chidi"), 2}});
-    state().StaffLoadIndex = {0, 11, 12};
+    state().project().staff = membersNumbered({0, 11, 12});
     state().staffList->setListIndex(-1);
     state().CurrentStaffSlot = -1;
 
@@ -534,7 +534,7 @@ TEST_F(MainWindowTest, PrintSetupCancelledSaysNothing) {
 }
 
 TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     bool shown = false;
     // Waits for the about box however long a loaded machine takes to show

@@ -41,7 +41,7 @@ void unloadClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 class StartupTest : public StateFixture {
 protected:
     void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         closeWindows();
         StateFixture::TearDown();
     }
@@ -139,7 +139,7 @@ TEST_F(StartupTest, CommandLineProjectOpensWithItsLoginBeforeAnyDialog) {
                                           Qt::CaseInsensitive),
               0)
         << main->windowTitle().toStdString();
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Default"));
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("Default"));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 

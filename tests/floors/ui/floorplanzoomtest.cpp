@@ -22,7 +22,7 @@ namespace {
 class FloorplanZoomTest : public FloorplanFixture {
 protected:
     void useZoomOptions(bool zoomEntire, int percent, bool maxZoom100) {
-        ProjectOptions& o = state().CurrentOptions;
+        ProjectOptions& o = state().project().options;
         o.ZoomEntire = zoomEntire;
         o.ZoomPercent = percent;
         o.MaxZoom100 = maxZoom100;
@@ -147,7 +147,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     const QSizeF fullSize = smith->geometryTwips().size();
 
     // Meanwhile the second member went to another floor.
-    state().StaffFloor[size_t(slotOf(2))] = QStringLiteral("Annex");
+    state().project().staff[size_t(slotOf(2))].floor = QStringLiteral("Annex");
     ZoomOut(false);
 
     EXPECT_EQ(panelOf(1), smith);
@@ -168,7 +168,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");
         startOver();
-        state().CurrentOptions.TransparentBackground = transparent;
+        state().project().options.TransparentBackground = transparent;
         openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
         ASSERT_TRUE(loadMain());
         floors()->move(-100, -40);

@@ -61,10 +61,10 @@ protected:
     void SetUp() override {
         FloorplanFixture::SetUp();
         ProgramState& s = state();
-        UserPermissions& user = s.CurrentUser;
+        UserPermissions& user = s.session().user;
         user.UserName = QStringLiteral("Default");
         user.AddUsers = user.RemoveUsers = user.Relocate = user.ModifyInfo = user.ModifyFields = true;
-        s.CurrentOptions.UserInfoFontSize = 8;
+        s.project().options.UserInfoFontSize = 8;
     }
 
     void TearDown() override {
@@ -108,13 +108,13 @@ protected:
                            {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Grade"), QStringLiteral("C1")}});
             db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
         });
-        state().ProjectDb->setLockTimeout(300);
+        state().project().database->setLockTimeout(300);
         CreateTabsArray();
     }
 
     // Display field #2 is the Contact tab's photo, drawn under the panels.
     static void showPhotosOnThePlan() {
-        DisplayFieldRef& photo = state().DisplayField2;
+        DisplayFieldRef& photo = state().project().displayField2;
         photo.TableName = QStringLiteral("Contact");
         photo.FieldName = QStringLiteral("Photo");
         photo.FieldType = FieldType::Binary;
@@ -150,14 +150,14 @@ protected:
     }
 
     QVariant stored(const QString& table, int loadIndex, const QString& column) {
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(loadIndex));
         return rs->noMatch() ? QVariant(QStringLiteral("<no row>")) : rs->value(column);
     }
 
     int rowsOf(const QString& table, int loadIndex) {
         int count = 0;
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         for (; !rs->eof(); rs->moveNext()) count += rs->value(QStringLiteral("LoadIndex")).toInt() == loadIndex;
         return count;
     }
@@ -186,16 +186,15 @@ protected:
 TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheForm) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    const size_t slotsBefore = state().StaffLoadIndex.size();
+    const size_t slotsBefore = state().project().staff.size();
     trigger("MnuAddUser");
 
     ProgramState& s = state();
     const int slot = int(slotsBefore);
-    EXPECT_EQ(s.StaffLoadIndex.size(), slotsBefore + 1);
-    EXPECT_EQ(s.DisplayField1.Values.size(), slotsBefore + 1);
-    EXPECT_EQ(s.StaffLoadIndex[size_t(slot)], 3);
-    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("X"));
-    EXPECT_EQ(s.DisplayField1.Values[size_t(slot)], QStringLiteral(" "));
+    EXPECT_EQ(s.project().staff.size(), slotsBefore + 1);
+    EXPECT_EQ(s.project().staff[size_t(slot)].loadIndex, 3);
+    EXPECT_EQ(s.project().staff[size_t(slot)].floor, QStringLiteral("X"));
+    EXPECT_EQ(s.project().staff[size_t(slot)].displayValues[0], QStringLiteral(" "));
     EXPECT_EQ(s.CurrentStaffSlot, slot);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(s.staffList->itemData(s.staffList->listIndex()), slot);
@@ -242,12 +241,12 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     trigger("POPAddUser");
 
     const int slot = s.CurrentStaffSlot;
-    ASSERT_EQ(s.StaffLoadIndex.at(size_t(slot)), 3);
+    ASSERT_EQ(s.project().staff.at(size_t(slot)).loadIndex, 3);
     EXPECT_TRUE(listed().contains(QStringLiteral("New, Staff Member")));
     EXPECT_EQ(s.staffList->listIndex(), -1);
-    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("Main"));
-    EXPECT_FLOAT_EQ(s.StaffX[size_t(slot)], 1200 / zoom);
-    EXPECT_FLOAT_EQ(s.StaffY[size_t(slot)], 600 / zoom);
+    EXPECT_EQ(s.project().staff[size_t(slot)].floor, QStringLiteral("Main"));
+    EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].x, 1200 / zoom);
+    EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].y, 600 / zoom);
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("Main")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LocationX")).toInt(), qRound(1200 / zoom));
     NamePanelItem* panel = floors()->PnlName(slot);
@@ -277,14 +276,14 @@ TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpening
 
 TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     openOffice();
-    state().LoadIndexUsed.assign(MaxLoadIndex + 1, true);
-    const size_t slots = state().StaffLoadIndex.size();
+    state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
+    const size_t slots = state().project().staff.size();
     dialogs->expectMessage(QStringLiteral("Cannot exceed 32000."));
     AddUser(0, 0);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Smith, Anna"}));
-    EXPECT_EQ(state().StaffLoadIndex.size(), slots);
-    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
+    EXPECT_EQ(state().project().staff.size(), slots);
+    EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
     EXPECT_FALSE(userInfoForm());
 }
 
@@ -331,14 +330,14 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     EXPECT_EQ(state().CurrentStaffSlot, -1);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  0"));
-    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
+    EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
 }
 
 TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgain) {
     openOffice();
     ASSERT_TRUE(loadMain());
     {
-        auto elsewhere = Database::open(state().ProjectPath);
+        auto elsewhere = Database::open(state().project().path);
         elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
         elsewhere->close();
     }
@@ -356,7 +355,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
     // Smith's rows are the first of the staff table and of Contact: another
     // copy editing either keeps all of him.
     for (const QString& table : {QStringLiteral("Tallimar"), QStringLiteral("Contact")}) {
-        SecondCopy other(state().ProjectPath, table);
+        SecondCopy other(state().project().path, table);
         ASSERT_TRUE(other.ready);
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
         dialogs->expectMessage(
@@ -376,7 +375,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
 
 TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameAndStillSaves) {
     openOffice();
-    ProjectOptions& options = state().CurrentOptions;
+    ProjectOptions& options = state().project().options;
     options.DuplicateNameWarning = true;
     options.DuplicateExtWarning = true;
     FrmUserInfo* form = openForm(1);
@@ -418,7 +417,7 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
     EXPECT_EQ(floors()->PnlName(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
-    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("299"));
+    EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("299"));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
 
@@ -455,7 +454,7 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
 TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    state().CurrentUser.ModifyInfo = false;
+    state().session().user.ModifyInfo = false;
     const int smith = slotOf(1);
     const int baker = slotOf(2);
     auto red = [&] {
@@ -612,7 +611,7 @@ TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReporte
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     {
-        auto elsewhere = Database::open(state().ProjectPath);
+        auto elsewhere = Database::open(state().project().path);
         elsewhere->execute(QStringLiteral("DELETE FROM \"Contact\" WHERE \"LoadIndex\" = 1"));
         elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
         elsewhere->close();
@@ -634,7 +633,7 @@ TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilI
     showTab(form, QStringLiteral("Contact"));
     const int photo = indexOf(QStringLiteral("Photo"));
     const QByteArray bytes = png(QSize(16, 16), QColor(0, 0, 200));
-    SecondCopy other(state().ProjectPath, QStringLiteral("Contact"));  // Smith's is the first Contact row
+    SecondCopy other(state().project().path, QStringLiteral("Contact"));  // Smith's is the first Contact row
     ASSERT_TRUE(other.ready);
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("blue.png"), bytes));
     dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
