@@ -86,7 +86,7 @@ FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const
                              const QString& floorplan) {
     ProgramState& s = state();
     installBenchServices(folder, answeringDialogs(benchmark));
-    s.FontScale = 1.0f;
+    s.document().setFontScale(1.0f);
     s.settings->setValue(OptionsStore::Application, project, ProjectKey::DefaultFloorplan, floorplan);
     auto* main = new FrmMain();
     main->setGeometry(0, 0, 1280, 1024);

@@ -69,7 +69,7 @@ void runOpenProjectBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
     installBenchServices(folder, std::make_shared<QtDialogService>());
-    s.FontScale = 1.0f;
+    s.document().setFontScale(1.0f);
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"),
                          QStringLiteral("Contact"));
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"),

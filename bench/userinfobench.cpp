@@ -164,13 +164,13 @@ void runUserInfoBenchmark(const QString& folder) {
     s.project().options.UserInfoFontSize = 8;
     s.project().clearStaff(size_t(StaffCount + 2));
     for (int i = 1; i <= StaffCount; ++i) s.project().staff[size_t(i)].loadIndex = i;
-    s.CurrentStaffSlot = StaffCount / 2;
+    s.selection().choose(StaffCount / 2);
 
     // Opening: from the command to the form shown with the General tab filled.
     std::vector<double> opens;
     for (int run = 0; run < 5; ++run) {
         opens.push_back(millisecondsOf([&] {
-            LoadUserForm(s.project().staff[size_t(s.CurrentStaffSlot)].loadIndex);
+            LoadUserForm(s.project().staff[size_t(s.selection().slot())].loadIndex);
             QCoreApplication::processEvents();
         }));
         if (run < 4) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
-#include "project/project.h"
-#include "project/session.h"
+#include "project/projectdocument.h"
 #include "project/staffmember.h"
 
 #include <QString>
@@ -36,17 +35,21 @@ struct FormFieldsState {
 // one, reached through state(). The services the lowest layer uses as well
 // (dialogs, forms, program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
-    float FontScale = 0;
-    int CurrentStaffSlot = 0;
     float ZoomFactor = 0;
     float MouseDownX = 0;
     float MouseDownY = 0;
     FormFieldsState FormFields;
 
-    Project& project() { return project_; }
-    const Project& project() const { return project_; }
-    Session& session() { return session_; }
-    const Session& session() const { return session_; }
+    // The open project, the user and the chosen member, with the operations
+    // on them; the windows follow its signals.
+    ProjectDocument& document() { return *document_; }
+    const ProjectDocument& document() const { return *document_; }
+    Project& project() { return document_->project(); }
+    const Project& project() const { return document_->project(); }
+    Session& session() { return document_->session(); }
+    const Session& session() const { return document_->session(); }
+    StaffSelection& selection() { return document_->selection(); }
+    const StaffSelection& selection() const { return document_->selection(); }
 
     // Window state several parts read: the staff list (entries, item data,
     // selection, caption) and the floor tab strip. Windows show them.
@@ -56,17 +59,8 @@ struct ProgramState : PlatformServices {
     // Services. Tests put doubles in their place.
     std::shared_ptr<SettingsStore> settings;
     std::shared_ptr<ShellService> shell;
-    // Writes the main window's status line; the main window installs it.
-    std::function<void(const QString&)> showStatus;
-    // The main window's command enabling, installed by the main window so
-    // that logic without windows can ask for it (see app/commands.h).
-    std::function<void()> enableProjectCommands;
-    std::function<void()> applyUserPermissions;
-    std::function<void()> disableProjectCommands;
 
-private:
-    Project project_;
-    Session session_;
+    std::shared_ptr<ProjectDocument> document_;
 };
 
 ProgramState& state();

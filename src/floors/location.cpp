@@ -9,25 +9,11 @@
 namespace tallimar {
 
 void Write_Location(float x, float y, int slot) {
-    ProgramState& s = state();
-    if (!s.session().user.Relocate) return;
-    StaffMember* member = s.project().member(slot);
+    ProjectDocument& document = state().document();
+    const StaffMember* member = document.project().member(slot);
     if (!member) return;
-    member->x = x;
-    member->y = y;
-    const float scale = s.FontScale > 0 ? s.FontScale : 1.0f;
     try {
-        if (!s.project().database) throw objectInvalidError();
-        auto staff = s.project().database->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(member->loadIndex));
-        // Editing whatever record the search left current would move someone
-        // else: a member no longer in the table is reported as deleted.
-        if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
-        staff->edit();
-        staff->setValue(QStringLiteral("Floor"), member->floor);
-        staff->setValue(QStringLiteral("LocationX"), double(x) / scale);
-        staff->setValue(QStringLiteral("LocationY"), double(y) / scale);
-        staff->update();
+        document.moveMember(slot, member->floor, QPointF(x, y));
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::RecordLocked) {
             showMessage(QStringLiteral("The location of this name will not be saved! ") + e.description(),

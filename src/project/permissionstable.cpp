@@ -92,7 +92,7 @@ void CreatePermissionsTable() {
     }
     permissions->close();
 
-    if (state().showStatus) state().showStatus(QString());
+    state().document().showStatus(QString());
 }
 
 void readPermissionFlags(Recordset& permissions, UserPermissions& user) {

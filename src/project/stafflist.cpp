@@ -186,8 +186,8 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
             StaffMember& member = s.project().staff[size_t(slot)];
             member.loadIndex = loadIndex;
             member.floor = placed ? floor : notPlacedFloor();
-            member.x = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
-            member.y = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
+            member.x = x.isNull() ? 0.0f : float(x.toDouble()) * s.document().fontScale();
+            member.y = y.isNull() ? 0.0f : float(y.toDouble()) * s.document().fontScale();
             // The values are kept as they are shown: a value of megabytes
             // would otherwise be held for every member as long as the
             // project is open.

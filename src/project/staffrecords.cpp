@@ -46,15 +46,8 @@ bool UserDeleted(int loadIndex) {
     }
 }
 
-int GetNewLoadIndex() {
-    if (const std::optional<int> loadIndex = state().project().takeNewLoadIndex()) return *loadIndex;
-    showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"), MessageButtons::Ok,
-                MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
-    return -1;
-}
-
-void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
-    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Table);
+void addStaffRow(Database& db, int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Table);
     staff->addNew();
     try {
         staff->setValue(LoadIndexColumn, loadIndex);
@@ -100,8 +93,7 @@ QStringList memberTables(Database& db) {
     return tables;
 }
 
-bool deleteStaffMember(int loadIndex) {
-    Database& db = projectDb();
+bool deleteStaffMember(Database& db, int loadIndex) {
     const QStringList tables = memberTables(db);
     // The staff row and the tab rows go together: a row held by another copy
     // leaves the member whole, never half deleted.

@@ -24,14 +24,11 @@ bool UserDeleted(int loadIndex);
 inline QString newMemberLastName() { return QStringLiteral("New"); }
 inline QString newMemberFirstName() { return QStringLiteral("Staff Member"); }
 
-// Hands out the lowest LoadIndex no listed member holds and
-// marks it held. When all 32000 are taken the user is told so and the result is -1.
-int GetNewLoadIndex();
-
 // Adds the staff row of a new member: the LoadIndex, the placeholder names
 // and the floor, plus the place as it is stored (unzoomed twips at small
 // fonts) when he is placed on a plan. Raises an EngineError on failure.
-void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace = std::nullopt);
+void addStaffRow(Database& db, int loadIndex, const QString& floor,
+                 const std::optional<QPointF>& storedPlace = std::nullopt);
 
 // A member's names as stored (null when missing), or nothing when the staff
 // table has no row for him. Raises an EngineError when the table cannot be read.
@@ -54,7 +51,7 @@ QStringList memberTables(Database& db);
 // all. False when the staff row was already gone, in which case nothing is
 // deleted. A row another copy holds raises the engine's 3260 with nothing
 // deleted.
-bool deleteStaffMember(int loadIndex);
+bool deleteStaffMember(Database& db, int loadIndex);
 
 // Whether the first staff row named last, first (without regard to case)
 // is another member than the one at that staff slot. A failed look-up is

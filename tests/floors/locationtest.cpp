@@ -21,7 +21,7 @@ protected:
         state().project().staff[1].floor = QStringLiteral("Level 2");
         state().project().staff[2].floor = QStringLiteral("Level 2");
         state().session().user.Relocate = true;
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
     }
 
     QVariantList stored() {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(LocationTest, ThePlaceIsKeptInMemoryAndWrittenAtFontScale) {
-    state().FontScale = 0.8f;
+    state().document().setFontScale(0.8f);
     Write_Location(2122.5f, 1655.0f, 1);
     EXPECT_FLOAT_EQ(state().project().staff[1].x, 2122.5f);
     EXPECT_FLOAT_EQ(state().project().staff[1].y, 1655.0f);

@@ -24,7 +24,8 @@ protected:
         project.emplace(folder.filePath(QStringLiteral("office.tlm")));
         state().project().database = Database::open(project->path());
         project->close();
-        state().showStatus = [this](const QString& text) { statusLine = text; };
+        QObject::connect(&state().document(), &ProjectDocument::statusTextChanged, &listener,
+                         [this](const QString& text) { statusLine = text; });
     }
 
     Database& db() { return *state().project().database; }
@@ -71,6 +72,7 @@ protected:
     }
 
     std::optional<ProjectFile> project;
+    QObject listener;
     QString statusLine = QStringLiteral("not cleared");
 };
 

@@ -20,7 +20,7 @@ class StaffListTest : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
         state().project().displayField1 = {QStringLiteral("Tallimar"), QStringLiteral("Extension"), 0, 0, 0};
     }
 
@@ -83,7 +83,7 @@ TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
     project.addStaff(1, QStringLiteral("Lee"), QStringLiteral("Kim"), QStringLiteral("1"), QStringLiteral("Main"), 1000,
                      500);
     open(project);
-    state().FontScale = 0.8f;
+    state().document().setFontScale(0.8f);
     state().project().floorNames = {QStringLiteral("Main"), QString()};  // known, but the strip is hidden
     Fill_List(nullptr, nullptr);
     EXPECT_EQ(listed(), QStringList({"- Lee, Kim"}));

@@ -47,22 +47,20 @@ protected:
 };
 
 TEST_F(StaffMemberRecordsTest, NewNumbersAreTheLowestFreeOnesUpTo32000) {
-    std::vector<bool>& used = state().project().loadIndexUsed;
+    Project& project = state().project();
+    std::vector<bool>& used = project.loadIndexUsed;
     used[1] = used[2] = used[4] = true;
-    EXPECT_EQ(GetNewLoadIndex(), 3);
-    EXPECT_EQ(GetNewLoadIndex(), 5);  // a number handed out stays taken
+    EXPECT_EQ(project.takeNewLoadIndex(), 3);
+    EXPECT_EQ(project.takeNewLoadIndex(), 5);  // a number handed out stays taken
     EXPECT_TRUE(used[3]);
 
     used.assign(MaxLoadIndex + 1, true);
-    dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
-    EXPECT_EQ(GetNewLoadIndex(), -1);
-    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
-    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
+    EXPECT_EQ(project.takeNewLoadIndex(), std::nullopt);
 }
 
 TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAndThePlace) {
-    addStaffRow(7, QStringLiteral("Level 2"), QPointF(1200.4, 801.5));
-    addStaffRow(8, QStringLiteral("X"));
+    addStaffRow(*state().project().database, 7, QStringLiteral("Level 2"), QPointF(1200.4, 801.5));
+    addStaffRow(*state().project().database, 8, QStringLiteral("X"));
     auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
     staff->findFirst(QStringLiteral("[LoadIndex] = 7"));
     ASSERT_FALSE(staff->noMatch());
@@ -78,12 +76,12 @@ TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAnd
 
 TEST_F(StaffMemberRecordsTest, DeletingAMemberTakesHisRowsFromEveryTabTableEvenHiddenOnes) {
     EXPECT_EQ(memberTables(*state().project().database), QStringList({"Tallimar", "Contact", "Payroll"}));
-    EXPECT_TRUE(deleteStaffMember(1));
+    EXPECT_TRUE(deleteStaffMember(*state().project().database, 1));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Tallimar")), std::vector<int>({2, 3}));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Contact")), std::vector<int>{2});
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Payroll")), std::vector<int>{2});
     // Someone already gone is reported, and nobody else loses a row.
-    EXPECT_FALSE(deleteStaffMember(1));
+    EXPECT_FALSE(deleteStaffMember(*state().project().database, 1));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Contact")), std::vector<int>{2});
 }
 

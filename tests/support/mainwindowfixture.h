@@ -19,7 +19,7 @@ class MainWindowFixture : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
         main = new FrmMain();
         staffList = new FrmStaffList(main);
         main->show();

@@ -53,7 +53,7 @@ void applyUserPermissions(FrmMain& window) {
     applyToInformationForm(user);
     // Someone who may not change staff information may not go on editing a
     // name on the plan either.
-    if (!user.ModifyInfo) route::EditNotPnlName(state().CurrentStaffSlot);
+    if (!user.ModifyInfo) route::EditNotPnlName(state().selection().slot());
 }
 
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }

@@ -78,21 +78,15 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
 FrmMain::~FrmMain() {
     ProgramState& s = state();
-    s.showStatus = nullptr;
-    s.enableProjectCommands = nullptr;
-    s.applyUserPermissions = nullptr;
-    s.disableProjectCommands = nullptr;
     if (s.forms) s.forms->remove(this);
 }
 
 void FrmMain::installCommandHooks() {
-    ProgramState& s = state();
-    s.showStatus = [status = QPointer<QLabel>(LblStatus)](const QString& text) {
-        if (status) status->setText(text);
-    };
-    s.enableProjectCommands = [this] { enableProjectCommands(*this); };
-    s.applyUserPermissions = [this] { applyUserPermissions(*this); };
-    s.disableProjectCommands = [this] { disableProjectCommands(*this); };
+    ProjectDocument& document = state().document();
+    connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
+    connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });
+    connect(&document, &ProjectDocument::permissionsApplyRequested, this, [this] { applyUserPermissions(*this); });
+    connect(&document, &ProjectDocument::commandsResetRequested, this, [this] { disableProjectCommands(*this); });
 }
 
 void FrmMain::buildFrame() {

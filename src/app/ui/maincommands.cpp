@@ -28,7 +28,7 @@ const QString HelpFileName = QStringLiteral("talli30.html");
 const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
 void MnuRemoveUser_Click() {
-    if (state().CurrentStaffSlot != -1) route::DeleteUser(state().CurrentStaffSlot);
+    if (state().selection().slot() != -1) route::DeleteUser(state().selection().slot());
 }
 
 void MnuOptions_Click() {
@@ -110,7 +110,7 @@ std::vector<Route> routes(FrmMain& window) {
         // Name panel
         {"PopUserInfo", CmdUserInfo_Click},
         {"POPDeleteUser", DeleteSelectedMember},
-        {"POPMovetoList", [&s] { route::NametoList(s.CurrentStaffSlot); }},
+        {"POPMovetoList", [&s] { route::NametoList(s.selection().slot()); }},
         // Floorplan; its Print and Find run the menu bar's commands.
         {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
         {"POPNewFloorplan", route::AddFloor},
@@ -179,19 +179,19 @@ void CmdUserInfo_Click() {
     // With no member added there is nobody to show.
     if (!goOn || list.count() == 0) return;
     reportingStep(label, [&] {
-        if (s.CurrentStaffSlot != -1) return;
-        s.CurrentStaffSlot = list.itemData(0);
+        if (s.selection().slot() != -1) return;
+        s.selection().choose(list.itemData(0));
         list.setListIndex(0);
     });
     reportingStep(label, [&] {
         // An open form already follows the selected member.
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        route::LoadUserForm(s.project().staff.at(size_t(s.CurrentStaffSlot)).loadIndex);
+        route::LoadUserForm(s.project().staff.at(size_t(s.selection().slot())).loadIndex);
     });
 }
 
 void DeleteSelectedMember() {
-    const int slot = state().CurrentStaffSlot;
+    const int slot = state().selection().slot();
     if (slot == -1) {
         showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
                     DeleteStaffMemberTitle);

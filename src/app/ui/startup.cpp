@@ -100,7 +100,7 @@ bool Main(const QString& commandLine) {
         startupStep([&] { commandLinePath = ParseCommandLine(commandLine); }) && startupStep([&] {
             if (splash) splash->show();
         }) &&
-        startupStep([&] { state().FontScale = PlacementFontScale; }) && startupStep([&] {
+        startupStep([&] { state().document().setFontScale(PlacementFontScale); }) && startupStep([&] {
             mainWindow = new FrmMain;
             if (splash) splash->stayOver(mainWindow);
         }) &&

@@ -109,7 +109,7 @@ void NameToFloor(float x, float y) {
     // The place saved is the place shown.
     reportingStep(label, [&] { Write_Location(float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }

@@ -87,10 +87,10 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
         ZoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
         ZoomOut(state().project().options.ZoomEntire);
-    } else if (key == Qt::Key_Delete && state().CurrentStaffSlot != -1) {
+    } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
-        route::DeleteUser(state().CurrentStaffSlot);
+        route::DeleteUser(state().selection().slot());
     }
 }
 
@@ -121,7 +121,7 @@ QPixmap panelPicture(NamePanelItem& panel) {
 
 // A picture double-clicked selects its member and opens the information form.
 void pictureDoubleClicked(int slot) {
-    if (state().CurrentStaffSlot != slot) highlightName(slot);
+    if (state().selection().slot() != slot) highlightName(slot);
     CmdUserInfo_Click();
 }
 
@@ -197,7 +197,7 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
     const ProgramState& s = state();
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
-    const bool wasSelected = s.CurrentStaffSlot == slot;
+    const bool wasSelected = s.selection().slot() == slot;
     if (!wasSelected) highlightName(slot);
     if (!informationFormOpen() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
         if (!wasSelected) return;

@@ -137,7 +137,7 @@ bool Load_Floor(const QString& path) {
             previous->Picfloor->hide();
             previous->clearPlan();
         }
-        if (s.staffList->listIndex() >= 0) s.CurrentStaffSlot = s.staffList->itemData(s.staffList->listIndex());
+        if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
         QPointer<FrmFloors> form = FrmFloors::load();
 
         std::shared_ptr<const FloorPicture> picture;
@@ -334,8 +334,8 @@ void UnloadPanelPictures(bool first, bool second, int slot) {
 void UpdatePnlName() {
     ProgramState& s = state();
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
-    if (s.staffList->count() == 0 || s.CurrentStaffSlot == -1) return;
-    const int slot = s.CurrentStaffSlot;
+    if (s.staffList->count() == 0 || s.selection().slot() == -1) return;
+    const int slot = s.selection().slot();
 
     // Some failures end the refresh: a record deleted meanwhile or never
     // edited ends it silently, a window that cannot be loaded refills the
@@ -412,7 +412,7 @@ void PnlNameUpdate() {
         FrmFloors* form = FrmFloors::loaded();
         if (!form || form->txtFirstName->isHidden()) return;
         StaffListModel& list = *state().staffList;
-        const int slot = state().CurrentStaffSlot;
+        const int slot = state().selection().slot();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         const QString text = unplacedMark(list.text(row)) + form->TxtLastName->text() + QStringLiteral(", ") +
@@ -424,7 +424,7 @@ void PnlNameUpdate() {
 
 void UpdatePictureOnFloor() {
     const ProgramState& s = state();
-    const int slot = s.CurrentStaffSlot;
+    const int slot = s.selection().slot();
     if (slot == -1 || !PnlNameLoaded(slot)) return;
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");

@@ -72,6 +72,13 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
     txtOpt2 = makeEditBox("txtOpt2");
     setPanelFontSize(PnlNameTemplate.fontSize);
 
+    // A member deleted anywhere leaves the plan with his panel and pictures.
+    connect(&state().document(), &ProjectDocument::memberRemoved, this, [this](int slot) {
+        unloadPicture(1, slot);
+        unloadPicture(2, slot);
+        unloadPanel(slot);
+    });
+
     hide();
     if (state().forms) state().forms->add(FormName, this);
 }

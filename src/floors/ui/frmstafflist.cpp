@@ -158,7 +158,7 @@ void FrmStaffList::LstNames_DblClick() {
         const StaffListModel& list = *s.staffList;
         if (list.listIndex() < 0) return;
         const int slot = list.itemData(list.listIndex());
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
         LoadUserForm(s.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
@@ -176,8 +176,8 @@ bool FrmStaffList::LstNames_KeyDown(int key) {
             }
             return true;
         case Qt::Key_Delete:
-            if (s.staffList->listIndex() < 0 || s.CurrentStaffSlot == -1) return false;
-            route::DeleteUser(s.CurrentStaffSlot);
+            if (s.staffList->listIndex() < 0 || s.selection().slot() == -1) return false;
+            route::DeleteUser(s.selection().slot());
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -32,7 +32,7 @@ void highlightName(int slot) {
     ProgramState& s = state();
     FrmFloors* form = FrmFloors::loaded();
     reportingStep(label, [&] {
-        const int previous = s.CurrentStaffSlot;
+        const int previous = s.selection().slot();
         if (previous == slot) return;
         NamePanelItem* panel = panelOf(previous);
         if (!panel) return;
@@ -41,7 +41,7 @@ void highlightName(int slot) {
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
         if (nameEditingActive()) EditNotPnlName(previous);
     });
-    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+    reportingStep(label, [&] { s.selection().choose(slot); });
     reportingStep(label, [&] {
         NamePanelItem* panel = panelOf(slot);
         if (!panel) return;
@@ -89,10 +89,10 @@ void LocateUser() {
     });
     reportingStep(label, [&] { ScrollToLocation(x, y); });
     reportingStep(label, [&] {
-        if (NamePanelItem* panel = panelOf(s.CurrentStaffSlot)) panel->showUnhighlightedByLocate();
+        if (NamePanelItem* panel = panelOf(s.selection().slot())) panel->showUnhighlightedByLocate();
     });
     reportingStep(label, [&] {
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         if (FrmFloors* form = FrmFloors::loaded()) form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }

@@ -242,7 +242,7 @@ void EditPnlName(int slot) {
 void PnlTextchanged() {
     reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
         ProgramState& s = state();
-        const int slot = s.CurrentStaffSlot;
+        const int slot = s.selection().slot();
         FrmFloors* form = FrmFloors::loaded();
         if (slot == -1 || !form) return;
         NamePanelItem* panel = form->PnlName(slot);

@@ -34,9 +34,9 @@ void LstNames_Click() {
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
-        if (s.CurrentStaffSlot != -1) {
-            if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) {
-                EditNotPnlName(s.CurrentStaffSlot);
+        if (s.selection().slot() != -1) {
+            if (NamePanelItem* panel = form->PnlName(s.selection().slot())) {
+                EditNotPnlName(s.selection().slot());
                 panel->showUnhighlightedByLocate();
             }
         }
@@ -53,7 +53,7 @@ void LstNames_Click() {
     });
     // A list listed afresh has given its members new slots.
     if (refilled) return;
-    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+    reportingStep(label, [&] { s.selection().choose(slot); });
 }
 
 }  // namespace tallimar

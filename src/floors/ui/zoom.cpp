@@ -161,8 +161,8 @@ void ZoomOut(bool fit) {
     step([&] { form->Picfloor->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
-        if (s.CurrentStaffSlot == -1) return;
-        form->highlightPanel(s.CurrentStaffSlot, FrmFloors::HighlightWay::Locate);
+        if (s.selection().slot() == -1) return;
+        form->highlightPanel(s.selection().slot(), FrmFloors::HighlightWay::Locate);
     });
     step([&] {
         enableZoomIn(true);
@@ -208,7 +208,7 @@ void ZoomIn() {
     QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, s.ZoomFactor)); });
-    s.CurrentStaffSlot = -1;
+    s.selection().choose(-1);
     reportingStep(label, [&] {
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());

@@ -159,7 +159,7 @@ void OpenProject(const QString& requestedPath) {
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
     s.project().path = path;
-    s.CurrentStaffSlot = -1;
+    s.selection().choose(-1);
     if (s.project().database) s.project().database->close();
     s.project().database = db;
 
@@ -268,7 +268,7 @@ void OpenProject(const QString& requestedPath) {
     setMainCaption(programTitle() + QStringLiteral(" (") + s.project().path + QStringLiteral(")"));
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
-        s.CurrentStaffSlot = s.staffList->itemData(0);
+        s.selection().choose(s.staffList->itemData(0));
     }
 }
 

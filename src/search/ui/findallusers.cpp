@@ -34,7 +34,7 @@ void Find_AllUsers() {
     reportingStep(label, [&] { Fill_List(first.get(), second.get()); });
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
-        s.CurrentStaffSlot = s.staffList->itemData(0);
+        s.selection().choose(s.staffList->itemData(0));
     }
     if (loadedForm(QStringLiteral("FrmFloors")) && s.floorTabs->selected() >= 0) {
         reportingStep(label, [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });

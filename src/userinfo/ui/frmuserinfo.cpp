@@ -308,7 +308,7 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
     if (loaded) {
         reportingStep(label, [&] {
             ProgramState& s = state();
-            int slot = s.CurrentStaffSlot;
+            int slot = s.selection().slot();
             if (slot == -1 && s.staffList && s.staffList->count() > 0) {
                 slot = s.staffList->itemData(0);
                 s.staffList->setListIndex(0);

@@ -54,17 +54,6 @@ void showStaffMembersCaption() {
     list.setCaption(QStringLiteral("Staff Members: ") + numberText(list.count()));
 }
 
-// A new slot at the end of every array by staff slot, which grow by one.
-int addStaffSlot(int loadIndex, const QString& floor, const QPointF& place) {
-    StaffMember member;
-    member.loadIndex = loadIndex;
-    member.floor = floor;
-    member.x = float(place.x());
-    member.y = float(place.y());
-    member.displayValues = {QStringLiteral(" "), QStringLiteral(" ")};
-    return state().project().appendMember(member);
-}
-
 // Puts the keyboard into the new member's last name, its placeholder
 // selected, so that typing replaces it.
 void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
@@ -108,23 +97,13 @@ void parkEditBoxes(FrmFloors& floors) {
     }
 }
 
-void removePanel(int slot) {
-    FrmFloors* floors = FrmFloors::loaded();
-    if (!floors) return;
-    floors->unloadPicture(1, slot);
-    floors->unloadPicture(2, slot);
-    floors->unloadPanel(slot);
-}
-
 }  // namespace
 
 void AddUser(float x, float y) {
     ProgramState& s = state();
-    if (!s.session().user.AddUsers) return;
-    if (s.CurrentStaffSlot != -1) addUserStep([&] { EditNotPnlName(s.CurrentStaffSlot); });
-
-    const int loadIndex = GetNewLoadIndex();
-    if (loadIndex == -1) return;
+    ProjectDocument& document = s.document();
+    if (!document.session().mayAddMembers()) return;
+    if (s.selection().slot() != -1) addUserStep([&] { EditNotPnlName(s.selection().slot()); });
     BusyCursor busy;
 
     // A member is placed only where a floorplan shows; a point on or beyond
@@ -132,35 +111,45 @@ void AddUser(float x, float y) {
     FrmFloors* floors = FrmFloors::loaded();
     const QString shownFloor = s.floorTabs->selectedCaption();
     const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
-    const QString floor = placed ? shownFloor : QStringLiteral("X");
+    const QString floor = placed ? shownFloor : notPlacedFloor();
     const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
-    const float fontScale = s.FontScale > 0 ? s.FontScale : 1.0f;
     const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
 
     // Without his row there is no member to show: adding stops here.
+    std::optional<int> added;
+    bool full = false;
     if (!addUserStep([&] {
-            addStaffRow(loadIndex, floor,
-                        placed ? std::optional<QPointF>(place / fontScale) : std::optional<QPointF>());
+            try {
+                added = document.addMember(floor, placed ? std::optional<QPointF>(place) : std::nullopt);
+            } catch (const StaffLimitReached&) {
+                full = true;
+            }
         })) {
         return;
     }
+    if (full) {
+        busy.restore();
+        showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"),
+                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
+        return;
+    }
+    if (!added) return;
+    const int slot = *added;
+    const int loadIndex = document.project().loadIndexAt(slot);
     if (floors) addUserStep([] { SetDatacontrols(); });
 
-    const int previousSlot = s.CurrentStaffSlot;
-    int slot = -1;
+    const int previousSlot = s.selection().slot();
     const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
     addUserStep([&] {
-        slot = addStaffSlot(loadIndex, floor, place);
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         // The member chosen now has no panel to be red: none stays red.
         if (FrmFloors* shown = FrmFloors::loaded(); shown && !placed) {
             shown->unhighlightPanel(FrmFloors::HighlightWay::Locate);
         }
     });
-    if (slot == -1) return;
 
     if (FrmUserInfo* form = userInfoForm()) {
         addUserStep([&] { showOnOpenForm(*form, loadIndex); });
@@ -180,7 +169,7 @@ void AddUser(float x, float y) {
         addUserStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
         addUserStep([&] {
             if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
-            s.CurrentStaffSlot = slot;
+            s.selection().choose(slot);
             s.staffList->setListIndex(-1);
         });
         // Without the form the name is typed straight onto the new panel.
@@ -194,13 +183,13 @@ void AddUser(float x, float y) {
             });
         }
     }
-    s.CurrentStaffSlot = slot;
+    s.selection().choose(slot);
     showStaffMembersCaption();
 }
 
 void DeleteUser(int staffSlot) {
     ProgramState& s = state();
-    if (!s.session().user.RemoveUsers) return;
+    if (!s.session().mayRemoveMembers()) return;
     const StaffMember* member = s.project().member(staffSlot);
     if (!member) return;
     const int loadIndex = member->loadIndex;
@@ -218,10 +207,13 @@ void DeleteUser(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.CurrentStaffSlot != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.CurrentStaffSlot); });
+    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.selection().slot()); });
 
+    // The plan takes the member's panel away when it hears he is gone.
     try {
-        if (!deleteStaffMember(loadIndex)) {
+        const ProjectDocument::Deletion deletion = s.document().deleteMember(staffSlot);
+        if (deletion == ProjectDocument::Deletion::Refused) return;
+        if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
             Find_AllUsers();
@@ -252,15 +244,12 @@ void DeleteUser(int staffSlot) {
     }
 
     StaffListModel& list = *s.staffList;
-    reportingStep(DeleteUserLabel, [&] {
-        removePanel(staffSlot);
-        list.removeItem(list.rowOfSlot(staffSlot));
-    });
+    reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });
     showStaffMembersCaption();
 
     if (list.count() == 0) {
         UnloadForm(QStringLiteral("FrmUserInfo"));
-        s.CurrentStaffSlot = -1;
+        s.selection().choose(-1);
         return;
     }
     // The first member left is chosen as a click in the list would choose him.

@@ -37,7 +37,7 @@ const QString AddPictureLabel = QStringLiteral("AddPicture_Err: ");
 int shownSlot(const FrmUserInfo& form) {
     const ProgramState& s = state();
     const int loadIndex = form.shownLoadIndex();
-    const int selected = s.CurrentStaffSlot;
+    const int selected = s.selection().slot();
     const auto holds = [&](int slot) {
         const StaffMember* member = s.project().member(slot);
         return member && member->loadIndex == loadIndex;
@@ -167,21 +167,21 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
 // in the list stays chosen.
 void refreshListAndPanel(int slot) {
     ProgramState& s = state();
-    const int selected = s.CurrentStaffSlot;
+    const int selected = s.selection().slot();
     if (slot == selected) {
         UpdatePnlName();
         return;
     }
     StaffListModel& list = *s.staffList;
     const int chosenSlot = list.listIndex() >= 0 ? list.itemData(list.listIndex()) : -1;
-    s.CurrentStaffSlot = slot;
+    s.selection().choose(slot);
     try {
         UpdatePnlName();
     } catch (...) {
-        s.CurrentStaffSlot = selected;
+        s.selection().choose(selected);
         throw;
     }
-    s.CurrentStaffSlot = selected;
+    s.selection().choose(selected);
     if (chosenSlot != -1) {
         const int row = list.rowOfSlot(chosenSlot);
         if (row != list.listIndex()) list.setListIndex(row);

@@ -46,10 +46,10 @@ void LoadUserForm(int loadIndex) {
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.
-    if (s.CurrentStaffSlot != -1 && nameEditingActive()) {
+    if (s.selection().slot() != -1 && nameEditingActive()) {
         reportingStep(label, [&] {
             PnlNameUpdate();
-            EditNotPnlName(s.CurrentStaffSlot);
+            EditNotPnlName(s.selection().slot());
         });
     }
     if (wasLoaded) {

@@ -93,9 +93,9 @@ class MainWindowTest : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
         state().ZoomFactor = 1.0f;
-        state().CurrentStaffSlot = -1;
+        state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
         main = new FrmMain();
         staffList = new FrmStaffList(main);
@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
     EnableProjectCommands();
     state().staffList->setEntries({{QStringLiteral("Abara, Chidi"), 1}});
     state().staffList->setListIndex(-1);
-    state().CurrentStaffSlot = -1;
+    state().selection().choose(-1);
 
     const std::vector<std::pair<const char*, QString>> cases{
         {"cmdremoveuser", QStringLiteral("Select a name to delete. ")},
@@ -470,7 +470,7 @@ TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
     EXPECT_EQ(dialogs->shown().front().icon, MessageIcon::Question);
     EXPECT_EQ(dialogs->shown().front().buttons, MessageButtons::YesNo);
     EXPECT_EQ(dialogs->shown().front().title, QStringLiteral("User Information Form"));
-    EXPECT_EQ(state().CurrentStaffSlot, -1);
+    EXPECT_EQ(state().selection().slot(), -1);
 }
 
 TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
@@ -479,11 +479,11 @@ TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
     state().staffList->setEntries({{QStringLiteral("Walker, Ruth"), 1}, {QStringLiteral("Abara, Chidi"), 2}});
     state().project().staff = membersNumbered({0, 11, 12});
     state().staffList->setListIndex(-1);
-    state().CurrentStaffSlot = -1;
+    state().selection().choose(-1);
 
     QTest::mouseClick(button(QStringLiteral("cmdUserInfo")), Qt::LeftButton, {}, QPoint(10, 10));
 
-    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(state().selection().slot(), 2);
     EXPECT_EQ(state().staffList->listIndex(), 0);
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -619,13 +619,13 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
     EXPECT_EQ(main->commands().find(QStringLiteral("PopFind")), main->findChild<QAction*>(QStringLiteral("MnuFind")));
 }
 
-TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {
+TEST_F(MainWindowTest, AClosedMainWindowNoLongerListensForCommandEnablingOrStatus) {
     delete main.data();
-    EXPECT_FALSE(state().enableProjectCommands);
-    EXPECT_FALSE(state().applyUserPermissions);
-    EXPECT_FALSE(state().disableProjectCommands);
-    EXPECT_FALSE(state().showStatus);
+    // A window that went on listening would be called after it was deleted.
     EnableProjectCommands();
+    ApplyUserPermissions();
+    DisableProjectCommands();
+    SetStatusText(QStringLiteral("after the window"));
 }
 
 }  // namespace

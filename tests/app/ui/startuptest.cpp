@@ -323,7 +323,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
             << control->objectName().toStdString();
     }
 
-    EXPECT_FLOAT_EQ(state().FontScale, 1.0f);
+    EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
     FrmFloors* floors = FrmFloors::loaded();
     ASSERT_NE(floors, nullptr);
     const NamePanelItem* panel = floors->PnlName(1);

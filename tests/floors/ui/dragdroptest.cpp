@@ -64,7 +64,7 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000 - 877.5, 1995 - 345));
         EXPECT_EQ(panel->caption(), QStringLiteral("Doe, Jane\n "));
         EXPECT_EQ(panel->look(), highlightedByLocate(loadedPanelLook(false, zoom != 1.0f), false));
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Doe));
+        EXPECT_EQ(state().selection().slot(), slotOf(Doe));
         EXPECT_EQ(state().project().staff[size_t(slotOf(Doe))].floor, QStringLiteral("Main"));
         EXPECT_FLOAT_EQ(state().project().staff[size_t(slotOf(Doe))].x, 2122.5f / zoom);
         const Stored doe = stored(Doe);
@@ -108,7 +108,7 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(5700, 2850));
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
-    EXPECT_EQ(state().CurrentStaffSlot, slot);
+    EXPECT_EQ(state().selection().slot(), slot);
     // The picture hangs centred below the panel where it lands.
     const QRectF picture = floors()->ImgOpt2(slot)->geometryTwips();
     EXPECT_DOUBLE_EQ(picture.center().x(), panel->geometryTwips().center().x());
@@ -145,7 +145,7 @@ TEST_F(DragDropTest, APanelDroppedOnTheListLeavesTheFloor) {
     EXPECT_EQ(floors()->ImgOpt2(slot), nullptr);
     EXPECT_EQ(entryOf(Smith), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(selectedEntry(), QStringLiteral("- Smith, Anna"));
-    EXPECT_EQ(state().CurrentStaffSlot, slot);
+    EXPECT_EQ(state().selection().slot(), slot);
     EXPECT_EQ(state().project().staff[size_t(slot)].floor, QStringLiteral("X"));
     const Stored smith = stored(Smith);
     EXPECT_EQ(smith.floor, QStringLiteral("X"));
@@ -231,7 +231,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
 
         click(plan(), onPlan(a->geometryTwips().center()));
         EXPECT_EQ(a->look(), highlighted);
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+        EXPECT_EQ(state().selection().slot(), slotOf(Smith));
         // Choosing a panel leaves no entry of the list chosen.
         EXPECT_EQ(state().staffList->listIndex(), -1);
 
@@ -239,7 +239,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
         EXPECT_EQ(a->look(), unhighlightedByClick(highlighted, transparent));
         EXPECT_EQ(a->look(), normal);
         EXPECT_EQ(b->look(), highlighted);
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+        EXPECT_EQ(state().selection().slot(), slotOf(Lee));
 
         click(plan(), onPlan(b->geometryTwips().center()));
         EXPECT_EQ(b->look(), highlighted);
@@ -281,7 +281,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     EXPECT_EQ(panelOf(Lee), lee);
     expectPlanAt(6000, 4500);
     EXPECT_EQ(lee->look(), highlightedByLocate(loadedPanelLook(false), false));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(state().selection().slot(), slotOf(Lee));
 
     // Another member there: the first one's highlight goes.
     choose(Smith);
@@ -394,7 +394,7 @@ TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoe
         state().session().user.RemoveUsers = mayRemove;
         state().session().user.ModifyInfo = false;
         click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
-        ASSERT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+        ASSERT_EQ(state().selection().slot(), slotOf(Lee));
 
         if (mayRemove) {
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
@@ -543,7 +543,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     click(names(), onEntryOf(Smith));
     EXPECT_EQ(panelOf(Lee)->look(), unhighlightedByLocate(highlightedByClick(loadedPanelLook(false), false), false));
     EXPECT_EQ(panelOf(Smith)->look(), loadedPanelLook(false));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+    EXPECT_EQ(state().selection().slot(), slotOf(Smith));
 
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Smith)->look(), highlightedByLocate(loadedPanelLook(false), false));
@@ -554,7 +554,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     // The right button chooses the name under the mouse, as a click does,
     // so the menu's commands act on it.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Lee, Kim"));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(state().selection().slot(), slotOf(Lee));
     EXPECT_EQ(panelOf(Smith)->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
     menu->hide();
     dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);

@@ -135,9 +135,9 @@ protected:
 private:
     void prepare() {
         ProgramState& s = state();
-        s.FontScale = 1.0f;
+        s.document().setFontScale(1.0f);
         s.ZoomFactor = 1.0f;
-        s.CurrentStaffSlot = -1;
+        s.selection().choose(-1);
         ProjectOptions& o = s.project().options;
         o.ZoomEntire = true;
         o.ZoomPercent = 20;

@@ -288,7 +288,7 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
         photos->setValue(QStringLiteral("Photo"), photo());
         photos->update();
     }
-    state().CurrentStaffSlot = slot;
+    state().selection().choose(slot);
 
     UpdatePictureOnFloor();
 
@@ -322,7 +322,7 @@ TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPl
     StaffListModel& list = *state().staffList;
     ASSERT_EQ(list.text(1), QStringLiteral("Smith, Anna"));
     list.setListIndex(1);
-    state().CurrentStaffSlot = slotOf(1);
+    state().selection().choose(slotOf(1));
     const QPointF place = panelOf(1)->geometryTwips().topLeft();
     {
         auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));

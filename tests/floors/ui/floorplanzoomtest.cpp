@@ -172,12 +172,12 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
         openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
         ASSERT_TRUE(loadMain());
         floors()->move(-100, -40);
-        state().CurrentStaffSlot = slotOf(1);
+        state().selection().choose(slotOf(1));
 
         ZoomOut(true);
 
         EXPECT_EQ(floors()->pos(), QPoint(0, 0));
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(1));
+        EXPECT_EQ(state().selection().slot(), slotOf(1));
         const PanelLook other = loadedPanelLook(transparent, true);
         EXPECT_EQ(panelOf(2)->look(), other);
         EXPECT_EQ(panelOf(1)->look(), highlightedByLocate(other, transparent));
@@ -190,7 +190,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
         ZoomIn();
 
         EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
-        EXPECT_EQ(state().CurrentStaffSlot, -1);
+        EXPECT_EQ(state().selection().slot(), -1);
         EXPECT_EQ(panelOf(1)->look(), loadedPanelLook(transparent));
     }
 }

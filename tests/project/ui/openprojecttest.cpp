@@ -66,7 +66,7 @@ TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
     ASSERT_EQ(state().staffList->count(), 2);
     EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Abara, Chidi"));
     EXPECT_EQ(state().staffList->listIndex(), 0);
-    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(state().selection().slot(), 2);
     EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  2 of  2"));
     EXPECT_TRUE(staffList->LstNames->isEnabled());
     EXPECT_EQ(staffList->LstNames->currentIndex().row(), 0);

@@ -80,7 +80,7 @@ protected:
         s.project().options.UserInfoFontSize = 8;
         s.project().options.DisplayToolTips = true;
         s.project().staff = membersNumbered({0, 1, 2});
-        s.CurrentStaffSlot = 1;
+        s.selection().choose(1);
     }
 
     void TearDown() override {
@@ -223,7 +223,7 @@ TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
 }
 
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
-    state().CurrentStaffSlot = 2;
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     EXPECT_TRUE(form->LblUserName->isVisible());
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara"));
@@ -405,7 +405,7 @@ TEST_F(FrmUserInfoTest, ANumberIsShownAndReadInTheLocalesFormAndAGroupedOneIsRef
     InLocale german("de_DE");
     state().project().database->execute(
         QStringLiteral("UPDATE \"Contact\" SET \"Salary\" = 4250.5 WHERE \"LoadIndex\" = 2"));
-    state().CurrentStaffSlot = 2;
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     clickTab(form, QStringLiteral("Contact"));
     const auto salary = [&] { return field<QLineEdit>(form, QStringLiteral("Salary")); };
@@ -728,7 +728,7 @@ TEST_F(FrmUserInfoTest, AFieldAnotherCopySavedWhileTheMemberIsShownSurvivesThisC
 TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
     state().project().database->execute(
         QStringLiteral("INSERT INTO \"Contact\" (\"LoadIndex\", \"Mobile\") VALUES (2, '0499 999 999')"));
-    state().CurrentStaffSlot = 2;
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     clickTab(form, QStringLiteral("Contact"));
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->text(), QStringLiteral("0400 111 222"));

@@ -123,7 +123,7 @@ protected:
     }
 
     FrmUserInfo* openForm(int loadIndex) {
-        state().CurrentStaffSlot = slotOf(loadIndex);
+        state().selection().choose(slotOf(loadIndex));
         LoadUserForm(loadIndex);
         return userInfoForm();
     }
@@ -195,7 +195,7 @@ TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheFor
     EXPECT_EQ(s.project().staff[size_t(slot)].loadIndex, 3);
     EXPECT_EQ(s.project().staff[size_t(slot)].floor, QStringLiteral("X"));
     EXPECT_EQ(s.project().staff[size_t(slot)].displayValues[0], QStringLiteral(" "));
-    EXPECT_EQ(s.CurrentStaffSlot, slot);
+    EXPECT_EQ(s.selection().slot(), slot);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(s.staffList->itemData(s.staffList->listIndex()), slot);
     EXPECT_EQ(s.staffList->caption(), QStringLiteral("Staff Members:  3"));
@@ -234,13 +234,13 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     const float zoom = s.ZoomFactor;
     ASSERT_LT(zoom, 1.0f);
     const int smith = slotOf(1);
-    s.CurrentStaffSlot = smith;
+    s.selection().choose(smith);
     floors()->PnlName(smith)->setLook(highlightedByLocate(floors()->PnlName(smith)->look(), false));
     s.MouseDownX = 1200;
     s.MouseDownY = 600;
     trigger("POPAddUser");
 
-    const int slot = s.CurrentStaffSlot;
+    const int slot = s.selection().slot();
     ASSERT_EQ(s.project().staff.at(size_t(slot)).loadIndex, 3);
     EXPECT_TRUE(listed().contains(QStringLiteral("New, Staff Member")));
     EXPECT_EQ(s.staffList->listIndex(), -1);
@@ -278,8 +278,11 @@ TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     openOffice();
     state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
     const size_t slots = state().project().staff.size();
-    dialogs->expectMessage(QStringLiteral("Cannot exceed 32000."));
+    dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
     AddUser(0, 0);
+    EXPECT_EQ(dialogs->shown().back().text,
+              QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Smith, Anna"}));
     EXPECT_EQ(state().project().staff.size(), slots);
@@ -313,7 +316,7 @@ TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAn
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  1"));
     // The first member left is selected and shown.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(2));
+    EXPECT_EQ(state().selection().slot(), slotOf(2));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
 
@@ -327,7 +330,7 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     DeleteUser(slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
-    EXPECT_EQ(state().CurrentStaffSlot, -1);
+    EXPECT_EQ(state().selection().slot(), -1);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  0"));
     EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
@@ -384,7 +387,7 @@ TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameA
     typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("233"));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
 
-    state().CurrentStaffSlot = slotOf(2);
+    state().selection().choose(slotOf(2));
     ASSERT_TRUE(form->ShowUser(2));
     typeOver(form->txtField(indexOf(QStringLiteral("LastName"))), QStringLiteral("smith"));
     typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna"));
@@ -412,7 +415,7 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     // Choosing Baker in the list leaves Smith's record, which is saved.
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(slotOf(2)));
-    state().CurrentStaffSlot = slotOf(2);
+    state().selection().choose(slotOf(2));
     ASSERT_TRUE(form->ShowUser(2));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
@@ -478,7 +481,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
     mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
     mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(state().CurrentStaffSlot, baker);
+    EXPECT_EQ(state().selection().slot(), baker);
     EXPECT_EQ(red(), std::vector<int>{baker});
 }
 
