@@ -8,9 +8,9 @@ namespace tallimar {
 ProgramState& state() {
     static ProgramState& instance = []() -> ProgramState& {
         static ProgramState s;
-        s.staffList = std::make_shared<StaffListModel>();
-        s.floorTabs = std::make_shared<FloorTabs>();
         s.document_ = std::make_shared<ProjectDocument>();
+        s.staffList = s.document_->sharedStaffList();
+        s.floorTabs = std::make_shared<FloorTabs>();
         installPlatformServices(s);
         return s;
     }();

@@ -1,9 +1,13 @@
 #include "project/projectdocument.h"
 
+#include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
+#include "project/stafflist.h"
+#include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
 namespace tallimar {
@@ -14,7 +18,7 @@ const QString FloorplansTable = QStringLiteral("Floorplans");
 
 }  // namespace
 
-ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent) {}
+ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent), staffList_(std::make_shared<StaffListModel>()) {}
 
 void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QString& path) {
     if (project_.database && project_.database != database) project_.database->close();
@@ -98,6 +102,26 @@ bool ProjectDocument::moveMember(int slot, const QString& floor, const QPointF& 
     staff->update();
     Q_EMIT memberMoved(slot);
     return true;
+}
+
+void ProjectDocument::reloadMembers() {
+    const QString label = QStringLiteral("Find_AllUsers_ERR: ");
+    BusyCursor busy;
+    staffList_->clear();
+    auto openTable = [this](const DisplayFieldRef& field) -> std::unique_ptr<Recordset> {
+        if (field.TableName.trimmed().isEmpty()) return nullptr;
+        return project_.database->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+    };
+    std::unique_ptr<Recordset> first;
+    std::unique_ptr<Recordset> second;
+    reportingStep(label, [&] { first = openTable(project_.displayField1); });
+    reportingStep(label, [&] { second = openTable(project_.displayField2); });
+    reportingStep(label, [&] { Fill_List(first.get(), second.get()); });
+    if (staffList_->count() > 0) {
+        staffList_->setListIndex(0);
+        selection_.choose(staffList_->itemData(0));
+    }
+    Q_EMIT membersReloaded();
 }
 
 void ProjectDocument::noteMemberChanged(int slot) {

@@ -15,6 +15,7 @@
 namespace tallimar {
 
 class Database;
+class StaffListModel;
 
 // Raised when a new member cannot be numbered: every LoadIndex is taken.
 class StaffLimitReached : public std::runtime_error {
@@ -38,6 +39,9 @@ public:
     const Project& project() const { return project_; }
     Session& session() { return session_; }
     const Session& session() const { return session_; }
+    // The listed members as the staff list shows them.
+    StaffListModel& staffList() { return *staffList_; }
+    const std::shared_ptr<StaffListModel>& sharedStaffList() const { return staffList_; }
     StaffSelection& selection() { return selection_; }
     const StaffSelection& selection() const { return selection_; }
     bool isOpen() const { return project_.isOpen(); }
@@ -77,6 +81,12 @@ public:
     // False when the user may not relocate staff.
     bool moveMember(int slot, const QString& floor, const QPointF& place);
 
+    // Lists every member again: refills the staff list from the project,
+    // with the display fields' values, and chooses the first entry. The
+    // plan then shows every placed member afresh. Each failing step is
+    // reported and the next one taken.
+    void reloadMembers();
+
     // The member's names or display values were saved elsewhere (the form,
     // editing on the plan): the windows show them afresh.
     void noteMemberChanged(int slot);
@@ -104,6 +114,7 @@ Q_SIGNALS:
     void memberMoved(int slot);
     void memberRemoved(int slot);
     void floorsChanged();
+    void membersReloaded();
     void statusTextChanged(const QString& text);
     void commandEnablingRequested();
     void permissionsApplyRequested();
@@ -116,6 +127,7 @@ private:
     Project project_;
     Session session_;
     StaffSelection selection_;
+    std::shared_ptr<StaffListModel> staffList_;
 };
 
 }  // namespace tallimar

@@ -21,7 +21,6 @@
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 
 #include <QApplication>
 #include <QListView>
@@ -60,7 +59,7 @@ void rebindPictureFields(FrmFloors& form) {
 bool reportIfDeleted(int slot) {
     if (!UserDeleted(loadIndexOf(slot))) return false;
     showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-    Find_AllUsers();
+    state().document().reloadMembers();
     return true;
 }
 

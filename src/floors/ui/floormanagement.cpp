@@ -13,7 +13,6 @@
 #include "platform/shellservice.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
-#include "search/ui/findallusers.h"
 
 namespace tallimar {
 
@@ -95,7 +94,7 @@ void RemoveFloor() {
     }
     UnloadForm(QStringLiteral("FrmFloors"));
     reportingStep(label, [&] { LoadFloorTabs(); });
-    reportingStep(label, [&] { Find_AllUsers(); });
+    reportingStep(label, [&] { state().document().reloadMembers(); });
 }
 
 void EditFloorplan(const QString& path) {

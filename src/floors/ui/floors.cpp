@@ -20,7 +20,6 @@
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
-#include "search/ui/findallusers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -353,7 +352,7 @@ void UpdatePnlName() {
             } else if (error.number() == ObjectCannotBeLoaded) {
                 ended = true;
                 showMessage(QStringLiteral("ERROR: ") + error.description());
-                Find_AllUsers();
+                state().document().reloadMembers();
             } else {
                 showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
             }

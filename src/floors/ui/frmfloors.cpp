@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "floors/ui/floorpicture.h"
 #include "floors/ui/floorplanview.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
@@ -10,11 +11,13 @@
 #include "floors/ui/planpictureitem.h"
 #include "platform/conversions.h"
 #include "platform/formregistry.h"
+#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/scrollextent.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
+#include "project/floortabs.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -77,6 +80,14 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
         unloadPicture(1, slot);
         unloadPicture(2, slot);
         unloadPanel(slot);
+    });
+
+    // Every member listed again: the plan of the chosen tab shows them all afresh.
+    connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {
+        ProgramState& s = state();
+        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
+        reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
+                      [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });
     });
 
     hide();

@@ -8,7 +8,6 @@
 #include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 #include "userinfo/ui/userinfo.h"
 
 namespace tallimar {
@@ -28,7 +27,7 @@ void LstNames_Click() {
     }
     if (UserDeleted(loadIndex)) {
         showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-        Find_AllUsers();
+        state().document().reloadMembers();
         return;
     }
     reportingStep(label, [&] {
@@ -48,7 +47,7 @@ void LstNames_Click() {
     reportingStep(label, [&] {
         if (!loadedForm(QStringLiteral("FrmUserInfo"))) return;
         if (ShowUser(loadIndex)) return;
-        Find_AllUsers();
+        state().document().reloadMembers();
         refilled = true;
     });
     // A list listed afresh has given its members new slots.

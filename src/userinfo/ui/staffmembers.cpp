@@ -16,7 +16,6 @@
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
@@ -198,7 +197,7 @@ void DeleteUser(int staffSlot) {
     if (!reportingStep(DeleteUserLabel, [&] { names = readStaffNames(loadIndex); })) return;
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-        Find_AllUsers();
+        state().document().reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
@@ -216,7 +215,7 @@ void DeleteUser(int staffSlot) {
         if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-            Find_AllUsers();
+            state().document().reloadMembers();
             return;
         }
     } catch (const EngineError& e) {
