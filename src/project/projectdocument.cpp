@@ -124,6 +124,33 @@ void ProjectDocument::reloadMembers() {
     Q_EMIT membersReloaded();
 }
 
+void ProjectDocument::showMemberNames(int slot, const QString& lastName, const QString& firstName) {
+    const int row = staffList_->rowOfSlot(slot);
+    if (row >= 0) {
+        const QString entry = staffList_->text(row);
+        const QString mark = entry.startsWith(QLatin1String("- ")) ? QStringLiteral("- ") : QString();
+        // The entry moves to its new sorted place; the selection keeps its
+        // position in the list.
+        const int selected = staffList_->listIndex();
+        staffList_->removeItem(row);
+        staffList_->addItem(mark + lastName + QStringLiteral(", ") + firstName, slot);
+        staffList_->setListIndex(selected);
+    }
+    noteMemberChanged(slot);
+}
+
+bool ProjectDocument::reloadMemberNames(int slot) {
+    if (!project_.database) throw objectInvalidError();
+    const std::optional<StaffNames> names = readStaffNames(*project_.database, project_.loadIndexAt(slot));
+    if (!names) return false;
+    showMemberNames(slot, names->lastName.toString(), names->firstName.toString());
+    return true;
+}
+
+void ProjectDocument::notePictureChanged(int slot) {
+    if (project_.member(slot)) Q_EMIT memberPictureChanged(slot);
+}
+
 void ProjectDocument::noteMemberChanged(int slot) {
     if (project_.member(slot)) Q_EMIT memberChanged(slot);
 }

@@ -87,6 +87,17 @@ public:
     // reported and the next one taken.
     void reloadMembers();
 
+    // The member's names as saved: his list entry shows them (keeping the
+    // mark of a member on no plan and the chosen row), then the windows
+    // hear that he changed.
+    void showMemberNames(int slot, const QString& lastName, const QString& firstName);
+    // Reads the member's names from his staff row and shows them so. False
+    // when another copy deleted the row; raises the EngineError of a row
+    // that cannot be read.
+    bool reloadMemberNames(int slot);
+    // A picture of the member was stored: the plan shows his pictures afresh.
+    void notePictureChanged(int slot);
+
     // The member's names or display values were saved elsewhere (the form,
     // editing on the plan): the windows show them afresh.
     void noteMemberChanged(int slot);
@@ -111,6 +122,7 @@ Q_SIGNALS:
     void projectClosed();
     void memberAdded(int slot);
     void memberChanged(int slot);
+    void memberPictureChanged(int slot);
     void memberMoved(int slot);
     void memberRemoved(int slot);
     void floorsChanged();

@@ -65,8 +65,8 @@ void addStaffRow(Database& db, int loadIndex, const QString& floor, const std::o
     }
 }
 
-std::optional<StaffNames> readStaffNames(int loadIndex) {
-    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+std::optional<StaffNames> readStaffNames(Database& db, int loadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     staff->findFirst(loadIndexCriteria(loadIndex));
     if (staff->noMatch()) return std::nullopt;
     return StaffNames{staff->value(QStringLiteral("LastName")), staff->value(QStringLiteral("FirstName"))};

@@ -36,7 +36,7 @@ struct StaffNames {
     QVariant lastName;
     QVariant firstName;
 };
-std::optional<StaffNames> readStaffNames(int loadIndex);
+std::optional<StaffNames> readStaffNames(Database& db, int loadIndex);
 
 // "Remove Smith, Anna?": the names trimmed, a missing one a single blank.
 QString removeMemberQuestion(const StaffNames& names);

@@ -2,6 +2,7 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
+#include "project/stafflistmodel.h"
 #include "projectfile.h"
 #include "testfolder.h"
 
@@ -145,6 +146,32 @@ TEST_F(ProjectDocumentTest, MovingAMemberKeepsAndStoresHisPlaceAndDeletingHimTak
     document.noteMemberChanged(9);  // no member there: nobody is told
 
     EXPECT_EQ(heard, QStringList({"moved 2", "removed 1", "floors", "changed 2"}));
+}
+
+TEST_F(ProjectDocumentTest, NamesReadAgainShowInTheEntryWithItsMarkAndTellTheWindows) {
+    StaffListModel& list = document.staffList();
+    list.setEntries({{QStringLiteral("- Baker, Tom"), 2}, {QStringLiteral("Smith, Anna"), 1}});
+    list.setListIndex(1);
+    {
+        auto staff = db().openRecordset(QStringLiteral("Tallimar"), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = 4"));
+        staff->edit();
+        staff->setValue(QStringLiteral("LastName"), QStringLiteral("Young"));
+        staff->update();
+    }
+    ASSERT_TRUE(document.reloadMemberNames(2));
+    EXPECT_EQ(list.text(0), QStringLiteral("- Young, Tom"));
+    EXPECT_EQ(list.itemData(0), 2);
+    EXPECT_EQ(list.listIndex(), 1);
+
+    {
+        auto staff = db().openRecordset(QStringLiteral("Tallimar"), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        staff->deleteRecord();
+    }
+    EXPECT_FALSE(document.reloadMemberNames(1));
+    EXPECT_EQ(list.text(1), QStringLiteral("Smith, Anna"));
+    EXPECT_EQ(heard, QStringList({"changed 2"}));
 }
 
 TEST_F(ProjectDocumentTest, AnOperationTheUserHasNoRightToChangesNothingAndTellsNobody) {

@@ -98,10 +98,10 @@ TEST_F(StaffMemberRecordsTest, TheRemovalQuestionTrimsTheNamesAndBlanksAMissingO
     for (const Case& c : cases) {
         EXPECT_EQ(removeMemberQuestion({c.last, c.first}), QString::fromUtf8(c.question));
     }
-    const std::optional<StaffNames> baker = readStaffNames(2);
+    const std::optional<StaffNames> baker = readStaffNames(*state().project().database, 2);
     ASSERT_TRUE(baker);
     EXPECT_TRUE(baker->firstName.isNull());
-    EXPECT_FALSE(readStaffNames(99));
+    EXPECT_FALSE(readStaffNames(*state().project().database, 99));
 }
 
 TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHimself) {

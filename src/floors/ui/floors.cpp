@@ -1,5 +1,7 @@
 #include "floors/ui/floors.h"
 
+#include "floors/relocation.h"
+
 #include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/panellayout.h"
@@ -330,80 +332,32 @@ void UnloadPanelPictures(bool first, bool second, int slot) {
     });
 }
 
-void UpdatePnlName() {
+void showPanelName(int slot) {
     ProgramState& s = state();
-    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
-    if (s.staffList->count() == 0 || s.selection().slot() == -1) return;
-    const int slot = s.selection().slot();
-
-    // Some failures end the refresh: a record deleted meanwhile or never
-    // edited ends it silently, a window that cannot be loaded refills the
-    // list. Any other is reported and the next step runs.
-    bool ended = false;
-    auto step = [&](auto&& work) {
-        if (ended) return;
-        try {
-            work();
-        } catch (...) {
-            const EngineError error = failureOf(std::current_exception());
-            if (error.number() == EngineErrorCode::RecordDeleted ||
-                error.number() == EngineErrorCode::UpdateWithoutEdit) {
-                ended = true;
-            } else if (error.number() == ObjectCannotBeLoaded) {
-                ended = true;
-                showMessage(QStringLiteral("ERROR: ") + error.description());
-                state().document().reloadMembers();
-            } else {
-                showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
-            }
-        }
-    };
-
-    // The information form writes its record while pending events run.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-
-    QString firstName;
-    QString lastName;
-    bool found = false;
-    step([&] {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(loadIndexCriteria(loadIndexOf(slot)));
-        // A record another copy deleted meanwhile has nothing to show.
-        if (staff->noMatch()) {
-            ended = true;
-            return;
-        }
-        found = true;
-        firstName = staff->value(QStringLiteral("FirstName")).toString();
-        lastName = staff->value(QStringLiteral("LastName")).toString();
-    });
-    if (!found) return;
-
-    step([&] {
-        StaffListModel& list = *s.staffList;
+    if (!PnlNameLoaded(slot)) return;
+    try {
+        const StaffListModel& list = *s.staffList;
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
-        const QString text = unplacedMark(list.text(row)) + lastName + QStringLiteral(", ") + firstName;
-        // The entry moves to its new sorted place; the selection keeps its
-        // position in the list.
-        const int selected = list.listIndex();
-        list.removeItem(row);
-        list.addItem(text, slot);
-        list.setListIndex(selected);
-    });
-
-    step([&] {
-        if (!PnlNameLoaded(slot)) return;
         FrmFloors* form = FrmFloors::loaded();
         NamePanelItem* panel = form->PnlName(slot);
         const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
         const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
-        panel->setCaption(lastName + QStringLiteral(", ") + firstName + line1 + line2);
+        panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
         const QSizeF measured = form->LblTempText.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
-    });
+    } catch (...) {
+        // A window that cannot be loaded refills the list; any other
+        // failure is reported.
+        const EngineError error = failureOf(std::current_exception());
+        if (error.number() == ObjectCannotBeLoaded) {
+            showMessage(QStringLiteral("ERROR: ") + error.description());
+            s.document().reloadMembers();
+        } else {
+            showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
+        }
+    }
 }
 
 void PnlNameUpdate() {
@@ -421,9 +375,8 @@ void PnlNameUpdate() {
     });
 }
 
-void UpdatePictureOnFloor() {
+void showPanelPictures(int slot) {
     const ProgramState& s = state();
-    const int slot = s.selection().slot();
     if (slot == -1 || !PnlNameLoaded(slot)) return;
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");

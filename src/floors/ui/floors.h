@@ -43,14 +43,14 @@ bool ImgOpt2Loaded(int slot);
 // Removes the chosen pictures of a slot's panel.
 void UnloadPanelPictures(bool first, bool second, int slot);
 
-// After the information form saved the selected member: refreshes the
-// member's list entry and panel text from the record.
-void UpdatePnlName();
+// Shows a member's list entry and display values as the text of his panel,
+// when he has one.
+void showPanelName(int slot);
 // After editing a name on the plan: refreshes the selected member's list
 // entry from the edit boxes.
 void PnlNameUpdate();
-// After a picture was added to the selected member's record: rebuilds the
-// member's panel and pictures in place.
-void UpdatePictureOnFloor();
+// Rebuilds a member's panel and pictures in place, with the pictures as
+// stored now.
+void showPanelPictures(int slot);
 
 }  // namespace tallimar

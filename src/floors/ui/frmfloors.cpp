@@ -82,6 +82,11 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
         unloadPanel(slot);
     });
 
+    // A member saved elsewhere shows his names and pictures as saved.
+    connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
+    connect(&state().document(), &ProjectDocument::memberPictureChanged, this,
+            [](int slot) { showPanelPictures(slot); });
+
     // Every member listed again: the plan of the chosen tab shows them all afresh.
     connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {
         ProgramState& s = state();

@@ -194,7 +194,12 @@ void DeleteUser(int staffSlot) {
     const int loadIndex = member->loadIndex;
 
     std::optional<StaffNames> names;
-    if (!reportingStep(DeleteUserLabel, [&] { names = readStaffNames(loadIndex); })) return;
+    if (!reportingStep(DeleteUserLabel, [&] {
+            if (!s.project().database) throw objectInvalidError();
+            names = readStaffNames(*s.project().database, loadIndex);
+        })) {
+        return;
+    }
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
         state().document().reloadMembers();

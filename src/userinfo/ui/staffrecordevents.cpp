@@ -6,6 +6,7 @@
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
+#include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
@@ -20,6 +21,7 @@
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <new>
@@ -161,27 +163,40 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
     }
 }
 
-// Refreshes a member's list entry and panel from his saved record. The
-// floorplan's refresh works on the selected member, so for a member left
-// for another one it is pointed at him for the moment, and the entry chosen
-// in the list stays chosen.
+// Shows a member's saved names in his list entry, and so on his panel. A
+// record deleted meanwhile or never edited shows nothing; a failure to
+// read it is reported.
+void showSavedNames(int slot) {
+    ProgramState& s = state();
+    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
+    if (s.staffList->count() == 0 || slot == -1) return;
+    // The information form writes its record while pending events run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // A record another copy deleted meanwhile has nothing to show.
+    try {
+        s.document().reloadMemberNames(slot);
+    } catch (const EngineError& error) {
+        if (error.number() != EngineErrorCode::RecordDeleted && error.number() != EngineErrorCode::UpdateWithoutEdit) {
+            showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
+        }
+        return;
+    } catch (...) {
+        showStandardError(QStringLiteral("UpdatePnlName_ERR: "), std::current_exception());
+    }
+}
+
+// Refreshes a member's list entry and panel from his saved record; the
+// entry chosen in the list stays chosen.
 void refreshListAndPanel(int slot) {
     ProgramState& s = state();
-    const int selected = s.selection().slot();
-    if (slot == selected) {
-        UpdatePnlName();
+    if (slot == s.selection().slot()) {
+        showSavedNames(slot);
         return;
     }
     StaffListModel& list = *s.staffList;
     const int chosenSlot = list.listIndex() >= 0 ? list.itemData(list.listIndex()) : -1;
-    s.selection().choose(slot);
-    try {
-        UpdatePnlName();
-    } catch (...) {
-        s.selection().choose(selected);
-        throw;
-    }
-    s.selection().choose(selected);
+    showSavedNames(slot);
     if (chosenSlot != -1) {
         const int row = list.rowOfSlot(chosenSlot);
         if (row != list.listIndex()) list.setListIndex(row);
@@ -286,7 +301,9 @@ void AddPicture(int index) {
         field->setPictureBytes(file.bytes);
         // A record another copy holds keeps the new picture in the field
         // until it can be saved; the plan changes only with the record.
-        if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) UpdatePictureOnFloor();
+        if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) {
+            state().document().notePictureChanged(state().selection().slot());
+        }
     } catch (const std::bad_alloc&) {
         showMessage(QStringLiteral("There is not enough memory to load this image."));
     } catch (const EngineError& e) {

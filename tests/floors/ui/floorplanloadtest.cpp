@@ -290,7 +290,7 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
     }
     state().selection().choose(slot);
 
-    UpdatePictureOnFloor();
+    state().document().notePictureChanged(slot);
 
     ASSERT_TRUE(ImgOpt2Loaded(slot));
     EXPECT_EQ(floors()->PnlName(slot)->geometryTwips(), before);
@@ -332,7 +332,7 @@ TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPl
         staff->update();
     }
 
-    UpdatePnlName();
+    ASSERT_TRUE(state().document().reloadMemberNames(slotOf(1)));
 
     EXPECT_EQ(list.text(0), QStringLiteral("Adams, Anna"));
     EXPECT_EQ(list.itemData(0), slotOf(1));
