@@ -110,7 +110,8 @@ void ProjectDocument::reloadMembers() {
     staffList_->clear();
     auto openTable = [this](const DisplayFieldRef& field) -> std::unique_ptr<Recordset> {
         if (field.TableName.trimmed().isEmpty()) return nullptr;
-        return project_.database->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+        if (!project_.database) throw objectInvalidError();
+        return openDisplayFieldTable(*project_.database, field);
     };
     std::unique_ptr<Recordset> first;
     std::unique_ptr<Recordset> second;

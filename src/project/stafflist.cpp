@@ -32,7 +32,7 @@ struct DisplayFieldReader {
     QHash<int, QString> byLoadIndex;
 
     DisplayFieldReader(const DisplayFieldRef& field, Recordset* records, const Recordset& staff, StaffTally& tally) {
-        fromStaffTable = field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
+        fromStaffTable = isStaffTableField(field);
         if (fromStaffTable) {
             if (staff.hasField(field.FieldName)) staffColumn = staff.fieldIndex(field.FieldName);
             return;

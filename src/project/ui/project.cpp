@@ -55,29 +55,17 @@ void forgetHalfOpenProject() {
     setMainCaption(programTitle());
 }
 
-// Checks one display field against its table and opens that table, as the
-// staff list needs it; returns the record set, or null when the field is
-// dropped or has no table.
-std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
-    if (field.TableName.trimmed().isEmpty()) return nullptr;
-    return state().project().database->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
-}
-
-bool isStaffTable(const DisplayFieldRef& field) {
-    return field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
-}
-
 // The columns of a display field's table. A field of the staff table is read
 // from the staff rows themselves, so its table needs no record set of its own
 // (which would read the row list of every member once more for nothing).
 std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field, std::vector<FieldDef>& columns) {
     columns.clear();
     if (field.TableName.trimmed().isEmpty()) return nullptr;
-    if (isStaffTable(field)) {
+    if (isStaffTableField(field)) {
         columns = state().project().database->tableDef(staffTableName()).fields;
         return nullptr;
     }
-    auto records = openDisplayFieldTable(field);
+    auto records = openDisplayFieldTable(*state().project().database, field);
     columns = records->fields();
     return records;
 }
