@@ -22,6 +22,7 @@ protected:
         state().document().setFontScale(1.0f);
         main = new FrmMain();
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         main->show();
         staffList->show();
         state().session().user.UserName = QStringLiteral("Default");

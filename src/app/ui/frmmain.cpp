@@ -8,9 +8,11 @@
 #include "app/ui/commandindex.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
+#include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/frmstafflist.h"
 #include "options/options.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
@@ -79,6 +81,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 FrmMain::~FrmMain() {
     ProgramState& s = state();
     if (s.forms) s.forms->remove(this);
+}
+
+void FrmMain::attachStaffList(FrmStaffList& staffList) {
+    connect(&staffList, &FrmStaffList::informationRequested, this,
+            [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    // The main window's menu keys work from the list too.
+    connect(&staffList, &FrmStaffList::menuKeysRequested, this, [this] {
+        activateWindow();
+        setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 void FrmMain::installCommandHooks() {

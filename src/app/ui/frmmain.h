@@ -13,6 +13,7 @@ class QTabBar;
 namespace tallimar {
 
 class CommandIndex;
+class FrmStaffList;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
@@ -38,6 +39,9 @@ public:
     // One of the pop-up menus (POPNamebox, POPFloorplan, POPUserInfoTab,
     // POPPicture, PopStaffList), or null; open it with popup(globalPos).
     QMenu* popupMenu(const QString& name) const;
+    // Connects the staff list window's requests: opening a member's
+    // information form, deleting a member, the menu keys.
+    void attachStaffList(FrmStaffList& staffList);
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;

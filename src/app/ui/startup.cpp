@@ -109,6 +109,7 @@ bool Main(const QString& commandLine) {
             // The staff list docks beside the plan, as tall as it; where the
             // user left both windows at the last exit they go again.
             staffList = new FrmStaffList(mainWindow);
+            mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
             if (restoreWindowPlaces(*mainWindow)) {

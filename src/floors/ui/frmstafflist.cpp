@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "app/ui/mainroutes.h"
 #include "app/ui/uiresources.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
@@ -15,7 +14,6 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
-#include "userinfo/ui/userinfo.h"
 
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -160,7 +158,7 @@ void FrmStaffList::LstNames_DblClick() {
         const int slot = list.itemData(list.listIndex());
         s.selection().choose(slot);
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        LoadUserForm(s.project().staff.at(size_t(slot)).loadIndex);
+        Q_EMIT informationRequested(s.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
     });
 }
@@ -170,14 +168,11 @@ bool FrmStaffList::LstNames_KeyDown(int key) {
     switch (key) {
         case Qt::Key_Alt:
             // The main window's menu keys work from here.
-            if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) {
-                main->activateWindow();
-                main->setFocus(Qt::ShortcutFocusReason);
-            }
+            Q_EMIT menuKeysRequested();
             return true;
         case Qt::Key_Delete:
             if (s.staffList->listIndex() < 0 || s.selection().slot() == -1) return false;
-            route::DeleteUser(s.selection().slot());
+            Q_EMIT deletionRequested(s.selection().slot());
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

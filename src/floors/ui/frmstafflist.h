@@ -42,6 +42,13 @@ public:
     void LstNames_DblClick();
     bool LstNames_KeyDown(int key);
 
+Q_SIGNALS:
+    // What the list asks of windows it does not know; the main window
+    // connects them (see FrmMain::attachStaffList).
+    void informationRequested(int loadIndex);
+    void deletionRequested(int slot);
+    void menuKeysRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -99,6 +99,7 @@ protected:
         state().project().options.DisplayToolTips = true;
         main = new FrmMain();
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         main->resize(1000, 700);
         main->show();
         staffList->show();

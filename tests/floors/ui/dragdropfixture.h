@@ -36,6 +36,7 @@ protected:
             });
         projectPath = state().project().path;
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         // Over the plan's right part, within the test screen's 800 by 600
         // pixels, where windows are found under the mouse.
         staffList->setGeometry(640, 80, 150, 400);

@@ -10,6 +10,8 @@
 #include "inlocale.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "testpictures.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QBuffer>
 #include <QKeyEvent>
@@ -561,6 +563,28 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     main->findChild<QAction*>(QStringLiteral("PopDeleteFromList"))->trigger();
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Lee)->look(), highlightedByLocate(loadedPanelLook(false), false));
+}
+
+TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDeletionThroughTheMainWindow) {
+    // The information form shows the tabs the user's row of "Permissions" lets him see.
+    openOffice([](ProjectFile& project) { project.addUser(QStringLiteral("Default")); });
+    state().session().user.UserName = QStringLiteral("Default");
+    click(names(), onEntryOf(Lee));
+    ASSERT_EQ(state().selection().slot(), slotOf(Lee));
+    dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+    QTest::keyClick(staffList->LstNames, Qt::Key_Delete);
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_FALSE(entryOf(Lee).isEmpty());
+
+    mouseAt(names(), QEvent::MouseButtonPress, onEntryOf(Smith), Qt::LeftButton, Qt::LeftButton);
+    mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
+    mouseAt(names(), QEvent::MouseButtonDblClick, onEntryOf(Smith), Qt::LeftButton, Qt::LeftButton);
+    mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->shownLoadIndex(), Smith);
+    form->Data1.unbindAll();
+    delete form;
 }
 
 }  // namespace
