@@ -29,6 +29,13 @@ void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QSt
 
 void ProjectDocument::finishOpening() { Q_EMIT projectOpened(); }
 
+void ProjectDocument::abandonOpening() {
+    if (project_.database) project_.database->close();
+    project_.database.reset();
+    project_.path.clear();
+    Q_EMIT projectClosed();
+}
+
 void ProjectDocument::close() {
     const bool wasOpen = isOpen();
     if (project_.database) project_.database->close();

@@ -57,6 +57,9 @@ public:
     // options, login and members are read.
     void beginOpening(std::shared_ptr<Database> database, const QString& path);
     void finishOpening();
+    // Gives up a project half opened (a cancelled login, a staff table that
+    // cannot be read): its connection is closed and no project is open.
+    void abandonOpening();
     // Closes the connection and forgets the project; the user's name and
     // password stay, to be tried first at the next login.
     void close();

@@ -254,7 +254,15 @@ TEST_F(ProjectDocumentTest, OpeningAndClosingAreAnnouncedInOrderAndClosingKeepsO
     // Closing what is already closed tells nobody.
     document.close();
 
-    EXPECT_EQ(heard, QStringList({"chosen 1", "opened", "chosen -1", "opened", "closed"}));
+    // A project given up half opened leaves none open, and says so.
+    std::shared_ptr<Database> halfOpen = Database::open(path);
+    document.beginOpening(halfOpen, path);
+    document.abandonOpening();
+    EXPECT_FALSE(document.isOpen());
+    EXPECT_TRUE(document.project().path.isEmpty());
+    EXPECT_THROW(halfOpen->openRecordset(QStringLiteral("Tallimar")), EngineError);
+
+    EXPECT_EQ(heard, QStringList({"chosen 1", "opened", "chosen -1", "opened", "closed", "closed"}));
 }
 
 }  // namespace

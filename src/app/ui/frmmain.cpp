@@ -14,6 +14,7 @@
 #include "app/ui/windowplaces.h"
 #include "floors/ui/frmstafflist.h"
 #include "options/options.h"
+#include "platform/dialogservice.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
 #include "platform/ui/readabletext.h"
@@ -96,6 +97,10 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
 
 void FrmMain::installCommandHooks() {
     ProjectDocument& document = state().document();
+    connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
+        setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
+    });
+    connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
     connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });
     connect(&document, &ProjectDocument::permissionsApplyRequested, this, [this] { applyUserPermissions(*this); });

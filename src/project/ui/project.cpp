@@ -32,19 +32,13 @@ namespace {
 
 const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 
-void setMainCaption(const QString& caption) {
-    if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->setWindowTitle(caption);
-}
-
 // After a cancelled login, or when the staff table cannot be read, nothing
 // of the new project may stay half open, and the windows must not go on
 // showing the previous one while every operation on it would fail: the
 // program returns to having no project.
 void forgetHalfOpenProject() {
     ProgramState& s = state();
-    if (s.project().database) s.project().database->close();
-    s.project().database.reset();
-    s.project().path.clear();
+    s.document().abandonOpening();
     ClearProjectViews();
     s.floorTabs->clear();
     s.floorTabs->setVisible(false);
@@ -52,7 +46,6 @@ void forgetHalfOpenProject() {
     s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);
     DisableProjectCommands();
-    setMainCaption(programTitle());
 }
 
 // The columns of a display field's table. A field of the staff table is read
@@ -146,10 +139,7 @@ void OpenProject(const QString& requestedPath) {
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
-    s.project().path = path;
-    s.selection().choose(-1);
-    if (s.project().database) s.project().database->close();
-    s.project().database = db;
+    s.document().beginOpening(db, path);
 
     reportingStep(openLabel, [&] { Get_Options(path); });
     reportingStep(openLabel, [&] { CheckModifyReportsField(); });
@@ -253,11 +243,12 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { EnableProjectCommands(); });
-    setMainCaption(programTitle() + QStringLiteral(" (") + s.project().path + QStringLiteral(")"));
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
         s.selection().choose(s.staffList->itemData(0));
     }
+    // The main window titles itself with the project's path when it hears.
+    s.document().finishOpening();
 }
 
 }  // namespace tallimar
