@@ -1,10 +1,8 @@
 #include "project/staffrecords.h"
 
-#include "app/programstate.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
@@ -16,14 +14,7 @@ const QString TabDefsTable = QStringLiteral("Tab Defs");
 const QString TabNameColumn = QStringLiteral("TAb Name");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
-Database& projectDb() {
-    if (!state().project().database) throw objectInvalidError();
-    return *state().project().database;
-}
-
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
-
-int loadIndexAtSlot(int slot) { return state().project().loadIndexAt(slot); }
 
 QString textOf(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
@@ -35,15 +26,10 @@ void deleteRowsOf(Recordset& records, int loadIndex) {
 
 }  // namespace
 
-bool UserDeleted(int loadIndex) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(loadIndexCriteria(loadIndex));
-        return staff->noMatch();
-    } catch (...) {
-        showStandardError(QStringLiteral("UserDeleted_ERR: "), std::current_exception());
-        return true;
-    }
+bool isMemberGone(Database& db, int loadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(loadIndexCriteria(loadIndex));
+    return staff->noMatch();
 }
 
 void addStaffRow(Database& db, int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
@@ -129,30 +115,20 @@ bool deleteStaffMember(Database& db, int loadIndex) {
     }
 }
 
-bool DuplicateName(const QString& lastName, const QString& firstName, int slot) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) +
-                         QStringLiteral(" And [LastName] = ") + quotedCriteriaText(lastName));
-        if (staff->noMatch()) return false;
-        return staff->value(LoadIndexColumn).toInt() != loadIndexAtSlot(slot);
-    } catch (...) {
-        showStandardError(QStringLiteral("DuplicateName_ERR: "), std::current_exception());
-        return false;
-    }
+bool isNameTaken(Database& db, const QString& lastName, const QString& firstName, int ownLoadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) +
+                     QStringLiteral(" And [LastName] = ") + quotedCriteriaText(lastName));
+    if (staff->noMatch()) return false;
+    return staff->value(LoadIndexColumn).toInt() != ownLoadIndex;
 }
 
-QString DuplicateExtension(const QString& extension, int slot) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[Extension] = ") + quotedCriteriaText(extension));
-        if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == loadIndexAtSlot(slot)) return QString();
-        return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
-               textOf(staff->value(QStringLiteral("FirstName")));
-    } catch (...) {
-        showStandardError(QStringLiteral("DuplicateExtension_ERR: "), std::current_exception());
-        return QString();
-    }
+QString extensionOwner(Database& db, const QString& extension, int ownLoadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(QStringLiteral("[Extension] = ") + quotedCriteriaText(extension));
+    if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == ownLoadIndex) return QString();
+    return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
+           textOf(staff->value(QStringLiteral("FirstName")));
 }
 
 }  // namespace tallimar

@@ -15,10 +15,9 @@ class Database;
 // member has in the tab tables, all tied together by his LoadIndex.
 
 // True when the staff table has no row with that LoadIndex: another copy of
-// the program deleted the member since the staff list was filled. A check
-// that fails is reported and counts as deleted, so nothing is shown of a
-// member that cannot be read.
-bool UserDeleted(int loadIndex);
+// the program deleted the member since the staff list was filled. Raises an
+// EngineError when the table cannot be read.
+bool isMemberGone(Database& db, int loadIndex);
 
 // The names a new member has until the user types over them.
 inline QString newMemberLastName() { return QStringLiteral("New"); }
@@ -54,13 +53,12 @@ QStringList memberTables(Database& db);
 bool deleteStaffMember(Database& db, int loadIndex);
 
 // Whether the first staff row named last, first (without regard to case)
-// is another member than the one at that staff slot. A failed look-up is
-// reported and counts as no duplicate.
-bool DuplicateName(const QString& lastName, const QString& firstName, int slot);
+// is another member than the one with that LoadIndex. Raises an EngineError
+// when the look-up fails.
+bool isNameTaken(Database& db, const QString& lastName, const QString& firstName, int ownLoadIndex);
 // The name ("Last, First", a missing part empty) of the member in the
 // first staff row whose extension is that text, or "" when no row has it or
-// that row is the member's own at that slot. A failed look-up is reported
-// and counts as none.
-QString DuplicateExtension(const QString& extension, int slot);
+// that row is the member's own. Raises an EngineError when the look-up fails.
+QString extensionOwner(Database& db, const QString& extension, int ownLoadIndex);
 
 }  // namespace tallimar

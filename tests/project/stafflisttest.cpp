@@ -306,11 +306,12 @@ TEST_F(StaffRecordsTest, AMemberDeletedByAnotherCopyIsNoticed) {
     project.addStaff(5, QStringLiteral("Here"), QStringLiteral("Still"));
     project.close();
     state().project().database = Database::open(project.path());
-    EXPECT_FALSE(UserDeleted(5));
-    EXPECT_TRUE(UserDeleted(6));
-    state().project().database.reset();
-    dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
-    EXPECT_TRUE(UserDeleted(5));  // a check that cannot run counts as deleted
+    Database& db = *state().project().database;
+    EXPECT_FALSE(isMemberGone(db, 5));
+    EXPECT_TRUE(isMemberGone(db, 6));
+    // A check that cannot run is raised for the window to report.
+    db.close();
+    EXPECT_THROW(isMemberGone(db, 5), EngineError);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ protected:
         state().project().visibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
     }
 
+    static Database& db() { return *state().project().database; }
+    static int loadIndexAt(int slot) { return state().project().loadIndexAt(slot); }
+
     std::vector<int> loadIndexesIn(const QString& table) {
         std::vector<int> found;
         auto rs = state().project().database->openRecordset(table);
@@ -118,7 +121,8 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         {"Smith", "Ann", 2, false},
     };
     for (const Case& c : names) {
-        EXPECT_EQ(DuplicateName(QString::fromUtf8(c.last), QString::fromUtf8(c.first), c.slot), c.duplicate)
+        EXPECT_EQ(isNameTaken(db(), QString::fromUtf8(c.last), QString::fromUtf8(c.first), loadIndexAt(c.slot)),
+                  c.duplicate)
             << c.last << ", " << c.first << " at slot " << c.slot;
     }
     struct Extension {
@@ -132,12 +136,13 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         {"999", 1, ""},
     };
     for (const Extension& e : extensions) {
-        EXPECT_EQ(DuplicateExtension(QString::fromUtf8(e.extension), e.slot), QString::fromUtf8(e.owner))
+        EXPECT_EQ(extensionOwner(db(), QString::fromUtf8(e.extension), loadIndexAt(e.slot)), QString::fromUtf8(e.owner))
             << e.extension;
     }
-    state().project().database.reset();
-    dialogs->expectMessage(QStringLiteral("DuplicateName_ERR: "));
-    EXPECT_FALSE(DuplicateName(QStringLiteral("Smith"), QStringLiteral("Anna"), 2));
+    // A look-up that cannot run is raised for the window to report.
+    db().close();
+    EXPECT_THROW(isNameTaken(db(), QStringLiteral("Smith"), QStringLiteral("Anna"), 2), EngineError);
+    EXPECT_THROW(extensionOwner(db(), QStringLiteral("231"), 2), EngineError);
 }
 
 }  // namespace

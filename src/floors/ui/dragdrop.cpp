@@ -56,8 +56,18 @@ void rebindPictureFields(FrmFloors& form) {
 
 }  // namespace
 
+bool memberIsGone(int loadIndex) {
+    bool gone = true;
+    reportingStep(QStringLiteral("UserDeleted_ERR: "), [&] {
+        Database* db = state().project().database.get();
+        if (!db) throw objectInvalidError();
+        gone = isMemberGone(*db, loadIndex);
+    });
+    return gone;
+}
+
 bool reportIfDeleted(int slot) {
-    if (!UserDeleted(loadIndexOf(slot))) return false;
+    if (!memberIsGone(loadIndexOf(slot))) return false;
     showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
     state().document().reloadMembers();
     return true;

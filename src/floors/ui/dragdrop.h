@@ -24,6 +24,11 @@ void NametoList(int slot);
 // than on another panel.
 void movePanel(int slot, const QPointF& at, bool onPlan);
 
+// True when another copy of the program deleted the member with that
+// LoadIndex. A check that fails is reported and counts as deleted, so
+// nothing is shown of a member that cannot be read.
+bool memberIsGone(int loadIndex);
+
 // True, after telling the user and listing all staff again, when another
 // copy of the program deleted the member of that slot.
 bool reportIfDeleted(int slot);

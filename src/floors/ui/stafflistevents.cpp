@@ -1,6 +1,7 @@
 #include "floors/ui/stafflistevents.h"
 
 #include "app/programstate.h"
+#include "floors/ui/dragdrop.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
@@ -25,7 +26,7 @@ void LstNames_Click() {
         })) {
         return;
     }
-    if (UserDeleted(loadIndex)) {
+    if (memberIsGone(loadIndex)) {
         showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
         state().document().reloadMembers();
         return;

@@ -69,11 +69,23 @@ QString captionOf(const FrmUserInfo& form, int index) {
 }
 
 void warnOfDuplicates(const FrmUserInfo& form, int slot) {
-    const ProjectOptions& options = state().project().options;
+    const Project& project = state().project();
+    const ProjectOptions& options = project.options;
+    const int loadIndex = project.loadIndexAt(slot);
+    // A look-up that fails is reported and counts as no duplicate.
+    auto lookUp = [&](const QString& label, auto&& work) {
+        reportingStep(label, [&] {
+            if (!project.database) throw objectInvalidError();
+            work(*project.database);
+        });
+    };
     if (options.DuplicateNameWarning) {
         const QString last = textFieldText(form, form.LastNameIndex);
         const QString first = textFieldText(form, form.FirstNameIndex);
-        if (DuplicateName(last, first, slot)) {
+        bool taken = false;
+        lookUp(QStringLiteral("DuplicateName_ERR: "),
+               [&](Database& db) { taken = isNameTaken(db, last, first, loadIndex); });
+        if (taken) {
             showMessage(QStringLiteral("A staff member already exists with the name '") + last + QStringLiteral(", ") +
                             first + QStringLiteral("'"),
                         MessageButtons::Ok, MessageIcon::Information);
@@ -83,7 +95,9 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         const QString extension = textFieldText(form, form.ExtensionIndex);
         // Having no extension is shared by many and is no clash.
         if (extension.trimmed().isEmpty()) return;
-        const QString owner = DuplicateExtension(extension, slot);
+        QString owner;
+        lookUp(QStringLiteral("DuplicateExtension_ERR: "),
+               [&](Database& db) { owner = extensionOwner(db, extension, loadIndex); });
         if (!owner.isEmpty()) {
             showMessage(QStringLiteral("Extension ") + extension + QStringLiteral(" has already been assigned to '") +
                             owner + QStringLiteral("'"),

@@ -587,5 +587,16 @@ TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDelet
     delete form;
 }
 
+TEST_F(DragDropTest, AMemberWhoseRowCannotBeCheckedIsReportedAndCountsAsDeleted) {
+    openOffice();
+    EXPECT_FALSE(memberIsGone(Smith));
+    EXPECT_TRUE(memberIsGone(99));
+    std::shared_ptr<Database> db = state().project().database;
+    state().project().database.reset();
+    dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
+    EXPECT_TRUE(memberIsGone(Smith));
+    state().project().database = db;
+}
+
 }  // namespace
 }  // namespace tallimar
