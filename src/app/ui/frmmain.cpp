@@ -75,7 +75,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::TabFloors_Changed);
     showFloorTabs();
 
-    installCommandHooks();
+    connectToDocument();
     if (state().forms) state().forms->add(objectName(), this);
 }
 
@@ -95,7 +95,7 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     });
 }
 
-void FrmMain::installCommandHooks() {
+void FrmMain::connectToDocument() {
     ProjectDocument& document = state().document();
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));

@@ -63,7 +63,7 @@ private:
     // the window, fixed there.
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
-    void installCommandHooks();
+    void connectToDocument();
     // The action of that name, made for the toolbar when no menu has it.
     QAction* commandAction(const QString& name);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.

@@ -25,8 +25,8 @@ void RemoveFloor() { tallimar::RemoveFloor(); }
 void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
 bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
 
-void AddUser(float x, float y) { tallimar::AddUser(x, y); }
-void DeleteUser(int staffSlot) { tallimar::DeleteUser(staffSlot); }
+void AddUser(float x, float y) { tallimar::addMember(x, y); }
+void DeleteUser(int staffSlot) { tallimar::deleteMember(staffSlot); }
 void NametoList(int staffSlot) { tallimar::NametoList(staffSlot); }
 void NameToFloor(float x, float y) { tallimar::NameToFloor(x, y); }
 void EditNotPnlName(int staffSlot) { tallimar::EditNotPnlName(staffSlot); }

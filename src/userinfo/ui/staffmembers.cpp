@@ -36,7 +36,7 @@ constexpr int EditBoxesOutOfSightLeft = -3000;
 // One step of adding a member; a failure is reported twice over, as the
 // standard message and as what it means to the user, and the caller goes on.
 template <class Step>
-bool addUserStep(Step&& step) {
+bool addingStep(Step&& step) {
     try {
         std::forward<Step>(step)();
         return true;
@@ -98,11 +98,11 @@ void parkEditBoxes(FrmFloors& floors) {
 
 }  // namespace
 
-void AddUser(float x, float y) {
+void addMember(float x, float y) {
     ProgramState& s = state();
     ProjectDocument& document = s.document();
     if (!document.session().mayAddMembers()) return;
-    if (s.selection().slot() != -1) addUserStep([&] { EditNotPnlName(s.selection().slot()); });
+    if (s.selection().slot() != -1) addingStep([&] { EditNotPnlName(s.selection().slot()); });
     BusyCursor busy;
 
     // A member is placed only where a floorplan shows; a point on or beyond
@@ -117,7 +117,7 @@ void AddUser(float x, float y) {
     // Without his row there is no member to show: adding stops here.
     std::optional<int> added;
     bool full = false;
-    if (!addUserStep([&] {
+    if (!addingStep([&] {
             try {
                 added = document.addMember(floor, placed ? std::optional<QPointF>(place) : std::nullopt);
             } catch (const StaffLimitReached&) {
@@ -135,11 +135,11 @@ void AddUser(float x, float y) {
     if (!added) return;
     const int slot = *added;
     const int loadIndex = document.project().loadIndexAt(slot);
-    if (floors) addUserStep([] { SetDatacontrols(); });
+    if (floors) addingStep([] { SetDatacontrols(); });
 
     const int previousSlot = s.selection().slot();
     const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
-    addUserStep([&] {
+    addingStep([&] {
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
@@ -151,29 +151,29 @@ void AddUser(float x, float y) {
     });
 
     if (FrmUserInfo* form = userInfoForm()) {
-        addUserStep([&] { showOnOpenForm(*form, loadIndex); });
+        addingStep([&] { showOnOpenForm(*form, loadIndex); });
     } else if (x == 0 && y == 0) {
-        addUserStep([&] {
+        addingStep([&] {
             LoadUserForm(loadIndex);
             if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
         });
     }
 
     if (placed) {
-        addUserStep([&] {
+        addingStep([&] {
             QString value1 = s.project().displayValue(1, slot);
             QString value2 = s.project().displayValue(2, slot);
             Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
         });
-        addUserStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
-        addUserStep([&] {
+        addingStep([&] { Write_Location(float(place.x()), float(place.y()), slot); });
+        addingStep([&] {
             if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
             s.selection().choose(slot);
             s.staffList->setListIndex(-1);
         });
         // Without the form the name is typed straight onto the new panel.
         if (!userInfoForm() && s.session().user.ModifyInfo) {
-            addUserStep([&] {
+            addingStep([&] {
                 EditPnlName(slot);
                 FrmFloors* shown = FrmFloors::loaded();
                 if (!shown || !nameEditingActive()) return;
@@ -186,7 +186,7 @@ void AddUser(float x, float y) {
     showStaffMembersCaption();
 }
 
-void DeleteUser(int staffSlot) {
+void deleteMember(int staffSlot) {
     ProgramState& s = state();
     if (!s.session().mayRemoveMembers()) return;
     const StaffMember* member = s.project().member(staffSlot);

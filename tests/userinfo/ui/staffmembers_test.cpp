@@ -217,7 +217,7 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     typeOver(form->txtField(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
-    AddUser(0, 0);
+    addMember(0, 0);
     // What was typed for the member shown before is his.
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
     EXPECT_EQ(userInfoForm(), form);
@@ -267,7 +267,7 @@ TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpening
     openOffice();
     ASSERT_TRUE(loadMain());
     const size_t panels = floors()->panels().size();
-    AddUser(0, 500);
+    addMember(0, 500);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
     EXPECT_EQ(floors()->panels().size(), panels);
@@ -279,7 +279,7 @@ TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
     const size_t slots = state().project().staff.size();
     dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
-    AddUser(0, 0);
+    addMember(0, 0);
     EXPECT_EQ(dialogs->shown().back().text,
               QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
@@ -327,7 +327,7 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     ASSERT_TRUE(form);
     typeOver(form->txtField(form->FirstNameIndex), QStringLiteral("Annie"));
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
     EXPECT_EQ(state().selection().slot(), -1);
@@ -345,7 +345,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
         elsewhere->close();
     }
     dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
     // His rows elsewhere are left alone: nobody asked to remove them.
@@ -363,7 +363,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
         dialogs->expectMessage(
             QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
-        DeleteUser(slotOf(1));
+        deleteMember(slotOf(1));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
@@ -372,7 +372,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         EXPECT_TRUE(floors()->PnlName(slotOf(1)));
     }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
 }
 
@@ -487,7 +487,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
 
 TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
-    AddUser(0, 0);
+    addMember(0, 0);
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
     form->activateWindow();
