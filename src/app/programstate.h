@@ -36,8 +36,6 @@ struct FormFieldsState {
 // (dialogs, forms, program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
     float ZoomFactor = 0;
-    float MouseDownX = 0;
-    float MouseDownY = 0;
     FormFieldsState FormFields;
 
     // The open project, the user and the chosen member, with the operations

@@ -5,6 +5,7 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/mainroutes.h"
+#include "floors/ui/frmfloors.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -112,7 +113,12 @@ std::vector<Route> routes(FrmMain& window) {
         {"POPDeleteUser", DeleteSelectedMember},
         {"POPMovetoList", [&s] { route::NametoList(s.selection().slot()); }},
         // Floorplan; its Print and Find run the menu bar's commands.
-        {"POPAddUser", [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); }},
+        {"POPAddUser",
+         [] {
+             const FrmFloors* plan = FrmFloors::loaded();
+             const QPointF at = plan ? plan->mouseDownPoint : QPointF();
+             route::AddUser(float(at.x()), float(at.y()));
+         }},
         {"POPNewFloorplan", route::AddFloor},
         {"POPRemoveFloorplan", route::RemoveFloor},
         {"POPEditFloorPlan", EditCurrentFloorplan},

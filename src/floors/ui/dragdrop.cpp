@@ -162,7 +162,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     NamePanelItem* panel = form->PnlName(slot);
     if (!panel) return;
     reportingStep(label, [&] {
-        panel->moveToTwips(droppedPanelPlace(at, QPointF(s.MouseDownX, s.MouseDownY)));
+        panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
         form->bringToFront(panel);
     });
     reportingStep(label, [&] { highlightName(slot); });

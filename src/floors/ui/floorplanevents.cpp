@@ -43,10 +43,8 @@ constexpr double PlanFontPoints = 9;
 
 void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
                                          const QPoint& global) {
-    ProgramState& s = state();
     if (button != Qt::RightButton) {
-        s.MouseDownX = float(at.x());
-        s.MouseDownY = float(at.y());
+        form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
         if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(true);
         return;
     }
@@ -56,12 +54,10 @@ void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 // A new member added from the menu lands with the middle of its name at the
 // point pressed.
 void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global) {
-    ProgramState& s = state();
     const QFontMetricsF metrics(panelFont(PlanFontPoints));
     const double textWidth = pixelsToTwips(metrics.horizontalAdvance(NewMemberText));
     const double textHeight = pixelsToTwips(metrics.height());
-    s.MouseDownX = float(at.x() - roundToInt(textWidth / 2));
-    s.MouseDownY = float(at.y() - roundToInt(textHeight));
+    form_.mouseDownPoint = QPointF(float(at.x() - roundToInt(textWidth / 2)), float(at.y() - roundToInt(textHeight)));
     if (QMenu* menu = mainPopupMenu(QStringLiteral("POPFloorplan"))) menu->popup(global);
 }
 
@@ -95,9 +91,9 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void FloorplanEvents::dragWindow(const QPointF& at) {
-    const ProgramState& s = state();
     const QPointF position = form_.positionTwips();
-    form_.moveToTwips(QPointF(position.x() + at.x() - s.MouseDownX, position.y() + at.y() - s.MouseDownY));
+    form_.moveToTwips(
+        QPointF(position.x() + at.x() - form_.mouseDownPoint.x(), position.y() + at.y() - form_.mouseDownPoint.y()));
 }
 
 // Panels and pictures: selecting, relocating and editing names.
@@ -142,8 +138,7 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
     });
     s.staffList->setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     if (button == Qt::LeftButton) {
         pressedPanel_ = slot;
         pressedAt_ = at;
@@ -167,8 +162,7 @@ void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
         NamePanelItem* panel = form_.PnlName(slot);
         if (!panel) return;
         EditNotPnlName(slot);
-        const ProgramState& s = state();
-        const QPoint hotSpot = twipsToPixels(QPointF(s.MouseDownX, s.MouseDownY)).toPoint();
+        const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
         panelDrag_.begin(panelPicture(*panel), hotSpot, global);
     } catch (const EngineError& error) {
         showMessage(QStringLiteral("PnlName_Mousemove_ERR: ") + QString::number(error.number()) + error.description());
@@ -254,9 +248,7 @@ void FloorplanEvents::ImgOpt2_DblClick(int slot) { pictureDoubleClicked(slot); }
 
 void FloorplanEvents::Form_MouseDown(Qt::MouseButton button, const QPointF& at) {
     if (button != Qt::LeftButton) return;
-    ProgramState& s = state();
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     form_.setCursor(Qt::SizeAllCursor);
 }
 

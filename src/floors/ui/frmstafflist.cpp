@@ -118,9 +118,7 @@ void FrmStaffList::returnFocusToList() {
 }
 
 void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at) {
-    ProgramState& s = state();
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    mouseDownPoint_ = QPointF(float(at.x()), float(at.y()));
     leftPressed_ = button == Qt::LeftButton;
 }
 
@@ -132,7 +130,7 @@ bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& a
     }
     const ProgramState& s = state();
     if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.session().user.Relocate) return false;
-    if (!dragThresholdPassed(QPointF(s.MouseDownX, s.MouseDownY), at)) return false;
+    if (!dragThresholdPassed(mouseDownPoint_, at)) return false;
     ensureUiResources();
     const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
     drag_.begin(picture, QPoint(DragPictureSize / 2, DragPictureSize / 2), global);

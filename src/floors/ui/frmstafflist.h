@@ -60,6 +60,8 @@ private:
 
     StaffListView* view_ = nullptr;
     bool leftPressed_ = false;
+    // Where the list was last pressed, in twips of the list: the start of a drag.
+    QPointF mouseDownPoint_;
     ManualDrag drag_;
 };
 

@@ -249,8 +249,8 @@ TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click and drag floorplan to reposition."));
 
     mouse(plan, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_FLOAT_EQ(state().MouseDownX, 1500);
-    EXPECT_FLOAT_EQ(state().MouseDownY, 1500);
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.x(), 1500);
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.y(), 1500);
     mouse(plan, QEvent::MouseMove, QPoint(160, 130), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form->pos(), QPoint(60, 30));
     // The plan came along: the mouse is over the point it pressed again.
@@ -407,8 +407,9 @@ TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForA
     EXPECT_TRUE(menu->isVisible());
     const QFontMetricsF metrics(panelFont(9));
     const QString text = QStringLiteral("New Staff Member ");
-    EXPECT_FLOAT_EQ(state().MouseDownX, 3000 - std::lround(pixelsToTwips(metrics.horizontalAdvance(text)) / 2));
-    EXPECT_FLOAT_EQ(state().MouseDownY, 2250 - std::lround(pixelsToTwips(metrics.height())));
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.x(),
+                    3000 - std::lround(pixelsToTwips(metrics.horizontalAdvance(text)) / 2));
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.y(), 2250 - std::lround(pixelsToTwips(metrics.height())));
     menu->hide();
 }
 

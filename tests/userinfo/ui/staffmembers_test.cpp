@@ -236,8 +236,7 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     const int smith = slotOf(1);
     s.selection().choose(smith);
     floors()->PnlName(smith)->setLook(highlightedByLocate(floors()->PnlName(smith)->look(), false));
-    s.MouseDownX = 1200;
-    s.MouseDownY = 600;
+    floors()->mouseDownPoint = QPointF(1200, 600);
     trigger("POPAddUser");
 
     const int slot = s.selection().slot();
