@@ -197,7 +197,7 @@ void runUserInfoBenchmark(const QString& folder) {
             }));
         }
     }
-    const auto& names = s.FormFields.FieldNames;
+    const auto& names = form->formFields.FieldNames;
     const bool filled = names.size() == size_t(FieldsPerTab + 1) && form->fieldControl(FieldsPerTab) != nullptr;
     std::sort(opens.begin(), opens.end());
     std::sort(switches.begin(), switches.end());

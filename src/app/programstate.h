@@ -20,15 +20,6 @@ class ShellService;
 class StaffListModel;
 class FloorTabs;
 
-// The columns of the tab loaded on the information form and the field last
-// clicked there.
-struct FormFieldsState {
-    int CurrentType = 0;
-    int CurrentIndex = 0;
-    std::vector<int> FieldTypes;
-    std::vector<QString> FieldNames;
-};
-
 // Everything more than one part of the program reads, for the life of the
 // process: the open project, the logged-in user, the options, the floors, the
 // staff by slot and the services windows and logic share. There is exactly
@@ -36,7 +27,6 @@ struct FormFieldsState {
 // (dialogs, forms, program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
     float ZoomFactor = 0;
-    FormFieldsState FormFields;
 
     // The open project, the user and the chosen member, with the operations
     // on them; the windows follow its signals.

@@ -15,6 +15,8 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,7 +49,8 @@ void PopDeleteFromList_Click() {
 }
 
 void popDeleteField_Click() {
-    const int field = state().FormFields.CurrentIndex;
+    const FrmUserInfo* form = userInfoForm();
+    const int field = form ? form->formFields.CurrentIndex : -1;
     if (field == -1) {
         showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
         return;

@@ -7,6 +7,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/zoom.h"
+#include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/userinfo.h"
@@ -36,7 +37,10 @@ void ShowAddTab() {}
 void DeleteTab() {}
 void AddField(int fieldType) {}
 void DeleteField(int fieldIndex) {}
-void AddPicture() { tallimar::AddPicture(state().FormFields.CurrentIndex); }
+void AddPicture() {
+    const FrmUserInfo* form = userInfoForm();
+    tallimar::AddPicture(form ? form->formFields.CurrentIndex : -1);
+}
 void RemovePicture() { tallimar::RemovePicture(); }
 
 void ShowFind() {}

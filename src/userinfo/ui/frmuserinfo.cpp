@@ -231,7 +231,7 @@ int FrmUserInfo::tabIndexOfTable(const QString& tableName) const {
 }
 
 QWidget* FrmUserInfo::fieldControl(int index) const {
-    const auto& types = state().FormFields.FieldTypes;
+    const auto& types = formFields.FieldTypes;
     if (index < 1 || index >= int(types.size())) return nullptr;
     switch (fieldKindOf(types[size_t(index)])) {
         case FieldKind::Text:
@@ -327,8 +327,8 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
 
 void FrmUserInfo::PrepareFields() {
     ProgramState& s = state();
-    s.FormFields.CurrentType = -1;
-    s.FormFields.CurrentIndex = -1;
+    formFields.CurrentType = -1;
+    formFields.CurrentIndex = -1;
     // Font sizes are taken once here for every control made afterwards.
     fieldFont_ = fieldFont(s.project().options.UserInfoFontSize);
     LblWidth->setFont(fieldFont_);
@@ -394,13 +394,13 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     if (!Data1.recordset()) return false;
 
     const std::vector<FieldDef> fields = Data1.recordset()->fields();
-    s.FormFields.FieldNames.assign(fields.size(), QString());
-    s.FormFields.FieldTypes.assign(fields.size(), 0);
+    formFields.FieldNames.assign(fields.size(), QString());
+    formFields.FieldTypes.assign(fields.size(), 0);
     for (int i = 1; i < int(fields.size()); ++i) {
         reportingStep(label, [&] {
             const FieldDef& column = fields[size_t(i)];
-            s.FormFields.FieldNames[size_t(i)] = column.name;
-            s.FormFields.FieldTypes[size_t(i)] = column.type;
+            formFields.FieldNames[size_t(i)] = column.name;
+            formFields.FieldTypes[size_t(i)] = column.type;
             const FieldKind kind = fieldKindOf(column.type);
             if (kind == FieldKind::None) return;
             std::optional<PlacementRow> fieldRow;
@@ -450,7 +450,7 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
 void FrmUserInfo::UnloadFields() {
     hidePictureButtons();
     Data1.unbindAll();
-    const auto& types = state().FormFields.FieldTypes;
+    const auto& types = formFields.FieldTypes;
     for (int i = 1; i < int(types.size()); ++i) {
         switch (fieldKindOf(types[size_t(i)])) {
             case FieldKind::Text:
@@ -816,9 +816,8 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             // The field clicked last is the selection, in either mode.
-            ProgramState& s = state();
-            s.FormFields.CurrentIndex = index;
-            s.FormFields.CurrentType = type;
+            formFields.CurrentIndex = index;
+            formFields.CurrentType = type;
             QWidget* control = qobject_cast<QWidget*>(watched);
             // A memo's clicks arrive on its viewport; the field is the memo itself.
             if (control && qobject_cast<QPlainTextEdit*>(control->parentWidget())) control = control->parentWidget();

@@ -64,7 +64,7 @@ bool namesField(const DisplayFieldRef& field, const QString& table, const QStrin
 // The caption of field i, which names its column.
 QString captionOf(const FrmUserInfo& form, int index) {
     if (const CaptionField* caption = form.LblField(index)) return caption->text();
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = form.formFields.FieldNames;
     return index >= 0 && size_t(index) < names.size() ? names[size_t(index)] : QString();
 }
 
@@ -280,7 +280,7 @@ void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
         const int slot = shownSlot(form);
         if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
         if (action == BindingAction::Unload) {
-            const FormFieldsState& fields = state().FormFields;
+            const FormFieldsState& fields = form.formFields;
             updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
         }
     } catch (const EngineError& e) {
@@ -334,7 +334,7 @@ void AddPicture(int index) {
 void RemovePicture() {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
-    const int index = state().FormFields.CurrentIndex;
+    const int index = form->formFields.CurrentIndex;
     PictureField* field = form->ImgField(index);
     if (!field) return;
     field->setPictureBytes({});

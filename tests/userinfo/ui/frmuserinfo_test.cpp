@@ -121,7 +121,7 @@ protected:
     // The input control of a column on the shown tab.
     template <class Control>
     Control* field(FrmUserInfo* form, const QString& column) {
-        const auto& names = state().FormFields.FieldNames;
+        const auto& names = userInfoForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0)
                 return qobject_cast<Control*>(form->fieldControl(i));
@@ -271,8 +271,8 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Floor"))->isReadOnly());
     EXPECT_TRUE(form->LblField(lastIndex)->isReadOnly());
     // LocationX and LocationY are no field kind: nothing is made for them.
-    for (int i = 1; i < int(state().FormFields.FieldNames.size()); ++i) {
-        if (state().FormFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
+    for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
+        if (userInfoForm()->formFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
             EXPECT_FALSE(form->fieldControl(i));
             EXPECT_FALSE(form->LblField(i));
         }
@@ -284,7 +284,7 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->toolTip(),
               QStringLiteral("Click and drag to move. Use blue anchors to resize"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int mobile = int(std::find(names.begin(), names.end(), QStringLiteral("Mobile")) - names.begin());
     EXPECT_FALSE(form->LblField(mobile)->isReadOnly());
     form->ChkDesignMode->click();
@@ -451,7 +451,7 @@ TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
 TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     CalendarDate shown;
     QTimer answer;
@@ -563,7 +563,7 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
     InLocale british("en_GB");
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     FieldLineEdit* field = form->DatField(start);
     for (const auto& c : cases) {

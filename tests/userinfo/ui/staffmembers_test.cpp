@@ -129,7 +129,7 @@ protected:
     }
 
     static int indexOf(const QString& column) {
-        const auto& names = state().FormFields.FieldNames;
+        const auto& names = userInfoForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return i;
         }
@@ -563,7 +563,7 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     dialogs->expectOpenFile(path);
     AddPicture(photo);
     ASSERT_TRUE(floors()->ImgOpt2(smith));
-    state().FormFields.CurrentIndex = photo;
+    userInfoForm()->formFields.CurrentIndex = photo;
     trigger("POPRemovePicture");
     EXPECT_FALSE(field->hasPicture());
     EXPECT_FALSE(floors()->ImgOpt2(smith));
