@@ -2,30 +2,23 @@
 
 #include "platform/services.h"
 #include "project/projectdocument.h"
-#include "project/staffmember.h"
 
-#include <QString>
-#include <QStringList>
-
-#include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace tallimar {
 
-class Database;
 class SettingsStore;
 class ShellService;
 class StaffListModel;
 class FloorTabs;
 
-// Everything more than one part of the program reads, for the life of the
-// process: the open project, the logged-in user, the options, the floors, the
-// staff by slot and the services windows and logic share. There is exactly
-// one, reached through state(). The services the lowest layer uses as well
-// (dialogs, forms, program folder) are its PlatformServices part.
+// What the program still reaches process-wide while the windows come to be
+// handed what they use: the services, the project document and the window
+// state several windows read. There is exactly one, reached through
+// state(). The services the lowest layer uses as well (dialogs, forms,
+// program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
+    // The floorplan's zoom; 1 is full size.
     float ZoomFactor = 0;
 
     // The open project, the user and the chosen member, with the operations
@@ -48,6 +41,7 @@ struct ProgramState : PlatformServices {
     std::shared_ptr<SettingsStore> settings;
     std::shared_ptr<ShellService> shell;
 
+    // Made once with the state; the windows stay connected to it.
     std::shared_ptr<ProjectDocument> document_;
 };
 
