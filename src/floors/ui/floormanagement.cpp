@@ -5,7 +5,6 @@
 #include "floors/ui/floors.h"
 #include "floors/ui/mainframe.h"
 #include "options/options.h"
-#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -48,13 +47,7 @@ void AddFloor() {
     if (name.trimmed().isEmpty()) return;
 
     const bool firstFloor = !s.floorTabs->visible();
-    reportingStep(label, [&] {
-        auto floors = s.project().database->openRecordset(QStringLiteral("Floorplans"));
-        floors->addNew();
-        floors->setValue(QStringLiteral("Floor Name"), name);
-        floors->setValue(QStringLiteral("Floor Path"), stored);
-        floors->update();
-    });
+    reportingStep(label, [&] { s.document().addFloor(name, stored); });
     if (firstFloor) {
         reportingStep(label, [&] {
             writeProjectSetting(QStringLiteral("Default Floorplan"), name);
@@ -62,6 +55,7 @@ void AddFloor() {
         });
     }
     reportingStep(label, [&] { LoadFloorTabs(); });
+    s.document().noteFloorsChanged();
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
@@ -80,10 +74,7 @@ void RemoveFloor() {
         return;
     }
     try {
-        auto floors =
-            s.project().database->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
-        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
-        if (!floors->noMatch()) floors->deleteRecord();
+        s.document().removeFloor(caption);
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::RecordLocked) {
             showMessage(QStringLiteral("Could not delete Floorplan. ") + e.description(), MessageButtons::Ok,
@@ -94,6 +85,7 @@ void RemoveFloor() {
     }
     UnloadForm(QStringLiteral("FrmFloors"));
     reportingStep(label, [&] { LoadFloorTabs(); });
+    s.document().noteFloorsChanged();
     reportingStep(label, [&] { state().document().reloadMembers(); });
 }
 
