@@ -86,7 +86,7 @@ FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const
                              const QString& floorplan) {
     ProgramState& s = state();
     installBenchServices(folder, answeringDialogs(benchmark));
-    s.FontScale = 1.0f;
+    s.document().setFontScale(1.0f);
     s.settings->setValue(OptionsStore::Application, project, ProjectKey::DefaultFloorplan, floorplan);
     auto* main = new FrmMain();
     main->setGeometry(0, 0, 1280, 1024);
@@ -99,8 +99,8 @@ void closeBenchMainWindow(FrmMain* main) {
     ProgramState& s = state();
     delete main;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    if (s.project().database) s.project().database->close();
+    s.project().database.reset();
 }
 
 double millisecondsOf(const std::function<void()>& action) {

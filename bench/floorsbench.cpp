@@ -115,7 +115,7 @@ bool loadFloor(const QString& name) {
     const int tab = int(s.floorTabs->captions().indexOf(name));
     if (tab < 0) return false;
     s.floorTabs->setSelected(tab);
-    return Load_Floor(s.FloorPaths.at(tab));
+    return Load_Floor(s.project().floorPaths.at(tab));
 }
 
 bool showsNames(int count) { return FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(count); }
@@ -140,8 +140,8 @@ void runFloorsBenchmark(const QString& folder) {
     ProgramState& s = state();
     QPointer<FrmMain> main =
         showBenchMainWindow(folder, "floorplan benchmark", QStringLiteral("Floors"), QStringLiteral("Main"));
-    s.CurrentUser.UserName = QStringLiteral("Default");
-    s.CurrentUser.Password.clear();
+    s.session().user.UserName = QStringLiteral("Default");
+    s.session().user.Password.clear();
     OpenProject(path);
     QCoreApplication::processEvents();
     if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
@@ -159,7 +159,7 @@ void runFloorsBenchmark(const QString& folder) {
     std::vector<double> switches;
     bool stepped = true;
     bool loaded = true;
-    const bool fit = s.CurrentOptions.ZoomEntire;
+    const bool fit = s.project().options.ZoomEntire;
     for (int round = 0; round < Rounds; ++round) {
         loads.push_back(timed(*main, [&] { loaded = loadFloor(MainFloor) && loaded; }));
         loaded = loaded && showsNames(StaffCount);
@@ -168,12 +168,12 @@ void runFloorsBenchmark(const QString& folder) {
         ins.push_back(timed(*main, [&] { ZoomIn(); }));
         stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
         // Single steps by the percentage, out and back in.
-        s.CurrentOptions.ZoomEntire = false;
+        s.project().options.ZoomEntire = false;
         stepsOut.push_back(timed(*main, [&] { ZoomOut(false); }));
         stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
         stepsIn.push_back(timed(*main, [&] { ZoomIn(); }));
         stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
-        s.CurrentOptions.ZoomEntire = fit;
+        s.project().options.ZoomEntire = fit;
         largeLoads.push_back(timed(*main, [&] { loaded = loadFloor(LargeFloor) && loaded; }));
         loaded = loaded && showsNames(LargeStaffCount);
         // The small floor was shown before in every round but the first.

@@ -67,8 +67,8 @@ void runHugeValuesBenchmark(const QString& folder) {
         showBenchMainWindow(folder, "huge values benchmark", QStringLiteral("Huge"), QStringLiteral("Main"));
 
     const double openMs = millisecondsOf([&] {
-        s.CurrentUser.UserName = QStringLiteral("Default");
-        s.CurrentUser.Password.clear();
+        s.session().user.UserName = QStringLiteral("Default");
+        s.session().user.Password.clear();
         OpenProject(path);
         QCoreApplication::processEvents();
         main->repaint();

@@ -87,8 +87,8 @@ void runOpenFloorBenchmark(const QString& folder) {
     QPointer<FrmMain> main =
         showBenchMainWindow(folder, "open floor benchmark", QStringLiteral("Office"), QStringLiteral("Office"));
     const Timings open = timingsOf(3, [&] {
-        s.CurrentUser.UserName = QStringLiteral("Default");
-        s.CurrentUser.Password.clear();
+        s.session().user.UserName = QStringLiteral("Default");
+        s.session().user.Password.clear();
         OpenProject(path);
         QCoreApplication::processEvents();
         main->repaint();

@@ -69,7 +69,7 @@ void runOpenProjectBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
     installBenchServices(folder, std::make_shared<QtDialogService>());
-    s.FontScale = 1.0f;
+    s.document().setFontScale(1.0f);
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldTable2"),
                          QStringLiteral("Contact"));
     s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Big"), QStringLiteral("OptionalFieldName2"),
@@ -84,13 +84,13 @@ void runOpenProjectBenchmark(const QString& folder) {
     double openCpuMs = 1e300;
     const Timings open = timingsOf(3, [&] {
         openCpuMs = std::min(openCpuMs, cpuMillisecondsOf([&] {
-                                 s.CurrentUser.UserName = QStringLiteral("Default");
-                                 s.CurrentUser.Password.clear();
+                                 s.session().user.UserName = QStringLiteral("Default");
+                                 s.session().user.Password.clear();
                                  OpenProject(path);
                                  QCoreApplication::processEvents();
                              }));
     });
-    if (s.staffList->count() != StaffCount || s.DisplayField2.Values[1].isEmpty()) {
+    if (s.staffList->count() != StaffCount || s.project().staff[1].displayValues[1].isEmpty()) {
         std::printf("open project: the list was not filled (%d entries)\n", s.staffList->count());
         return;
     }
@@ -112,8 +112,8 @@ void runOpenProjectBenchmark(const QString& folder) {
     std::printf("%-58s %12.2f\n", "  ratio to sqlite3, best of each (goal: at most 1.5)", open.best / sqliteMs);
     std::printf("%-58s %12.1f %12.1f\n", "  processor time, best of 3", openCpuMs, sqliteCpuMs);
     std::printf("%-58s %12.2f\n", "  ratio of processor times", openCpuMs / sqliteCpuMs);
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
+    if (s.project().database) s.project().database->close();
+    s.project().database.reset();
 }
 
 }  // namespace tallimar::bench

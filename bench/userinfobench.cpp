@@ -155,22 +155,22 @@ void runUserInfoBenchmark(const QString& folder) {
     const QString path = makeProject(folder);
     ProgramState& s = state();
     installBenchServices(folder, std::make_shared<QtDialogService>());
-    s.ProjectPath = path;
-    s.ProjectDb = Database::open(path);
-    s.CurrentUser = UserPermissions{};
-    s.CurrentUser.UserName = QStringLiteral("Default");
-    s.CurrentUser.ModifyInfo = true;
-    s.CurrentUser.ModifyFields = true;
-    s.CurrentOptions.UserInfoFontSize = 8;
-    s.StaffLoadIndex.assign(size_t(StaffCount + 2), 0);
-    for (int i = 1; i <= StaffCount; ++i) s.StaffLoadIndex[size_t(i)] = i;
-    s.CurrentStaffSlot = StaffCount / 2;
+    s.project().path = path;
+    s.project().database = Database::open(path);
+    s.session().user = UserPermissions{};
+    s.session().user.UserName = QStringLiteral("Default");
+    s.session().user.ModifyInfo = true;
+    s.session().user.ModifyFields = true;
+    s.project().options.UserInfoFontSize = 8;
+    s.project().clearStaff(size_t(StaffCount + 2));
+    for (int i = 1; i <= StaffCount; ++i) s.project().staff[size_t(i)].loadIndex = i;
+    s.selection().choose(StaffCount / 2);
 
     // Opening: from the command to the form shown with the General tab filled.
     std::vector<double> opens;
     for (int run = 0; run < 5; ++run) {
         opens.push_back(millisecondsOf([&] {
-            LoadUserForm(s.StaffLoadIndex[size_t(s.CurrentStaffSlot)]);
+            LoadUserForm(s.project().staff[size_t(s.selection().slot())].loadIndex);
             QCoreApplication::processEvents();
         }));
         if (run < 4) {
@@ -197,7 +197,7 @@ void runUserInfoBenchmark(const QString& folder) {
             }));
         }
     }
-    const auto& names = s.FormFields.FieldNames;
+    const auto& names = form->formFields.FieldNames;
     const bool filled = names.size() == size_t(FieldsPerTab + 1) && form->fieldControl(FieldsPerTab) != nullptr;
     std::sort(opens.begin(), opens.end());
     std::sort(switches.begin(), switches.end());
@@ -210,8 +210,8 @@ void runUserInfoBenchmark(const QString& folder) {
     std::printf("%-58s %12.1f\n", "  slowest switch (goal: under 100 ms)", switches.back());
     UnloadForm(QStringLiteral("FrmUserInfo"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    s.ProjectDb->close();
-    s.ProjectDb.reset();
+    s.project().database->close();
+    s.project().database.reset();
 }
 
 }  // namespace tallimar::bench

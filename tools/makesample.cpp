@@ -962,9 +962,9 @@ std::shared_ptr<Database> freshProject(const QString& path) {
     QFile::remove(path);
     createBasicProjectFile(path);
     auto db = Database::open(path);
-    state().ProjectDb = db;
+    state().project().database = db;
     CreateFieldDefsTable(staffFieldDefsTableName());
-    state().ProjectDb.reset();
+    state().project().database.reset();
     if (!db->hasTable(staffFieldDefsTableName()))
         fail(QStringLiteral("cannot make the field definitions of %1").arg(path));
     addFieldPlacements(*db, staffFieldDefsTableName(), defaultStaffFieldPlacements());
@@ -981,9 +981,9 @@ void finishProject(std::shared_ptr<Database>& db, const QString& path) {
 
 // The users "Admin" and "Default", made as the first opening would make them.
 void addPermissions(const std::shared_ptr<Database>& db) {
-    state().ProjectDb = db;
+    state().project().database = db;
     CreatePermissionsTable();
-    state().ProjectDb.reset();
+    state().project().database.reset();
 }
 
 // The information tabs of the sample: "Contact" and "Equipment", each with
@@ -1107,9 +1107,9 @@ void addTabPlacements(Database& db, const QString& table, const std::vector<Plac
 
 void addInformationTab(const std::shared_ptr<Database>& db, const TableDef& table, const std::vector<Placed>& fields) {
     db->createTable(table);
-    state().ProjectDb = db;
+    state().project().database = db;
     CreateFieldDefsTable(table.name + QStringLiteral(" Field Defs"));
-    state().ProjectDb.reset();
+    state().project().database.reset();
     if (!db->hasTable(table.name + QStringLiteral(" Field Defs")))
         fail(QStringLiteral("cannot make the field definitions of %1").arg(table.name));
     addTabPlacements(*db, table.name + QStringLiteral(" Field Defs"), fields);

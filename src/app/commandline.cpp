@@ -95,7 +95,7 @@ QString ParseCommandLine(const QString& commandLine) {
     if (switchesAt >= 0) {
         const QString switches = text.mid(switchesAt);
         // The password is taken as a password, whatever it looks like.
-        UserPermissions& user = state().CurrentUser;
+        UserPermissions& user = state().session().user;
         if (auto name = switchValue(switches, u"/U")) {
             user.UserName = *name;
             user.AutoLoginValue.clear();

@@ -21,7 +21,7 @@ constexpr int MaxCommandLineLength = 32767;
 // a switch (and not the name of an existing file, such as "/usr/x.tlm") names
 // no project.
 //
-// Stores the login name and password given in state().CurrentUser and returns
+// Stores the login name and password given in state().session().user and returns
 // the path when a file of that name exists. Returns "" when the line names no
 // project or is longer than MaxCommandLineLength; raises MissingProjectFile
 // (after storing the login) when it names a file that does not exist.

@@ -72,12 +72,12 @@ CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShow
     }
     // At 100 percent with the option that keeps the plan from growing larger
     // there is nothing more to zoom in to.
-    const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.CurrentOptions.MaxZoom100);
+    const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.project().options.MaxZoom100);
     CommandChanges changes{{ZoomIn, zoomInAllowed}, {ZoomOut, true}};
-    if (s.CurrentUser.Relocate) changes.push_back({ListMoveToFloorplan, true});
+    if (s.session().user.Relocate) changes.push_back({ListMoveToFloorplan, true});
     changes.push_back({ListLocateMember, true});
-    if (s.CurrentUser.EditFloors) changes.push_back({EditFloorplan, true});
-    if (s.CurrentUser.RemoveFloors) changes.push_back({RemoveFloorplan, true});
+    if (s.session().user.EditFloors) changes.push_back({EditFloorplan, true});
+    if (s.session().user.RemoveFloors) changes.push_back({RemoveFloorplan, true});
     return changes;
 }
 
@@ -88,10 +88,10 @@ CommandChanges projectCommandChanges(const ProgramState& s) {
         for (const CommandId command : commands) changes.push_back({command, true});
     };
     enable({UserInformation, Find});
-    if (s.CurrentUser.AddUsers) enable({AddUser});
-    if (s.CurrentUser.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
+    if (s.session().user.AddUsers) enable({AddUser});
+    if (s.session().user.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
     enable({Options, Import, Export, Print});
-    if (s.CurrentUser.ModifyReports) enable({ReportWriter});
+    if (s.session().user.ModifyReports) enable({ReportWriter});
     enable({Contents, About});
     return changes;
 }

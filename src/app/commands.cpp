@@ -4,20 +4,12 @@
 
 namespace tallimar {
 
-void EnableProjectCommands() {
-    if (state().enableProjectCommands) state().enableProjectCommands();
-}
+void EnableProjectCommands() { state().document().requestCommandEnabling(); }
 
-void ApplyUserPermissions() {
-    if (state().applyUserPermissions) state().applyUserPermissions();
-}
+void ApplyUserPermissions() { state().document().requestPermissionsApplied(); }
 
-void DisableProjectCommands() {
-    if (state().disableProjectCommands) state().disableProjectCommands();
-}
+void DisableProjectCommands() { state().document().requestCommandsReset(); }
 
-void SetStatusText(const QString& text) {
-    if (state().showStatus) state().showStatus(text);
-}
+void SetStatusText(const QString& text) { state().document().showStatus(text); }
 
 }  // namespace tallimar

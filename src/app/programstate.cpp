@@ -8,7 +8,8 @@ namespace tallimar {
 ProgramState& state() {
     static ProgramState& instance = []() -> ProgramState& {
         static ProgramState s;
-        s.staffList = std::make_shared<StaffListModel>();
+        s.document_ = std::make_shared<ProjectDocument>();
+        s.staffList = s.document_->sharedStaffList();
         s.floorTabs = std::make_shared<FloorTabs>();
         installPlatformServices(s);
         return s;
@@ -24,14 +25,13 @@ void resetProjectState() {
     fresh.forms = s.forms;
     fresh.shell = s.shell;
     fresh.programFolder = s.programFolder;
-    fresh.showStatus = s.showStatus;
-    fresh.enableProjectCommands = s.enableProjectCommands;
-    fresh.applyUserPermissions = s.applyUserPermissions;
-    fresh.disableProjectCommands = s.disableProjectCommands;
+    // The windows stay connected to the same document; only what it holds goes.
+    fresh.document_ = s.document_;
     // The windows stay bound to the same list and tabs; only their contents go.
     fresh.staffList = s.staffList;
     fresh.floorTabs = s.floorTabs;
     s = std::move(fresh);
+    s.document_->reset();
     s.staffList->clear();
     s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);

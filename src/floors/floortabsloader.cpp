@@ -16,15 +16,15 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
     ProgramState& s = state();
     std::vector<FloorTabsNotice> notices;
     FloorTabs& tabs = *s.floorTabs;
-    s.CurrentOptions.DefaultFloorIndex = -1;
+    s.project().options.DefaultFloorIndex = -1;
     tabs.clear();
-    s.FloorPaths = QStringList{QString(), QString()};
-    s.FloorNames = QStringList{QString(), QString()};
+    s.project().floorPaths = QStringList{QString(), QString()};
+    s.project().floorNames = QStringList{QString(), QString()};
 
     auto noFloors = [&] {
-        s.FloorPaths = QStringList{QString()};
-        s.FloorNames = QStringList{QString()};
-        s.CurrentOptions.DefaultFloorplan.clear();
+        s.project().floorPaths = QStringList{QString()};
+        s.project().floorNames = QStringList{QString()};
+        s.project().options.DefaultFloorplan.clear();
         tabs.setVisible(false);
         EnableProjectCommands();
     };
@@ -32,11 +32,11 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
     std::unique_ptr<Recordset> floors;
     try {
         // A project made by another tool may have no floorplans table at all.
-        if (!s.ProjectDb || !s.ProjectDb->hasTable(QStringLiteral("Floorplans"))) {
+        if (!s.project().database || !s.project().database->hasTable(QStringLiteral("Floorplans"))) {
             noFloors();
             return notices;
         }
-        floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        floors = s.project().database->openRecordset(QStringLiteral("Floorplans"));
         if (floors->recordCount() == 0) {
             noFloors();
             return notices;
@@ -46,28 +46,28 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
         return notices;
     }
 
-    const QString wantedDefault = s.CurrentOptions.DefaultFloorplan.trimmed();
+    const QString wantedDefault = s.project().options.DefaultFloorplan.trimmed();
     int accepted = 0;
     while (!floors->eof()) {
         try {
             const QString stored = floors->value(QStringLiteral("Floor Path")).toString();
-            const QString path = resolveProjectRelative(s.ProjectPath, stored);
+            const QString path = resolveProjectRelative(s.project().path, stored);
             const QString name = floors->value(QStringLiteral("Floor Name")).toString();
-            s.FloorPaths[accepted] = path;
+            s.project().floorPaths[accepted] = path;
             if (QFileInfo(path).isFile()) {
-                s.FloorNames[accepted] = name;
+                s.project().floorNames[accepted] = name;
                 // One spare element always follows the last floor.
-                s.FloorPaths.resize(accepted + 2);
-                s.FloorNames.resize(accepted + 2);
+                s.project().floorPaths.resize(accepted + 2);
+                s.project().floorNames.resize(accepted + 2);
                 tabs.addTab(name);
                 if (!wantedDefault.isEmpty() && name.trimmed().compare(wantedDefault, Qt::CaseInsensitive) == 0) {
-                    s.CurrentOptions.DefaultFloorIndex = accepted;
+                    s.project().options.DefaultFloorIndex = accepted;
                 }
                 ++accepted;
             } else {
-                notices.push_back({path, floors->bookmark(), s.CurrentUser.RemoveFloors, std::nullopt});
-                s.FloorPaths[accepted].clear();
-                s.FloorNames[accepted].clear();
+                notices.push_back({path, floors->bookmark(), s.session().user.RemoveFloors, std::nullopt});
+                s.project().floorPaths[accepted].clear();
+                s.project().floorNames[accepted].clear();
             }
         } catch (const EngineError& e) {
             notices.push_back({{}, 0, false, e});
@@ -79,7 +79,7 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
         }
     }
 
-    if (s.CurrentOptions.DefaultFloorIndex == -1) s.CurrentOptions.DefaultFloorplan.clear();
+    if (s.project().options.DefaultFloorIndex == -1) s.project().options.DefaultFloorplan.clear();
     if (accepted > 0) {
         tabs.setVisible(true);
         EnableProjectCommands();
@@ -91,8 +91,8 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
 
 void forgetFloorplan(qint64 record) {
     ProgramState& s = state();
-    if (!s.ProjectDb) throw objectInvalidError();
-    auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+    if (!s.project().database) throw objectInvalidError();
+    auto floors = s.project().database->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
     floors->setBookmark(record);
     floors->deleteRecord();
     floors->close();

@@ -19,7 +19,7 @@ struct FloorTabsNotice {
     std::optional<EngineError> failure;
 };
 
-// Rebuilds the floor tabs, FloorPaths, FloorNames and DefaultFloorIndex from
+// Rebuilds the floor tabs, the floor paths and names and DefaultFloorIndex from
 // the "Floorplans" table. A floor whose picture is missing gets no tab and is
 // kept in the table; it and every failure come back in the order met. A
 // failure to read the table itself ends the loading.

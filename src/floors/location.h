@@ -3,7 +3,7 @@
 namespace tallimar {
 
 // Records a staff member's place: x and y are unzoomed on-screen twips (the
-// form of StaffX and StaffY), the floor is StaffFloor of the slot. The place
+// form a StaffMember keeps), the floor is the member's. The place
 // is kept in memory and written at once into the member's staff record,
 // divided by the font scale, after the place in memory has changed. Without
 // the Relocate permission nothing at all changes. Raises the engine's error

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programstate.h"
+#include "project/displayfield.h"
 
 #include <QPointF>
 #include <QRectF>

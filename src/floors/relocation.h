@@ -18,7 +18,7 @@ constexpr double ListDragThresholdTwips = 25;
 bool dragThresholdPassed(const QPointF& pressed, const QPointF& now);
 
 // Where a name dropped from the staff list at a point of the plan shown at
-// the zoom factor is placed, in unzoomed twips (the form StaffX and StaffY
+// the zoom factor is placed, in unzoomed twips (the form a StaffMember
 // hold): the template panel's design size centred on the drop point, so the
 // name lands under the mouse at any zoom.
 QPointF droppedNamePlace(const QPointF& drop, float zoomFactor);

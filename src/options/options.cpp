@@ -82,10 +82,10 @@ QString ProjectSectionName(const QString& projectPath) {
 StepFailures Get_Options(const QString& /*projectPath*/) {
     StepFailures steps;
     ProgramState& s = state();
-    ProjectOptions& o = s.CurrentOptions;
+    ProjectOptions& o = s.project().options;
     const QString& general = OptionsStore::GeneralSection;
 
-    const QString section = ProjectSectionName(s.ProjectPath);
+    const QString section = ProjectSectionName(s.project().path);
     BusyCursor busy;
     // Another copy of the program may have written options since this one
     // last looked.
@@ -99,19 +99,19 @@ StepFailures Get_Options(const QString& /*projectPath*/) {
     // Automatic login only when no name is known yet, so that a name from
     // the command line or from the previous login is tried first.
     o.AutoLogin = false;
-    if (s.CurrentUser.UserName.isEmpty()) {
+    if (s.session().user.UserName.isEmpty()) {
         // The stored value proves an earlier login on this account (see
         // project/autologin.h); any other text there counts as a password.
         QString stored;
         readText(steps, general, GeneralKey::Password, QString(), stored);
-        s.CurrentUser.AutoLoginValue.clear();
-        s.CurrentUser.Password.clear();
+        s.session().user.AutoLoginValue.clear();
+        s.session().user.Password.clear();
         if (isAutoLoginValue(stored))
-            s.CurrentUser.AutoLoginValue = stored;
+            s.session().user.AutoLoginValue = stored;
         else
-            s.CurrentUser.Password = stored;
-        readText(steps, general, GeneralKey::LoginName, QString(), s.CurrentUser.UserName);
-        o.AutoLogin = !s.CurrentUser.UserName.trimmed().isEmpty();
+            s.session().user.Password = stored;
+        readText(steps, general, GeneralKey::LoginName, QString(), s.session().user.UserName);
+        o.AutoLogin = !s.session().user.UserName.trimmed().isEmpty();
     }
 
     readBoolean(steps, section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
@@ -127,14 +127,18 @@ StepFailures Get_Options(const QString& /*projectPath*/) {
     readBoolean(steps, section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
     readBoolean(steps, section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
     readText(steps, section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
-    readText(steps, section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"), s.DisplayField1.TableName);
-    readText(steps, section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"), s.DisplayField1.FieldName);
-    readInt16(steps, section, ProjectKey::OptionalFieldHeight, 1100, s.DisplayField1.PictureHeight);
-    readInt16(steps, section, ProjectKey::OptionalFieldWidth, 900, s.DisplayField1.PictureWidth);
-    readText(steps, section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"), s.DisplayField2.TableName);
-    readText(steps, section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"), s.DisplayField2.FieldName);
-    readInt16(steps, section, ProjectKey::OptionalFieldHeight2, 1100, s.DisplayField2.PictureHeight);
-    readInt16(steps, section, ProjectKey::OptionalFieldWidth2, 900, s.DisplayField2.PictureWidth);
+    readText(steps, section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"),
+             s.project().displayField1.TableName);
+    readText(steps, section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"),
+             s.project().displayField1.FieldName);
+    readInt16(steps, section, ProjectKey::OptionalFieldHeight, 1100, s.project().displayField1.PictureHeight);
+    readInt16(steps, section, ProjectKey::OptionalFieldWidth, 900, s.project().displayField1.PictureWidth);
+    readText(steps, section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"),
+             s.project().displayField2.TableName);
+    readText(steps, section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"),
+             s.project().displayField2.FieldName);
+    readInt16(steps, section, ProjectKey::OptionalFieldHeight2, 1100, s.project().displayField2.PictureHeight);
+    readInt16(steps, section, ProjectKey::OptionalFieldWidth2, 900, s.project().displayField2.PictureWidth);
     readBoolean(steps, section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
     readSingle(steps, section, ProjectKey::FontSize, 9, o.PanelFontSize);
     readSingle(steps, section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
@@ -165,16 +169,16 @@ QString GetglobalSetting(const QString& key) {
 
 void setglobalSetting() {
     const ProgramState& s = state();
-    if (!s.CurrentUser.ModifyFields) return;
+    if (!s.session().user.ModifyFields) return;
     writeTextLines(settingsFilePath(),
-                   {QStringLiteral("UserForm Width=") + QString::number(s.CurrentOptions.UserFormWidth),
-                    QStringLiteral("UserForm Height=") + QString::number(s.CurrentOptions.UserFormHeight)});
+                   {QStringLiteral("UserForm Width=") + QString::number(s.project().options.UserFormWidth),
+                    QStringLiteral("UserForm Height=") + QString::number(s.project().options.UserFormHeight)});
 }
 
 void SaveLastProject() {
     if (!state().settings) return;
     const ProgramState& s = state();
-    writeGeneralSetting(GeneralKey::LastProject, s.CurrentOptions.LoadLastProject ? s.ProjectPath : QString());
+    writeGeneralSetting(GeneralKey::LastProject, s.project().options.LoadLastProject ? s.project().path : QString());
 }
 
 QString readGeneralSetting(const QString& key, const QString& defaultValue) {
@@ -186,11 +190,11 @@ void writeGeneralSetting(const QString& key, const QString& value) {
 }
 
 QString readProjectSetting(const QString& key, const QString& defaultValue) {
-    return read(ProjectSectionName(state().ProjectPath), key, defaultValue);
+    return read(ProjectSectionName(state().project().path), key, defaultValue);
 }
 
 void writeProjectSetting(const QString& key, const QString& value) {
-    store().setValue(OptionsStore::Application, ProjectSectionName(state().ProjectPath), key, value);
+    store().setValue(OptionsStore::Application, ProjectSectionName(state().project().path), key, value);
 }
 
 }  // namespace tallimar

@@ -64,10 +64,10 @@ constexpr int MinimumUserFormHeight = 2900;
 QString ProjectSectionName(const QString& projectPath);
 
 // Loads the options of the open project (the section is taken from
-// ProjectPath; the path passed is not used) and of the machine into
-// CurrentOptions, DisplayField1 and DisplayField2, and sets ZoomFactor to 1.
+// the project's path; the path passed is not used) and of the machine into
+// the project's options and display fields, and sets ZoomFactor to 1.
 // When no login name is known yet it also reads the automatic login into
-// CurrentUser. A value that does not convert to its member's type leaves the
+// the session's user. A value that does not convert to its member's type leaves the
 // member as it was. An option that cannot be read is left as it was and the
 // next one is read; the failures come back in order (those of the settings
 // file under "GetglobalSetting_ERR: ").

@@ -67,7 +67,7 @@ void addFieldPlacements(Database& db, const QString& table, const std::vector<Fi
 }
 
 bool isOpenProjectFile(const QString& path) {
-    const auto& db = state().ProjectDb;
+    const auto& db = state().project().database;
     if (!db || !db->isOpen()) return false;
     const QString target = QFileInfo(path).canonicalFilePath();
     return !target.isEmpty() && target == QFileInfo(db->path()).canonicalFilePath();

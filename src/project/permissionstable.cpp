@@ -16,8 +16,8 @@ const QString PasswordColumn = QStringLiteral("Password");
 const QString UserNameColumn = QStringLiteral("UserName");
 
 Database& projectDb() {
-    if (!state().ProjectDb) throw objectInvalidError();
-    return *state().ProjectDb;
+    if (!state().project().database) throw objectInvalidError();
+    return *state().project().database;
 }
 
 // The longest digest text the digest library writes.
@@ -87,7 +87,7 @@ void CreatePermissionsTable() {
     }
     permissions->close();
 
-    if (state().showStatus) state().showStatus(QString());
+    state().document().showStatus(QString());
 }
 
 void readPermissionFlags(Recordset& permissions, UserPermissions& user) {

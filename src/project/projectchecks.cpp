@@ -85,8 +85,8 @@ ProjectVerdict checkRequiredFields(const QString& path) {
 }  // namespace
 
 bool Valid_Table(const QString& tableName) {
-    if (!state().ProjectDb) throw objectInvalidError();
-    return state().ProjectDb->hasTable(tableName);
+    if (!state().project().database) throw objectInvalidError();
+    return state().project().database->hasTable(tableName);
 }
 
 bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
@@ -108,36 +108,38 @@ std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, co
 
 bool SetUserInfoTabs() {
     ProgramState& s = state();
-    s.VisibleTabs = QStringList{QString()};
+    s.project().visibleTabs = QStringList{QString()};
     try {
-        if (!s.ProjectDb) throw objectInvalidError();
+        if (!s.project().database) throw objectInvalidError();
         // A project made by another tool may have no information tabs at all.
-        if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) {
-            s.VisibleTabs[0] = staffTableName();
+        if (!s.project().database->hasTable(QStringLiteral("Tab Defs"))) {
+            s.project().visibleTabs[0] = staffTableName();
             return true;
         }
-        auto tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
-        auto permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
+        auto tabs = s.project().database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        auto permissions =
+            s.project().database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.session().user.UserName);
         for (; !tabs->eof(); tabs->moveNext()) {
             permissions->findFirst(criteria);
             if (permissions->noMatch()) {
                 // As it always has: the staff table and one empty entry.
-                s.VisibleTabs = QStringList{staffTableName(), QString()};
+                s.project().visibleTabs = QStringList{staffTableName(), QString()};
                 return false;
             }
             const QString tabName = tabs->value(QStringLiteral("Tab Name")).toString();
             if (!permissions->hasField(tabName)) {
-                s.VisibleTabs << tabName;
+                s.project().visibleTabs << tabName;
                 continue;
             }
             const FieldDef& column = permissions->field(tabName);
-            if (column.type == FieldType::YesNo && permissions->value(column.name).toBool()) s.VisibleTabs << tabName;
+            if (column.type == FieldType::YesNo && permissions->value(column.name).toBool())
+                s.project().visibleTabs << tabName;
         }
-        s.VisibleTabs[0] = staffTableName();
+        s.project().visibleTabs[0] = staffTableName();
     } catch (const EngineError& e) {
         if (e.number() != EngineErrorCode::OperationNotSupported) throw;
-        s.VisibleTabs[0] = staffTableName();
+        s.project().visibleTabs[0] = staffTableName();
     }
     return true;
 }
@@ -152,8 +154,8 @@ TableDef fieldDefsTableDef(const QString& tableName) {
 }
 
 void CreateFieldDefsTable(const QString& tableName) {
-    if (!state().ProjectDb) throw objectInvalidError();
-    state().ProjectDb->createTable(fieldDefsTableDef(tableName));
+    if (!state().project().database) throw objectInvalidError();
+    state().project().database->createTable(fieldDefsTableDef(tableName));
 }
 
 }  // namespace tallimar

@@ -50,11 +50,11 @@ bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
 // IsDisplayableField accepts.
 std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName);
 
-// Rebuilds VisibleTabs: the staff table, then the information tabs the
-// logged-in user may see, in the order of "Tab Defs". False when the user
-// has no row in "Permissions": VisibleTabs is then the staff table and one
-// empty entry. Raises the engine's other errors, with VisibleTabs as far
-// as it came.
+// Rebuilds the project's visible tabs: the staff table, then the information
+// tabs the logged-in user may see, in the order of "Tab Defs". False when the
+// user has no row in "Permissions": the visible tabs are then the staff table
+// and one empty entry. Raises the engine's other errors, with the visible tabs
+// as far as they came.
 bool SetUserInfoTabs();
 
 // Makes an empty field-definition table (Name, Left, Top, Width, height) in

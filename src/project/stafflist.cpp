@@ -32,7 +32,7 @@ struct DisplayFieldReader {
     QHash<int, QString> byLoadIndex;
 
     DisplayFieldReader(const DisplayFieldRef& field, Recordset* records, const Recordset& staff, StaffTally& tally) {
-        fromStaffTable = field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
+        fromStaffTable = isStaffTableField(field);
         if (fromStaffTable) {
             if (staff.hasField(field.FieldName)) staffColumn = staff.fieldIndex(field.FieldName);
             return;
@@ -113,7 +113,7 @@ bool isPlacedOnFloor(const QString& floor) {
     if (!tabs.visible()) return false;
     const QString wanted = floor;
     if (wanted.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return false;
-    for (const QString& name : state().FloorNames) {
+    for (const QString& name : state().project().floorNames) {
         if (!name.isEmpty() && name.compare(wanted, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
@@ -129,21 +129,14 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
     std::unique_ptr<Recordset> staff;
     int rows = 0;
     try {
-        staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Table);
+        staff = s.project().database->openRecordset(staffTableName(), Database::RecordsetType::Table);
         rows = staff->recordCount();
     } catch (...) {
         showStandardError(label, std::current_exception());
         return false;
     }
-    auto emptyArrays = [&s, bound = size_t(rows) + 2] {
-        s.DisplayField1.Values.assign(bound, QString());
-        s.DisplayField2.Values.assign(bound, QString());
-        s.StaffFloor.assign(bound, QString());
-        s.StaffX.assign(bound, 0.0f);
-        s.StaffY.assign(bound, 0.0f);
-        s.StaffLoadIndex.assign(bound, 0);
-        s.LoadIndexUsed.assign(MaxLoadIndex + 1, false);
-    };
+    // Room for every row and one more, so the slots run from 1 to the row count.
+    auto emptyArrays = [&s, bound = size_t(rows) + 2] { s.project().clearStaff(bound); };
     emptyArrays();
 
     // Members left out of the list are counted, not reported one by one: a
@@ -161,8 +154,8 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         // A file made by another tool may lack the column: no member has a number then.
         const int loadIndexColumn =
             staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
-        DisplayFieldReader first(s.DisplayField1, displayField1Records, *staff, tally);
-        DisplayFieldReader second(s.DisplayField2, displayField2Records, *staff, tally);
+        DisplayFieldReader first(s.project().displayField1, displayField1Records, *staff, tally);
+        DisplayFieldReader second(s.project().displayField2, displayField2Records, *staff, tally);
         auto orBlank = [](const QVariant& v) {
             return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString();
         };
@@ -187,18 +180,18 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
             if (!tally.take(storedLoadIndex)) return;
             const bool placed = isPlacedOnFloor(floor);
 
-            s.LoadIndexUsed[size_t(loadIndex)] = true;
+            s.project().loadIndexUsed[size_t(loadIndex)] = true;
             ++slot;
             entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
-            s.StaffLoadIndex[size_t(slot)] = loadIndex;
-            s.StaffFloor[size_t(slot)] = placed ? floor : QStringLiteral("X");
-            s.StaffX[size_t(slot)] = x.isNull() ? 0.0f : float(x.toDouble()) * s.FontScale;
-            s.StaffY[size_t(slot)] = y.isNull() ? 0.0f : float(y.toDouble()) * s.FontScale;
+            StaffMember& member = s.project().staff[size_t(slot)];
+            member.loadIndex = loadIndex;
+            member.floor = placed ? floor : notPlacedFloor();
+            member.x = x.isNull() ? 0.0f : float(x.toDouble()) * s.document().fontScale();
+            member.y = y.isNull() ? 0.0f : float(y.toDouble()) * s.document().fontScale();
             // The values are kept as they are shown: a value of megabytes
             // would otherwise be held for every member as long as the
             // project is open.
-            s.DisplayField1.Values[size_t(slot)] = displayText(value1);
-            s.DisplayField2.Values[size_t(slot)] = displayText(value2);
+            member.displayValues = {displayText(value1), displayText(value2)};
         };
 
         // Only the columns the list shows are read, in one pass; a file that
@@ -266,7 +259,7 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
     }
     // A damaged list of rows loses members without any read failing; the
     // file's own check of the staff table, quick beside reading it, tells.
-    if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.ProjectDb, staffTableName());
+    if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.project().database, staffTableName());
     if (findings.anything()) showMessage(staffFindingsMessage(findings), MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }

@@ -1,10 +1,8 @@
 #include "project/staffrecords.h"
 
-#include "app/programstate.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
@@ -16,17 +14,7 @@ const QString TabDefsTable = QStringLiteral("Tab Defs");
 const QString TabNameColumn = QStringLiteral("TAb Name");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
-Database& projectDb() {
-    if (!state().ProjectDb) throw objectInvalidError();
-    return *state().ProjectDb;
-}
-
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
-
-int loadIndexAtSlot(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
 
 QString textOf(const QVariant& value) { return value.isNull() || !value.isValid() ? QString() : value.toString(); }
 
@@ -38,32 +26,14 @@ void deleteRowsOf(Recordset& records, int loadIndex) {
 
 }  // namespace
 
-bool UserDeleted(int loadIndex) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(loadIndexCriteria(loadIndex));
-        return staff->noMatch();
-    } catch (...) {
-        showStandardError(QStringLiteral("UserDeleted_ERR: "), std::current_exception());
-        return true;
-    }
+bool isMemberGone(Database& db, int loadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(loadIndexCriteria(loadIndex));
+    return staff->noMatch();
 }
 
-int GetNewLoadIndex() {
-    std::vector<bool>& used = state().LoadIndexUsed;
-    if (used.size() < size_t(MaxLoadIndex) + 1) used.resize(size_t(MaxLoadIndex) + 1, false);
-    for (int n = 1; n <= MaxLoadIndex; ++n) {
-        if (used[size_t(n)]) continue;
-        used[size_t(n)] = true;
-        return n;
-    }
-    showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"), MessageButtons::Ok,
-                MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
-    return -1;
-}
-
-void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
-    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Table);
+void addStaffRow(Database& db, int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Table);
     staff->addNew();
     try {
         staff->setValue(LoadIndexColumn, loadIndex);
@@ -81,8 +51,8 @@ void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPoint
     }
 }
 
-std::optional<StaffNames> readStaffNames(int loadIndex) {
-    auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+std::optional<StaffNames> readStaffNames(Database& db, int loadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     staff->findFirst(loadIndexCriteria(loadIndex));
     if (staff->noMatch()) return std::nullopt;
     return StaffNames{staff->value(QStringLiteral("LastName")), staff->value(QStringLiteral("FirstName"))};
@@ -109,8 +79,7 @@ QStringList memberTables(Database& db) {
     return tables;
 }
 
-bool deleteStaffMember(int loadIndex) {
-    Database& db = projectDb();
+bool deleteStaffMember(Database& db, int loadIndex) {
     const QStringList tables = memberTables(db);
     // The staff row and the tab rows go together: a row held by another copy
     // leaves the member whole, never half deleted.
@@ -146,30 +115,20 @@ bool deleteStaffMember(int loadIndex) {
     }
 }
 
-bool DuplicateName(const QString& lastName, const QString& firstName, int slot) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) +
-                         QStringLiteral(" And [LastName] = ") + quotedCriteriaText(lastName));
-        if (staff->noMatch()) return false;
-        return staff->value(LoadIndexColumn).toInt() != loadIndexAtSlot(slot);
-    } catch (...) {
-        showStandardError(QStringLiteral("DuplicateName_ERR: "), std::current_exception());
-        return false;
-    }
+bool isNameTaken(Database& db, const QString& lastName, const QString& firstName, int ownLoadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(QStringLiteral("[FirstName] = ") + quotedCriteriaText(firstName) +
+                     QStringLiteral(" And [LastName] = ") + quotedCriteriaText(lastName));
+    if (staff->noMatch()) return false;
+    return staff->value(LoadIndexColumn).toInt() != ownLoadIndex;
 }
 
-QString DuplicateExtension(const QString& extension, int slot) {
-    try {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(QStringLiteral("[Extension] = ") + quotedCriteriaText(extension));
-        if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == loadIndexAtSlot(slot)) return QString();
-        return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
-               textOf(staff->value(QStringLiteral("FirstName")));
-    } catch (...) {
-        showStandardError(QStringLiteral("DuplicateExtension_ERR: "), std::current_exception());
-        return QString();
-    }
+QString extensionOwner(Database& db, const QString& extension, int ownLoadIndex) {
+    auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(QStringLiteral("[Extension] = ") + quotedCriteriaText(extension));
+    if (staff->noMatch() || staff->value(LoadIndexColumn).toInt() == ownLoadIndex) return QString();
+    return textOf(staff->value(QStringLiteral("LastName"))) + QStringLiteral(", ") +
+           textOf(staff->value(QStringLiteral("FirstName")));
 }
 
 }  // namespace tallimar

@@ -15,23 +15,19 @@ class Database;
 // member has in the tab tables, all tied together by his LoadIndex.
 
 // True when the staff table has no row with that LoadIndex: another copy of
-// the program deleted the member since the staff list was filled. A check
-// that fails is reported and counts as deleted, so nothing is shown of a
-// member that cannot be read.
-bool UserDeleted(int loadIndex);
+// the program deleted the member since the staff list was filled. Raises an
+// EngineError when the table cannot be read.
+bool isMemberGone(Database& db, int loadIndex);
 
 // The names a new member has until the user types over them.
 inline QString newMemberLastName() { return QStringLiteral("New"); }
 inline QString newMemberFirstName() { return QStringLiteral("Staff Member"); }
 
-// Hands out the lowest LoadIndex not yet flagged in LoadIndexUsed and flags
-// it. When all 32000 are taken the user is told so and the result is -1.
-int GetNewLoadIndex();
-
 // Adds the staff row of a new member: the LoadIndex, the placeholder names
 // and the floor, plus the place as it is stored (unzoomed twips at small
 // fonts) when he is placed on a plan. Raises an EngineError on failure.
-void addStaffRow(int loadIndex, const QString& floor, const std::optional<QPointF>& storedPlace = std::nullopt);
+void addStaffRow(Database& db, int loadIndex, const QString& floor,
+                 const std::optional<QPointF>& storedPlace = std::nullopt);
 
 // A member's names as stored (null when missing), or nothing when the staff
 // table has no row for him. Raises an EngineError when the table cannot be read.
@@ -39,7 +35,7 @@ struct StaffNames {
     QVariant lastName;
     QVariant firstName;
 };
-std::optional<StaffNames> readStaffNames(int loadIndex);
+std::optional<StaffNames> readStaffNames(Database& db, int loadIndex);
 
 // "Remove Smith, Anna?": the names trimmed, a missing one a single blank.
 QString removeMemberQuestion(const StaffNames& names);
@@ -54,16 +50,15 @@ QStringList memberTables(Database& db);
 // all. False when the staff row was already gone, in which case nothing is
 // deleted. A row another copy holds raises the engine's 3260 with nothing
 // deleted.
-bool deleteStaffMember(int loadIndex);
+bool deleteStaffMember(Database& db, int loadIndex);
 
 // Whether the first staff row named last, first (without regard to case)
-// is another member than the one at that staff slot. A failed look-up is
-// reported and counts as no duplicate.
-bool DuplicateName(const QString& lastName, const QString& firstName, int slot);
+// is another member than the one with that LoadIndex. Raises an EngineError
+// when the look-up fails.
+bool isNameTaken(Database& db, const QString& lastName, const QString& firstName, int ownLoadIndex);
 // The name ("Last, First", a missing part empty) of the member in the
 // first staff row whose extension is that text, or "" when no row has it or
-// that row is the member's own at that slot. A failed look-up is reported
-// and counts as none.
-QString DuplicateExtension(const QString& extension, int slot);
+// that row is the member's own. Raises an EngineError when the look-up fails.
+QString extensionOwner(Database& db, const QString& extension, int ownLoadIndex);
 
 }  // namespace tallimar

@@ -24,18 +24,19 @@ TabsArrayResult CreateTabsArray() {
     ProgramState& s = state();
     TabsArrayResult result;
     BusyCursor busy;
-    s.VisibleTabs = QStringList{QString()};
+    s.project().visibleTabs = QStringList{QString()};
     std::unique_ptr<Recordset> tabs;
     std::unique_ptr<Recordset> permissions;
     const bool ok = result.failures.run([&] {
-        if (!s.ProjectDb) throw objectInvalidError();
+        if (!s.project().database) throw objectInvalidError();
         // A file made by another tool may have no tab registry: it has only the General tab.
-        if (!s.ProjectDb->hasTable(QStringLiteral("Tab Defs"))) return;
-        tabs = s.ProjectDb->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
-        permissions = s.ProjectDb->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        if (!s.project().database->hasTable(QStringLiteral("Tab Defs"))) return;
+        tabs = s.project().database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        permissions =
+            s.project().database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
     });
     if (ok && tabs && permissions) {
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.CurrentUser.UserName);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.session().user.UserName);
         bool userFound = false;
         for (; !tabs->eof(); tabs->moveNext()) {
             result.failures.run([&] {
@@ -49,15 +50,15 @@ TabsArrayResult CreateTabsArray() {
                     userFound = true;
                 }
                 const QString tabName = tabs->value(QStringLiteral("TAb Name")).toString();
-                if (!s.ProjectDb->hasTable(fieldDefsTableName(tabName))) return;
+                if (!s.project().database->hasTable(fieldDefsTableName(tabName))) return;
                 if (permissions->hasField(tabName) && !permissions->value(tabName).toBool()) return;
-                if (!s.ProjectDb->hasTable(tabName)) return;
-                s.VisibleTabs << tabName;
+                if (!s.project().database->hasTable(tabName)) return;
+                s.project().visibleTabs << tabName;
             });
             if (result.userWithoutPermissions) return result;
         }
     }
-    s.VisibleTabs[0] = staffTableName();
+    s.project().visibleTabs[0] = staffTableName();
     return result;
 }
 

@@ -27,7 +27,7 @@ QString tabCaptionOf(const QString& tableName);
 // The field-definitions table of a data table ("Rooms" gives "Rooms Field Defs").
 QString fieldDefsTableName(const QString& tableName);
 
-// Rebuilds VisibleTabs for the logged-in user: element 0 the staff table,
+// Rebuilds the project's visible tabs for the logged-in user: element 0 the staff table,
 // then, in "Tab Defs" order, every tab whose data table and field-definitions
 // table exist and whose "Permissions" column for the user is true (a tab with
 // no column there is permitted). A user with no "Permissions" row gets no

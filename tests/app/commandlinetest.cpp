@@ -52,8 +52,8 @@ protected:
         spacedProject = folder.writeFile(QStringLiteral("My Projects/head office.tlm"), "project");
         folder.writeFile(QStringLiteral("ST5UNST.EXE"), "program");
         folder.writeFile(QStringLiteral("st5unst.exe"), "project");
-        state().CurrentUser.UserName = QStringLiteral("earlier user");
-        state().CurrentUser.Password = QStringLiteral("earlier password");
+        state().session().user.UserName = QStringLiteral("earlier user");
+        state().session().user.Password = QStringLiteral("earlier password");
     }
 
     QString expand(QString text) const {
@@ -82,8 +82,8 @@ TEST_P(CommandLineTest, ReadsPathAndLogin) {
 
     EXPECT_EQ(path, expand(c.path));
     EXPECT_EQ(refused, missing);
-    EXPECT_EQ(state().CurrentUser.UserName, c.user.value_or(QStringLiteral("earlier user")));
-    EXPECT_EQ(state().CurrentUser.Password, c.password.value_or(QStringLiteral("earlier password")));
+    EXPECT_EQ(state().session().user.UserName, c.user.value_or(QStringLiteral("earlier user")));
+    EXPECT_EQ(state().session().user.Password, c.password.value_or(QStringLiteral("earlier password")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, CommandLineTest, ::testing::ValuesIn(Cases),
@@ -98,8 +98,8 @@ TEST_F(JoinCommandLineTest, ArgumentsKeepTheirBlanksAndReadBackAsGiven) {
 
     EXPECT_EQ(line, project + QStringLiteral(" /Ubob /Psecret"));
     EXPECT_EQ(ParseCommandLine(line), project);
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("bob"));
-    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("secret"));
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("bob"));
+    EXPECT_EQ(state().session().user.Password, QStringLiteral("secret"));
     EXPECT_EQ(JoinCommandLine({}), QString());
 }
 

@@ -15,13 +15,15 @@ protected:
     // A project in its own folder; pictures are any file of the name.
     void open(ProjectFile& project) {
         project.close();
-        state().ProjectPath = project.path();
-        state().ProjectDb = Database::open(project.path());
+        state().project().path = project.path();
+        state().project().database = Database::open(project.path());
     }
 
     QString picture(const QString& name) { return folder.writeFile(name, QByteArrayLiteral("picture")); }
 
-    int floorRecords() { return state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(); }
+    int floorRecords() {
+        return state().project().database->openRecordset(QStringLiteral("Floorplans"))->recordCount();
+    }
 };
 
 TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsTheyAre) {
@@ -35,8 +37,9 @@ TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsThey
 
     LoadFloorTabs();
 
-    EXPECT_EQ(state().FloorPaths, QStringList({folder.filePath(QStringLiteral("Plan.bmp")), absolute, QString()}));
-    EXPECT_EQ(state().FloorNames, QStringList({"Near", "Far", ""}));
+    EXPECT_EQ(state().project().floorPaths,
+              QStringList({folder.filePath(QStringLiteral("Plan.bmp")), absolute, QString()}));
+    EXPECT_EQ(state().project().floorNames, QStringList({"Near", "Far", ""}));
     EXPECT_EQ(state().floorTabs->captions(), QStringList({"Near", "Far"}));
     EXPECT_TRUE(state().floorTabs->visible());
 }
@@ -52,7 +55,7 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptUntilForgot
         project.addFloor(QStringLiteral("Two"), QStringLiteral("two.png"));
         project.addFloor(QStringLiteral("Three"), QStringLiteral("three.png"));
         open(project);
-        state().CurrentUser.RemoveFloors = mayRemove;
+        state().session().user.RemoveFloors = mayRemove;
 
         const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
 
@@ -61,19 +64,20 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptUntilForgot
         EXPECT_EQ(notices[0].mayForget, mayRemove);
         EXPECT_FALSE(notices[0].failure.has_value());
         EXPECT_EQ(state().floorTabs->captions(), QStringList({"One", "Three"}));
-        EXPECT_EQ(state().FloorPaths, QStringList({projectFolder.filePath(QStringLiteral("one.png")),
-                                                   projectFolder.filePath(QStringLiteral("three.png")), QString()}));
-        EXPECT_EQ(state().FloorNames, QStringList({"One", "Three", ""}));
+        EXPECT_EQ(state().project().floorPaths,
+                  QStringList({projectFolder.filePath(QStringLiteral("one.png")),
+                               projectFolder.filePath(QStringLiteral("three.png")), QString()}));
+        EXPECT_EQ(state().project().floorNames, QStringList({"One", "Three", ""}));
         EXPECT_EQ(floorRecords(), 3);
 
         forgetFloorplan(notices[0].record);
         EXPECT_EQ(floorRecords(), 2);
-        auto left = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        auto left = state().project().database->openRecordset(QStringLiteral("Floorplans"));
         QStringList names;
         for (; !left->eof(); left->moveNext()) names << left->value(QStringLiteral("Floor Name")).toString();
         EXPECT_EQ(names, QStringList({"One", "Three"}));
         left->close();
-        state().ProjectDb->close();
+        state().project().database->close();
     }
 }
 
@@ -81,7 +85,7 @@ TEST_F(FloorTabsLoaderTest, AFloorplansTableThatCannotBeReadEndsTheLoadingWithIt
     ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
     project.addFloor(QStringLiteral("One"), QStringLiteral("one.png"));
     open(project);
-    state().ProjectDb->close();
+    state().project().database->close();
 
     const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
 
@@ -100,15 +104,15 @@ TEST_F(FloorTabsLoaderTest, TheDefaultFloorMatchesTrimmedInAnyCaseAndIsForgotten
     project.addFloor(QStringLiteral("Roof"), QStringLiteral("roof.png"));
     open(project);
 
-    state().CurrentOptions.DefaultFloorplan = QStringLiteral("  main ");
+    state().project().options.DefaultFloorplan = QStringLiteral("  main ");
     ASSERT_EQ(LoadFloorTabs().size(), 1u);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, 1);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QStringLiteral("  main "));
+    EXPECT_EQ(state().project().options.DefaultFloorIndex, 1);
+    EXPECT_EQ(state().project().options.DefaultFloorplan, QStringLiteral("  main "));
 
-    state().CurrentOptions.DefaultFloorplan = QStringLiteral("Roof");
+    state().project().options.DefaultFloorplan = QStringLiteral("Roof");
     ASSERT_EQ(LoadFloorTabs().size(), 1u);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorIndex, -1);
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QString());
+    EXPECT_EQ(state().project().options.DefaultFloorIndex, -1);
+    EXPECT_EQ(state().project().options.DefaultFloorplan, QString());
 }
 
 }  // namespace

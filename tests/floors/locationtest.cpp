@@ -17,17 +17,16 @@ protected:
         project.addStaff(7, QStringLiteral("Walker"), QStringLiteral("Ruth"), QString(), QStringLiteral("X"));
         project.close();
         path = project.path();
-        state().ProjectDb = Database::open(path);
-        state().StaffLoadIndex = {0, 7, 9, 0};
-        state().StaffFloor = {QString(), QStringLiteral("Level 2"), QStringLiteral("Level 2"), QString()};
-        state().StaffX.assign(4, 0);
-        state().StaffY.assign(4, 0);
-        state().CurrentUser.Relocate = true;
-        state().FontScale = 1.0f;
+        state().project().database = Database::open(path);
+        state().project().staff = membersNumbered({0, 7, 9, 0});
+        state().project().staff[1].floor = QStringLiteral("Level 2");
+        state().project().staff[2].floor = QStringLiteral("Level 2");
+        state().session().user.Relocate = true;
+        state().document().setFontScale(1.0f);
     }
 
     QVariantList stored() {
-        auto rs = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        auto rs = state().project().database->openRecordset(QStringLiteral("Tallimar"));
         return {rs->value(QStringLiteral("Floor")), rs->value(QStringLiteral("LocationX")),
                 rs->value(QStringLiteral("LocationY"))};
     }
@@ -35,18 +34,18 @@ protected:
 };
 
 TEST_F(LocationTest, ThePlaceIsKeptInMemoryAndWrittenAtFontScale) {
-    state().FontScale = 0.8f;
+    state().document().setFontScale(0.8f);
     Write_Location(2122.5f, 1655.0f, 1);
-    EXPECT_FLOAT_EQ(state().StaffX[1], 2122.5f);
-    EXPECT_FLOAT_EQ(state().StaffY[1], 1655.0f);
+    EXPECT_FLOAT_EQ(state().project().staff[1].x, 2122.5f);
+    EXPECT_FLOAT_EQ(state().project().staff[1].y, 1655.0f);
     // 2122.5 / 0.8 = 2653.125 and 1655 / 0.8 = 2068.75, rounded by the column.
     EXPECT_EQ(stored(), QVariantList({QStringLiteral("Level 2"), 2653, 2069}));
 }
 
 TEST_F(LocationTest, WithoutRelocateNothingChanges) {
-    state().CurrentUser.Relocate = false;
+    state().session().user.Relocate = false;
     Write_Location(100, 200, 1);
-    EXPECT_FLOAT_EQ(state().StaffX[1], 0);
+    EXPECT_FLOAT_EQ(state().project().staff[1].x, 0);
     EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
 }
 

@@ -18,7 +18,7 @@ class OptionsTest : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().ProjectPath = folder.filePath(QStringLiteral("OFFICE.TLM"));
+        state().project().path = folder.filePath(QStringLiteral("OFFICE.TLM"));
     }
 
     void store(const QString& section, const QString& key, const QString& value) {
@@ -37,10 +37,10 @@ protected:
 }  // namespace
 
 TEST_F(OptionsTest, MachineThatNeverRanTheProgramGetsEveryDefault) {
-    Get_Options(state().ProjectPath);
+    Get_Options(state().project().path);
 
     const ProgramState& s = state();
-    const ProjectOptions& o = s.CurrentOptions;
+    const ProjectOptions& o = s.project().options;
     const std::pair<const char*, std::pair<QVariant, QVariant>> cases[] = {
         {"DuplicateNameWarning", {o.DuplicateNameWarning, true}},
         {"DuplicateExtWarning", {o.DuplicateExtWarning, true}},
@@ -52,21 +52,21 @@ TEST_F(OptionsTest, MachineThatNeverRanTheProgramGetsEveryDefault) {
         {"MaxZoom100", {o.MaxZoom100, true}},
         {"DisplayEntireOnLoad", {o.DisplayEntireOnLoad, false}},
         {"DefaultFloorplan", {o.DefaultFloorplan, QString()}},
-        {"DisplayField1.TableName", {s.DisplayField1.TableName, QStringLiteral("Tallimar")}},
-        {"DisplayField1.FieldName", {s.DisplayField1.FieldName, QStringLiteral("Extension")}},
-        {"DisplayField1.PictureWidth", {s.DisplayField1.PictureWidth, 900}},
-        {"DisplayField1.PictureHeight", {s.DisplayField1.PictureHeight, 1100}},
-        {"DisplayField2.TableName", {s.DisplayField2.TableName, QStringLiteral("Tallimar")}},
-        {"DisplayField2.FieldName", {s.DisplayField2.FieldName, QStringLiteral("Picture")}},
-        {"DisplayField2.PictureWidth", {s.DisplayField2.PictureWidth, 900}},
-        {"DisplayField2.PictureHeight", {s.DisplayField2.PictureHeight, 1100}},
+        {"DisplayField1.TableName", {s.project().displayField1.TableName, QStringLiteral("Tallimar")}},
+        {"DisplayField1.FieldName", {s.project().displayField1.FieldName, QStringLiteral("Extension")}},
+        {"DisplayField1.PictureWidth", {s.project().displayField1.PictureWidth, 900}},
+        {"DisplayField1.PictureHeight", {s.project().displayField1.PictureHeight, 1100}},
+        {"DisplayField2.TableName", {s.project().displayField2.TableName, QStringLiteral("Tallimar")}},
+        {"DisplayField2.FieldName", {s.project().displayField2.FieldName, QStringLiteral("Picture")}},
+        {"DisplayField2.PictureWidth", {s.project().displayField2.PictureWidth, 900}},
+        {"DisplayField2.PictureHeight", {s.project().displayField2.PictureHeight, 1100}},
         {"PanelFontSize", {o.PanelFontSize, 9.0f}},
         {"TransparentBackground", {o.TransparentBackground, false}},
         {"UserInfoFontSize", {o.UserInfoFontSize, 8.0f}},
         {"UserFormWidth", {o.UserFormWidth, 7704}},
         {"UserFormHeight", {o.UserFormHeight, 5724}},
         {"ZoomFactor", {s.ZoomFactor, 1.0f}},
-        {"CurrentUser.UserName", {s.CurrentUser.UserName, QString()}},
+        {"CurrentUser.UserName", {s.session().user.UserName, QString()}},
     };
     for (const auto& [member, values] : cases) EXPECT_EQ(values.first, values.second) << member;
     // Reading writes nothing: the store stays as it was.
@@ -86,15 +86,15 @@ TEST_F(OptionsTest, ReadsStoredTextsWhateverTheirCaseAndBlanks) {
 
     Get_Options(QString());
 
-    const ProjectOptions& o = state().CurrentOptions;
+    const ProjectOptions& o = state().project().options;
     EXPECT_EQ(o.ZoomPercent, 50);
     EXPECT_EQ(o.PanelFontSize, 12.0f);
     EXPECT_FALSE(o.ZoomEntire);
     EXPECT_FALSE(o.DisplayToolTips);
     EXPECT_FALSE(o.DuplicateExtWarning);
     EXPECT_TRUE(o.DuplicateNameWarning);
-    EXPECT_EQ(state().DisplayField1.TableName, QStringLiteral("NONE"));
-    EXPECT_EQ(state().DisplayField2.PictureWidth, 1200);
+    EXPECT_EQ(state().project().displayField1.TableName, QStringLiteral("NONE"));
+    EXPECT_EQ(state().project().displayField2.PictureWidth, 1200);
 }
 
 TEST_F(OptionsTest, NumbersAreReadInThePlainFormTheProgramWritesWhateverTheLocale) {
@@ -105,21 +105,21 @@ TEST_F(OptionsTest, NumbersAreReadInThePlainFormTheProgramWritesWhateverTheLocal
         SCOPED_TRACE(locale);
         InLocale in(locale);
         Get_Options(QString());
-        const ProjectOptions& o = state().CurrentOptions;
+        const ProjectOptions& o = state().project().options;
         EXPECT_EQ(o.PanelFontSize, 8.5f);
         EXPECT_EQ(o.UserInfoFontSize, 10.25f);
-        EXPECT_EQ(state().DisplayField1.PictureWidth, 1200);
+        EXPECT_EQ(state().project().displayField1.PictureWidth, 1200);
     }
 }
 
 TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
-    ProjectOptions& o = state().CurrentOptions;
+    ProjectOptions& o = state().project().options;
     o.ZoomEntire = false;
     o.ZoomPercent = 77;
     o.PanelFontSize = 11;
     o.UserInfoFontSize = 10;
     o.DisplayToolTips = false;
-    state().DisplayField1.PictureWidth = 123;
+    state().project().displayField1.PictureWidth = 123;
     store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Entire"), QStringLiteral("maybe"));
     store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent"), QStringLiteral("abc"));
     store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QStringLiteral("big"));
@@ -134,14 +134,14 @@ TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
     EXPECT_EQ(o.PanelFontSize, 11.0f);
     EXPECT_EQ(o.UserInfoFontSize, 10.0f);
     EXPECT_FALSE(o.DisplayToolTips);
-    EXPECT_EQ(state().DisplayField1.PictureWidth, 123);
+    EXPECT_EQ(state().project().displayField1.PictureWidth, 123);
 }
 
 TEST_F(OptionsTest, EmptyZoomPercentReadsAsZero) {
-    state().CurrentOptions.ZoomPercent = 77;
+    state().project().options.ZoomPercent = 77;
     store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent"), QString());
     Get_Options(QString());
-    EXPECT_EQ(state().CurrentOptions.ZoomPercent, 0);
+    EXPECT_EQ(state().project().options.ZoomPercent, 0);
 }
 
 TEST_F(OptionsTest, PanelFontSizeOfOneOrLessBecomesNine) {
@@ -150,7 +150,7 @@ TEST_F(OptionsTest, PanelFontSizeOfOneOrLessBecomesNine) {
     for (const auto& [text, expected] : cases) {
         store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QString::fromLatin1(text));
         Get_Options(QString());
-        EXPECT_EQ(state().CurrentOptions.PanelFontSize, expected) << text;
+        EXPECT_EQ(state().project().options.PanelFontSize, expected) << text;
     }
 }
 
@@ -171,8 +171,8 @@ TEST_F(OptionsTest, InformationFormSizeComesFromTheSettingsFileWithinItsBounds) 
     for (const auto& c : cases) {
         writeSettingsFile(c.content);
         Get_Options(QString());
-        EXPECT_EQ(state().CurrentOptions.UserFormWidth, c.width) << c.content;
-        EXPECT_EQ(state().CurrentOptions.UserFormHeight, c.height) << c.content;
+        EXPECT_EQ(state().project().options.UserFormWidth, c.width) << c.content;
+        EXPECT_EQ(state().project().options.UserFormHeight, c.height) << c.content;
     }
 }
 
@@ -198,20 +198,20 @@ TEST_F(OptionsTest, AnUnreadableSettingsFileFailsAndLeavesTheFormAtItsDefaultSiz
         EXPECT_EQ(failure.operation, QStringLiteral("GetglobalSetting_ERR: "));
         EXPECT_EQ(errorNumberOf(failure.error), 75);
     }
-    EXPECT_FALSE(state().CurrentOptions.DisplayToolTips);
-    EXPECT_EQ(state().CurrentOptions.UserFormWidth, DefaultUserFormWidth);
-    EXPECT_EQ(state().CurrentOptions.UserFormHeight, DefaultUserFormHeight);
+    EXPECT_FALSE(state().project().options.DisplayToolTips);
+    EXPECT_EQ(state().project().options.UserFormWidth, DefaultUserFormWidth);
+    EXPECT_EQ(state().project().options.UserFormHeight, DefaultUserFormHeight);
 }
 
 TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {
-    state().CurrentOptions.UserFormWidth = 8100;
-    state().CurrentOptions.UserFormHeight = 6200;
+    state().project().options.UserFormWidth = 8100;
+    state().project().options.UserFormHeight = 6200;
     const QString path = programFile(QStringLiteral("Tallimar.ini"));
 
     setglobalSetting();
     EXPECT_FALSE(QFile::exists(path));
 
-    state().CurrentUser.ModifyFields = true;
+    state().session().user.ModifyFields = true;
     setglobalSetting();
     EXPECT_EQ(folder.readFile(path), QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
 }
@@ -222,29 +222,29 @@ TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {
     store(QStringLiteral("GENERAL"), QStringLiteral("Password"), value);
 
     Get_Options(QString());
-    EXPECT_TRUE(state().CurrentOptions.AutoLogin);
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Ann"));
-    EXPECT_EQ(state().CurrentUser.AutoLoginValue, value);
-    EXPECT_EQ(state().CurrentUser.Password, QString());
+    EXPECT_TRUE(state().project().options.AutoLogin);
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(state().session().user.AutoLoginValue, value);
+    EXPECT_EQ(state().session().user.Password, QString());
 
     // Anything else stored there is no proof of a login, only a password.
-    state().CurrentUser = {};
+    state().session().user = {};
     store(QStringLiteral("GENERAL"), QStringLiteral("Password"), QStringLiteral("$argon2id$digest"));
     Get_Options(QString());
-    EXPECT_EQ(state().CurrentUser.AutoLoginValue, QString());
-    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("$argon2id$digest"));
+    EXPECT_EQ(state().session().user.AutoLoginValue, QString());
+    EXPECT_EQ(state().session().user.Password, QStringLiteral("$argon2id$digest"));
 
-    state().CurrentUser.UserName = QStringLiteral("Bob");
-    state().CurrentUser.Password = QStringLiteral("typed");
+    state().session().user.UserName = QStringLiteral("Bob");
+    state().session().user.Password = QStringLiteral("typed");
     Get_Options(QString());
-    EXPECT_FALSE(state().CurrentOptions.AutoLogin);
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Bob"));
-    EXPECT_EQ(state().CurrentUser.Password, QStringLiteral("typed"));
+    EXPECT_FALSE(state().project().options.AutoLogin);
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("Bob"));
+    EXPECT_EQ(state().session().user.Password, QStringLiteral("typed"));
 
-    state().CurrentUser = {};
+    state().session().user = {};
     store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("   "));
     Get_Options(QString());
-    EXPECT_FALSE(state().CurrentOptions.AutoLogin);
+    EXPECT_FALSE(state().project().options.AutoLogin);
 }
 
 TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
@@ -267,11 +267,11 @@ TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
 }
 
 TEST_F(OptionsTest, LastProjectIsRememberedOnlyWithLoadLastProject) {
-    state().CurrentOptions.LoadLastProject = true;
+    state().project().options.LoadLastProject = true;
     SaveLastProject();
-    EXPECT_EQ(stored(QStringLiteral("General"), QStringLiteral("last project")), state().ProjectPath);
+    EXPECT_EQ(stored(QStringLiteral("General"), QStringLiteral("last project")), state().project().path);
 
-    state().CurrentOptions.LoadLastProject = false;
+    state().project().options.LoadLastProject = false;
     SaveLastProject();
     EXPECT_EQ(stored(QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QString());
 }

@@ -97,11 +97,11 @@ TEST_F(NewProjectCoreTest, OldFileIsDeletedUnlessItIsOpenHereOrInAnotherCopy) {
 
     const QString open = folder.filePath(QStringLiteral("open.tlm"));
     createBasicProjectFile(open);
-    state().ProjectDb = Database::open(open);
+    state().project().database = Database::open(open);
     EXPECT_TRUE(isOpenProjectFile(folder.path() + QStringLiteral("/./open.tlm")));
     EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(open); }), FileErrorCode::PermissionDenied);
-    EXPECT_TRUE(state().ProjectDb->hasTable(QStringLiteral("Tallimar")));
-    state().ProjectDb->close();
+    EXPECT_TRUE(state().project().database->hasTable(QStringLiteral("Tallimar")));
+    state().project().database->close();
     EXPECT_FALSE(isOpenProjectFile(open));
 
     SecondCopy copy(open);

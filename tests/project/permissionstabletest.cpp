@@ -22,12 +22,13 @@ protected:
         StateFixture::SetUp();
         useMinimumPasswordHashLimits();
         project.emplace(folder.filePath(QStringLiteral("office.tlm")));
-        state().ProjectDb = Database::open(project->path());
+        state().project().database = Database::open(project->path());
         project->close();
-        state().showStatus = [this](const QString& text) { statusLine = text; };
+        QObject::connect(&state().document(), &ProjectDocument::statusTextChanged, &listener,
+                         [this](const QString& text) { statusLine = text; });
     }
 
-    Database& db() { return *state().ProjectDb; }
+    Database& db() { return *state().project().database; }
 
     // "Permissions" as projects made before report definitions have it:
     // nine flags and a Password column of 20 characters.
@@ -71,6 +72,7 @@ protected:
     }
 
     std::optional<ProjectFile> project;
+    QObject listener;
     QString statusLine = QStringLiteral("not cleared");
 };
 

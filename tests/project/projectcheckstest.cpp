@@ -88,12 +88,12 @@ TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase)
                                FieldDef::ofType(QStringLiteral("Keys"), FieldType::YesNo),
                                FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo),
                                FieldDef::ofType(QStringLiteral("Count"), FieldType::Long)}});
-    state().ProjectDb = Database::open(project.path());
+    state().project().database = Database::open(project.path());
     EXPECT_TRUE(Valid_Table(QStringLiteral("ROOMS")));
     EXPECT_TRUE(Valid_Table(QStringLiteral("tab defs")));
     EXPECT_FALSE(Valid_Table(QStringLiteral("Desks")));
 
-    auto rooms = state().ProjectDb->openRecordset(QStringLiteral("rooms"));
+    auto rooms = state().project().database->openRecordset(QStringLiteral("rooms"));
     const struct {
         const char* column;
         bool displayable;
@@ -120,27 +120,27 @@ TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
         rs->setValue(QStringLiteral("Rooms"), QStringLiteral("True"));
         rs->update();
     }
-    state().ProjectDb = Database::open(project.path());
+    state().project().database = Database::open(project.path());
 
-    state().CurrentUser.UserName = QStringLiteral("admin");
+    state().session().user.UserName = QStringLiteral("admin");
     EXPECT_TRUE(SetUserInfoTabs());
-    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Contact", "Equipment"}));
+    EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", "Contact", "Equipment"}));
 
-    state().CurrentUser.UserName = QStringLiteral("GUEST");
+    state().session().user.UserName = QStringLiteral("GUEST");
     EXPECT_TRUE(SetUserInfoTabs());
-    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", "Equipment"}));
+    EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", "Equipment"}));
 
-    state().CurrentUser.UserName = QStringLiteral("Nobody");
+    state().session().user.UserName = QStringLiteral("Nobody");
     EXPECT_FALSE(SetUserInfoTabs());
-    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", ""}));
+    EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", ""}));
 }
 
 TEST_F(ProjectChecksTest, FieldDefinitionTablesGetTheirFiveColumns) {
     ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
     project.close();
-    state().ProjectDb = Database::open(folder.filePath(QStringLiteral("f.tlm")));
+    state().project().database = Database::open(folder.filePath(QStringLiteral("f.tlm")));
     CreateFieldDefsTable(QStringLiteral("TALLIMAR FIELD DEFS"));
-    const TableDef def = state().ProjectDb->tableDef(QStringLiteral("Tallimar Field Defs"));
+    const TableDef def = state().project().database->tableDef(QStringLiteral("Tallimar Field Defs"));
     ASSERT_EQ(def.fields.size(), 5u);
     const char* names[] = {"Name", "Left", "Top", "Width", "height"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(def.fields[size_t(i)].name, QLatin1String(names[i]));

@@ -20,18 +20,18 @@ class StaffListTest : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
-        state().DisplayField1 = {QStringLiteral("Tallimar"), QStringLiteral("Extension"), 0, 0, 0, {}};
+        state().document().setFontScale(1.0f);
+        state().project().displayField1 = {QStringLiteral("Tallimar"), QStringLiteral("Extension"), 0, 0, 0};
     }
 
     void open(ProjectFile& project) {
         project.close();
-        state().ProjectDb = Database::open(project.path());
+        state().project().database = Database::open(project.path());
     }
 
     void showFloors(const QStringList& names) {
-        state().FloorNames = names;
-        state().FloorNames << QString();
+        state().project().floorNames = names;
+        state().project().floorNames << QString();
         for (const QString& n : names) state().floorTabs->addTab(n);
         state().floorTabs->setVisible(!names.isEmpty());
     }
@@ -67,15 +67,15 @@ TEST_F(StaffListTest, NamesAreSortedMarkedAndGivenSlots) {
     // Slots follow the order the rows were read.
     const int smith = state().staffList->itemData(3);
     EXPECT_EQ(smith, 1);
-    EXPECT_EQ(state().StaffLoadIndex[1], 4);
-    EXPECT_EQ(state().StaffFloor[1], QStringLiteral("Level 2"));  // as stored, not as the tab is spelled
-    EXPECT_FLOAT_EQ(state().StaffX[1], 3000);
-    EXPECT_EQ(state().DisplayField1.Values[1], QStringLiteral("231"));
-    EXPECT_EQ(state().StaffFloor[3], QStringLiteral("X"));
-    EXPECT_EQ(state().StaffLoadIndex.size(), 9u);  // row count + 2
-    EXPECT_TRUE(state().LoadIndexUsed[4]);
-    EXPECT_TRUE(state().LoadIndexUsed[9]);
-    EXPECT_FALSE(state().LoadIndexUsed[1]);
+    EXPECT_EQ(state().project().staff[1].loadIndex, 4);
+    EXPECT_EQ(state().project().staff[1].floor, QStringLiteral("Level 2"));  // as stored, not as the tab is spelled
+    EXPECT_FLOAT_EQ(state().project().staff[1].x, 3000);
+    EXPECT_EQ(state().project().staff[1].displayValues[0], QStringLiteral("231"));
+    EXPECT_EQ(state().project().staff[3].floor, QStringLiteral("X"));
+    EXPECT_EQ(state().project().staff.size(), 9u);  // row count + 2
+    EXPECT_TRUE(state().project().loadIndexUsed[4]);
+    EXPECT_TRUE(state().project().loadIndexUsed[9]);
+    EXPECT_FALSE(state().project().loadIndexUsed[1]);
 }
 
 TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
@@ -83,12 +83,12 @@ TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
     project.addStaff(1, QStringLiteral("Lee"), QStringLiteral("Kim"), QStringLiteral("1"), QStringLiteral("Main"), 1000,
                      500);
     open(project);
-    state().FontScale = 0.8f;
-    state().FloorNames = {QStringLiteral("Main"), QString()};  // known, but the strip is hidden
+    state().document().setFontScale(0.8f);
+    state().project().floorNames = {QStringLiteral("Main"), QString()};  // known, but the strip is hidden
     Fill_List(nullptr, nullptr);
     EXPECT_EQ(listed(), QStringList({"- Lee, Kim"}));
-    EXPECT_FLOAT_EQ(state().StaffX[1], 800);
-    EXPECT_FLOAT_EQ(state().StaffY[1], 400);
+    EXPECT_FLOAT_EQ(state().project().staff[1].x, 800);
+    EXPECT_FLOAT_EQ(state().project().staff[1].y, 400);
 }
 
 TEST_F(StaffListTest, AnEmptyStaffTableGivesAnEmptyListAndTwoSlots) {
@@ -97,7 +97,7 @@ TEST_F(StaffListTest, AnEmptyStaffTableGivesAnEmptyListAndTwoSlots) {
     Fill_List(nullptr, nullptr);
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff:  0 of  0"));
-    EXPECT_EQ(state().StaffLoadIndex.size(), 2u);
+    EXPECT_EQ(state().project().staff.size(), 2u);
 }
 
 TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
@@ -115,17 +115,18 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
     project.addRow(QStringLiteral("Contact"),
                    {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QVariant()}});
     open(project);
-    state().DisplayField1 = {QStringLiteral("contact"), QStringLiteral("mobile"), 0, 0, FieldType::Text, {}};
-    state().DisplayField2 = {QStringLiteral("Contact"), QStringLiteral("Photo"), 0, 0, FieldType::Binary, {}};
-    auto first = state().ProjectDb->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
-    auto second = state().ProjectDb->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
+    state().project().displayField1 = {QStringLiteral("contact"), QStringLiteral("mobile"), 0, 0, FieldType::Text};
+    state().project().displayField2 = {QStringLiteral("Contact"), QStringLiteral("Photo"), 0, 0, FieldType::Binary};
+    auto first = state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
+    auto second =
+        state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
 
     Fill_List(first.get(), second.get());
 
-    EXPECT_EQ(state().DisplayField1.Values[1], QString());  // null
-    EXPECT_EQ(state().DisplayField1.Values[2], QString());  // no row on the tab
-    EXPECT_EQ(state().DisplayField1.Values[3], QStringLiteral("0412"));
-    EXPECT_EQ(state().DisplayField2.Values[3], QString());  // pictures are not text
+    EXPECT_EQ(state().project().staff[1].displayValues[0], QString());  // null
+    EXPECT_EQ(state().project().staff[2].displayValues[0], QString());  // no row on the tab
+    EXPECT_EQ(state().project().staff[3].displayValues[0], QStringLiteral("0412"));
+    EXPECT_EQ(state().project().staff[3].displayValues[1], QString());  // pictures are not text
 }
 
 // A staff table with a member of each kind of number another tool could
@@ -169,7 +170,7 @@ TEST_F(StaffListTest, MembersThatCannotBeReadAreToldOnceAndTheOthersListed) {
     }
     project.close();
     breakOverflowChains(project.path(), QStringLiteral("Tallimar"), 3);
-    state().ProjectDb = Database::open(project.path());
+    state().project().database = Database::open(project.path());
     dialogs->expectMessage(
         QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
                        "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
@@ -195,7 +196,7 @@ TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
     // A byte of the page's list of rows: the rows after it are no longer
     // found, and one of them may point at whatever the page's free room holds.
     overwritePage(project.path(), pages[0], 25, QByteArray(1, '\xff'));
-    state().ProjectDb = Database::open(project.path());
+    state().project().database = Database::open(project.path());
     dialogs->expectMessage(QStringLiteral("The project file is damaged"));
 
     EXPECT_TRUE(Fill_List(nullptr, nullptr));
@@ -304,12 +305,13 @@ TEST_F(StaffRecordsTest, AMemberDeletedByAnotherCopyIsNoticed) {
     ProjectFile project(folder.filePath(QStringLiteral("u.tlm")));
     project.addStaff(5, QStringLiteral("Here"), QStringLiteral("Still"));
     project.close();
-    state().ProjectDb = Database::open(project.path());
-    EXPECT_FALSE(UserDeleted(5));
-    EXPECT_TRUE(UserDeleted(6));
-    state().ProjectDb.reset();
-    dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
-    EXPECT_TRUE(UserDeleted(5));  // a check that cannot run counts as deleted
+    state().project().database = Database::open(project.path());
+    Database& db = *state().project().database;
+    EXPECT_FALSE(isMemberGone(db, 5));
+    EXPECT_TRUE(isMemberGone(db, 6));
+    // A check that cannot run is raised for the window to report.
+    db.close();
+    EXPECT_THROW(isMemberGone(db, 5), EngineError);
 }
 
 }  // namespace

@@ -32,38 +32,39 @@ protected:
         // A tab listed without its table is passed over.
         project.addTab(QStringLiteral("Gone"));
         project.close();
-        state().ProjectDb = Database::open(project.path());
-        state().ProjectDb->setLockTimeout(300);
-        state().StaffLoadIndex = {0, 1, 2, 3, 0};
-        state().VisibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
+        state().project().database = Database::open(project.path());
+        state().project().database->setLockTimeout(300);
+        state().project().staff = membersNumbered({0, 1, 2, 3, 0});
+        state().project().visibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
     }
+
+    static Database& db() { return *state().project().database; }
+    static int loadIndexAt(int slot) { return state().project().loadIndexAt(slot); }
 
     std::vector<int> loadIndexesIn(const QString& table) {
         std::vector<int> found;
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         for (; !rs->eof(); rs->moveNext()) found.push_back(rs->value(QStringLiteral("LoadIndex")).toInt());
         return found;
     }
 };
 
 TEST_F(StaffMemberRecordsTest, NewNumbersAreTheLowestFreeOnesUpTo32000) {
-    std::vector<bool>& used = state().LoadIndexUsed;
+    Project& project = state().project();
+    std::vector<bool>& used = project.loadIndexUsed;
     used[1] = used[2] = used[4] = true;
-    EXPECT_EQ(GetNewLoadIndex(), 3);
-    EXPECT_EQ(GetNewLoadIndex(), 5);  // a number handed out stays taken
+    EXPECT_EQ(project.takeNewLoadIndex(), 3);
+    EXPECT_EQ(project.takeNewLoadIndex(), 5);  // a number handed out stays taken
     EXPECT_TRUE(used[3]);
 
     used.assign(MaxLoadIndex + 1, true);
-    dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
-    EXPECT_EQ(GetNewLoadIndex(), -1);
-    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
-    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
+    EXPECT_EQ(project.takeNewLoadIndex(), std::nullopt);
 }
 
 TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAndThePlace) {
-    addStaffRow(7, QStringLiteral("Level 2"), QPointF(1200.4, 801.5));
-    addStaffRow(8, QStringLiteral("X"));
-    auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+    addStaffRow(*state().project().database, 7, QStringLiteral("Level 2"), QPointF(1200.4, 801.5));
+    addStaffRow(*state().project().database, 8, QStringLiteral("X"));
+    auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
     staff->findFirst(QStringLiteral("[LoadIndex] = 7"));
     ASSERT_FALSE(staff->noMatch());
     EXPECT_EQ(staff->value(QStringLiteral("LastName")), QVariant(QStringLiteral("New")));
@@ -77,13 +78,13 @@ TEST_F(StaffMemberRecordsTest, ANewMembersRowHoldsThePlaceholderNamesTheFloorAnd
 }
 
 TEST_F(StaffMemberRecordsTest, DeletingAMemberTakesHisRowsFromEveryTabTableEvenHiddenOnes) {
-    EXPECT_EQ(memberTables(*state().ProjectDb), QStringList({"Tallimar", "Contact", "Payroll"}));
-    EXPECT_TRUE(deleteStaffMember(1));
+    EXPECT_EQ(memberTables(*state().project().database), QStringList({"Tallimar", "Contact", "Payroll"}));
+    EXPECT_TRUE(deleteStaffMember(*state().project().database, 1));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Tallimar")), std::vector<int>({2, 3}));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Contact")), std::vector<int>{2});
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Payroll")), std::vector<int>{2});
     // Someone already gone is reported, and nobody else loses a row.
-    EXPECT_FALSE(deleteStaffMember(1));
+    EXPECT_FALSE(deleteStaffMember(*state().project().database, 1));
     EXPECT_EQ(loadIndexesIn(QStringLiteral("Contact")), std::vector<int>{2});
 }
 
@@ -100,10 +101,10 @@ TEST_F(StaffMemberRecordsTest, TheRemovalQuestionTrimsTheNamesAndBlanksAMissingO
     for (const Case& c : cases) {
         EXPECT_EQ(removeMemberQuestion({c.last, c.first}), QString::fromUtf8(c.question));
     }
-    const std::optional<StaffNames> baker = readStaffNames(2);
+    const std::optional<StaffNames> baker = readStaffNames(*state().project().database, 2);
     ASSERT_TRUE(baker);
     EXPECT_TRUE(baker->firstName.isNull());
-    EXPECT_FALSE(readStaffNames(99));
+    EXPECT_FALSE(readStaffNames(*state().project().database, 99));
 }
 
 TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHimself) {
@@ -120,7 +121,8 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         {"Smith", "Ann", 2, false},
     };
     for (const Case& c : names) {
-        EXPECT_EQ(DuplicateName(QString::fromUtf8(c.last), QString::fromUtf8(c.first), c.slot), c.duplicate)
+        EXPECT_EQ(isNameTaken(db(), QString::fromUtf8(c.last), QString::fromUtf8(c.first), loadIndexAt(c.slot)),
+                  c.duplicate)
             << c.last << ", " << c.first << " at slot " << c.slot;
     }
     struct Extension {
@@ -134,12 +136,13 @@ TEST_F(StaffMemberRecordsTest, DuplicatesNameTheOtherMemberAndNeverTheMemberHims
         {"999", 1, ""},
     };
     for (const Extension& e : extensions) {
-        EXPECT_EQ(DuplicateExtension(QString::fromUtf8(e.extension), e.slot), QString::fromUtf8(e.owner))
+        EXPECT_EQ(extensionOwner(db(), QString::fromUtf8(e.extension), loadIndexAt(e.slot)), QString::fromUtf8(e.owner))
             << e.extension;
     }
-    state().ProjectDb.reset();
-    dialogs->expectMessage(QStringLiteral("DuplicateName_ERR: "));
-    EXPECT_FALSE(DuplicateName(QStringLiteral("Smith"), QStringLiteral("Anna"), 2));
+    // A look-up that cannot run is raised for the window to report.
+    db().close();
+    EXPECT_THROW(isNameTaken(db(), QStringLiteral("Smith"), QStringLiteral("Anna"), 2), EngineError);
+    EXPECT_THROW(extensionOwner(db(), QStringLiteral("231"), 2), EngineError);
 }
 
 }  // namespace

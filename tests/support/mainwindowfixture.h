@@ -19,17 +19,18 @@ class MainWindowFixture : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
         main = new FrmMain();
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         main->show();
         staffList->show();
-        state().CurrentUser.UserName = QStringLiteral("Default");
-        state().CurrentUser.Password.clear();
+        state().session().user.UserName = QStringLiteral("Default");
+        state().session().user.Password.clear();
     }
 
     void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         delete main.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         StateFixture::TearDown();

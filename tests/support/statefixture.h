@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace tallimar {
 
@@ -27,6 +29,17 @@ namespace tallimar {
 // A fixture that overrides SetUp or TearDown calls these first / last.
 class StateFixture : public ::testing::Test {
 protected:
+    // Listed members by staff slot holding these LoadIndexes, nobody
+    // where the number is 0.
+    static std::vector<StaffMember> membersNumbered(std::initializer_list<int> loadIndexes) {
+        std::vector<StaffMember> members;
+        for (const int loadIndex : loadIndexes) {
+            members.emplace_back();
+            members.back().loadIndex = loadIndex;
+        }
+        return members;
+    }
+
     void SetUp() override {
         saved_ = {state().dialogs, state().settings, state().forms, state().shell, state().programFolder};
         resetProjectState();

@@ -43,7 +43,7 @@ TestEnvironment::~TestEnvironment() {
     state().dialogs.reset();
     state().forms.reset();
     state().shell.reset();
-    state().ProjectDb.reset();
+    state().project().database.reset();
 }
 
 void TestEnvironment::installServices() {

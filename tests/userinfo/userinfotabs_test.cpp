@@ -37,40 +37,40 @@ protected:
                            "\"Rooms\" = 1, \"Parking\" = 1"));
         path = project.path();
         project.close();
-        state().ProjectDb = Database::open(path);
+        state().project().database = Database::open(path);
     }
 
     QString path;
 };
 
 TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTables) {
-    state().CurrentUser.UserName = QStringLiteral("Admin");
+    state().session().user.UserName = QStringLiteral("Admin");
     CreateTabsArray();
-    EXPECT_EQ(state().VisibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
-                                                QStringLiteral("Equipment"), QStringLiteral("Skills")}));
+    EXPECT_EQ(state().project().visibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
+                                                          QStringLiteral("Equipment"), QStringLiteral("Skills")}));
 
-    state().CurrentUser.UserName = QStringLiteral("default");
+    state().session().user.UserName = QStringLiteral("default");
     CreateTabsArray();
-    EXPECT_EQ(state().VisibleTabs,
+    EXPECT_EQ(state().project().visibleTabs,
               (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Skills")}));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
-    state().CurrentUser.UserName = QStringLiteral("O'Neill");
+    state().session().user.UserName = QStringLiteral("O'Neill");
     const TabsArrayResult result = CreateTabsArray();
     EXPECT_TRUE(result.userWithoutPermissions);
     EXPECT_TRUE(result.failures.empty());
-    EXPECT_EQ(state().VisibleTabs, QStringList{QString()});
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
 }
 
 TEST_F(UserInfoTabsTest, WithoutAnOpenProjectTheFailureIsKeptAndOnlyTheGeneralTabShows) {
-    state().ProjectDb.reset();
+    state().project().database.reset();
     const TabsArrayResult result = CreateTabsArray();
     ASSERT_EQ(result.failures.failures().size(), 1u);
     EXPECT_EQ(errorNumberOf(result.failures.failures().front().error), EngineErrorCode::ObjectInvalid);
     EXPECT_FALSE(result.userWithoutPermissions);
-    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QStringLiteral("Tallimar")});
 }
 
 TEST(UserInfoTabs, TheGeneralTabIsTheStaffTable) {

@@ -39,16 +39,16 @@ void enableProjectCommands(FrmMain& window) {
     // The staff list is the list window's; its model carries the state.
     s.staffList->setEnabled(true);
     applyChanges(window, projectCommandChanges(s));
-    if (!s.CurrentOptions.DisplayToolTips) clearToolTips(window);
+    if (!s.project().options.DisplayToolTips) clearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {
-    const UserPermissions& user = state().CurrentUser;
+    const UserPermissions& user = state().session().user;
     applyChanges(window, userPermissionChanges(user));
     applyToInformationForm(user);
     // Someone who may not change staff information may not go on editing a
     // name on the plan either.
-    if (!user.ModifyInfo) route::EditNotPnlName(state().CurrentStaffSlot);
+    if (!user.ModifyInfo) route::EditNotPnlName(state().selection().slot());
 }
 
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }

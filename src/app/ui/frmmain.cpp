@@ -8,10 +8,13 @@
 #include "app/ui/commandenabling.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
+#include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/frmstafflist.h"
 #include "options/options.h"
+#include "platform/dialogservice.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
@@ -74,27 +77,36 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     connect(TabFloors, &QTabBar::tabBarClicked, this, &FrmMain::floorTabChosen);
     showFloorTabs();
 
-    installCommandHooks();
+    connectToDocument();
     if (state().forms) state().forms->add(objectName(), this);
 }
 
 FrmMain::~FrmMain() {
     ProgramState& s = state();
-    s.showStatus = nullptr;
-    s.enableProjectCommands = nullptr;
-    s.applyUserPermissions = nullptr;
-    s.disableProjectCommands = nullptr;
     if (s.forms) s.forms->remove(this);
 }
 
-void FrmMain::installCommandHooks() {
-    ProgramState& s = state();
-    s.showStatus = [status = QPointer<QLabel>(LblStatus)](const QString& text) {
-        if (status) status->setText(text);
-    };
-    s.enableProjectCommands = [this] { enableProjectCommands(*this); };
-    s.applyUserPermissions = [this] { applyUserPermissions(*this); };
-    s.disableProjectCommands = [this] { disableProjectCommands(*this); };
+void FrmMain::attachStaffList(FrmStaffList& staffList) {
+    connect(&staffList, &FrmStaffList::informationRequested, this,
+            [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    // The main window's menu keys work from the list too.
+    connect(&staffList, &FrmStaffList::menuKeysRequested, this, [this] {
+        activateWindow();
+        setFocus(Qt::ShortcutFocusReason);
+    });
+}
+
+void FrmMain::connectToDocument() {
+    ProjectDocument& document = state().document();
+    connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
+        setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
+    });
+    connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
+    connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
+    connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });
+    connect(&document, &ProjectDocument::permissionsApplyRequested, this, [this] { applyUserPermissions(*this); });
+    connect(&document, &ProjectDocument::commandsResetRequested, this, [this] { disableProjectCommands(*this); });
 }
 
 void FrmMain::buildFrame() {

@@ -15,6 +15,7 @@ class QTabBar;
 namespace tallimar {
 
 class CommandActions;
+class FrmStaffList;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
@@ -39,6 +40,9 @@ public:
     CommandActions& commands() { return *commands_; }
     // One of the pop-up menus; open it with popup(globalPos).
     QMenu* popupMenu(PopupMenuId id) const;
+    // Connects the staff list window's requests: opening a member's
+    // information form, deleting a member, the menu keys.
+    void attachStaffList(FrmStaffList& staffList);
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;
@@ -60,7 +64,7 @@ private:
     // the window, fixed there.
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
-    void installCommandHooks();
+    void connectToDocument();
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);

@@ -5,6 +5,7 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/mainroutes.h"
+#include "floors/ui/frmfloors.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -14,6 +15,8 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,7 +31,7 @@ const QString HelpFileName = QStringLiteral("talli30.html");
 const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
 void removeCurrentMember() {
-    if (state().CurrentStaffSlot != -1) route::DeleteUser(state().CurrentStaffSlot);
+    if (state().selection().slot() != -1) route::DeleteUser(state().selection().slot());
 }
 
 void showOptions() {
@@ -46,7 +49,8 @@ void deleteListSelection() {
 }
 
 void deleteSelectedField() {
-    const int field = state().FormFields.CurrentIndex;
+    const FrmUserInfo* form = userInfoForm();
+    const int field = form ? form->formFields.CurrentIndex : -1;
     if (field == -1) {
         showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
         return;
@@ -70,7 +74,7 @@ void showStaffList() {
 }
 
 void deleteSelectedMember() {
-    const int slot = state().CurrentStaffSlot;
+    const int slot = state().selection().slot();
     if (slot == -1) {
         showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
                     DeleteStaffMemberTitle);
@@ -104,8 +108,8 @@ void showAboutBox(FrmMain& window) {
 void editCurrentFloorplan() {
     const ProgramState& s = state();
     const int position = s.floorTabs->selected();
-    if (position < 0 || position >= s.FloorPaths.size()) return;
-    const QString path = s.FloorPaths.at(position);
+    if (position < 0 || position >= s.project().floorPaths.size()) return;
+    const QString path = s.project().floorPaths.at(position);
     if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
 }
 
@@ -181,10 +185,14 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case PanelInformationForm:
             return showMemberInformation;
         case PanelMoveToList:
-            return [&s] { route::NametoList(s.CurrentStaffSlot); };
+            return [&s] { route::NametoList(s.selection().slot()); };
         // Floorplan
         case PlanAddUser:
-            return [&s] { route::AddUser(s.MouseDownX, s.MouseDownY); };
+            return [] {
+                const FrmFloors* plan = FrmFloors::loaded();
+                const QPointF at = plan ? plan->mouseDownPoint : QPointF();
+                route::AddUser(float(at.x()), float(at.y()));
+            };
         case PlanAddFloorplan:
             return route::AddFloor;
         // Information form in design mode
@@ -253,14 +261,14 @@ void showMemberInformation() {
     // With no member added there is nobody to show.
     if (!goOn || list.count() == 0) return;
     reportingStep(label, [&] {
-        if (s.CurrentStaffSlot != -1) return;
-        s.CurrentStaffSlot = list.itemData(0);
+        if (s.selection().slot() != -1) return;
+        s.selection().choose(list.itemData(0));
         list.setListIndex(0);
     });
     reportingStep(label, [&] {
         // An open form already follows the selected member.
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        route::LoadUserForm(s.StaffLoadIndex.at(size_t(s.CurrentStaffSlot)));
+        route::LoadUserForm(s.project().staff.at(size_t(s.selection().slot())).loadIndex);
     });
 }
 
@@ -270,7 +278,8 @@ void showChosenFloor() {
     // A second click while the floor loads must not start a second load.
     tabs.setEnabled(false);
     const int position = tabs.selected();
-    if (position >= 0 && position < state().FloorPaths.size()) route::Load_Floor(state().FloorPaths.at(position));
+    if (position >= 0 && position < state().project().floorPaths.size())
+        route::Load_Floor(state().project().floorPaths.at(position));
     tabs.setEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/zoom.h"
+#include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/userinfo.h"
@@ -21,7 +22,7 @@ void Zoom(ZoomDirection direction) {
     if (direction == ZoomDirection::In) {
         tallimar::ZoomIn();
     } else {
-        tallimar::ZoomOut(state().CurrentOptions.ZoomEntire);
+        tallimar::ZoomOut(state().project().options.ZoomEntire);
     }
 }
 void LocateUser() { tallimar::LocateUser(); }
@@ -30,8 +31,8 @@ void RemoveFloor() { tallimar::RemoveFloor(); }
 void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
 bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
 
-void AddUser(float x, float y) { tallimar::AddUser(x, y); }
-void DeleteUser(int staffSlot) { tallimar::DeleteUser(staffSlot); }
+void AddUser(float x, float y) { tallimar::addMember(x, y); }
+void DeleteUser(int staffSlot) { tallimar::deleteMember(staffSlot); }
 void NametoList(int staffSlot) { tallimar::NametoList(staffSlot); }
 void NameToFloor(float x, float y) { tallimar::NameToFloor(x, y); }
 void EditNotPnlName(int staffSlot) { tallimar::EditNotPnlName(staffSlot); }
@@ -41,7 +42,10 @@ void ShowAddTab() {}
 void DeleteTab() {}
 void AddField(int fieldType) {}
 void DeleteField(int fieldIndex) {}
-void AddPicture() { tallimar::AddPicture(state().FormFields.CurrentIndex); }
+void AddPicture() {
+    const FrmUserInfo* form = userInfoForm();
+    tallimar::AddPicture(form ? form->formFields.CurrentIndex : -1);
+}
 void RemovePicture() { tallimar::RemovePicture(); }
 
 void ShowFind() {}

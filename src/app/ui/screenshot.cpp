@@ -60,7 +60,7 @@ void showAPlacedMember() {
     for (int row = 0; row < list.count(); ++row) {
         if (list.text(row).startsWith(QLatin1String("- "))) continue;
         list.setListIndex(row);
-        state().CurrentStaffSlot = list.itemData(row);
+        state().selection().choose(list.itemData(row));
         route::LocateUser();
         return;
     }

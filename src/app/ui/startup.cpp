@@ -112,7 +112,7 @@ bool Main(const QString& commandLine) {
         startupStep([&] { commandLinePath = projectOfCommandLine(commandLine); }) && startupStep([&] {
             if (splash) splash->show();
         }) &&
-        startupStep([&] { state().FontScale = PlacementFontScale; }) && startupStep([&] {
+        startupStep([&] { state().document().setFontScale(PlacementFontScale); }) && startupStep([&] {
             mainWindow = new FrmMain;
             if (splash) splash->stayOver(mainWindow);
         }) &&
@@ -121,6 +121,7 @@ bool Main(const QString& commandLine) {
             // The staff list docks beside the plan, as tall as it; where the
             // user left both windows at the last exit they go again.
             staffList = new FrmStaffList(mainWindow);
+            mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
             if (restoreWindowPlaces(*mainWindow)) {

@@ -21,7 +21,6 @@
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 
 #include <QApplication>
 #include <QListView>
@@ -31,15 +30,13 @@ namespace tallimar {
 
 namespace {
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 // The value a display field adds to a panel: none for a picture field.
-QString shownValue(const DisplayFieldRef& field, int slot) {
-    if (isPictureDisplayField(field) || slot < 0 || size_t(slot) >= field.Values.size()) return QString();
-    return field.Values[size_t(slot)];
+QString shownValue(int field, int slot) {
+    const Project& project = state().project();
+    if (isPictureDisplayField(project.displayField(field))) return QString();
+    return project.displayValue(field, slot);
 }
 
 // Points the record sources of the picture display fields at their tables
@@ -47,22 +44,32 @@ QString shownValue(const DisplayFieldRef& field, int slot) {
 void rebindPictureFields(FrmFloors& form) {
     const ProgramState& s = state();
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
-        if (!s.ProjectDb) return;
+        if (!s.project().database) return;
         std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
         records.reset();
-        records = s.ProjectDb->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+        records = s.project().database->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
         (field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField) = ref.FieldName;
     }
 }
 
 }  // namespace
 
+bool memberIsGone(int loadIndex) {
+    bool gone = true;
+    reportingStep(QStringLiteral("UserDeleted_ERR: "), [&] {
+        Database* db = state().project().database.get();
+        if (!db) throw objectInvalidError();
+        gone = isMemberGone(*db, loadIndex);
+    });
+    return gone;
+}
+
 bool reportIfDeleted(int slot) {
-    if (!UserDeleted(loadIndexOf(slot))) return false;
+    if (!memberIsGone(loadIndexOf(slot))) return false;
     showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-    Find_AllUsers();
+    state().document().reloadMembers();
     return true;
 }
 
@@ -70,7 +77,7 @@ void NameToFloor(float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
     ProgramState& s = state();
     // Moving names is the Relocate right's, whoever asks.
-    if (!s.CurrentUser.Relocate) return;
+    if (!s.session().user.Relocate) return;
     StaffListModel& list = *s.staffList;
     FrmFloors* form = FrmFloors::loaded();
     if (form) reportingStep(label, [&] { rebindPictureFields(*form); });
@@ -83,19 +90,20 @@ void NameToFloor(float x, float y) {
     if (!form) return;
     const int row = list.listIndex();
     const int slot = list.itemData(row);
-    if (slot < 0 || size_t(slot) >= s.StaffFloor.size()) return;
+    StaffMember* member = s.project().member(slot);
+    if (!member) return;
     const QString text = list.text(row);
     if (!hasUnplacedMark(text)) {
         const MessageResult answer =
-            showMessage(text + QStringLiteral(" has already been placed on '") + s.StaffFloor[size_t(slot)] +
+            showMessage(text + QStringLiteral(" has already been placed on '") + member->floor +
                             QStringLiteral("'. Do you want to move this name to this floor?"),
                         MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Name Placement"));
         if (answer != MessageResult::Yes) return;
     }
 
     BusyCursor busy;
-    QString value1 = shownValue(s.DisplayField1, slot);
-    QString value2 = shownValue(s.DisplayField2, slot);
+    QString value1 = shownValue(1, slot);
+    QString value2 = shownValue(2, slot);
     QString name = text;
     reportingStep(label, [&] {
         if (!hasUnplacedMark(text)) return;
@@ -106,11 +114,11 @@ void NameToFloor(float x, float y) {
     });
     const QPointF place = droppedNamePlace(QPointF(x, y), s.ZoomFactor);
     reportingStep(label, [&] { Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2); });
-    reportingStep(label, [&] { s.StaffFloor.at(size_t(slot)) = s.floorTabs->selectedCaption(); });
+    reportingStep(label, [&] { member->floor = s.floorTabs->selectedCaption(); });
     // The place saved is the place shown.
     reportingStep(label, [&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
@@ -118,15 +126,15 @@ void NameToFloor(float x, float y) {
 void NametoList(int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
     ProgramState& s = state();
-    if (!s.CurrentUser.Relocate) return;
+    if (!s.session().user.Relocate) return;
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
         // Whatever was typed into the panel is kept before the panel goes.
         EditNotPnlName(slot);
         form->unloadPanel(slot);
-        if (form->ImgOpt1(slot) && isPictureDisplayField(s.DisplayField1)) form->unloadPicture(1, slot);
-        if (form->ImgOpt2(slot) && isPictureDisplayField(s.DisplayField2)) form->unloadPicture(2, slot);
+        if (form->ImgOpt1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
+        if (form->ImgOpt2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
     });
     reportingStep(label, [&] {
         StaffListModel& list = *s.staffList;
@@ -138,9 +146,10 @@ void NametoList(int slot) {
         LstNames_Click();
     });
     reportingStep(label, [&] {
-        s.StaffFloor.at(size_t(slot)) = QStringLiteral("X");
-        s.StaffX.at(size_t(slot)) = 0;
-        s.StaffY.at(size_t(slot)) = 0;
+        StaffMember& member = s.project().staff.at(size_t(slot));
+        member.floor = notPlacedFloor();
+        member.x = 0;
+        member.y = 0;
     });
     reportingStep(label, [&] { writeLocationReporting(0, 0, slot); });
 }
@@ -153,7 +162,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     NamePanelItem* panel = form->PnlName(slot);
     if (!panel) return;
     reportingStep(label, [&] {
-        panel->moveToTwips(droppedPanelPlace(at, QPointF(s.MouseDownX, s.MouseDownY)));
+        panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
         form->bringToFront(panel);
     });
     reportingStep(label, [&] { highlightName(slot); });
@@ -161,7 +170,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     double top = panel->top() + panel->height();
     if (onPlan) top = roundToInt(top);
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         reportingStep(label, [&] {
             PanelPictureItem* picture = form->ImgOpt(field, slot);
             if (!picture || !isPictureDisplayField(ref)) return;

@@ -19,10 +19,15 @@ void NameToFloor(float x, float y);
 // nothing without the right to relocate staff.
 void NametoList(int slot);
 // Moves a panel dropped on the plan at a point of it (twips at the current
-// zoom), keeping the point it was grabbed at (MouseDownX, MouseDownY) under
+// zoom), keeping the point it was grabbed at (the plan's mouseDownPoint) under
 // the mouse; its pictures follow. `onPlan`: dropped on the bare plan rather
 // than on another panel.
 void movePanel(int slot, const QPointF& at, bool onPlan);
+
+// True when another copy of the program deleted the member with that
+// LoadIndex. A check that fails is reported and counts as deleted, so
+// nothing is shown of a member that cannot be read.
+bool memberIsGone(int loadIndex);
 
 // True, after telling the user and listing all staff again, when another
 // copy of the program deleted the member of that slot.

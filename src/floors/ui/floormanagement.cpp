@@ -5,7 +5,6 @@
 #include "floors/ui/floortabsprompts.h"
 #include "floors/ui/mainframe.h"
 #include "options/options.h"
-#include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -13,7 +12,6 @@
 #include "platform/shellservice.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
-#include "search/ui/findallusers.h"
 
 namespace tallimar {
 
@@ -22,21 +20,21 @@ namespace tallimar {
 
 void AddFloor() {
     ProgramState& s = state();
-    if (!s.CurrentUser.AddFloors) return;
+    if (!s.session().user.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
     const QString picture = GetFloorName();
     if (picture.isEmpty()) return;
 
     int limit = 50;
     reportingStep(label, [&] {
-        const TableDef floorplans = s.ProjectDb->tableDef(QStringLiteral("Floorplans"));
+        const TableDef floorplans = s.project().database->tableDef(QStringLiteral("Floorplans"));
         const FieldDef* column = floorplans.field(QStringLiteral("Floor Name"));
         if (column && column->size > 0) limit = column->size;
     });
 
     // A picture beside the project is stored by its name alone, so the
     // project's folder can be moved with its pictures.
-    const QString stored = sameFolder(picture, s.ProjectPath) ? fileNamePart(picture) : picture;
+    const QString stored = sameFolder(picture, s.project().path) ? fileNamePart(picture) : picture;
     const QString proposed = fileNamePart(picture).chopped(qMin(4, int(fileNamePart(picture).size())));
     QString name;
     for (;;) {
@@ -49,31 +47,26 @@ void AddFloor() {
     if (name.trimmed().isEmpty()) return;
 
     const bool firstFloor = !s.floorTabs->visible();
-    reportingStep(label, [&] {
-        auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"));
-        floors->addNew();
-        floors->setValue(QStringLiteral("Floor Name"), name);
-        floors->setValue(QStringLiteral("Floor Path"), stored);
-        floors->update();
-    });
+    reportingStep(label, [&] { s.document().addFloor(name, stored); });
     if (firstFloor) {
         reportingStep(label, [&] {
             writeProjectSetting(QStringLiteral("Default Floorplan"), name);
-            s.CurrentOptions.DefaultFloorplan = name;
+            s.project().options.DefaultFloorplan = name;
         });
     }
     reportingStep(label, [&] { loadFloorTabsAsking(); });
+    s.document().noteFloorsChanged();
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
-        reportingStep(label, [&] { Load_Floor(s.FloorPaths.value(last)); });
+        reportingStep(label, [&] { Load_Floor(s.project().floorPaths.value(last)); });
     }
 }
 
 void RemoveFloor() {
     ProgramState& s = state();
     const QString label = QStringLiteral("RemoveFloor_ERR: ");
-    if (!s.CurrentUser.RemoveFloors) return;
+    if (!s.session().user.RemoveFloors) return;
     if (!s.floorTabs->visible() || s.floorTabs->selected() < 0) return;
     const QString caption = s.floorTabs->selectedCaption();
     if (showMessage(QStringLiteral("Remove '") + caption + QStringLiteral("'?"), MessageButtons::YesNo,
@@ -82,12 +75,7 @@ void RemoveFloor() {
     }
     bool locked = false;
     reportingStep(
-        label,
-        [&] {
-            auto floors = s.ProjectDb->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
-            floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(caption));
-            if (!floors->noMatch()) floors->deleteRecord();
-        },
+        label, [&] { s.document().removeFloor(caption); },
         [&](const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) return false;
             locked = true;
@@ -98,11 +86,12 @@ void RemoveFloor() {
     if (locked) return;
     UnloadForm(QStringLiteral("FrmFloors"));
     reportingStep(label, [&] { loadFloorTabsAsking(); });
-    reportingStep(label, [&] { Find_AllUsers(); });
+    s.document().noteFloorsChanged();
+    reportingStep(label, [&] { s.document().reloadMembers(); });
 }
 
 void EditFloorplan(const QString& path) {
-    if (!state().CurrentUser.EditFloors) return;
+    if (!state().session().user.EditFloors) return;
     if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
         showMessage(
             QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "

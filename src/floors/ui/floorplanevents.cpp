@@ -43,10 +43,8 @@ constexpr double PlanFontPoints = 9;
 
 void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
                                          const QPoint& global) {
-    ProgramState& s = state();
     if (button != Qt::RightButton) {
-        s.MouseDownX = float(at.x());
-        s.MouseDownY = float(at.y());
+        form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
         if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(true);
         return;
     }
@@ -56,12 +54,10 @@ void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
 // A new member added from the menu lands with the middle of its name at the
 // point pressed.
 void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global) {
-    ProgramState& s = state();
     const QFontMetricsF metrics(panelFont(PlanFontPoints));
     const double textWidth = pixelsToTwips(metrics.horizontalAdvance(NewMemberText));
     const double textHeight = pixelsToTwips(metrics.height());
-    s.MouseDownX = float(at.x() - roundToInt(textWidth / 2));
-    s.MouseDownY = float(at.y() - roundToInt(textHeight));
+    form_.mouseDownPoint = QPointF(float(at.x() - roundToInt(textWidth / 2)), float(at.y() - roundToInt(textHeight)));
     if (QMenu* menu = mainPopupMenu(PopupMenuId::Floorplan)) menu->popup(global);
 }
 
@@ -86,28 +82,25 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
     if (key == Qt::Key_Plus && keypad) {
         ZoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
-        ZoomOut(state().CurrentOptions.ZoomEntire);
-    } else if (key == Qt::Key_Delete && state().CurrentStaffSlot != -1) {
+        ZoomOut(state().project().options.ZoomEntire);
+    } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
-        route::DeleteUser(state().CurrentStaffSlot);
+        route::DeleteUser(state().selection().slot());
     }
 }
 
 void FloorplanEvents::dragWindow(const QPointF& at) {
-    const ProgramState& s = state();
     const QPointF position = form_.positionTwips();
-    form_.moveToTwips(QPointF(position.x() + at.x() - s.MouseDownX, position.y() + at.y() - s.MouseDownY));
+    form_.moveToTwips(
+        QPointF(position.x() + at.x() - form_.mouseDownPoint.x(), position.y() + at.y() - form_.mouseDownPoint.y()));
 }
 
 // Panels and pictures: selecting, relocating and editing names.
 
 namespace {
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 bool informationFormOpen() { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
 
@@ -124,7 +117,7 @@ QPixmap panelPicture(NamePanelItem& panel) {
 
 // A picture double-clicked selects its member and opens the information form.
 void pictureDoubleClicked(int slot) {
-    if (state().CurrentStaffSlot != slot) highlightName(slot);
+    if (state().selection().slot() != slot) highlightName(slot);
     showMemberInformation();
 }
 
@@ -145,8 +138,7 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
     });
     s.staffList->setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     if (button == Qt::LeftButton) {
         pressedPanel_ = slot;
         pressedAt_ = at;
@@ -159,7 +151,7 @@ void FloorplanEvents::PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::
         panelDrag_.follow(global);
         return;
     }
-    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().CurrentUser.Relocate) return;
+    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().session().user.Relocate) return;
     // A hand that trembles while clicking does not move the panel.
     if (!dragThresholdPassed(pressedAt_, at)) return;
     beginPanelDrag(slot, global);
@@ -170,8 +162,7 @@ void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
         NamePanelItem* panel = form_.PnlName(slot);
         if (!panel) return;
         EditNotPnlName(slot);
-        const ProgramState& s = state();
-        const QPoint hotSpot = twipsToPixels(QPointF(s.MouseDownX, s.MouseDownY)).toPoint();
+        const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
         panelDrag_.begin(panelPicture(*panel), hotSpot, global);
     } catch (const EngineError& error) {
         showMessage(QStringLiteral("PnlName_Mousemove_ERR: ") + QString::number(error.number()) + error.description());
@@ -200,9 +191,9 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
     const ProgramState& s = state();
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
-    const bool wasSelected = s.CurrentStaffSlot == slot;
+    const bool wasSelected = s.selection().slot() == slot;
     if (!wasSelected) highlightName(slot);
-    if (!informationFormOpen() && button == Qt::LeftButton && s.CurrentUser.ModifyInfo) {
+    if (!informationFormOpen() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
             EditNotPnlName(slot);
@@ -257,9 +248,7 @@ void FloorplanEvents::ImgOpt2_DblClick(int slot) { pictureDoubleClicked(slot); }
 
 void FloorplanEvents::Form_MouseDown(Qt::MouseButton button, const QPointF& at) {
     if (button != Qt::LeftButton) return;
-    ProgramState& s = state();
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     form_.setCursor(Qt::SizeAllCursor);
 }
 

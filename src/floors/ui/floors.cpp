@@ -1,5 +1,7 @@
 #include "floors/ui/floors.h"
 
+#include "floors/relocation.h"
+
 #include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/panellayout.h"
@@ -20,7 +22,6 @@
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
-#include "search/ui/findallusers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -40,11 +41,11 @@ const QString LockedFloorplanText =
     QStringLiteral(" This usually occurs if the floorplan record is locked by another process.");
 
 Database& projectDb() {
-    if (!state().ProjectDb) {
+    if (!state().project().database) {
         throw EngineError(ProgramErrorCode::ObjectNotSet,
                           QStringLiteral("Object variable or With block variable not set"));
     }
-    return *state().ProjectDb;
+    return *state().project().database;
 }
 
 // Anything thrown, as the number and description the user is shown.
@@ -62,21 +63,14 @@ EngineError failureOf(std::exception_ptr failure) {
     }
 }
 
-const QString& valueOf(const std::vector<QString>& values, int slot) {
-    static const QString none;
-    return slot >= 0 && size_t(slot) < values.size() ? values[size_t(slot)] : none;
-}
-
 // The value a display field adds to a panel: nothing for a picture field,
 // whose picture hangs below instead.
-QString shownValue(const DisplayFieldRef& field, int slot) {
-    return isPictureDisplayField(field) ? QString() : valueOf(field.Values, slot);
+QString shownValue(int field, int slot) {
+    const Project& project = state().project();
+    return isPictureDisplayField(project.displayField(field)) ? QString() : project.displayValue(field, slot);
 }
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 // The "- " in front of the list entry of a member on no floor, kept when the
 // entry's name changes.
@@ -108,7 +102,7 @@ QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
 // template picture or to the field's edit box.
 void bindDisplayField(FrmFloors& form, int field) {
     const QString label = QStringLiteral("SetDatacontrols_ERR: ");
-    const DisplayFieldRef& ref = field == 1 ? state().DisplayField1 : state().DisplayField2;
+    const DisplayFieldRef& ref = field == 1 ? state().project().displayField1 : state().project().displayField2;
     std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
     QString& pictureColumn = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
     QString& boxColumn = field == 1 ? form.txtOpt1DataField : form.txtOpt2DataField;
@@ -129,7 +123,7 @@ void bindDisplayField(FrmFloors& form, int field) {
 
 bool Load_Floor(const QString& path) {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     try {
         if (!QFileInfo(path).isFile()) {
             showMessage(QStringLiteral("Can't display floorplan.\n") + path + QStringLiteral(" does not exists."),
@@ -142,7 +136,7 @@ bool Load_Floor(const QString& path) {
             previous->Picfloor->hide();
             previous->clearPlan();
         }
-        if (s.staffList->listIndex() >= 0) s.CurrentStaffSlot = s.staffList->itemData(s.staffList->listIndex());
+        if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
         QPointer<FrmFloors> form = FrmFloors::load();
 
         std::shared_ptr<const FloorPicture> picture;
@@ -183,7 +177,7 @@ bool Load_Floor(const QString& path) {
         if (!form) return false;
         form->ImageWidthPixels = float(picture->size().width());
         form->ImageHeightPixels = float(picture->size().height());
-        s.CurrentFloorName = s.floorTabs->selectedCaption();
+        s.project().currentFloorName = s.floorTabs->selectedCaption();
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
         return true;
@@ -207,8 +201,8 @@ void SetDatacontrols() {
         form->Data1.reset();
         form->Data1 = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     });
-    if (state().DisplayField1.FieldType != 0) bindDisplayField(*form, 1);
-    if (state().DisplayField2.FieldType != 0) bindDisplayField(*form, 2);
+    if (state().project().displayField1.FieldType != 0) bindDisplayField(*form, 1);
+    if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
 }
 
 QString GetFloorName() {
@@ -239,11 +233,11 @@ void Place_Names(int tab) {
     const StaffListModel& list = *s.staffList;
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
-        if (slot < 0 || size_t(slot) >= s.StaffFloor.size()) continue;
-        if (s.StaffFloor[size_t(slot)].trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
-        QString value1 = shownValue(s.DisplayField1, slot);
-        QString value2 = shownValue(s.DisplayField2, slot);
-        if (!Place_Name(list.text(row), s.StaffX[size_t(slot)], s.StaffY[size_t(slot)], slot, value1, value2)) return;
+        const StaffMember* member = s.project().member(slot);
+        if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        QString value1 = shownValue(1, slot);
+        QString value2 = shownValue(2, slot);
+        if (!Place_Name(list.text(row), member->x, member->y, slot, value1, value2)) return;
     }
 }
 
@@ -252,8 +246,8 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
     if (!form) return true;
     const ProgramState& s = state();
     const float zoom = s.ZoomFactor;
-    const DisplayFieldRef& first = s.DisplayField1;
-    const DisplayFieldRef& second = s.DisplayField2;
+    const DisplayFieldRef& first = s.project().displayField1;
+    const DisplayFieldRef& second = s.project().displayField2;
 
     // Each step reports its own failure and the next one runs, except for a
     // record held by another process, which stops placing names at all.
@@ -335,80 +329,32 @@ void UnloadPanelPictures(bool first, bool second, int slot) {
     });
 }
 
-void UpdatePnlName() {
+void showPanelName(int slot) {
     ProgramState& s = state();
-    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
-    if (s.staffList->count() == 0 || s.CurrentStaffSlot == -1) return;
-    const int slot = s.CurrentStaffSlot;
-
-    // Some failures end the refresh: a record deleted meanwhile or never
-    // edited ends it silently, a window that cannot be loaded refills the
-    // list. Any other is reported and the next step runs.
-    bool ended = false;
-    auto step = [&](auto&& work) {
-        if (ended) return;
-        try {
-            work();
-        } catch (...) {
-            const EngineError error = failureOf(std::current_exception());
-            if (error.number() == EngineErrorCode::RecordDeleted ||
-                error.number() == EngineErrorCode::UpdateWithoutEdit) {
-                ended = true;
-            } else if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
-                ended = true;
-                showMessage(QStringLiteral("ERROR: ") + error.description());
-                Find_AllUsers();
-            } else {
-                showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
-            }
-        }
-    };
-
-    // The information form writes its record while pending events run.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-
-    QString firstName;
-    QString lastName;
-    bool found = false;
-    step([&] {
-        auto staff = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-        staff->findFirst(loadIndexCriteria(loadIndexOf(slot)));
-        // A record another copy deleted meanwhile has nothing to show.
-        if (staff->noMatch()) {
-            ended = true;
-            return;
-        }
-        found = true;
-        firstName = staff->value(QStringLiteral("FirstName")).toString();
-        lastName = staff->value(QStringLiteral("LastName")).toString();
-    });
-    if (!found) return;
-
-    step([&] {
-        StaffListModel& list = *s.staffList;
+    if (!PnlNameLoaded(slot)) return;
+    try {
+        const StaffListModel& list = *s.staffList;
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
-        const QString text = unplacedMark(list.text(row)) + lastName + QStringLiteral(", ") + firstName;
-        // The entry moves to its new sorted place; the selection keeps its
-        // position in the list.
-        const int selected = list.listIndex();
-        list.removeItem(row);
-        list.addItem(text, slot);
-        list.setListIndex(selected);
-    });
-
-    step([&] {
-        if (!PnlNameLoaded(slot)) return;
         FrmFloors* form = FrmFloors::loaded();
         NamePanelItem* panel = form->PnlName(slot);
-        const QString line1 = firstDisplayLine(s.DisplayField1, valueOf(s.DisplayField1.Values, slot));
-        const QString line2 = secondDisplayLine(s.DisplayField2, shownValue(s.DisplayField2, slot));
-        panel->setCaption(lastName + QStringLiteral(", ") + firstName + line1 + line2);
+        const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
+        const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
+        panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
         const QSizeF measured = form->LblTempText.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
-    });
+    } catch (...) {
+        // A window that cannot be loaded refills the list; any other
+        // failure is reported.
+        const EngineError error = failureOf(std::current_exception());
+        if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
+            showMessage(QStringLiteral("ERROR: ") + error.description());
+            s.document().reloadMembers();
+        } else {
+            showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
+        }
+    }
 }
 
 void PnlNameUpdate() {
@@ -416,7 +362,7 @@ void PnlNameUpdate() {
         FrmFloors* form = FrmFloors::loaded();
         if (!form || form->txtFirstName->isHidden()) return;
         StaffListModel& list = *state().staffList;
-        const int slot = state().CurrentStaffSlot;
+        const int slot = state().selection().slot();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         const QString text = unplacedMark(list.text(row)) + form->TxtLastName->text() + QStringLiteral(", ") +
@@ -426,14 +372,13 @@ void PnlNameUpdate() {
     });
 }
 
-void UpdatePictureOnFloor() {
+void showPanelPictures(int slot) {
     const ProgramState& s = state();
-    const int slot = s.CurrentStaffSlot;
     if (slot == -1 || !PnlNameLoaded(slot)) return;
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
+        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         reportingStep(label, [&] {
             std::unique_ptr<Recordset>& records = field == 1 ? form->DataOpt1 : form->DataOpt2;
@@ -452,8 +397,8 @@ void UpdatePictureOnFloor() {
             const auto* caption = information->findChild<QLabel*>(QStringLiteral("LblUserName"));
             if (caption && !caption->text().isEmpty()) name = caption->text();
         }
-        QString value1 = shownValue(s.DisplayField1, slot);
-        QString value2 = shownValue(s.DisplayField2, slot);
+        QString value1 = shownValue(1, slot);
+        QString value2 = shownValue(2, slot);
         const float zoom = s.ZoomFactor;
         Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });

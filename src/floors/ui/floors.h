@@ -9,7 +9,7 @@ namespace tallimar {
 // All of them work on the shared program state and on the floorplan window
 // (see frmfloors.h).
 
-// Loads the picture at path (an element of FloorPaths) into the floorplan
+// Loads the picture at path (one of the project's floor paths) into the floorplan
 // window and places the names of the floor whose tab is selected; the
 // caller selects the tab first. False, after telling the user, when the
 // file is missing, is no picture or does not fit into memory.
@@ -29,7 +29,7 @@ QString GetFloorName();
 void Place_Names(int tab);
 
 // Places or re-places the panel of one staff member: the name line, the
-// place in unzoomed twips (as StaffX/StaffY hold it), the staff slot and the
+// place in unzoomed twips (as a StaffMember holds it), the staff slot and the
 // values of display fields #1 and #2, which come back as the lines shown.
 // False when the record is locked by another process, which stops placing.
 bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2);
@@ -43,14 +43,14 @@ bool ImgOpt2Loaded(int slot);
 // Removes the chosen pictures of a slot's panel.
 void UnloadPanelPictures(bool first, bool second, int slot);
 
-// After the information form saved the selected member: refreshes the
-// member's list entry and panel text from the record.
-void UpdatePnlName();
+// Shows a member's list entry and display values as the text of his panel,
+// when he has one.
+void showPanelName(int slot);
 // After editing a name on the plan: refreshes the selected member's list
 // entry from the edit boxes.
 void PnlNameUpdate();
-// After a picture was added to the selected member's record: rebuilds the
-// member's panel and pictures in place.
-void UpdatePictureOnFloor();
+// Rebuilds a member's panel and pictures in place, with the pictures as
+// stored now.
+void showPanelPictures(int slot);
 
 }  // namespace tallimar

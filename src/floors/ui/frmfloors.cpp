@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "floors/ui/floorpicture.h"
 #include "floors/ui/floorplanview.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
@@ -10,11 +11,13 @@
 #include "floors/ui/planpictureitem.h"
 #include "platform/conversions.h"
 #include "platform/formregistry.h"
+#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/scrollextent.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
+#include "project/floortabs.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -111,6 +114,26 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
     txtOpt1 = makeEditBox("txtOpt1");
     txtOpt2 = makeEditBox("txtOpt2");
     setPanelFontSize(PnlNameTemplate.fontSize);
+
+    // A member deleted anywhere leaves the plan with his panel and pictures.
+    connect(&state().document(), &ProjectDocument::memberRemoved, this, [this](int slot) {
+        unloadPicture(1, slot);
+        unloadPicture(2, slot);
+        unloadPanel(slot);
+    });
+
+    // A member saved elsewhere shows his names and pictures as saved.
+    connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
+    connect(&state().document(), &ProjectDocument::memberPictureChanged, this,
+            [](int slot) { showPanelPictures(slot); });
+
+    // Every member listed again: the plan of the chosen tab shows them all afresh.
+    connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {
+        ProgramState& s = state();
+        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
+        reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
+                      [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });
+    });
 
     hide();
     if (state().forms) state().forms->add(FormName, this);

@@ -81,6 +81,11 @@ public:
     QString txtOpt1DataField;
     QString txtOpt2DataField;
 
+    // Where the mouse was last pressed on the plan or a panel, in twips of
+    // what was pressed: a dragged panel keeps this point under the mouse,
+    // and a member added from the plan's menu is placed by it.
+    QPointF mouseDownPoint;
+
     // The size of the floor's picture at full size, in pixels.
     float ImageWidthPixels = 0;
     float ImageHeightPixels = 0;

@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "app/ui/mainroutes.h"
 #include "app/ui/uiresources.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
@@ -15,7 +14,6 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
-#include "userinfo/ui/userinfo.h"
 
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -120,9 +118,7 @@ void FrmStaffList::returnFocusToList() {
 }
 
 void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at) {
-    ProgramState& s = state();
-    s.MouseDownX = float(at.x());
-    s.MouseDownY = float(at.y());
+    mouseDownPoint_ = QPointF(float(at.x()), float(at.y()));
     leftPressed_ = button == Qt::LeftButton;
 }
 
@@ -133,8 +129,8 @@ bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& a
         return true;
     }
     const ProgramState& s = state();
-    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.CurrentUser.Relocate) return false;
-    if (!dragThresholdPassed(QPointF(s.MouseDownX, s.MouseDownY), at)) return false;
+    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.session().user.Relocate) return false;
+    if (!dragThresholdPassed(mouseDownPoint_, at)) return false;
     ensureUiResources();
     const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
     drag_.begin(picture, QPoint(DragPictureSize / 2, DragPictureSize / 2), global);
@@ -158,9 +154,9 @@ void FrmStaffList::LstNames_DblClick() {
         const StaffListModel& list = *s.staffList;
         if (list.listIndex() < 0) return;
         const int slot = list.itemData(list.listIndex());
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        LoadUserForm(s.StaffLoadIndex.at(size_t(slot)));
+        Q_EMIT informationRequested(s.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
     });
 }
@@ -170,14 +166,11 @@ bool FrmStaffList::LstNames_KeyDown(int key) {
     switch (key) {
         case Qt::Key_Alt:
             // The main window's menu keys work from here.
-            if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) {
-                main->activateWindow();
-                main->setFocus(Qt::ShortcutFocusReason);
-            }
+            Q_EMIT menuKeysRequested();
             return true;
         case Qt::Key_Delete:
-            if (s.staffList->listIndex() < 0 || s.CurrentStaffSlot == -1) return false;
-            route::DeleteUser(s.CurrentStaffSlot);
+            if (s.staffList->listIndex() < 0 || s.selection().slot() == -1) return false;
+            Q_EMIT deletionRequested(s.selection().slot());
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -42,6 +42,13 @@ public:
     void LstNames_DblClick();
     bool LstNames_KeyDown(int key);
 
+Q_SIGNALS:
+    // What the list asks of windows it does not know; the main window
+    // connects them (see FrmMain::attachStaffList).
+    void informationRequested(int loadIndex);
+    void deletionRequested(int slot);
+    void menuKeysRequested();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -53,6 +60,8 @@ private:
 
     StaffListView* view_ = nullptr;
     bool leftPressed_ = false;
+    // Where the list was last pressed, in twips of the list: the start of a drag.
+    QPointF mouseDownPoint_;
     ManualDrag drag_;
 };
 

@@ -32,7 +32,7 @@ void highlightName(int slot) {
     ProgramState& s = state();
     FrmFloors* form = FrmFloors::loaded();
     reportingStep(label, [&] {
-        const int previous = s.CurrentStaffSlot;
+        const int previous = s.selection().slot();
         if (previous == slot) return;
         NamePanelItem* panel = panelOf(previous);
         if (!panel) return;
@@ -41,7 +41,7 @@ void highlightName(int slot) {
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
         if (nameEditingActive()) EditNotPnlName(previous);
     });
-    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+    reportingStep(label, [&] { s.selection().choose(slot); });
     reportingStep(label, [&] {
         NamePanelItem* panel = panelOf(slot);
         if (!panel) return;
@@ -63,42 +63,43 @@ void LocateUser() {
     }
     const QString text = list.text(list.listIndex());
     const int slot = list.itemData(list.listIndex());
-    if (hasUnplacedMark(text) || slot < 0 || size_t(slot) >= s.StaffFloor.size()) {
+    const StaffMember* member = s.project().member(slot);
+    if (hasUnplacedMark(text) || !member) {
         busy.restore();
         showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok, MessageIcon::None,
                     LocateTitle);
         return;
     }
-    const QString floor = s.StaffFloor[size_t(slot)].trimmed().toUpper();
-    const float x = s.StaffX[size_t(slot)];
-    const float y = s.StaffY[size_t(slot)];
+    const QString floor = member->floor.trimmed().toUpper();
+    const float x = member->x;
+    const float y = member->y;
 
     reportingStep(label, [&] {
         FloorTabs& tabs = *s.floorTabs;
         // A plan fitted to the window on loading was never shown at full
         // size, so it is loaded afresh each time.
-        if (floor == tabs.selectedCaption().trimmed().toUpper() && !s.CurrentFloorName.isEmpty()) return;
+        if (floor == tabs.selectedCaption().trimmed().toUpper() && !s.project().currentFloorName.isEmpty()) return;
         const QStringList& captions = tabs.captions();
         for (int position = 0; position < captions.size(); ++position) {
             if (captions[position].trimmed().toUpper() != floor) continue;
             tabs.setSelected(position);
-            Load_Floor(s.FloorPaths.value(position));
+            Load_Floor(s.project().floorPaths.value(position));
             return;
         }
     });
     reportingStep(label, [&] { ScrollToLocation(x, y); });
     reportingStep(label, [&] {
-        if (NamePanelItem* panel = panelOf(s.CurrentStaffSlot)) panel->showUnhighlightedByLocate();
+        if (NamePanelItem* panel = panelOf(s.selection().slot())) panel->showUnhighlightedByLocate();
     });
     reportingStep(label, [&] {
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         if (FrmFloors* form = FrmFloors::loaded()) form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 
 void ScrollToLocation(float x, float y) {
     const ProgramState& s = state();
-    if (s.CurrentOptions.DisplayEntireOnLoad) return;
+    if (s.project().options.DisplayEntireOnLoad) return;
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
     const MainWindowMeasures main = mainWindowMeasures();

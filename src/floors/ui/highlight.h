@@ -11,7 +11,7 @@ void highlightName(int slot);
 // Shows the floor of the member selected in the staff list, moves the plan
 // so that the member's place comes into view and highlights the panel.
 void LocateUser();
-// Moves the floorplan window so that an unzoomed place (StaffX, StaffY) lies
+// Moves the floorplan window so that an unzoomed place (a StaffMember's) lies
 // near the middle of the main window; nothing while plans are fitted to the
 // window on loading.
 void ScrollToLocation(float x, float y);

@@ -95,7 +95,7 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                EditNotPnlName(state().CurrentStaffSlot);
+                EditNotPnlName(state().selection().slot());
                 form_.Picfloor->setFocus();
                 return true;
             }

@@ -33,17 +33,16 @@ const QString LastNameColumn = QStringLiteral("LastName");
 const QString FirstNameColumn = QStringLiteral("FirstName");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
-int loadIndexOf(int slot) {
-    const std::vector<int>& loadIndexes = state().StaffLoadIndex;
-    return slot >= 0 && size_t(slot) < loadIndexes.size() ? loadIndexes[size_t(slot)] : 0;
-}
+int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
 
 // A display field shown as a line of text in the panel, edited in a box.
 bool isTextDisplayField(const DisplayFieldRef& field) { return field.FieldType != 0 && !isPictureDisplayField(field); }
 
-const DisplayFieldRef& displayField(int field) { return field == 1 ? state().DisplayField1 : state().DisplayField2; }
+const DisplayFieldRef& displayField(int field) {
+    return field == 1 ? state().project().displayField1 : state().project().displayField2;
+}
 
 QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.txtOpt1 : form.txtOpt2; }
 
@@ -53,10 +52,10 @@ bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTa
 // plan has not opened it.
 Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& table) {
     if (!records) {
-        if (!state().ProjectDb) {
+        if (!state().project().database) {
             throw objectInvalidError();
         }
-        records = state().ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
+        records = state().project().database->openRecordset(table, Database::RecordsetType::Dynaset);
     }
     return *records;
 }
@@ -238,7 +237,7 @@ void EditPnlName(int slot) {
 void PnlTextchanged() {
     reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
         ProgramState& s = state();
-        const int slot = s.CurrentStaffSlot;
+        const int slot = s.selection().slot();
         FrmFloors* form = FrmFloors::loaded();
         if (slot == -1 || !form) return;
         NamePanelItem* panel = form->PnlName(slot);
@@ -272,10 +271,10 @@ void PnlTextchanged() {
             panel->setCaption(caption);
         }
         for (int field : {1, 2}) {
-            DisplayFieldRef& ref = field == 1 ? s.DisplayField1 : s.DisplayField2;
-            if (!isTextDisplayField(ref)) continue;
-            if (ref.Values.size() <= size_t(slot)) ref.Values.resize(size_t(slot) + 1);
-            ref.Values[size_t(slot)] = fieldBox(*form, field)->text();
+            if (!isTextDisplayField(s.project().displayField(field))) continue;
+            if (StaffMember* member = s.project().member(slot)) {
+                member->displayValues[size_t(field - 1)] = fieldBox(*form, field)->text();
+            }
         }
     });
 }

@@ -15,7 +15,7 @@ namespace tallimar {
 
 namespace {
 
-bool transparentPanels() { return state().CurrentOptions.TransparentBackground; }
+bool transparentPanels() { return state().project().options.TransparentBackground; }
 
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);

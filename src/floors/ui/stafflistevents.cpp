@@ -1,6 +1,7 @@
 #include "floors/ui/stafflistevents.h"
 
 #include "app/programstate.h"
+#include "floors/ui/dragdrop.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 #include "userinfo/ui/userinfo.h"
 
 namespace tallimar {
@@ -22,21 +22,21 @@ void LstNames_Click() {
     int loadIndex = 0;
     if (!reportingStep(label, [&] {
             slot = list.itemData(list.listIndex());
-            loadIndex = s.StaffLoadIndex.at(size_t(slot));
+            loadIndex = s.project().staff.at(size_t(slot)).loadIndex;
         })) {
         return;
     }
-    if (UserDeleted(loadIndex)) {
+    if (memberIsGone(loadIndex)) {
         showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-        Find_AllUsers();
+        state().document().reloadMembers();
         return;
     }
     reportingStep(label, [&] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
-        if (s.CurrentStaffSlot != -1) {
-            if (NamePanelItem* panel = form->PnlName(s.CurrentStaffSlot)) {
-                EditNotPnlName(s.CurrentStaffSlot);
+        if (s.selection().slot() != -1) {
+            if (NamePanelItem* panel = form->PnlName(s.selection().slot())) {
+                EditNotPnlName(s.selection().slot());
                 panel->showUnhighlightedByLocate();
             }
         }
@@ -48,12 +48,12 @@ void LstNames_Click() {
     reportingStep(label, [&] {
         if (!loadedForm(QStringLiteral("FrmUserInfo"))) return;
         if (ShowUser(loadIndex)) return;
-        Find_AllUsers();
+        state().document().reloadMembers();
         refilled = true;
     });
     // A list listed afresh has given its members new slots.
     if (refilled) return;
-    reportingStep(label, [&] { s.CurrentStaffSlot = slot; });
+    reportingStep(label, [&] { s.selection().choose(slot); });
 }
 
 }  // namespace tallimar

@@ -36,7 +36,7 @@ bool planIsSmall(const FrmFloors& form) {
 std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const FloorPicture>& kept) {
     const ProgramState& s = state();
     const int tab = s.floorTabs->selected();
-    const QString path = tab >= 0 && tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+    const QString path = tab >= 0 && tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
     if (kept && kept->path() == path && kept->fileUnchanged()) return kept;
     return FloorPicture::load(path);
 }
@@ -93,7 +93,7 @@ float FitZoomFactor() {
 
 void ZoomOut(bool fit) {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
     if (!form) return;
     // Each failing step is reported by its number and message, and the next
@@ -155,8 +155,8 @@ void ZoomOut(bool fit) {
     step([&] { form->Picfloor->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
-        if (s.CurrentStaffSlot == -1) return;
-        form->highlightPanel(s.CurrentStaffSlot, FrmFloors::HighlightWay::Locate);
+        if (s.selection().slot() == -1) return;
+        form->highlightPanel(s.selection().slot(), FrmFloors::HighlightWay::Locate);
     });
     step([&] {
         enableZoomIn(true);
@@ -166,7 +166,7 @@ void ZoomOut(bool fit) {
 
 void ZoomIn() {
     ProgramState& s = state();
-    const ProjectOptions& options = s.CurrentOptions;
+    const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
     if (!form) return;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
@@ -202,7 +202,7 @@ void ZoomIn() {
     QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, s.ZoomFactor)); });
-    s.CurrentStaffSlot = -1;
+    s.selection().choose(-1);
     reportingStep(label, [&] {
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());

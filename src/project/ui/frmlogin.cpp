@@ -65,7 +65,7 @@ FrmLogin::FrmLogin(QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FrmLogin"));
     setModal(true);
-    setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(state().ProjectPath).fileName() +
+    setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(state().project().path).fileName() +
                    QStringLiteral(")"));
 
     Label1 = new QLabel(QStringLiteral("Type your Login name and Password for this project."), this);
@@ -141,8 +141,9 @@ FrmLogin::~FrmLogin() {
 }
 
 void FrmLogin::FillLoginNames() {
-    if (!state().ProjectDb) throw objectInvalidError();
-    auto permissions = state().ProjectDb->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+    if (!state().project().database) throw objectInvalidError();
+    auto permissions =
+        state().project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     QStringList names;
     if (permissions->recordCount() > 0) {
         permissions->moveFirst();
@@ -169,7 +170,7 @@ void FrmLogin::FillLoginNames() {
 }
 
 void FrmLogin::CmdOK_Click() {
-    UserPermissions& user = state().CurrentUser;
+    UserPermissions& user = state().session().user;
     user.UserName = cboLoginName->currentIndex() >= 0 ? cboLoginName->currentText().toUpper() : QString();
     user.Password = TxtPassword->text().toUpper();
     user.AutoLoginValue.clear();
@@ -180,8 +181,8 @@ void FrmLogin::CmdCancel_Click() { reject(); }
 
 void FrmLogin::reject() {
     // Escape and the window's close button cancel as the Cancel button does.
-    state().CurrentUser.UserName.clear();
-    state().CurrentUser.AutoLoginValue.clear();
+    state().session().user.UserName.clear();
+    state().session().user.AutoLoginValue.clear();
     QDialog::reject();
 }
 

@@ -10,7 +10,7 @@ class QPushButton;
 namespace tallimar {
 
 // The login dialog: the project's login names and a password box. OK puts
-// the chosen name and the typed password, upper-cased, into CurrentUser;
+// the chosen name and the typed password, upper-cased, into the session's user;
 // Cancel (also Escape or closing the window) empties the name.
 class FrmLogin : public QDialog {
     Q_OBJECT

@@ -68,7 +68,7 @@ bool askForLogin() {
 
     FrmLogin dialog;
     dialog.exec();
-    return !state().CurrentUser.UserName.isEmpty();
+    return !state().session().user.UserName.isEmpty();
 }
 
 // A project from before digests keeps its passwords in clear text; the
@@ -84,11 +84,11 @@ void replaceClearTextPassword(const QVariant& stored, const UserPermissions& use
     }
 }
 
-// One try with the name and password in CurrentUser; true when they log in.
+// One try with the name and password in the session's user; true when they log in.
 bool tryLogin() {
     ProgramState& s = state();
-    UserPermissions& user = s.CurrentUser;
-    auto permissions = s.ProjectDb->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+    UserPermissions& user = s.session().user;
+    auto permissions = s.project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     permissions->findFirst(userNameCriteria(user.UserName));
     if (permissions->noMatch()) {
         showMessage(QStringLiteral("The Login Name: '") + user.UserName + QStringLiteral("' is not valid.\n\n"),
@@ -131,17 +131,17 @@ QString UserLogin() {
     reportingStep(
         LoginLabel,
         [&] {
-            if (!s.ProjectDb) throw objectInvalidError();
-            if (!s.ProjectDb->hasTable(permissionsTableName())) CreatePermissionsTable();
+            if (!s.project().database) throw objectInvalidError();
+            if (!s.project().database->hasTable(permissionsTableName())) CreatePermissionsTable();
 
             SplashLayer splash;
-            bool askFirst = s.CurrentUser.UserName.isEmpty();
+            bool askFirst = s.session().user.UserName.isEmpty();
             for (;;) {
                 if (askFirst && !askForLogin()) return;
                 askFirst = true;
                 if (tryLogin()) {
                     splash.restore();
-                    user = s.CurrentUser.UserName;
+                    user = s.session().user.UserName;
                     return;
                 }
             }

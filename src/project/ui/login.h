@@ -5,9 +5,9 @@
 namespace tallimar {
 
 // Logs a user in to the open project: first with the name and password
-// already in CurrentUser (command line, automatic login or the previous
+// already in the session's user (command line, automatic login or the previous
 // project), then with the login dialog for as long as a name or password is
-// refused. Returns the user's name, with CurrentUser holding the name,
+// refused. Returns the user's name, with the session's user holding the name,
 // password and flags; "" when the dialog was cancelled or the login failed.
 // An engine that cannot start raises a ProgramEnding.
 QString UserLogin();

@@ -27,7 +27,7 @@ const QString newProjectLabel = QStringLiteral("NewProject_ERR: ");
 void closeOpenProjectForReplacement() {
     UnloadForm(QStringLiteral("FrmUserInfo"));
     UnloadForm(QStringLiteral("FrmFloors"));
-    if (state().ProjectDb) state().ProjectDb->close();
+    if (state().project().database) state().project().database->close();
 }
 
 void showTemplateFailure(const QString& entry, const QString& path, const QString& reason) {
@@ -96,12 +96,12 @@ void NewProject() {
     OpenProject(path);
     // When the opening failed before it replaced the previous project, that
     // project is still open and must not get the new project's table.
-    if (s.ProjectDb && s.ProjectDb->isOpen() && !isOpenProjectFile(path)) return;
+    if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(path)) return;
 
     createFieldDefsTableReporting(staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
-        if (!s.ProjectDb) throw objectInvalidError();
-        addFieldPlacements(*s.ProjectDb, staffFieldDefsTableName(), defaultStaffFieldPlacements());
+        if (!s.project().database) throw objectInvalidError();
+        addFieldPlacements(*s.project().database, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     });
 }
 

@@ -33,19 +33,13 @@ namespace {
 
 const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 
-void setMainCaption(const QString& caption) {
-    if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->setWindowTitle(caption);
-}
-
 // After a cancelled login, or when the staff table cannot be read, nothing
 // of the new project may stay half open, and the windows must not go on
 // showing the previous one while every operation on it would fail: the
 // program returns to having no project.
 void forgetHalfOpenProject() {
     ProgramState& s = state();
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb.reset();
-    s.ProjectPath.clear();
+    s.document().abandonOpening();
     ClearProjectViews();
     s.floorTabs->clear();
     s.floorTabs->setVisible(false);
@@ -53,19 +47,6 @@ void forgetHalfOpenProject() {
     s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);
     DisableProjectCommands();
-    setMainCaption(programTitle());
-}
-
-// Checks one display field against its table and opens that table, as the
-// staff list needs it; returns the record set, or null when the field is
-// dropped or has no table.
-std::unique_ptr<Recordset> openDisplayFieldTable(const DisplayFieldRef& field) {
-    if (field.TableName.trimmed().isEmpty()) return nullptr;
-    return state().ProjectDb->openRecordset(field.TableName, Database::RecordsetType::Dynaset);
-}
-
-bool isStaffTable(const DisplayFieldRef& field) {
-    return field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
 }
 
 // The columns of a display field's table. A field of the staff table is read
@@ -74,11 +55,11 @@ bool isStaffTable(const DisplayFieldRef& field) {
 std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field, std::vector<FieldDef>& columns) {
     columns.clear();
     if (field.TableName.trimmed().isEmpty()) return nullptr;
-    if (isStaffTable(field)) {
-        columns = state().ProjectDb->tableDef(staffTableName()).fields;
+    if (isStaffTableField(field)) {
+        columns = state().project().database->tableDef(staffTableName()).fields;
         return nullptr;
     }
-    auto records = openDisplayFieldTable(field);
+    auto records = openDisplayFieldTable(*state().project().database, field);
     columns = records->fields();
     return records;
 }
@@ -159,10 +140,7 @@ void OpenProject(const QString& requestedPath) {
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
-    s.ProjectPath = path;
-    s.CurrentStaffSlot = -1;
-    if (s.ProjectDb) s.ProjectDb->close();
-    s.ProjectDb = db;
+    s.document().beginOpening(db, path);
 
     reportingStep(openLabel, [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), Get_Options(path)); });
     checkModifyReportsFieldReporting();
@@ -177,8 +155,8 @@ void OpenProject(const QString& requestedPath) {
     setUserInfoTabsReporting();
     reportingStep(openLabel, [&] { ClearProjectViews(); });
 
-    DisplayFieldRef& first = s.DisplayField1;
-    DisplayFieldRef& second = s.DisplayField2;
+    DisplayFieldRef& first = s.project().displayField1;
+    DisplayFieldRef& second = s.project().displayField2;
     reportingStep(openLabel, [&] {
         if (!validTableReporting(first.TableName)) {
             if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
@@ -236,11 +214,11 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
-    if (s.CurrentOptions.DefaultFloorIndex != -1) {
-        const int tab = s.CurrentOptions.DefaultFloorIndex;
+    if (s.project().options.DefaultFloorIndex != -1) {
+        const int tab = s.project().options.DefaultFloorIndex;
         s.floorTabs->setSelected(tab);
         QCoreApplication::processEvents();
-        const QString floorPath = tab < s.FloorPaths.size() ? s.FloorPaths[tab] : QString();
+        const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
         bool loaded = false;
         reportingStep(openLabel, [&] { loaded = Load_Floor(floorPath); });
         if (!loaded) {
@@ -266,11 +244,12 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { EnableProjectCommands(); });
-    setMainCaption(programTitle() + QStringLiteral(" (") + s.ProjectPath + QStringLiteral(")"));
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
-        s.CurrentStaffSlot = s.staffList->itemData(0);
+        s.selection().choose(s.staffList->itemData(0));
     }
+    // The main window titles itself with the project's path when it hears.
+    s.document().finishOpening();
 }
 
 }  // namespace tallimar

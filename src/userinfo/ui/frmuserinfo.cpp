@@ -87,7 +87,7 @@ FrmUserInfo::FrmUserInfo(QWidget* owner)
     setWindowTitle(QStringLiteral("User Information Form"));
     buildControls();
 
-    const ProjectOptions& options = state().CurrentOptions;
+    const ProjectOptions& options = state().project().options;
     const QSize formSize = initialFormSize(options.UserFormWidth, options.UserFormHeight);
     resize(twipsToPixels(clientSizeOf(formSize)));
     const QSize framePixels = twipsToPixels(formSize);
@@ -100,7 +100,7 @@ FrmUserInfo::FrmUserInfo(QWidget* owner)
     if (ownerRect.isValid()) move(formPositionOver(ownerRect, framePixels));
     applyLayout();
 
-    Data1.setDatabase(state().ProjectDb);
+    Data1.setDatabase(state().project().database);
     if (state().forms) state().forms->add(objectName(), this);
 }
 
@@ -195,8 +195,8 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     }
     UnloadForm(QStringLiteral("FrmToolbox"));
     const QSize formSize = formSizeOf(pixelsToTwips(size()));
-    state().CurrentOptions.UserFormWidth = formSize.width();
-    state().CurrentOptions.UserFormHeight = formSize.height();
+    state().project().options.UserFormWidth = formSize.width();
+    state().project().options.UserFormHeight = formSize.height();
     Data1.unbindAll();
     Data1.setRecordSource(QString());
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { Data1.refresh(); });
@@ -268,7 +268,7 @@ int FrmUserInfo::tabIndexOfTable(const QString& tableName) const {
 }
 
 QWidget* FrmUserInfo::fieldControl(int index) const {
-    const auto& types = state().FormFields.FieldTypes;
+    const auto& types = formFields.FieldTypes;
     if (index < 1 || index >= int(types.size())) return nullptr;
     switch (fieldKindOf(types[size_t(index)])) {
         case FieldKind::Text:
@@ -293,7 +293,7 @@ QWidget* FrmUserInfo::fieldControl(int index) const {
 
 void FrmUserInfo::LoadTabs(const QString& tabName) {
     reportingStep(QStringLiteral("LoadTabs_ERR: "), [&] {
-        const TabStripContent content = tabStripFor(state().VisibleTabs, tabName);
+        const TabStripContent content = tabStripFor(state().project().visibleTabs, tabName);
         QTabBar* tabs = TabInfo->tabs();
         rebuildingTabs_ = true;
         while (tabs->count() > 0) tabs->removeTab(0);
@@ -345,13 +345,13 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
     if (loaded) {
         reportingStep(label, [&] {
             ProgramState& s = state();
-            int slot = s.CurrentStaffSlot;
+            int slot = s.selection().slot();
             if (slot == -1 && s.staffList && s.staffList->count() > 0) {
                 slot = s.staffList->itemData(0);
                 s.staffList->setListIndex(0);
             }
-            if (slot >= 0 && slot < int(s.StaffLoadIndex.size())) {
-                ShowUser(s.StaffLoadIndex[size_t(slot)]);
+            if (const StaffMember* member = s.project().member(slot)) {
+                ShowUser(member->loadIndex);
             } else if (shownLoadIndex_ > 0) {
                 ShowUser(shownLoadIndex_);
             }
@@ -364,12 +364,12 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
 
 void FrmUserInfo::PrepareFields() {
     ProgramState& s = state();
-    s.FormFields.CurrentType = -1;
-    s.FormFields.CurrentIndex = -1;
+    formFields.CurrentType = -1;
+    formFields.CurrentIndex = -1;
     // Font sizes are taken once here for every control made afterwards.
-    fieldFont_ = fieldFont(s.CurrentOptions.UserInfoFontSize);
+    fieldFont_ = fieldFont(s.project().options.UserInfoFontSize);
     LblWidth->setFont(fieldFont_);
-    if (!designModeHolds() && !s.CurrentUser.ModifyInfo) PicFieldsBack->setEnabled(false);
+    if (!designModeHolds() && !s.session().user.ModifyInfo) PicFieldsBack->setEnabled(false);
 }
 
 bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
@@ -380,16 +380,17 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     ProgramState& s = state();
     QHash<QString, PlacementRow> rows;
     try {
-        if (!s.ProjectDb) throw objectInvalidError();
+        if (!s.project().database) throw objectInvalidError();
         // A tab without its placements table (a new project whose first login
         // was cancelled, a file made by another tool) places its fields by
         // the rules for fields without a row; only a missing data table means
         // the tab is gone.
-        if (!s.ProjectDb->hasTable(table)) {
+        if (!s.project().database->hasTable(table)) {
             throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
         }
-        if (s.ProjectDb->hasTable(fieldDefsTableName(table))) {
-            auto defs = s.ProjectDb->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
+        if (s.project().database->hasTable(fieldDefsTableName(table))) {
+            auto defs =
+                s.project().database->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
             const int name = defs->fieldIndex(QStringLiteral("Name"));
             const int left = defs->fieldIndex(QStringLiteral("Left"));
             const int top = defs->fieldIndex(QStringLiteral("Top"));
@@ -405,7 +406,7 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
             defs->close();
         }
         if (rebind) {
-            Data1.setDatabase(s.ProjectDb);
+            Data1.setDatabase(s.project().database);
             Data1.setRecordSource(table);
             Data1.refresh();
         }
@@ -430,13 +431,13 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     if (!Data1.recordset()) return false;
 
     const std::vector<FieldDef> fields = Data1.recordset()->fields();
-    s.FormFields.FieldNames.assign(fields.size(), QString());
-    s.FormFields.FieldTypes.assign(fields.size(), 0);
+    formFields.FieldNames.assign(fields.size(), QString());
+    formFields.FieldTypes.assign(fields.size(), 0);
     for (int i = 1; i < int(fields.size()); ++i) {
         reportingStep(label, [&] {
             const FieldDef& column = fields[size_t(i)];
-            s.FormFields.FieldNames[size_t(i)] = column.name;
-            s.FormFields.FieldTypes[size_t(i)] = column.type;
+            formFields.FieldNames[size_t(i)] = column.name;
+            formFields.FieldTypes[size_t(i)] = column.type;
             const FieldKind kind = fieldKindOf(column.type);
             if (kind == FieldKind::None) return;
             std::optional<PlacementRow> fieldRow;
@@ -486,7 +487,7 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
 void FrmUserInfo::UnloadFields() {
     hidePictureButtons();
     Data1.unbindAll();
-    const auto& types = state().FormFields.FieldTypes;
+    const auto& types = formFields.FieldTypes;
     for (int i = 1; i < int(types.size()); ++i) {
         switch (fieldKindOf(types[size_t(i)])) {
             case FieldKind::Text:
@@ -533,7 +534,7 @@ void FrmUserInfo::watch(QWidget* control, int index, int type) {
 
 void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString& name) {
     const bool design = designLook();
-    const bool tips = state().CurrentOptions.DisplayToolTips;
+    const bool tips = state().project().options.DisplayToolTips;
     const bool core = isStaffTable(Data1.recordSource()) && isCoreField(name);
     if (design) {
         control->setCursor(Qt::ArrowCursor);
@@ -577,7 +578,7 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
-            if (!core && state().CurrentOptions.DisplayToolTips) caption->setToolTip(CaptionTip);
+            if (!core && state().project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
             // Captions that can be typed over look like text boxes; the others like buttons.
             if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
@@ -669,7 +670,7 @@ void FrmUserInfo::Load_Datafield(const QString& name, int left, int top, int wid
         button->setIcon(calendarButtonIcon());
         button->setFocusPolicy(Qt::NoFocus);
         placed(button, dateButtonRect(place));
-        if (!designLook() && state().CurrentOptions.DisplayToolTips) {
+        if (!designLook() && state().project().options.DisplayToolTips) {
             button->setToolTip(QStringLiteral("Click to display popup calendar"));
         }
         connect(button, &QToolButton::clicked, this, [this, index] { cmdDate_Click(index); });
@@ -688,7 +689,7 @@ void FrmUserInfo::Load_checkboxField(const QString& name, int left, int top, int
         placed(box, fieldRect(FieldKind::Checkbox, PlacementRow{left, top, std::nullopt, std::nullopt},
                               captionWidthTwips(index)));
         box->setText(QString());
-        if (designLook() && state().CurrentOptions.DisplayToolTips) box->setToolTip(MoveTip);
+        if (designLook() && state().project().options.DisplayToolTips) box->setToolTip(MoveTip);
         watch(box, index, FieldType::YesNo);
         Data1.bind(box);
         box->show();
@@ -731,7 +732,7 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
             rs->findFirst(criteria);
             memberExists = !rs->noMatch();
         } else {
-            auto staff = s.ProjectDb->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+            auto staff = s.project().database->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
             staff->findFirst(criteria);
             memberExists = !staff->noMatch();
             if (memberExists) {
@@ -817,7 +818,7 @@ void FrmUserInfo::showPictureButtons(int index) {
     const QRect place = pixelsToTwips(picture->geometry());
     CmdAddPic->setGeometry(twipsToPixels(addPictureButtonRect(place)));
     cmdDeletePic->setGeometry(twipsToPixels(removePictureButtonRect(place)));
-    const bool tips = state().CurrentOptions.DisplayToolTips;
+    const bool tips = state().project().options.DisplayToolTips;
     CmdAddPic->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
     cmdDeletePic->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
     for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
@@ -852,9 +853,8 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             // The field clicked last is the selection, in either mode.
-            ProgramState& s = state();
-            s.FormFields.CurrentIndex = index;
-            s.FormFields.CurrentType = type;
+            formFields.CurrentIndex = index;
+            formFields.CurrentType = type;
             QWidget* control = qobject_cast<QWidget*>(watched);
             // A memo's clicks arrive on its viewport; the field is the memo itself.
             if (control && qobject_cast<QPlainTextEdit*>(control->parentWidget())) control = control->parentWidget();
@@ -862,7 +862,7 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseMove:
-            if (type == FieldType::Binary && viewMode && state().CurrentUser.ModifyInfo && CmdAddPic->isHidden()) {
+            if (type == FieldType::Binary && viewMode && state().session().user.ModifyInfo && CmdAddPic->isHidden()) {
                 showPictureButtons(index);
             }
             break;

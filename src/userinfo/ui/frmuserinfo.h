@@ -1,6 +1,7 @@
 #pragma once
 
 #include "userinfo/fieldlayout.h"
+#include "userinfo/formfieldsstate.h"
 #include "userinfo/recordbinding.h"
 #include "userinfo/ui/captionfield.h"
 #include "userinfo/ui/controlarray.h"
@@ -59,6 +60,9 @@ public:
     int FirstNameIndex = 0;
     int ExtensionIndex = 0;
 
+    // The columns of the loaded tab and the field last clicked.
+    FormFieldsState formFields;
+
     // Makes the field controls of a table ("GENERAL" is the staff table);
     // with rebind the binding is pointed at the table afresh. False when the
     // table is gone or memory ran out.
@@ -71,7 +75,7 @@ public:
     bool ShowUser(int loadIndex);
     // Shows another tab for the selected member.
     void DisplayTab(const QString& tabName);
-    // Rebuilds the tab strip from VisibleTabs; a name that is not blank
+    // Rebuilds the tab strip from the project's visible tabs; a name that is not blank
     // selects that tab.
     void LoadTabs(const QString& tabName);
 
@@ -113,7 +117,7 @@ Q_SIGNALS:
     // have their new look).
     void designModeSwitched(bool on);
     // The mouse went down on a field's input control or caption (type 99),
-    // after the selection in FormFields was set.
+    // after the selection in formFields was set.
     void fieldMousePressed(QWidget* control, int index, int type);
 
 protected:

@@ -16,7 +16,6 @@
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "search/ui/findallusers.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
@@ -37,7 +36,7 @@ constexpr int EditBoxesOutOfSightLeft = -3000;
 // One step of adding a member; a failure is reported twice over, as the
 // standard message and as what it means to the user, and the caller goes on.
 template <class Step>
-bool addUserStep(Step&& step) {
+bool addingStep(Step&& step) {
     try {
         std::forward<Step>(step)();
         return true;
@@ -52,26 +51,6 @@ bool addUserStep(Step&& step) {
 void showStaffMembersCaption() {
     StaffListModel& list = *state().staffList;
     list.setCaption(QStringLiteral("Staff Members: ") + numberText(list.count()));
-}
-
-// A new slot at the end of every array by staff slot, which grow by one.
-int addStaffSlot(int loadIndex, const QString& floor, const QPointF& place) {
-    ProgramState& s = state();
-    const size_t slot = std::max({s.StaffLoadIndex.size(), s.StaffFloor.size(), s.StaffX.size(), s.StaffY.size(),
-                                  s.DisplayField1.Values.size(), s.DisplayField2.Values.size(), size_t(1)});
-    s.StaffLoadIndex.resize(slot + 1, 0);
-    s.StaffFloor.resize(slot + 1);
-    s.StaffX.resize(slot + 1, 0.0f);
-    s.StaffY.resize(slot + 1, 0.0f);
-    s.DisplayField1.Values.resize(slot + 1);
-    s.DisplayField2.Values.resize(slot + 1);
-    s.StaffLoadIndex[slot] = loadIndex;
-    s.StaffFloor[slot] = floor;
-    s.StaffX[slot] = float(place.x());
-    s.StaffY[slot] = float(place.y());
-    s.DisplayField1.Values[slot] = QStringLiteral(" ");
-    s.DisplayField2.Values[slot] = QStringLiteral(" ");
-    return int(slot);
 }
 
 // Puts the keyboard into the new member's last name, its placeholder
@@ -102,7 +81,7 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 // The looks of a member added on the plan: the panel selected before goes
 // back to normal and the new one shows red, the way a located member does.
 void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
-    const bool transparent = state().CurrentOptions.TransparentBackground;
+    const bool transparent = state().project().options.TransparentBackground;
     if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
         previous->setLook(unhighlightedByLocate(previous->look(), transparent));
     }
@@ -117,23 +96,13 @@ void parkEditBoxes(FrmFloors& floors) {
     }
 }
 
-void removePanel(int slot) {
-    FrmFloors* floors = FrmFloors::loaded();
-    if (!floors) return;
-    floors->unloadPicture(1, slot);
-    floors->unloadPicture(2, slot);
-    floors->unloadPanel(slot);
-}
-
 }  // namespace
 
-void AddUser(float x, float y) {
+void addMember(float x, float y) {
     ProgramState& s = state();
-    if (!s.CurrentUser.AddUsers) return;
-    if (s.CurrentStaffSlot != -1) addUserStep([&] { EditNotPnlName(s.CurrentStaffSlot); });
-
-    const int loadIndex = GetNewLoadIndex();
-    if (loadIndex == -1) return;
+    ProjectDocument& document = s.document();
+    if (!document.session().mayAddMembers()) return;
+    if (s.selection().slot() != -1) addingStep([&] { EditNotPnlName(s.selection().slot()); });
     BusyCursor busy;
 
     // A member is placed only where a floorplan shows; a point on or beyond
@@ -141,60 +110,70 @@ void AddUser(float x, float y) {
     FrmFloors* floors = FrmFloors::loaded();
     const QString shownFloor = s.floorTabs->selectedCaption();
     const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
-    const QString floor = placed ? shownFloor : QStringLiteral("X");
+    const QString floor = placed ? shownFloor : notPlacedFloor();
     const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
-    const float fontScale = s.FontScale > 0 ? s.FontScale : 1.0f;
     const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
 
     // Without his row there is no member to show: adding stops here.
-    if (!addUserStep([&] {
-            addStaffRow(loadIndex, floor,
-                        placed ? std::optional<QPointF>(place / fontScale) : std::optional<QPointF>());
+    std::optional<int> added;
+    bool full = false;
+    if (!addingStep([&] {
+            try {
+                added = document.addMember(floor, placed ? std::optional<QPointF>(place) : std::nullopt);
+            } catch (const StaffLimitReached&) {
+                full = true;
+            }
         })) {
         return;
     }
-    if (floors) addUserStep([] { SetDatacontrols(); });
+    if (full) {
+        busy.restore();
+        showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"),
+                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
+        return;
+    }
+    if (!added) return;
+    const int slot = *added;
+    const int loadIndex = document.project().loadIndexAt(slot);
+    if (floors) addingStep([] { SetDatacontrols(); });
 
-    const int previousSlot = s.CurrentStaffSlot;
-    int slot = -1;
+    const int previousSlot = s.selection().slot();
     const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
-    addUserStep([&] {
-        slot = addStaffSlot(loadIndex, floor, place);
+    addingStep([&] {
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
-        s.CurrentStaffSlot = slot;
+        s.selection().choose(slot);
         // The member chosen now has no panel to be red: none stays red.
         if (FrmFloors* shown = FrmFloors::loaded(); shown && !placed) {
             shown->unhighlightPanel(FrmFloors::HighlightWay::Locate);
         }
     });
-    if (slot == -1) return;
 
     if (FrmUserInfo* form = userInfoForm()) {
-        addUserStep([&] { showOnOpenForm(*form, loadIndex); });
+        addingStep([&] { showOnOpenForm(*form, loadIndex); });
     } else if (x == 0 && y == 0) {
-        addUserStep([&] {
+        addingStep([&] {
             LoadUserForm(loadIndex);
             if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
         });
     }
 
     if (placed) {
-        addUserStep([&] {
-            QString value1 = s.DisplayField1.Values[size_t(slot)];
-            QString value2 = s.DisplayField2.Values[size_t(slot)];
+        addingStep([&] {
+            QString value1 = s.project().displayValue(1, slot);
+            QString value2 = s.project().displayValue(2, slot);
             Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
         });
-        addUserStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
-        addUserStep([&] {
+        addingStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
+        addingStep([&] {
             if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
-            s.CurrentStaffSlot = slot;
+            s.selection().choose(slot);
             s.staffList->setListIndex(-1);
         });
         // Without the form the name is typed straight onto the new panel.
-        if (!userInfoForm() && s.CurrentUser.ModifyInfo) {
-            addUserStep([&] {
+        if (!userInfoForm() && s.session().user.ModifyInfo) {
+            addingStep([&] {
                 EditPnlName(slot);
                 FrmFloors* shown = FrmFloors::loaded();
                 if (!shown || !nameEditingActive()) return;
@@ -203,21 +182,27 @@ void AddUser(float x, float y) {
             });
         }
     }
-    s.CurrentStaffSlot = slot;
+    s.selection().choose(slot);
     showStaffMembersCaption();
 }
 
-void DeleteUser(int staffSlot) {
+void deleteMember(int staffSlot) {
     ProgramState& s = state();
-    if (!s.CurrentUser.RemoveUsers) return;
-    if (staffSlot < 0 || size_t(staffSlot) >= s.StaffLoadIndex.size()) return;
-    const int loadIndex = s.StaffLoadIndex[size_t(staffSlot)];
+    if (!s.session().mayRemoveMembers()) return;
+    const StaffMember* member = s.project().member(staffSlot);
+    if (!member) return;
+    const int loadIndex = member->loadIndex;
 
     std::optional<StaffNames> names;
-    if (!reportingStep(DeleteUserLabel, [&] { names = readStaffNames(loadIndex); })) return;
+    if (!reportingStep(DeleteUserLabel, [&] {
+            if (!s.project().database) throw objectInvalidError();
+            names = readStaffNames(*s.project().database, loadIndex);
+        })) {
+        return;
+    }
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-        Find_AllUsers();
+        state().document().reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
@@ -226,13 +211,16 @@ void DeleteUser(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.CurrentStaffSlot != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.CurrentStaffSlot); });
+    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.selection().slot()); });
 
+    // The plan takes the member's panel away when it hears he is gone.
     try {
-        if (!deleteStaffMember(loadIndex)) {
+        const ProjectDocument::Deletion deletion = s.document().deleteMember(staffSlot);
+        if (deletion == ProjectDocument::Deletion::Refused) return;
+        if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-            Find_AllUsers();
+            state().document().reloadMembers();
             return;
         }
     } catch (const EngineError& e) {
@@ -260,15 +248,12 @@ void DeleteUser(int staffSlot) {
     }
 
     StaffListModel& list = *s.staffList;
-    reportingStep(DeleteUserLabel, [&] {
-        removePanel(staffSlot);
-        list.removeItem(list.rowOfSlot(staffSlot));
-    });
+    reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });
     showStaffMembersCaption();
 
     if (list.count() == 0) {
         UnloadForm(QStringLiteral("FrmUserInfo"));
-        s.CurrentStaffSlot = -1;
+        s.selection().choose(-1);
         return;
     }
     // The first member left is chosen as a click in the list would choose him.

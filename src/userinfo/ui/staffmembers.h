@@ -3,19 +3,19 @@
 namespace tallimar {
 
 // Adding and deleting staff members, with everything that shows them: the
-// staff row, the arrays by staff slot, the staff list, the name panel on the
-// plan and the information form.
+// staff row, the member's record in the document, the staff list, the name
+// panel on the plan and the information form.
 
 // Adds a staff member. x and y are twips on the floorplan at the current
 // zoom: with both above 0 (and a floorplan shown) the new member is placed
 // there on the shown floor, otherwise he is only listed, with the "- " mark,
 // and (for 0, 0) the information form opens on him. Nothing happens without
 // the permission to add staff.
-void AddUser(float x, float y);
+void addMember(float x, float y);
 
 // Deletes the staff member of a staff slot after asking, with his rows in
 // every tab table, his list entry and his panel. Nothing happens without the
 // permission to remove staff.
-void DeleteUser(int staffSlot);
+void deleteMember(int staffSlot);
 
 }  // namespace tallimar

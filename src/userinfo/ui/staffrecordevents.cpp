@@ -6,6 +6,7 @@
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
+#include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
@@ -20,6 +21,7 @@
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <new>
@@ -37,12 +39,13 @@ const QString AddPictureLabel = QStringLiteral("AddPicture_Err: ");
 int shownSlot(const FrmUserInfo& form) {
     const ProgramState& s = state();
     const int loadIndex = form.shownLoadIndex();
-    const int selected = s.CurrentStaffSlot;
+    const int selected = s.selection().slot();
     const auto holds = [&](int slot) {
-        return slot >= 0 && size_t(slot) < s.StaffLoadIndex.size() && s.StaffLoadIndex[size_t(slot)] == loadIndex;
+        const StaffMember* member = s.project().member(slot);
+        return member && member->loadIndex == loadIndex;
     };
     if (loadIndex <= 0 || holds(selected)) return selected;
-    for (int slot = 1; slot < int(s.StaffLoadIndex.size()); ++slot) {
+    for (int slot = 1; slot < int(s.project().staff.size()); ++slot) {
         if (holds(slot) && s.staffList->rowOfSlot(slot) >= 0) return slot;
     }
     return -1;
@@ -61,16 +64,28 @@ bool namesField(const DisplayFieldRef& field, const QString& table, const QStrin
 // The caption of field i, which names its column.
 QString captionOf(const FrmUserInfo& form, int index) {
     if (const CaptionField* caption = form.LblField(index)) return caption->text();
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = form.formFields.FieldNames;
     return index >= 0 && size_t(index) < names.size() ? names[size_t(index)] : QString();
 }
 
 void warnOfDuplicates(const FrmUserInfo& form, int slot) {
-    const ProjectOptions& options = state().CurrentOptions;
+    const Project& project = state().project();
+    const ProjectOptions& options = project.options;
+    const int loadIndex = project.loadIndexAt(slot);
+    // A look-up that fails is reported and counts as no duplicate.
+    auto lookUp = [&](const QString& label, auto&& work) {
+        reportingStep(label, [&] {
+            if (!project.database) throw objectInvalidError();
+            work(*project.database);
+        });
+    };
     if (options.DuplicateNameWarning) {
         const QString last = textFieldText(form, form.LastNameIndex);
         const QString first = textFieldText(form, form.FirstNameIndex);
-        if (DuplicateName(last, first, slot)) {
+        bool taken = false;
+        lookUp(QStringLiteral("DuplicateName_ERR: "),
+               [&](Database& db) { taken = isNameTaken(db, last, first, loadIndex); });
+        if (taken) {
             showMessage(QStringLiteral("A staff member already exists with the name '") + last + QStringLiteral(", ") +
                             first + QStringLiteral("'"),
                         MessageButtons::Ok, MessageIcon::Information);
@@ -80,7 +95,9 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         const QString extension = textFieldText(form, form.ExtensionIndex);
         // Having no extension is shared by many and is no clash.
         if (extension.trimmed().isEmpty()) return;
-        const QString owner = DuplicateExtension(extension, slot);
+        QString owner;
+        lookUp(QStringLiteral("DuplicateExtension_ERR: "),
+               [&](Database& db) { owner = extensionOwner(db, extension, loadIndex); });
         if (!owner.isEmpty()) {
             showMessage(QStringLiteral("Extension ") + extension + QStringLiteral(" has already been assigned to '") +
                             owner + QStringLiteral("'"),
@@ -120,9 +137,9 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
     });
     reportingStep(OptArraysLabel, [&] {
         if (slot < 0) return;
-        for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
-            if (!namesField(*field, table, caption)) continue;
-            if (size_t(slot) < field->Values.size()) field->Values[size_t(slot)] = value;
+        for (int number : {1, 2}) {
+            if (!namesField(s.project().displayField(number), table, caption)) continue;
+            if (StaffMember* member = s.project().member(slot)) member->displayValues[size_t(number - 1)] = value;
             return;
         }
     });
@@ -144,41 +161,56 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
     ProgramState& s = state();
     const QString table = form.Data1.recordSource();
     const int loadIndex = form.shownLoadIndex();
-    if (slot < 0 || loadIndex <= 0 || !s.ProjectDb) return;
-    for (DisplayFieldRef* field : {&s.DisplayField1, &s.DisplayField2}) {
+    if (slot < 0 || loadIndex <= 0 || !s.project().database) return;
+    StaffMember* member = s.project().member(slot);
+    if (!member) return;
+    for (int number : {1, 2}) {
+        const DisplayFieldRef* field = &s.project().displayField(number);
         if (field->FieldType == 0 || field->FieldType == FieldType::Binary) continue;
         if (field->TableName.trimmed().compare(table, Qt::CaseInsensitive) != 0) continue;
-        if (size_t(slot) >= field->Values.size()) continue;
-        auto records = s.ProjectDb->openRecordset(table, Database::RecordsetType::Dynaset);
+        auto records = s.project().database->openRecordset(table, Database::RecordsetType::Dynaset);
         if (!records->hasField(field->FieldName)) continue;
         records->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
         if (records->noMatch()) continue;
         const FieldDef& column = records->field(field->FieldName);
-        field->Values[size_t(slot)] = displayValueText(column, records->value(column.name));
+        member->displayValues[size_t(number - 1)] = displayValueText(column, records->value(column.name));
     }
 }
 
-// Refreshes a member's list entry and panel from his saved record. The
-// floorplan's refresh works on the selected member, so for a member left
-// for another one it is pointed at him for the moment, and the entry chosen
-// in the list stays chosen.
+// Shows a member's saved names in his list entry, and so on his panel. A
+// record deleted meanwhile or never edited shows nothing; a failure to
+// read it is reported.
+void showSavedNames(int slot) {
+    ProgramState& s = state();
+    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
+    if (s.staffList->count() == 0 || slot == -1) return;
+    // The information form writes its record while pending events run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // A record another copy deleted meanwhile has nothing to show.
+    try {
+        s.document().reloadMemberNames(slot);
+    } catch (const EngineError& error) {
+        if (error.number() != EngineErrorCode::RecordDeleted && error.number() != EngineErrorCode::UpdateWithoutEdit) {
+            showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
+        }
+        return;
+    } catch (...) {
+        showStandardError(QStringLiteral("UpdatePnlName_ERR: "), std::current_exception());
+    }
+}
+
+// Refreshes a member's list entry and panel from his saved record; the
+// entry chosen in the list stays chosen.
 void refreshListAndPanel(int slot) {
     ProgramState& s = state();
-    const int selected = s.CurrentStaffSlot;
-    if (slot == selected) {
-        UpdatePnlName();
+    if (slot == s.selection().slot()) {
+        showSavedNames(slot);
         return;
     }
     StaffListModel& list = *s.staffList;
     const int chosenSlot = list.listIndex() >= 0 ? list.itemData(list.listIndex()) : -1;
-    s.CurrentStaffSlot = slot;
-    try {
-        UpdatePnlName();
-    } catch (...) {
-        s.CurrentStaffSlot = selected;
-        throw;
-    }
-    s.CurrentStaffSlot = selected;
+    showSavedNames(slot);
     if (chosenSlot != -1) {
         const int row = list.rowOfSlot(chosenSlot);
         if (row != list.listIndex()) list.setListIndex(row);
@@ -197,7 +229,8 @@ std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
     const ProgramState& s = state();
     const QString table = form.Data1.recordSource();
     const QString caption = captionOf(form, index);
-    return {namesField(s.DisplayField1, table, caption), namesField(s.DisplayField2, table, caption)};
+    return {namesField(s.project().displayField1, table, caption),
+            namesField(s.project().displayField2, table, caption)};
 }
 
 // A picture taken off its field is taken off the member's panel too.
@@ -207,7 +240,7 @@ void removePanelPictures(const FrmUserInfo& form, int index) {
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
-    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().CurrentUser.ModifyInfo;
+    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().session().user.ModifyInfo;
 }
 
 FileDialogRequest pictureFileRequest() {
@@ -249,7 +282,7 @@ void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
             const int slot = shownSlot(form);
             if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
             if (action == BindingAction::Unload) {
-                const FormFieldsState& fields = state().FormFields;
+                const FormFieldsState& fields = form.formFields;
                 updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
             }
         },
@@ -281,7 +314,9 @@ void AddPicture(int index) {
         field->setPictureBytes(file.bytes);
         // A record another copy holds keeps the new picture in the field
         // until it can be saved; the plan changes only with the record.
-        if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) UpdatePictureOnFloor();
+        if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) {
+            state().document().notePictureChanged(state().selection().slot());
+        }
     } catch (const std::bad_alloc&) {
         showMessage(QStringLiteral("There is not enough memory to load this image."));
     } catch (const EngineError& e) {
@@ -298,7 +333,7 @@ void AddPicture(int index) {
 void RemovePicture() {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
-    const int index = state().FormFields.CurrentIndex;
+    const int index = form->formFields.CurrentIndex;
     PictureField* field = form->ImgField(index);
     if (!field) return;
     field->setPictureBytes({});

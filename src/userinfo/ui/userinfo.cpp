@@ -24,7 +24,7 @@ void createTabsArrayReporting() {
     const TabsArrayResult result = CreateTabsArray();
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
-        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().CurrentUser.UserName,
+        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().session().user.UserName,
                     MessageButtons::Ok, MessageIcon::Critical);
     }
 }
@@ -41,7 +41,7 @@ void LoadUserForm(int loadIndex) {
         form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
         connectStaffRecordEvents(*form);
     }
-    form->ChkDesignMode->setVisible(designerBoxVisible(s.CurrentUser));
+    form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {
@@ -51,14 +51,14 @@ void LoadUserForm(int loadIndex) {
     }
 
     // A project file that has gone leaves the form open and empty.
-    if (s.ProjectPath.isEmpty() || !QFileInfo::exists(s.ProjectPath)) return;
+    if (s.project().path.isEmpty() || !QFileInfo::exists(s.project().path)) return;
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.
-    if (s.CurrentStaffSlot != -1 && nameEditingActive()) {
+    if (s.selection().slot() != -1 && nameEditingActive()) {
         reportingStep(label, [&] {
             PnlNameUpdate();
-            EditNotPnlName(s.CurrentStaffSlot);
+            EditNotPnlName(s.selection().slot());
         });
     }
     if (wasLoaded) {
@@ -80,7 +80,7 @@ void LoadUserForm(int loadIndex) {
         if (form->LoadFields(staffTableName(), true)) form->ShowUser(loadIndex);
         form->LblUserName->show();
     });
-    if (!s.CurrentOptions.DisplayToolTips) form->ChkDesignMode->setToolTip(QString());
+    if (!s.project().options.DisplayToolTips) form->ChkDesignMode->setToolTip(QString());
 }
 
 bool ShowUser(int loadIndex) {

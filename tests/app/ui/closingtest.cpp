@@ -24,7 +24,7 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     project.addUser(QStringLiteral("Default"));
     project.close();
     OpenProject(project.path());
-    ASSERT_TRUE(state().ProjectDb);
+    ASSERT_TRUE(state().project().database);
 
     LoadUserForm(1);
     QWidget* info = loadedForm(QStringLiteral("FrmUserInfo"));
@@ -35,8 +35,8 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     EXPECT_EQ(loadedForm(QStringLiteral("FrmUserInfo")), nullptr);
     const int width = GetglobalSetting(QStringLiteral("UserForm Width")).toInt();
     const int height = GetglobalSetting(QStringLiteral("UserForm Height")).toInt();
-    EXPECT_EQ(width, state().CurrentOptions.UserFormWidth);
-    EXPECT_EQ(height, state().CurrentOptions.UserFormHeight);
+    EXPECT_EQ(width, state().project().options.UserFormWidth);
+    EXPECT_EQ(height, state().project().options.UserFormHeight);
     EXPECT_GT(width, 7704);  // larger than the default the form opened with
 }
 

@@ -105,12 +105,13 @@ class MainWindowTest : public StateFixture {
 protected:
     void SetUp() override {
         StateFixture::SetUp();
-        state().FontScale = 1.0f;
+        state().document().setFontScale(1.0f);
         state().ZoomFactor = 1.0f;
-        state().CurrentStaffSlot = -1;
-        state().CurrentOptions.DisplayToolTips = true;
+        state().selection().choose(-1);
+        state().project().options.DisplayToolTips = true;
         main = new FrmMain();
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         main->resize(1000, 700);
         main->show();
         staffList->show();
@@ -127,9 +128,9 @@ protected:
     // loaded (a stand-in, registered under its name) and a user with every
     // permission.
     void openProjectWithFloorplan() {
-        state().CurrentUser = everyPermission();
-        state().FloorPaths = {folder.filePath(QStringLiteral("ground.png")),
-                              folder.filePath(QStringLiteral("first.png")), QString()};
+        state().session().user = everyPermission();
+        state().project().floorPaths = {folder.filePath(QStringLiteral("ground.png")),
+                                        folder.filePath(QStringLiteral("first.png")), QString()};
         state().floorTabs->addTab(QStringLiteral("Ground"));
         state().floorTabs->addTab(QStringLiteral("First"));
         state().floorTabs->setVisible(true);
@@ -201,8 +202,8 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
     openProjectWithFloorplan();
     for (const FlagCommands& off : flagCommands()) {
         SCOPED_TRACE(off.flag);
-        state().CurrentUser = everyPermission();
-        state().CurrentUser.*off.member = false;
+        state().session().user = everyPermission();
+        state().session().user.*off.member = false;
         EnableProjectCommands();
         for (const FlagCommands& row : flagCommands()) {
             for (const CommandId command : row.commands) {
@@ -210,7 +211,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
             }
         }
         // The permissions window gives the flag back: its commands follow at once.
-        state().CurrentUser.*off.member = true;
+        state().session().user.*off.member = true;
         ApplyUserPermissions();
         for (const CommandId command : off.commands) EXPECT_EQ(enabled(command), built(command)) << traceName(command);
     }
@@ -218,7 +219,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
 
 TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     openProjectWithFloorplan();
-    state().CurrentUser = UserPermissions{};
+    state().session().user = UserPermissions{};
     EnableProjectCommands();
     for (const CommandId command : {LocateUser, UserInformation, Contents, About, ZoomIn, ZoomOut, ListLocateMember}) {
         EXPECT_TRUE(enabled(command)) << traceName(command);
@@ -262,11 +263,11 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Admin"));
     project.close();
-    state().CurrentUser.UserName = QStringLiteral("Admin");
-    state().CurrentUser.Password.clear();
+    state().session().user.UserName = QStringLiteral("Admin");
+    state().session().user.Password.clear();
     tallimar::OpenProject(project.path());
-    ASSERT_EQ(state().ProjectPath, project.path());
-    ASSERT_TRUE(state().CurrentUser.ModifyReports && state().CurrentUser.ChangeOptions);
+    ASSERT_EQ(state().project().path, project.path());
+    ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
     EXPECT_TRUE(enabled(UserInformation));
     expectHeld("after the project opened");
 
@@ -277,7 +278,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     // The floorplan's own enabling goes through the same place.
     for (const CommandId command : NotYetBuilt) setMainCommandEnabled(command, true);
     expectHeld("after the floorplan asked for them");
-    state().ProjectDb->close();
+    state().project().database->close();
 }
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
@@ -289,7 +290,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     };
     for (const Case& c : {Case{true, 1.0f, false}, Case{true, 0.5f, true}, Case{false, 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
-        state().CurrentOptions.MaxZoom100 = c.maxZoom100;
+        state().project().options.MaxZoom100 = c.maxZoom100;
         state().ZoomFactor = c.zoomFactor;
         EnableProjectCommands();
         EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
@@ -320,7 +321,7 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
 }
 
 TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     EXPECT_FALSE(enabled(LocateUser));
     EXPECT_FALSE(button(QStringLiteral("CmdLocate"))->isEnabled());
@@ -342,8 +343,8 @@ TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
 
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        state().CurrentUser.ModifyInfo = allowed;
-        state().CurrentUser.ModifyFields = allowed;
+        state().session().user.ModifyInfo = allowed;
+        state().session().user.ModifyFields = allowed;
         ApplyUserPermissions();
         EXPECT_EQ(fields->isEnabled(), allowed);
         // The designer cannot design yet: its box is offered to nobody.
@@ -375,12 +376,12 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
     };
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString::fromUtf8(tip));
     EXPECT_FALSE(staffList->LstNames->toolTip().isEmpty());
 
-    state().CurrentOptions.DisplayToolTips = false;
+    state().project().options.DisplayToolTips = false;
     EnableProjectCommands();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString()) << name;
     EXPECT_EQ(staffList->LstNames->toolTip(), QString());
@@ -406,7 +407,7 @@ TEST_F(MainWindowTest, TheButtonUnderTheMouseShowsItsStatusText) {
 
 TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     openProjectWithFloorplan();
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     const std::vector<std::tuple<const char*, const char*, CommandId>> shared{
         {"cmdZoomin", "MnuZoomIn", ZoomIn},
@@ -454,7 +455,7 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
 }
 
 TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     trigger(Contents);
     EXPECT_EQ(shell->opened, QStringList{programFile(QStringLiteral("talli30.html"))});
@@ -470,11 +471,11 @@ TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
 }
 
 TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     state().staffList->setEntries({{QStringLiteral("Abara, Chidi"), 1}});
     state().staffList->setListIndex(-1);
-    state().CurrentStaffSlot = -1;
+    state().selection().choose(-1);
 
     // The toolbar's button, then the entries of a name panel's and of the
     // staff list's pop-ups.
@@ -500,7 +501,7 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
 }
 
 TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
                                           "Member now?"),
@@ -510,20 +511,20 @@ TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
     EXPECT_EQ(dialogs->shown().front().icon, MessageIcon::Question);
     EXPECT_EQ(dialogs->shown().front().buttons, MessageButtons::YesNo);
     EXPECT_EQ(dialogs->shown().front().title, QStringLiteral("User Information Form"));
-    EXPECT_EQ(state().CurrentStaffSlot, -1);
+    EXPECT_EQ(state().selection().slot(), -1);
 }
 
 TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     state().staffList->setEntries({{QStringLiteral("Walker, Ruth"), 1}, {QStringLiteral("Abara, Chidi"), 2}});
-    state().StaffLoadIndex = {0, 11, 12};
+    state().project().staff = membersNumbered({0, 11, 12});
     state().staffList->setListIndex(-1);
-    state().CurrentStaffSlot = -1;
+    state().selection().choose(-1);
 
     QTest::mouseClick(button(QStringLiteral("cmdUserInfo")), Qt::LeftButton, {}, QPoint(10, 10));
 
-    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(state().selection().slot(), 2);
     EXPECT_EQ(state().staffList->listIndex(), 0);
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -574,7 +575,7 @@ TEST_F(MainWindowTest, PrintSetupCancelledSaysNothing) {
 }
 
 TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
-    state().CurrentUser = everyPermission();
+    state().session().user = everyPermission();
     EnableProjectCommands();
     bool shown = false;
     // Waits for the about box however long a loaded machine takes to show
@@ -727,7 +728,7 @@ TEST_F(MainWindowTest, EveryCommandIsOneNamedActionShownSomewhereWithAHandler) {
 
 TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
     openProjectWithFloorplan();
-    state().CurrentOptions.MaxZoom100 = false;
+    state().project().options.MaxZoom100 = false;
     EnableProjectCommands();
     const std::vector<std::tuple<PopupMenuId, const char*, CommandId>> shared{
         {PopupMenuId::Floorplan, "Zoom &In", ZoomIn},
@@ -748,19 +749,19 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
         EXPECT_FALSE(entry->isShortcutVisibleInContextMenu());
     }
     // Giving up the right to edit floorplans greys the pop-up's entry too.
-    state().CurrentUser.EditFloors = false;
+    state().session().user.EditFloors = false;
     EnableProjectCommands();
     EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
     EXPECT_FALSE(main->findChild<QAction*>(QStringLiteral("MnuEditFloorplan"))->isEnabled());
 }
 
-TEST_F(MainWindowTest, AClosedMainWindowLeavesNoCommandHooks) {
+TEST_F(MainWindowTest, AClosedMainWindowNoLongerListensForCommandEnablingOrStatus) {
     delete main.data();
-    EXPECT_FALSE(state().enableProjectCommands);
-    EXPECT_FALSE(state().applyUserPermissions);
-    EXPECT_FALSE(state().disableProjectCommands);
-    EXPECT_FALSE(state().showStatus);
+    // A window that went on listening would be called after it was deleted.
     EnableProjectCommands();
+    ApplyUserPermissions();
+    DisableProjectCommands();
+    SetStatusText(QStringLiteral("after the window"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ int measuringTextHeight(const frmSplash& splash) {
 class StartupTest : public StateFixture {
 protected:
     void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         closeWindows();
         StateFixture::TearDown();
     }
@@ -146,7 +146,7 @@ TEST_F(StartupTest, CommandLineProjectOpensWithItsLoginBeforeAnyDialog) {
                                           Qt::CaseInsensitive),
               0)
         << main->windowTitle().toStdString();
-    EXPECT_EQ(state().CurrentUser.UserName, QStringLiteral("Default"));
+    EXPECT_EQ(state().session().user.UserName, QStringLiteral("Default"));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
@@ -336,7 +336,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
             << control->objectName().toStdString();
     }
 
-    EXPECT_FLOAT_EQ(state().FontScale, 1.0f);
+    EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
     FrmFloors* floors = FrmFloors::loaded();
     ASSERT_NE(floors, nullptr);
     const NamePanelItem* panel = floors->PnlName(1);

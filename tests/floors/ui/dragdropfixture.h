@@ -27,15 +27,16 @@ protected:
 
     // more: anything else the project holds.
     void openOffice(const std::function<void(ProjectFile&)>& more = {}) {
-        state().CurrentUser = everyPermission();
+        state().session().user = everyPermission();
         openProject(
             QSize(1100, 700), {{Smith, "Smith", "Anna", "4711", 3000, 1500}, {Lee, "Lee", "Kim", "", 6000, 4500}},
             [&](ProjectFile& project) {
                 project.addStaff(Doe, QStringLiteral("Doe"), QStringLiteral("Jane"), QString(), QStringLiteral("X"));
                 if (more) more(project);
             });
-        projectPath = state().ProjectPath;
+        projectPath = state().project().path;
         staffList = new FrmStaffList(main);
+        main->attachStaffList(*staffList);
         // Over the plan's right part, within the test screen's 800 by 600
         // pixels, where windows are found under the mouse.
         staffList->setGeometry(640, 80, 150, 400);

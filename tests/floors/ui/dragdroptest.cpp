@@ -10,6 +10,8 @@
 #include "inlocale.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "testpictures.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QBuffer>
 #include <QKeyEvent>
@@ -33,7 +35,7 @@ protected:
                                        FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
             project.addRow(QStringLiteral("Photos"),
                            {{QStringLiteral("LoadIndex"), Smith}, {QStringLiteral("Photo"), photo()}});
-            DisplayFieldRef& second = state().DisplayField2;
+            DisplayFieldRef& second = state().project().displayField2;
             second.TableName = QStringLiteral("Photos");
             second.FieldName = QStringLiteral("Photo");
             second.FieldType = FieldType::Binary;
@@ -47,8 +49,8 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
     for (const float zoom : {1.0f, 0.5f}) {
         SCOPED_TRACE(zoom);
         startOver();
-        state().CurrentOptions.ZoomEntire = false;
-        state().CurrentOptions.ZoomPercent = 50;
+        state().project().options.ZoomEntire = false;
+        state().project().options.ZoomPercent = 50;
         openOffice();
         if (zoom != 1.0f) ZoomOut(false);
         ASSERT_FLOAT_EQ(state().ZoomFactor, zoom);
@@ -64,9 +66,9 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000 - 877.5, 1995 - 345));
         EXPECT_EQ(panel->caption(), QStringLiteral("Doe, Jane\n "));
         EXPECT_EQ(panel->look(), highlightedByLocate(loadedPanelLook(false, zoom != 1.0f), false));
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Doe));
-        EXPECT_EQ(state().StaffFloor[size_t(slotOf(Doe))], QStringLiteral("Main"));
-        EXPECT_FLOAT_EQ(state().StaffX[size_t(slotOf(Doe))], 2122.5f / zoom);
+        EXPECT_EQ(state().selection().slot(), slotOf(Doe));
+        EXPECT_EQ(state().project().staff[size_t(slotOf(Doe))].floor, QStringLiteral("Main"));
+        EXPECT_FLOAT_EQ(state().project().staff[size_t(slotOf(Doe))].x, 2122.5f / zoom);
         const Stored doe = stored(Doe);
         EXPECT_EQ(doe.floor, QStringLiteral("Main"));
         // Whole twips in the record, halves to the even neighbour.
@@ -108,7 +110,7 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(5700, 2850));
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
-    EXPECT_EQ(state().CurrentStaffSlot, slot);
+    EXPECT_EQ(state().selection().slot(), slot);
     // The picture hangs centred below the panel where it lands.
     const QRectF picture = floors()->ImgOpt2(slot)->geometryTwips();
     EXPECT_DOUBLE_EQ(picture.center().x(), panel->geometryTwips().center().x());
@@ -145,8 +147,8 @@ TEST_F(DragDropTest, APanelDroppedOnTheListLeavesTheFloor) {
     EXPECT_EQ(floors()->ImgOpt2(slot), nullptr);
     EXPECT_EQ(entryOf(Smith), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(selectedEntry(), QStringLiteral("- Smith, Anna"));
-    EXPECT_EQ(state().CurrentStaffSlot, slot);
-    EXPECT_EQ(state().StaffFloor[size_t(slot)], QStringLiteral("X"));
+    EXPECT_EQ(state().selection().slot(), slot);
+    EXPECT_EQ(state().project().staff[size_t(slot)].floor, QStringLiteral("X"));
     const Stored smith = stored(Smith);
     EXPECT_EQ(smith.floor, QStringLiteral("X"));
     EXPECT_EQ(smith.x, 0);
@@ -168,7 +170,7 @@ TEST_F(DragDropTest, NothingMovesWithoutRelocateAfterEscapeOrOutsideAnyTarget) {
         SCOPED_TRACE(c.what);
         startOver();
         openOffice();
-        state().CurrentUser.Relocate = c.relocate;
+        state().session().user.Relocate = c.relocate;
         auto during = [&] {
             if (c.escape) QTest::keyClick(plan(), Qt::Key_Escape);
         };
@@ -218,10 +220,10 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");
         startOver();
-        state().CurrentOptions.TransparentBackground = transparent;
+        state().project().options.TransparentBackground = transparent;
         openOffice();
         // Without ModifyInfo a second click opens no edit boxes.
-        state().CurrentUser.ModifyInfo = false;
+        state().session().user.ModifyInfo = false;
         const PanelLook normal = loadedPanelLook(transparent);
         const PanelLook highlighted = highlightedByClick(normal, transparent);
         NamePanelItem* a = panelOf(Smith);
@@ -231,7 +233,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
 
         click(plan(), onPlan(a->geometryTwips().center()));
         EXPECT_EQ(a->look(), highlighted);
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+        EXPECT_EQ(state().selection().slot(), slotOf(Smith));
         // Choosing a panel leaves no entry of the list chosen.
         EXPECT_EQ(state().staffList->listIndex(), -1);
 
@@ -239,7 +241,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
         EXPECT_EQ(a->look(), unhighlightedByClick(highlighted, transparent));
         EXPECT_EQ(a->look(), normal);
         EXPECT_EQ(b->look(), highlighted);
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+        EXPECT_EQ(state().selection().slot(), slotOf(Lee));
 
         click(plan(), onPlan(b->geometryTwips().center()));
         EXPECT_EQ(b->look(), highlighted);
@@ -281,7 +283,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     EXPECT_EQ(panelOf(Lee), lee);
     expectPlanAt(6000, 4500);
     EXPECT_EQ(lee->look(), highlightedByLocate(loadedPanelLook(false), false));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(state().selection().slot(), slotOf(Lee));
 
     // Another member there: the first one's highlight goes.
     choose(Smith);
@@ -293,7 +295,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     choose(4);
     LocateUser();
     EXPECT_EQ(state().floorTabs->selected(), 1);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     ASSERT_NE(panelOf(4), nullptr);
     EXPECT_EQ(panelOf(4)->look(), highlightedByLocate(loadedPanelLook(false), false));
     EXPECT_EQ(panelOf(Smith), nullptr);
@@ -317,10 +319,10 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
                                    FieldDef::text(QStringLiteral("Mobile"), 10, true)}});
     });
     // Display field #1 lies in a tab table that has no row for Smith yet.
-    state().DisplayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
-    state().DisplayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
-    state().DisplayField2.Values.assign(state().StaffLoadIndex.size(), QString());
-    state().DisplayField2.Values[size_t(slotOf(Smith))] = QStringLiteral("4711");
+    state().project().displayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
+    state().project().displayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
+    for (StaffMember& member : state().project().staff) member.displayValues[1].clear();
+    state().project().staff[size_t(slotOf(Smith))].displayValues[1] = QStringLiteral("4711");
     ASSERT_TRUE(loadMain());
     // The boxes take the keyboard in the active window.
     main->activateWindow();
@@ -383,7 +385,7 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     auto contact = db->openRecordset(QStringLiteral("Contact"));
     EXPECT_EQ(contact->value(QStringLiteral("Mobile")).toString(), QStringLiteral("0123456789"));
     db->close();
-    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QStringLiteral("0123456789"));
+    EXPECT_EQ(state().project().staff[size_t(slotOf(Smith))].displayValues[0], QStringLiteral("0123456789"));
 }
 
 TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoes) {
@@ -391,10 +393,10 @@ TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoe
         SCOPED_TRACE(mayRemove ? "with the right" : "without the right");
         startOver();
         openOffice();
-        state().CurrentUser.RemoveUsers = mayRemove;
-        state().CurrentUser.ModifyInfo = false;
+        state().session().user.RemoveUsers = mayRemove;
+        state().session().user.ModifyInfo = false;
         click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
-        ASSERT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+        ASSERT_EQ(state().selection().slot(), slotOf(Lee));
 
         if (mayRemove) {
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
@@ -421,7 +423,8 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
     } cases[] = {
         {"adding a floorplan", &UserPermissions::AddFloors, [] { AddFloor(); }},
         {"removing a floorplan", &UserPermissions::RemoveFloors, [] { RemoveFloor(); }},
-        {"editing a floorplan", &UserPermissions::EditFloors, [] { EditFloorplan(state().FloorPaths.at(0)); }},
+        {"editing a floorplan", &UserPermissions::EditFloors,
+         [] { EditFloorplan(state().project().floorPaths.at(0)); }},
         {"moving a name to the plan", &UserPermissions::Relocate, [] { NameToFloor(9000, 3000); }},
         {"moving a name to the list", &UserPermissions::Relocate, [] { NametoList(slotOf(Smith)); }},
     };
@@ -431,7 +434,7 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         openOffice();
         StaffListModel& list = *state().staffList;
         list.setListIndex(list.rowOfSlot(slotOf(Doe)));
-        state().CurrentUser.*c.right = false;
+        state().session().user.*c.right = false;
 
         // Called directly, as by a command left enabled: nothing is asked,
         // nothing opened, nothing changes.
@@ -441,7 +444,7 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         EXPECT_TRUE(dialogs->shown().empty());
         EXPECT_TRUE(shell->opened.isEmpty());
         EXPECT_EQ(state().floorTabs->captions(), QStringList{QStringLiteral("Main")});
-        EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(), 1);
+        EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Floorplans"))->recordCount(), 1);
         ASSERT_NE(floors(), nullptr);
         EXPECT_EQ(floors()->panels().size(), 2u);
         EXPECT_EQ(entryOf(Smith), QStringLiteral("Smith, Anna"));
@@ -480,10 +483,10 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
             project.addRow(QStringLiteral("Contact"),
                            {{QStringLiteral("LoadIndex"), Smith},
                             {QStringLiteral("Start"), QDateTime(QDate(2001, 7, 5), QTime(0, 0))}});
-            state().DisplayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Salary"));
-            state().DisplayField1.FieldType = FieldType::Single;
-            state().DisplayField2 = textField(QStringLiteral("Contact"), QStringLiteral("Start"));
-            state().DisplayField2.FieldType = FieldType::DateTime;
+            state().project().displayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Salary"));
+            state().project().displayField1.FieldType = FieldType::Single;
+            state().project().displayField2 = textField(QStringLiteral("Contact"), QStringLiteral("Start"));
+            state().project().displayField2.FieldType = FieldType::DateTime;
         });
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -516,8 +519,8 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
         auto contact = db->openRecordset(QStringLiteral("Contact"));
         EXPECT_EQ(contact->value(QStringLiteral("Start")).toDateTime(), QDateTime(QDate(2025, 4, 3), QTime(0, 0)));
         db->close();
-        EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(Smith))], QString::fromUtf8(c.typedNumber));
-        EXPECT_EQ(state().DisplayField2.Values[size_t(slotOf(Smith))], QString::fromUtf8(c.typedDate));
+        EXPECT_EQ(state().project().staff[size_t(slotOf(Smith))].displayValues[0], QString::fromUtf8(c.typedNumber));
+        EXPECT_EQ(state().project().staff[size_t(slotOf(Smith))].displayValues[1], QString::fromUtf8(c.typedDate));
     }
 }
 
@@ -542,7 +545,7 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     click(names(), onEntryOf(Smith));
     EXPECT_EQ(panelOf(Lee)->look(), unhighlightedByLocate(highlightedByClick(loadedPanelLook(false), false), false));
     EXPECT_EQ(panelOf(Smith)->look(), loadedPanelLook(false));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Smith));
+    EXPECT_EQ(state().selection().slot(), slotOf(Smith));
 
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Smith)->look(), highlightedByLocate(loadedPanelLook(false), false));
@@ -553,13 +556,46 @@ TEST_F(DragDropTest, TheListWindowSizesItsListTakesItsKeysAndOpensItsMenu) {
     // The right button chooses the name under the mouse, as a click does,
     // so the menu's commands act on it.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Lee, Kim"));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(Lee));
+    EXPECT_EQ(state().selection().slot(), slotOf(Lee));
     EXPECT_EQ(panelOf(Smith)->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
     menu->hide();
     dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
     main->findChild<QAction*>(QStringLiteral("PopDeleteFromList"))->trigger();
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Lee)->look(), highlightedByLocate(loadedPanelLook(false), false));
+}
+
+TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDeletionThroughTheMainWindow) {
+    // The information form shows the tabs the user's row of "Permissions" lets him see.
+    openOffice([](ProjectFile& project) { project.addUser(QStringLiteral("Default")); });
+    state().session().user.UserName = QStringLiteral("Default");
+    click(names(), onEntryOf(Lee));
+    ASSERT_EQ(state().selection().slot(), slotOf(Lee));
+    dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
+    QTest::keyClick(staffList->LstNames, Qt::Key_Delete);
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_FALSE(entryOf(Lee).isEmpty());
+
+    mouseAt(names(), QEvent::MouseButtonPress, onEntryOf(Smith), Qt::LeftButton, Qt::LeftButton);
+    mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
+    mouseAt(names(), QEvent::MouseButtonDblClick, onEntryOf(Smith), Qt::LeftButton, Qt::LeftButton);
+    mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->shownLoadIndex(), Smith);
+    form->Data1.unbindAll();
+    delete form;
+}
+
+TEST_F(DragDropTest, AMemberWhoseRowCannotBeCheckedIsReportedAndCountsAsDeleted) {
+    openOffice();
+    EXPECT_FALSE(memberIsGone(Smith));
+    EXPECT_TRUE(memberIsGone(99));
+    std::shared_ptr<Database> db = state().project().database;
+    state().project().database.reset();
+    dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
+    EXPECT_TRUE(memberIsGone(Smith));
+    state().project().database = db;
 }
 
 }  // namespace

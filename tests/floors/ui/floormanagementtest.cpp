@@ -14,19 +14,19 @@ class FloorManagementTest : public FloorplanFixture {
 protected:
     void SetUp() override {
         FloorplanFixture::SetUp();
-        UserPermissions& user = state().CurrentUser;
+        UserPermissions& user = state().session().user;
         user.AddFloors = user.RemoveFloors = user.EditFloors = true;
     }
 
     QStringList floorRows() {
         QStringList rows;
-        auto floors = state().ProjectDb->openRecordset(QStringLiteral("Floorplans"));
+        auto floors = state().project().database->openRecordset(QStringLiteral("Floorplans"));
         for (; !floors->eof(); floors->moveNext()) {
             rows << floors->value(0).toString() + QLatin1Char('|') + floors->value(1).toString();
         }
         return rows;
     }
-    QString projectFolder() const { return QFileInfo(state().ProjectPath).absolutePath(); }
+    QString projectFolder() const { return QFileInfo(state().project().path).absolutePath(); }
 };
 
 TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongNamesAreAskedAgain) {
@@ -46,7 +46,7 @@ TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongName
     // The new floor is shown at once.
     EXPECT_EQ(state().floorTabs->captions(), QStringList({"Main", "Lobby"}));
     EXPECT_EQ(state().floorTabs->selected(), 1);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Lobby"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Lobby"));
 }
 
 TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
@@ -60,7 +60,7 @@ TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
     AddFloor();
     EXPECT_EQ(floorRows(), QStringList{QStringLiteral("Level 1|") + plan});  // full path: not beside the project
     EXPECT_EQ(readProjectSetting(QStringLiteral("Default Floorplan")), QStringLiteral("Level 1"));
-    EXPECT_EQ(state().CurrentOptions.DefaultFloorplan, QStringLiteral("Level 1"));
+    EXPECT_EQ(state().project().options.DefaultFloorplan, QStringLiteral("Level 1"));
     EXPECT_TRUE(state().floorTabs->visible());
 }
 
@@ -89,15 +89,15 @@ TEST_F(FloorManagementTest, EditingAPictureWithoutAnAssociatedProgramKeepsThePla
     dialogs->expectMessage(
         QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe "
                        "extension of the floorplan file."));
-    EditFloorplan(state().FloorPaths.at(0));
+    EditFloorplan(state().project().floorPaths.at(0));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Edit Floorplan"));
     EXPECT_NE(floors(), nullptr);
 
     shell->answer = true;
-    EditFloorplan(state().FloorPaths.at(0));
+    EditFloorplan(state().project().floorPaths.at(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(floors(), nullptr);
-    EXPECT_EQ(shell->opened.back(), state().FloorPaths.at(0));
+    EXPECT_EQ(shell->opened.back(), state().project().floorPaths.at(0));
 }
 
 TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
@@ -117,15 +117,15 @@ TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
     ASSERT_EQ(floors(), nullptr);
     clickTab(0);
     ASSERT_NE(floors(), nullptr);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Main"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
     EXPECT_EQ(floors()->size(), QSize(300, 200));
     EXPECT_NE(panelOf(1), nullptr);
 
     // After editing, the plan is read again from its file.
-    EditFloorplan(state().FloorPaths.at(0));
+    EditFloorplan(state().project().floorPaths.at(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(floors(), nullptr);
-    writePlan(state().FloorPaths.at(0), QSize(320, 240));
+    writePlan(state().project().floorPaths.at(0), QSize(320, 240));
     clickTab(0);
     ASSERT_NE(floors(), nullptr);
     EXPECT_EQ(floors()->size(), QSize(320, 240));
@@ -137,7 +137,7 @@ TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
     });
     clickTab(1);
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     clickTab(0);
     dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::Yes);
     RemoveFloor();
@@ -146,7 +146,7 @@ TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
     ASSERT_EQ(floors(), nullptr);
     clickTab(0);
     ASSERT_NE(floors(), nullptr);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Second"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     EXPECT_EQ(floors()->size(), QSize(250, 150));
 }
 

@@ -90,29 +90,29 @@ protected:
         }
         if (more) more(project);
         project.close();
-        state().ProjectPath = project.path();
-        state().ProjectDb = Database::open(project.path());
+        state().project().path = project.path();
+        state().project().database = Database::open(project.path());
         LoadFloorTabs();
         Fill_List(nullptr, nullptr);
         state().floorTabs->setSelected(0);
     }
 
-    bool loadMain() { return Load_Floor(state().FloorPaths.at(0)); }
+    bool loadMain() { return Load_Floor(state().project().floorPaths.at(0)); }
 
     static FrmFloors* floors() { return FrmFloors::loaded(); }
 
     static NamePanelItem* panelOf(int loadIndex) {
         const ProgramState& s = state();
-        for (size_t slot = 1; slot < s.StaffLoadIndex.size(); ++slot) {
-            if (s.StaffLoadIndex[slot] == loadIndex && floors()) return floors()->PnlName(int(slot));
+        for (size_t slot = 1; slot < s.project().staff.size(); ++slot) {
+            if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->PnlName(int(slot));
         }
         return nullptr;
     }
 
     static int slotOf(int loadIndex) {
         const ProgramState& s = state();
-        for (size_t slot = 1; slot < s.StaffLoadIndex.size(); ++slot) {
-            if (s.StaffLoadIndex[slot] == loadIndex) return int(slot);
+        for (size_t slot = 1; slot < s.project().staff.size(); ++slot) {
+            if (s.project().staff[slot].loadIndex == loadIndex) return int(slot);
         }
         return -1;
     }
@@ -135,23 +135,23 @@ protected:
 private:
     void prepare() {
         ProgramState& s = state();
-        s.FontScale = 1.0f;
+        s.document().setFontScale(1.0f);
         s.ZoomFactor = 1.0f;
-        s.CurrentStaffSlot = -1;
-        ProjectOptions& o = s.CurrentOptions;
+        s.selection().choose(-1);
+        ProjectOptions& o = s.project().options;
         o.ZoomEntire = true;
         o.ZoomPercent = 20;
         o.MaxZoom100 = true;
         o.PanelFontSize = 9;
-        s.DisplayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
+        s.project().displayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
         main = new FrmMain();
         main->setGeometry(0, 0, 1280, 1024);
         main->show();
     }
 
     void finish() {
-        if (state().ProjectDb) state().ProjectDb->close();
-        state().ProjectDb.reset();
+        if (state().project().database) state().project().database->close();
+        state().project().database.reset();
         delete main.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -37,7 +37,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_FLOAT_EQ(form->ImageWidthPixels, 600);
     EXPECT_FLOAT_EQ(form->ImageHeightPixels, 400);
     EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
-    EXPECT_EQ(state().CurrentFloorName, QStringLiteral("Main"));
+    EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
 
     ASSERT_EQ(form->panels().size(), 2u);
     const NamePanelItem* smith = panelOf(1);
@@ -65,7 +65,7 @@ TEST_F(FloorplanLoadTest, AFloorLoadedAgainShowsItsPictureFileAsItIsNow) {
 
     // Another picture of the same size, written as quickly as the file
     // system's clock allows to look the same.
-    const QString path = state().FloorPaths.at(0);
+    const QString path = state().project().floorPaths.at(0);
     const QDateTime written = QFileInfo(path).lastModified();
     QImage other(300, 200, QImage::Format_RGB32);
     other.fill(QColor(10, 20, 200));
@@ -144,8 +144,8 @@ TEST_F(FloorplanLoadTest, OpeningAProjectShowsItsDefaultFloorWithTheNamesOrSaysI
         project.close();
         settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("Office"), QStringLiteral("Default Floorplan"),
                            QStringLiteral("main"));
-        state().CurrentUser.UserName = QStringLiteral("Default");
-        state().CurrentUser.Password.clear();
+        state().session().user.UserName = QStringLiteral("Default");
+        state().session().user.Password.clear();
         if (!goodPicture) {
             dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
             dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
@@ -181,8 +181,8 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     EXPECT_DOUBLE_EQ(withExtension->width(), std::round(measured.width() * 1.04));
 
     // Display field #1 none and #2 an empty text: one line only.
-    state().DisplayField1.clear();
-    state().DisplayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
+    state().project().displayField1.clear();
+    state().project().displayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
     QString value1 = QStringLiteral("ignored");
     QString value2;
     ASSERT_TRUE(Place_Name(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
@@ -202,12 +202,13 @@ TEST_F(FloorplanLoadTest, ATabTableWithTwoRowsForAMemberShowsTheFirstRowsValue) 
                        {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Mobile"), QStringLiteral("second")}});
     });
     // The list is filled with the display field's table open, as opening does.
-    state().DisplayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
+    state().project().displayField1 = textField(QStringLiteral("Contact"), QStringLiteral("Mobile"));
     {
-        auto records = state().ProjectDb->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
+        auto records =
+            state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
         Fill_List(records.get(), nullptr);
     }
-    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("first"));
+    EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("first"));
     ASSERT_TRUE(loadMain());
     EXPECT_EQ(panelOf(1)->caption(), QStringLiteral("Smith, Anna\nfirst"));
 }
@@ -228,8 +229,8 @@ protected:
                                        {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Photo"), photo()}});
                         project.addRow(QStringLiteral("Photos"), {{QStringLiteral("LoadIndex"), 2}});
                     });
-        state().DisplayField1.clear();
-        DisplayFieldRef& second = state().DisplayField2;
+        state().project().displayField1.clear();
+        DisplayFieldRef& second = state().project().displayField2;
         second.TableName = QStringLiteral("Photos");
         second.FieldName = QStringLiteral("Photo");
         second.FieldType = FieldType::Binary;
@@ -240,8 +241,8 @@ protected:
 
 TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEveryZoom) {
     openWithPhotos();
-    state().CurrentOptions.ZoomEntire = false;
-    state().CurrentOptions.ZoomPercent = 50;
+    state().project().options.ZoomEntire = false;
+    state().project().options.ZoomPercent = 50;
     ASSERT_TRUE(loadMain());
     const struct {
         float zoom;
@@ -281,15 +282,15 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
     ASSERT_FALSE(ImgOpt2Loaded(slot));
     const QRectF before = floors()->PnlName(slot)->geometryTwips();
     {
-        auto photos = state().ProjectDb->openRecordset(QStringLiteral("Photos"));
+        auto photos = state().project().database->openRecordset(QStringLiteral("Photos"));
         photos->findFirst(QStringLiteral("[LoadIndex] = 2"));
         photos->edit();
         photos->setValue(QStringLiteral("Photo"), photo());
         photos->update();
     }
-    state().CurrentStaffSlot = slot;
+    state().selection().choose(slot);
 
-    UpdatePictureOnFloor();
+    state().document().notePictureChanged(slot);
 
     ASSERT_TRUE(ImgOpt2Loaded(slot));
     EXPECT_EQ(floors()->PnlName(slot)->geometryTwips(), before);
@@ -321,17 +322,17 @@ TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPl
     StaffListModel& list = *state().staffList;
     ASSERT_EQ(list.text(1), QStringLiteral("Smith, Anna"));
     list.setListIndex(1);
-    state().CurrentStaffSlot = slotOf(1);
+    state().selection().choose(slotOf(1));
     const QPointF place = panelOf(1)->geometryTwips().topLeft();
     {
-        auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
         staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
         staff->edit();
         staff->setValue(QStringLiteral("LastName"), QStringLiteral("Adams"));
         staff->update();
     }
 
-    UpdatePnlName();
+    ASSERT_TRUE(state().document().reloadMemberNames(slotOf(1)));
 
     EXPECT_EQ(list.text(0), QStringLiteral("Adams, Anna"));
     EXPECT_EQ(list.itemData(0), slotOf(1));

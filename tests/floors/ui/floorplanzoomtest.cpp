@@ -22,7 +22,7 @@ namespace {
 class FloorplanZoomTest : public FloorplanFixture {
 protected:
     void useZoomOptions(bool zoomEntire, int percent, bool maxZoom100) {
-        ProjectOptions& o = state().CurrentOptions;
+        ProjectOptions& o = state().project().options;
         o.ZoomEntire = zoomEntire;
         o.ZoomPercent = percent;
         o.MaxZoom100 = maxZoom100;
@@ -147,7 +147,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     const QSizeF fullSize = smith->geometryTwips().size();
 
     // Meanwhile the second member went to another floor.
-    state().StaffFloor[size_t(slotOf(2))] = QStringLiteral("Annex");
+    state().project().staff[size_t(slotOf(2))].floor = QStringLiteral("Annex");
     ZoomOut(false);
 
     EXPECT_EQ(panelOf(1), smith);
@@ -168,16 +168,16 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");
         startOver();
-        state().CurrentOptions.TransparentBackground = transparent;
+        state().project().options.TransparentBackground = transparent;
         openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
         ASSERT_TRUE(loadMain());
         floors()->move(-100, -40);
-        state().CurrentStaffSlot = slotOf(1);
+        state().selection().choose(slotOf(1));
 
         ZoomOut(true);
 
         EXPECT_EQ(floors()->pos(), QPoint(0, 0));
-        EXPECT_EQ(state().CurrentStaffSlot, slotOf(1));
+        EXPECT_EQ(state().selection().slot(), slotOf(1));
         const PanelLook other = loadedPanelLook(transparent, true);
         EXPECT_EQ(panelOf(2)->look(), other);
         EXPECT_EQ(panelOf(1)->look(), highlightedByLocate(other, transparent));
@@ -190,7 +190,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
         ZoomIn();
 
         EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
-        EXPECT_EQ(state().CurrentStaffSlot, -1);
+        EXPECT_EQ(state().selection().slot(), -1);
         EXPECT_EQ(panelOf(1)->look(), loadedPanelLook(transparent));
     }
 }
@@ -249,8 +249,8 @@ TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click and drag floorplan to reposition."));
 
     mouse(plan, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_FLOAT_EQ(state().MouseDownX, 1500);
-    EXPECT_FLOAT_EQ(state().MouseDownY, 1500);
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.x(), 1500);
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.y(), 1500);
     mouse(plan, QEvent::MouseMove, QPoint(160, 130), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form->pos(), QPoint(60, 30));
     // The plan came along: the mouse is over the point it pressed again.
@@ -407,8 +407,9 @@ TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForA
     EXPECT_TRUE(menu->isVisible());
     const QFontMetricsF metrics(panelFont(9));
     const QString text = QStringLiteral("New Staff Member ");
-    EXPECT_FLOAT_EQ(state().MouseDownX, 3000 - std::lround(pixelsToTwips(metrics.horizontalAdvance(text)) / 2));
-    EXPECT_FLOAT_EQ(state().MouseDownY, 2250 - std::lround(pixelsToTwips(metrics.height())));
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.x(),
+                    3000 - std::lround(pixelsToTwips(metrics.horizontalAdvance(text)) / 2));
+    EXPECT_FLOAT_EQ(floors()->mouseDownPoint.y(), 2250 - std::lround(pixelsToTwips(metrics.height())));
     menu->hide();
 }
 

@@ -35,9 +35,9 @@ TEST_F(FloorTabsPromptsTest, AFloorWithoutItsPictureIsToldAndKeptOrRemovedAsAnsw
         project.addFloor(QStringLiteral("Two"), QStringLiteral("two.png"));
         project.addFloor(QStringLiteral("Three"), QStringLiteral("three.png"));
         project.close();
-        state().ProjectPath = project.path();
-        state().ProjectDb = Database::open(project.path());
-        state().CurrentUser.RemoveFloors = c.mayRemove;
+        state().project().path = project.path();
+        state().project().database = Database::open(project.path());
+        state().session().user.RemoveFloors = c.mayRemove;
         const QString two = projectFolder.filePath(QStringLiteral("two.png"));
         const QString three = projectFolder.filePath(QStringLiteral("three.png"));
         dialogs->expectMessage(two + QString::fromLatin1(c.message), c.answer);
@@ -55,8 +55,9 @@ TEST_F(FloorTabsPromptsTest, AFloorWithoutItsPictureIsToldAndKeptOrRemovedAsAnsw
             EXPECT_EQ(shown.buttons, c.buttons);
         }
         EXPECT_EQ(state().floorTabs->captions(), QStringList({"One"}));
-        EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Floorplans"))->recordCount(), c.recordsLeft);
-        state().ProjectDb->close();
+        EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Floorplans"))->recordCount(),
+                  c.recordsLeft);
+        state().project().database->close();
         dialogs->clear();
     }
 }

@@ -12,7 +12,7 @@ namespace {
 class HugeValuesTest : public FloorplanFixture {
 protected:
     static QString storedExtension(int loadIndex) {
-        auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
         staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
         return staff->value(QStringLiteral("Extension")).toString();
     }
@@ -58,7 +58,7 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
     EditNotPnlName(slotOf(2));
     EXPECT_EQ(storedExtension(2).size(), HugeSize);
 
-    auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+    auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
     EXPECT_EQ(staff->value(QStringLiteral("LastName")).toString(), QStringLiteral("Smythe"));
     staff->moveNext();
     EXPECT_EQ(staff->value(QStringLiteral("LastName")).toString().size(), HugeSize);

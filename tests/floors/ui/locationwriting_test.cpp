@@ -13,16 +13,14 @@ TEST_F(LocationWritingTest, AMemberNoLongerInTheTableIsReportedAndKeepsTheScreen
     ProjectFile project(folder.filePath(QStringLiteral("l.tlm")));
     project.addStaff(7, QStringLiteral("Walker"), QStringLiteral("Ruth"));
     project.close();
-    state().ProjectDb = Database::open(project.path());
-    state().StaffLoadIndex = {0, 9};
-    state().StaffFloor = {QString(), QStringLiteral("Level 2")};
-    state().StaffX.assign(2, 0);
-    state().StaffY.assign(2, 0);
-    state().CurrentUser.Relocate = true;
+    state().project().database = Database::open(project.path());
+    state().project().staff = membersNumbered({0, 9});
+    state().project().staff[1].floor = QStringLiteral("Level 2");
+    state().session().user.Relocate = true;
 
     dialogs->expectMessage(QStringLiteral("Write_Location_ERR:  3167"));
     writeLocationReporting(100, 200, 1);
-    EXPECT_FLOAT_EQ(state().StaffX[1], 100);
+    EXPECT_FLOAT_EQ(state().project().staff[1].x, 100);
 }
 
 }  // namespace

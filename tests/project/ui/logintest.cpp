@@ -146,7 +146,7 @@ protected:
     }
 
     void TearDown() override {
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         StateFixture::TearDown();
     }
 
@@ -186,12 +186,12 @@ protected:
     void openProject() {
         const QString path = project->path();
         project->close();
-        state().ProjectPath = path;
-        state().ProjectDb = Database::open(path);
+        state().project().path = path;
+        state().project().database = Database::open(path);
     }
 
     QString storedPassword(const QString& userName) {
-        auto rs = state().ProjectDb->openRecordset(permissionsTableName());
+        auto rs = state().project().database->openRecordset(permissionsTableName());
         rs->findFirst(userNameCriteria(userName));
         EXPECT_FALSE(rs->noMatch()) << userName.toStdString();
         return rs->noMatch() ? QString() : rs->value(QStringLiteral("Password")).toString();
@@ -353,8 +353,8 @@ TEST_F(LoginTest, LogsInByStoredPasswordKnownNameAndDialog) {
                         {"Anna", anna, AnnasRights},
                         {"Admin", QVariant(), AllRights}});
         openProject();
-        state().CurrentUser.UserName = c.knownName;
-        state().CurrentUser.Password = c.knownPassword;
+        state().session().user.UserName = c.knownName;
+        state().session().user.Password = c.knownPassword;
         if (!c.lastUser.isNull()) setSetting(QStringLiteral("UserID"), c.lastUser);
         for (const Message& m : c.messages) dialogs->expectMessage(m.text);
 
@@ -377,14 +377,14 @@ TEST_F(LoginTest, LogsInByStoredPasswordKnownNameAndDialog) {
             EXPECT_EQ(seen.front().preselected, c.preselected);
         }
         EXPECT_EQ(setting(QStringLiteral("UserID")), c.userIdAfter.isNull() ? c.lastUser : c.userIdAfter);
-        EXPECT_EQ(state().CurrentUser.UserName, c.result);
+        EXPECT_EQ(state().session().user.UserName, c.result);
 
         if (c.result.compare(QLatin1String("ANNA"), Qt::CaseInsensitive) == 0) {
-            EXPECT_EQ(flagsOf(state().CurrentUser), AnnasRights);
+            EXPECT_EQ(flagsOf(state().session().user), AnnasRights);
         } else if (c.result == QLatin1String("ADMIN")) {
-            EXPECT_EQ(flagsOf(state().CurrentUser), AllRights);
+            EXPECT_EQ(flagsOf(state().session().user), AllRights);
         } else {
-            EXPECT_EQ(flagsOf(state().CurrentUser), NoRights);
+            EXPECT_EQ(flagsOf(state().session().user), NoRights);
         }
         // A clear-text password that logged in is now kept as a digest;
         // the others stay as they were.
@@ -400,7 +400,7 @@ TEST_F(LoginTest, LogsInByStoredPasswordKnownNameAndDialog) {
         }
         EXPECT_EQ(storedPassword(QStringLiteral("bob")), QStringLiteral("other"));
         EXPECT_EQ(storedPassword(QStringLiteral("Admin")), QString());
-        state().ProjectDb->close();
+        state().project().database->close();
     }
 }
 
@@ -409,12 +409,12 @@ TEST_F(LoginTest, LegacyPasswordColumnIsWidenedForTheDigest) {
     addPermissions(20, true,
                    {{"Anna", QStringLiteral("Secret"), AnnasRights}, {"bob", QStringLiteral("other"), NoRights}});
     openProject();
-    state().CurrentUser.UserName = QStringLiteral("ANNA");
-    state().CurrentUser.Password = QStringLiteral("SECRET");
+    state().session().user.UserName = QStringLiteral("ANNA");
+    state().session().user.Password = QStringLiteral("SECRET");
 
     EXPECT_EQ(login({}), QStringLiteral("ANNA"));
 
-    const TableDef permissions = state().ProjectDb->tableDef(permissionsTableName());
+    const TableDef permissions = state().project().database->tableDef(permissionsTableName());
     const FieldDef* password = permissions.field(QStringLiteral("Password"));
     ASSERT_NE(password, nullptr);
     EXPECT_GE(password->size, storedPassword(QStringLiteral("Anna")).size());
@@ -439,15 +439,15 @@ TEST_F(LoginTest, AutomaticLoginWithTheValueTheSettingsStoreKeeps) {
         openProject();
         setSetting(QStringLiteral("LoginName"), QStringLiteral("Anna"));
         setSetting(QStringLiteral("Password"), autoLoginValue(settings->folder(), QStringLiteral("Anna"), stored));
-        Get_Options(state().ProjectPath);
-        ASSERT_TRUE(state().CurrentOptions.AutoLogin);
+        Get_Options(state().project().path);
+        ASSERT_TRUE(state().project().options.AutoLogin);
 
         EXPECT_EQ(login({}), QStringLiteral("Anna"));
-        EXPECT_EQ(flagsOf(state().CurrentUser), AnnasRights);
+        EXPECT_EQ(flagsOf(state().session().user), AnnasRights);
         // Nothing was typed, so a clear-text password stays as it is and the
         // automatic login goes on finding it.
         EXPECT_EQ(storedPassword(QStringLiteral("Anna")), stored.toString());
-        state().ProjectDb->close();
+        state().project().database->close();
     }
 }
 
@@ -487,8 +487,8 @@ TEST_F(LoginTest, OnlyAPasswordLogsIn) {
         std::vector<DialogStep> steps;
         switch (c.given) {
             case Given::KnownPassword:
-                state().CurrentUser.UserName = QLatin1String(c.name);
-                state().CurrentUser.Password = c.value;
+                state().session().user.UserName = QLatin1String(c.name);
+                state().session().user.Password = c.value;
                 dialogs->expectMessage(WrongPassword);
                 break;
             case Given::Typed:
@@ -498,16 +498,16 @@ TEST_F(LoginTest, OnlyAPasswordLogsIn) {
             case Given::Settings:
                 setSetting(QStringLiteral("LoginName"), QLatin1String(c.name));
                 setSetting(QStringLiteral("Password"), c.value);
-                Get_Options(state().ProjectPath);
+                Get_Options(state().project().path);
                 dialogs->expectMessage(WrongPassword);
                 break;
         }
         steps.push_back({{}, {}, DialogStep::Press::Cancel});
 
         EXPECT_EQ(login(steps), QString());
-        EXPECT_EQ(flagsOf(state().CurrentUser), NoRights);
+        EXPECT_EQ(flagsOf(state().session().user), NoRights);
         dialogs->verifyAllConsumed();
-        state().ProjectDb->close();
+        state().project().database->close();
     }
 }
 
@@ -533,8 +533,8 @@ TEST_F(LoginTest, ProjectWithoutPermissionsGetsAdminAndDefault) {
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].names, (QStringList{"Admin", "Default"}));
         EXPECT_EQ(seen[0].preselected, c.preselected);
-        EXPECT_EQ(flagsOf(state().CurrentUser), AllRights);
-        state().ProjectDb->close();
+        EXPECT_EQ(flagsOf(state().session().user), AllRights);
+        state().project().database->close();
     }
 }
 
@@ -542,14 +542,14 @@ TEST_F(LoginTest, ProjectWithoutModifyReportsLetsEveryUserDefineReports) {
     makeProject(QStringLiteral("old"));
     addPermissions(20, false, {{"Anna", QVariant(), NoRights}});
     openProject();
-    state().CurrentUser.UserName = QStringLiteral("ANNA");
+    state().session().user.UserName = QStringLiteral("ANNA");
 
     CheckModifyReportsField();
     EXPECT_EQ(login({}), QStringLiteral("ANNA"));
 
     std::vector<bool> onlyReports = NoRights;
     onlyReports[9] = true;
-    EXPECT_EQ(flagsOf(state().CurrentUser), onlyReports);
+    EXPECT_EQ(flagsOf(state().session().user), onlyReports);
 }
 
 TEST_F(LoginTest, DialogHidesThePasswordAndKeepsItsSize) {
@@ -575,7 +575,7 @@ TEST_F(LoginTest, DialogHidesThePasswordAndKeepsItsSize) {
         EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 8);
     });
     EXPECT_TRUE(checked);
-    EXPECT_TRUE(state().CurrentUser.UserName.isEmpty());
+    EXPECT_TRUE(state().session().user.UserName.isEmpty());
     EXPECT_FALSE(state().forms->isLoaded(QStringLiteral("FrmLogin")));
 }
 
@@ -605,7 +605,7 @@ TEST_F(LoginTest, FailureShowsTheStandardMessageAndCountsAsCancelled) {
     project->db().createTable({permissionsTableName(), {FieldDef::text(QStringLiteral("UserName"), 20)}});
     project->addRow(permissionsTableName(), {{QStringLiteral("UserName"), QStringLiteral("Anna")}});
     openProject();
-    state().CurrentUser.UserName = QStringLiteral("ANNA");
+    state().session().user.UserName = QStringLiteral("ANNA");
     dialogs->expectMessage(QStringLiteral("UserLogin_ERR: "));
 
     EXPECT_EQ(login({}), QString());

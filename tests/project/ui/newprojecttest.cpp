@@ -74,14 +74,14 @@ protected:
 
     static QStringList staffNames() {
         QStringList names;
-        auto staff = state().ProjectDb->openRecordset(QStringLiteral("Tallimar"));
+        auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
         for (; !staff->eof(); staff->moveNext()) names << staff->value(QStringLiteral("LastName")).toString();
         return names;
     }
 
     static QStringList userNames() {
         QStringList names;
-        auto users = state().ProjectDb->openRecordset(QStringLiteral("Permissions"));
+        auto users = state().project().database->openRecordset(QStringLiteral("Permissions"));
         for (; !users->eof(); users->moveNext()) names << users->value(QStringLiteral("UserName")).toString();
         return names;
     }
@@ -116,10 +116,10 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
 
     EXPECT_TRUE(dialog.isNull());
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("FrmNewProject")));
-    ASSERT_TRUE(state().ProjectDb && state().ProjectDb->isOpen());
-    EXPECT_EQ(state().ProjectPath, path);
+    ASSERT_TRUE(state().project().database && state().project().database->isOpen());
+    EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
-    EXPECT_EQ(state().ProjectDb->tableNames(),
+    EXPECT_EQ(state().project().database->tableNames(),
               QStringList({"Tallimar", "Tab Defs", "Floorplans", "Permissions", "TALLIMAR FIELD DEFS"}));
     EXPECT_EQ(userNames(), QStringList({"Admin", "Default"}));
     EXPECT_EQ(state().staffList->count(), 0);
@@ -128,7 +128,7 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
 
     using Row = std::tuple<QString, int, int, int, int>;
     std::vector<Row> rows;
-    auto defs = state().ProjectDb->openRecordset(QStringLiteral("TALLIMAR FIELD DEFS"));
+    auto defs = state().project().database->openRecordset(QStringLiteral("TALLIMAR FIELD DEFS"));
     for (; !defs->eof(); defs->moveNext()) {
         rows.emplace_back(defs->value(0).toString(), defs->value(1).toInt(), defs->value(2).toInt(),
                           defs->value(3).toInt(), defs->value(4).toInt());
@@ -154,10 +154,10 @@ TEST_F(NewProjectTest, TemplateIsFoundWhateverTheCaseOfItsExtensionAndCopied) {
     pressOK();
 
     EXPECT_TRUE(dialog.isNull());
-    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(staffNames(), QStringList({"Template member"}));
     // A copied template keeps exactly the tables it has.
-    EXPECT_FALSE(state().ProjectDb->hasTable(QStringLiteral("TALLIMAR FIELD DEFS")));
+    EXPECT_FALSE(state().project().database->hasTable(QStringLiteral("TALLIMAR FIELD DEFS")));
     EXPECT_EQ(state().staffList->count(), 1);
     EXPECT_TRUE(fileExists(templatePath));
 }
@@ -191,9 +191,9 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
         const QString path = makeProject(folder.filePath(QStringLiteral("Open %1.tlm").arg(QLatin1String(c.entry))),
                                          {"Old member", "Other old member"});
         OpenProject(path);
-        ASSERT_EQ(state().ProjectPath, path);
+        ASSERT_EQ(state().project().path, path);
         ASSERT_EQ(state().staffList->count(), 2);
-        const auto previous = state().ProjectDb;
+        const auto previous = state().project().database;
 
         openDialog();
         choose(QLatin1String(c.entry));
@@ -201,12 +201,12 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
         pressOK();
 
         EXPECT_FALSE(previous->isOpen());
-        ASSERT_TRUE(state().ProjectDb && state().ProjectDb->isOpen());
-        EXPECT_NE(state().ProjectDb, previous);
-        EXPECT_EQ(state().ProjectPath, path);
+        ASSERT_TRUE(state().project().database && state().project().database->isOpen());
+        EXPECT_NE(state().project().database, previous);
+        EXPECT_EQ(state().project().path, path);
         EXPECT_EQ(staffNames(), c.staffAfter);
         EXPECT_EQ(state().staffList->count(), c.staffAfter.size());
-        EXPECT_EQ(state().ProjectDb->hasTable(QStringLiteral("TALLIMAR FIELD DEFS")), c.fieldDefs);
+        EXPECT_EQ(state().project().database->hasTable(QStringLiteral("TALLIMAR FIELD DEFS")), c.fieldDefs);
         EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>());
         dialogs->clear();
     }
@@ -216,7 +216,7 @@ TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
     makeProject(programFile(QStringLiteral("Office.tpl")), {"Template member"});
     const QString path = makeProject(folder.filePath(QStringLiteral("Open.tlm")), {"Old member"});
     OpenProject(path);
-    const auto open = state().ProjectDb;
+    const auto open = state().project().database;
 
     for (const char* entry : {"Basic Project", "Office"}) {
         SCOPED_TRACE(entry);
@@ -225,9 +225,9 @@ TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
         dialogs->expectSaveFile(std::nullopt);
         pressOK();
         EXPECT_TRUE(dialog.isNull());
-        EXPECT_EQ(state().ProjectDb, open);
+        EXPECT_EQ(state().project().database, open);
         EXPECT_TRUE(open->isOpen());
-        EXPECT_EQ(state().ProjectPath, path);
+        EXPECT_EQ(state().project().path, path);
         EXPECT_EQ(staffNames(), QStringList({"Old member"}));
     }
 }
@@ -247,8 +247,8 @@ TEST_F(NewProjectTest, AFailedTemplateCopyIsReportedAndLeavesTheOpenProjectAsItW
 
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_TRUE(dialog.isNull());
-    ASSERT_TRUE(state().ProjectDb->isOpen());
-    EXPECT_EQ(state().ProjectPath, path);
+    ASSERT_TRUE(state().project().database->isOpen());
+    EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(staffNames(), QStringList({"Old member"}));
 }
 
@@ -269,7 +269,7 @@ TEST_F(NewProjectTest, TheFormDesignerBeingOpenRefusesABasicProject) {
     dialogs->expectMessage(QStringLiteral("Cannot create a new project if the form designer is open"));
     pressOK();
     EXPECT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_FALSE(state().ProjectDb);
+    EXPECT_FALSE(state().project().database);
 }
 
 TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancelled) {
@@ -298,7 +298,7 @@ TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancell
     EXPECT_FALSE(forms->isLoaded(QStringLiteral("FrmNewProject")));
     EXPECT_TRUE(userInfo.isNull());
     EXPECT_TRUE(floors.isNull());
-    EXPECT_FALSE(state().ProjectDb);
+    EXPECT_FALSE(state().project().database);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ namespace {
 class OpenProjectTest : public MainWindowFixture {
 protected:
     static void logInAs(const QString& name) {
-        state().CurrentUser.UserName = name;
-        state().CurrentUser.Password.clear();
+        state().session().user.UserName = name;
+        state().session().user.Password.clear();
     }
 
     // A project with two staff members and the users Admin and Default.
@@ -62,22 +62,22 @@ TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
     const QString path = makeProject(QStringLiteral("Office.tlm"));
     OpenProject(path);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
-    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().project().path, path);
     ASSERT_EQ(state().staffList->count(), 2);
     EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Abara, Chidi"));
     EXPECT_EQ(state().staffList->listIndex(), 0);
-    EXPECT_EQ(state().CurrentStaffSlot, 2);
+    EXPECT_EQ(state().selection().slot(), 2);
     EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  2 of  2"));
     EXPECT_TRUE(staffList->LstNames->isEnabled());
     EXPECT_EQ(staffList->LstNames->currentIndex().row(), 0);
-    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
-    EXPECT_TRUE(state().CurrentUser.ModifyReports);
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QStringLiteral("Tallimar")});
+    EXPECT_TRUE(state().session().user.ModifyReports);
 }
 
 TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas) {
     const QString good = makeProject(QStringLiteral("Good.tlm"));
     OpenProject(good);
-    const auto db = state().ProjectDb;
+    const auto db = state().project().database;
 
     OpenProject(folder.filePath(QStringLiteral("Missing.tlm")));  // no message at all
 
@@ -98,8 +98,8 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
     EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(notes)));
     EXPECT_TRUE(QFile::exists(LockFile::lockPathFor(good)));
 
-    EXPECT_EQ(state().ProjectDb, db);
-    EXPECT_EQ(state().ProjectPath, good);
+    EXPECT_EQ(state().project().database, db);
+    EXPECT_EQ(state().project().path, good);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + good + QStringLiteral(")"));
     EXPECT_EQ(state().staffList->count(), 2);
 }
@@ -110,13 +110,13 @@ TEST_F(OpenProjectTest, TheFormDesignerBeingOpenRefusesTheOpening) {
     dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
     OpenProject(makeProject(QStringLiteral("Office.tlm")));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Information);
-    EXPECT_FALSE(state().ProjectDb);
+    EXPECT_FALSE(state().project().database);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
 }
 
 TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     OpenProject(makeProject(QStringLiteral("First.tlm")));
-    ASSERT_TRUE(state().ProjectDb);
+    ASSERT_TRUE(state().project().database);
     logInAs(QString());
     bool dialogSeen = false;
     QTimer answer;
@@ -131,8 +131,8 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
     answer.start(10);
     OpenProject(makeProject(QStringLiteral("Second.tlm")));
     EXPECT_TRUE(dialogSeen);
-    EXPECT_FALSE(state().ProjectDb);
-    EXPECT_EQ(state().ProjectPath, QString());
+    EXPECT_FALSE(state().project().database);
+    EXPECT_EQ(state().project().path, QString());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_FALSE(staffList->LstNames->isEnabled());
@@ -156,11 +156,11 @@ TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
     OpenProject(QStringLiteral("./projects/../projects/Office.tlm "));
     ASSERT_TRUE(QDir::setCurrent(startedIn));
 
-    EXPECT_EQ(state().ProjectPath, projectFolder + QStringLiteral("/Office.tlm"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + state().ProjectPath + QStringLiteral(")"));
-    ASSERT_FALSE(state().FloorPaths.isEmpty());
-    EXPECT_EQ(state().FloorPaths[0], projectFolder + QStringLiteral("/plan.png"));
-    state().CurrentOptions.LoadLastProject = true;
+    EXPECT_EQ(state().project().path, projectFolder + QStringLiteral("/Office.tlm"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + state().project().path + QStringLiteral(")"));
+    ASSERT_FALSE(state().project().floorPaths.isEmpty());
+    EXPECT_EQ(state().project().floorPaths[0], projectFolder + QStringLiteral("/plan.png"));
+    state().project().options.LoadLastProject = true;
     SaveLastProject();
     EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
               projectFolder + QStringLiteral("/Office.tlm"));
@@ -172,8 +172,8 @@ TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsW
         const QString path = makeProject(QLatin1String(name));
         setOption(QLatin1String(name), QStringLiteral("OptionalFieldTable"), QStringLiteral("NONE"));
         OpenProject(path);  // no message at all
-        EXPECT_EQ(state().ProjectPath, path);
-        EXPECT_EQ(state().DisplayField1.TableName, QString());
+        EXPECT_EQ(state().project().path, path);
+        EXPECT_EQ(state().project().displayField1.TableName, QString());
         EXPECT_EQ(dialogs->shown().size(), 0u);
     }
 }
@@ -184,10 +184,10 @@ TEST_F(OpenProjectTest, AWriteOfAnotherCopyIsWaitedOutByTheOpening) {
                      QString::number(Database::DefaultLockTimeoutMs + 1500));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     OpenProject(path);  // no message at all
-    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(state().staffList->count(), 2);
     // The project's own operations wait as long as they always do.
-    EXPECT_EQ(state().ProjectDb->lockTimeout(), Database::DefaultLockTimeoutMs);
+    EXPECT_EQ(state().project().database->lockTimeout(), Database::DefaultLockTimeoutMs);
 }
 
 TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
@@ -244,7 +244,7 @@ TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
     OpenProject(path);
 
     EXPECT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(state().ProjectPath, path);
+    EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(state().staffList->count(), 397);
     EXPECT_EQ(staffList->windowTitle(), QStringLiteral("Staff:  397 of  397"));
 }
@@ -297,11 +297,11 @@ TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
         dialogs->clear();
         if (c.damage == Damage::ListOfRows) {
             // Refused before anything of the open project was let go.
-            EXPECT_EQ(state().ProjectPath, good);
+            EXPECT_EQ(state().project().path, good);
             EXPECT_EQ(state().staffList->count(), 2);
         } else {
-            EXPECT_FALSE(state().ProjectDb);
-            EXPECT_EQ(state().ProjectPath, QString());
+            EXPECT_FALSE(state().project().database);
+            EXPECT_EQ(state().project().path, QString());
             EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
         }
     }
@@ -321,8 +321,8 @@ TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
     ASSERT_EQ(state().staffList->count(), 1);
     EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Okafor, Ngozi"));
-    EXPECT_EQ(state().DisplayField1.Values[1], QStringLiteral("0314"));
-    EXPECT_TRUE(state().ProjectDb->hasTable(QStringLiteral("Permissions")));
+    EXPECT_EQ(state().project().staff[1].displayValues[0], QStringLiteral("0314"));
+    EXPECT_TRUE(state().project().database->hasTable(QStringLiteral("Permissions")));
 }
 
 TEST_F(OpenProjectTest, DisplayFieldsFallBackAsTheirTablesAndColumnsAllow) {
@@ -355,15 +355,15 @@ TEST_F(OpenProjectTest, DisplayFieldsFallBackAsTheirTablesAndColumnsAllow) {
             setOption(name, QStringLiteral("OptionalFieldName2"), QLatin1String(c.field2));
         }
         OpenProject(path);
-        EXPECT_EQ(state().DisplayField1.TableName, QLatin1String(c.expectedTable1)) << n;
-        EXPECT_EQ(state().DisplayField1.FieldName, QLatin1String(c.expectedField1)) << n;
-        EXPECT_EQ(state().DisplayField1.FieldType, c.expectedType1) << n;
-        EXPECT_EQ(state().DisplayField2.TableName, QLatin1String(c.expectedTable2)) << n;
-        EXPECT_EQ(state().DisplayField2.FieldType, c.expectedType2) << n;
+        EXPECT_EQ(state().project().displayField1.TableName, QLatin1String(c.expectedTable1)) << n;
+        EXPECT_EQ(state().project().displayField1.FieldName, QLatin1String(c.expectedField1)) << n;
+        EXPECT_EQ(state().project().displayField1.FieldType, c.expectedType1) << n;
+        EXPECT_EQ(state().project().displayField2.TableName, QLatin1String(c.expectedTable2)) << n;
+        EXPECT_EQ(state().project().displayField2.FieldType, c.expectedType2) << n;
     }
     // The last case shows the tab's value for the member who has a row there.
-    EXPECT_EQ(state().DisplayField1.Values[2], QStringLiteral("0400 111 222"));
-    EXPECT_EQ(state().DisplayField1.Values[1], QString());
+    EXPECT_EQ(state().project().staff[2].displayValues[0], QStringLiteral("0400 111 222"));
+    EXPECT_EQ(state().project().staff[1].displayValues[0], QString());
 }
 
 }  // namespace

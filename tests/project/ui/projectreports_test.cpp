@@ -54,24 +54,24 @@ TEST_F(ProjectReportsTest, ALoginWithoutPermissionsIsToldAndGetsOnlyTheGeneralTa
     project.addTab(QStringLiteral("Contact"));
     project.addUser(QStringLiteral("Admin"));
     project.close();
-    state().ProjectDb = Database::open(folder.filePath(QStringLiteral("t.tlm")));
-    state().CurrentUser.UserName = QStringLiteral("Nobody");
+    state().project().database = Database::open(folder.filePath(QStringLiteral("t.tlm")));
+    state().session().user.UserName = QStringLiteral("Nobody");
 
     dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
     setUserInfoTabsReporting();
-    EXPECT_EQ(state().VisibleTabs, QStringList({"Tallimar", ""}));
+    EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", ""}));
 }
 
 TEST_F(ProjectReportsTest, FailuresOfTheTableStepsAreReportedUnderTheirNames) {
     ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
     project.close();
-    state().ProjectDb = Database::open(folder.filePath(QStringLiteral("f.tlm")));
+    state().project().database = Database::open(folder.filePath(QStringLiteral("f.tlm")));
     createFieldDefsTableReporting(QStringLiteral("Tallimar Field Defs"));
     dialogs->expectMessage(QStringLiteral("CreateFieldDefsTable:  3010"));
     createFieldDefsTableReporting(QStringLiteral("tallimar field defs"));
 
     EXPECT_TRUE(validTableReporting(QStringLiteral("TALLIMAR FIELD DEFS")));
-    state().ProjectDb.reset();
+    state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("Valid_Table_ERR:  3420"));
     EXPECT_FALSE(validTableReporting(QStringLiteral("Tallimar")));
     dialogs->expectMessage(QStringLiteral("CheckModifyReportsField_ERR:  3420"));

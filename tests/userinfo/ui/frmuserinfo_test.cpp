@@ -71,16 +71,16 @@ protected:
         project.close();
 
         ProgramState& s = state();
-        s.ProjectPath = path;
-        s.ProjectDb = Database::open(path);
-        s.ProjectDb->setLockTimeout(300);
-        s.CurrentUser.UserName = QStringLiteral("Default");
-        s.CurrentUser.ModifyInfo = true;
-        s.CurrentUser.ModifyFields = true;
-        s.CurrentOptions.UserInfoFontSize = 8;
-        s.CurrentOptions.DisplayToolTips = true;
-        s.StaffLoadIndex = {0, 1, 2};
-        s.CurrentStaffSlot = 1;
+        s.project().path = path;
+        s.project().database = Database::open(path);
+        s.project().database->setLockTimeout(300);
+        s.session().user.UserName = QStringLiteral("Default");
+        s.session().user.ModifyInfo = true;
+        s.session().user.ModifyFields = true;
+        s.project().options.UserInfoFontSize = 8;
+        s.project().options.DisplayToolTips = true;
+        s.project().staff = membersNumbered({0, 1, 2});
+        s.selection().choose(1);
     }
 
     void TearDown() override {
@@ -90,7 +90,7 @@ protected:
             delete form;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (state().ProjectDb) state().ProjectDb->close();
+        if (state().project().database) state().project().database->close();
         StateFixture::TearDown();
     }
 
@@ -121,7 +121,7 @@ protected:
     // The input control of a column on the shown tab.
     template <class Control>
     Control* field(FrmUserInfo* form, const QString& column) {
-        const auto& names = state().FormFields.FieldNames;
+        const auto& names = userInfoForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0)
                 return qobject_cast<Control*>(form->fieldControl(i));
@@ -142,14 +142,14 @@ protected:
     }
 
     QVariant stored(const QString& table, int loadIndex, const QString& column) {
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(loadIndex));
         return rs->noMatch() ? QVariant(QStringLiteral("<no row>")) : rs->value(column);
     }
 
     int rowsOf(const QString& table, int loadIndex) {
         int count = 0;
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         for (; !rs->eof(); rs->moveNext()) count += rs->value(0).toInt() == loadIndex;
         return count;
     }
@@ -223,7 +223,7 @@ TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
 }
 
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
-    state().CurrentStaffSlot = 2;
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     EXPECT_TRUE(form->LblUserName->isVisible());
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara"));
@@ -234,17 +234,17 @@ TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
 }
 
 TEST_F(FrmUserInfoTest, TabsTheUserMayNotSeeOrWhoseTableIsGoneAreNotOffered) {
-    state().ProjectDb->execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 0"));
-    state().ProjectDb->deleteTable(QStringLiteral("Equipment"));
-    state().ProjectDb->createTable(
+    state().project().database->execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 0"));
+    state().project().database->deleteTable(QStringLiteral("Equipment"));
+    state().project().database->createTable(
         {QStringLiteral("Parking"), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single)}});
     {
-        auto tabs = state().ProjectDb->openRecordset(QStringLiteral("Tab Defs"));
+        auto tabs = state().project().database->openRecordset(QStringLiteral("Tab Defs"));
         tabs->addNew();
         tabs->setValue(QStringLiteral("TAb Name"), QStringLiteral("Parking"));
         tabs->update();
     }
-    state().ProjectDb->createTable({QStringLiteral("Parking Field Defs"), defsColumns()});
+    state().project().database->createTable({QStringLiteral("Parking Field Defs"), defsColumns()});
     FrmUserInfo* form = open(1);
     QTabBar* tabs = form->TabInfo->tabs();
     ASSERT_EQ(tabs->count(), 2);
@@ -271,8 +271,8 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Floor"))->isReadOnly());
     EXPECT_TRUE(form->LblField(lastIndex)->isReadOnly());
     // LocationX and LocationY are no field kind: nothing is made for them.
-    for (int i = 1; i < int(state().FormFields.FieldNames.size()); ++i) {
-        if (state().FormFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
+    for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
+        if (userInfoForm()->formFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
             EXPECT_FALSE(form->fieldControl(i));
             EXPECT_FALSE(form->LblField(i));
         }
@@ -284,7 +284,7 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->toolTip(),
               QStringLiteral("Click and drag to move. Use blue anchors to resize"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int mobile = int(std::find(names.begin(), names.end(), QStringLiteral("Mobile")) - names.begin());
     EXPECT_FALSE(form->LblField(mobile)->isReadOnly());
     form->ChkDesignMode->click();
@@ -292,7 +292,7 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
 }
 
 TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRange) {
-    state().ProjectDb->execute(
+    state().project().database->execute(
         QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
                        "\"Width\" = 9e18 WHERE \"Name\" = 'LastName'"));
     FrmUserInfo* form = open(1);
@@ -302,8 +302,8 @@ TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRan
 }
 
 TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareArea) {
-    state().ProjectDb->appendField(QStringLiteral("Contact"),
-                                   FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
+    state().project().database->appendField(QStringLiteral("Contact"),
+                                            FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary));
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
     auto* photo = field<PictureField>(form, QStringLiteral("Photo"));
@@ -325,10 +325,10 @@ TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareAr
 }
 
 TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
-    state().CurrentUser.ModifyInfo = false;
-    state().CurrentUser.ModifyFields = false;
-    state().CurrentOptions.UserFormWidth = 9000;
-    state().CurrentOptions.UserFormHeight = 6000;
+    state().session().user.ModifyInfo = false;
+    state().session().user.ModifyFields = false;
+    state().project().options.UserFormWidth = 9000;
+    state().project().options.UserFormHeight = 6000;
     FrmUserInfo* form = open(1);
     EXPECT_FALSE(form->PicFieldsBack->isEnabled());
     EXPECT_FALSE(form->ChkDesignMode->isVisible());
@@ -341,12 +341,12 @@ TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
     EXPECT_EQ(form->TabInfo->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
     form->resize(twipsToPixels(clientSizeOf(QSize(9900, 6600))));
     form->close();
-    EXPECT_EQ(state().CurrentOptions.UserFormWidth, 9900);
-    EXPECT_EQ(state().CurrentOptions.UserFormHeight, 6600);
+    EXPECT_EQ(state().project().options.UserFormWidth, 9900);
+    EXPECT_EQ(state().project().options.UserFormHeight, 6600);
 }
 
 TEST_F(FrmUserInfoTest, TheFormDesignerBoxIsOfferedToNobodyWhileTheDesignerCannotDesign) {
-    ASSERT_TRUE(state().CurrentUser.ModifyFields);
+    ASSERT_TRUE(state().session().user.ModifyFields);
     FrmUserInfo* form = open(1);
     EXPECT_FALSE(form->ChkDesignMode->isVisible());
     open(2);  // shown again for another member
@@ -403,8 +403,9 @@ TEST_F(FrmUserInfoTest, TextLeftInANumberFieldIsKeptAndRefusedAndAnEmptyOneBecom
 
 TEST_F(FrmUserInfoTest, ANumberIsShownAndReadInTheLocalesFormAndAGroupedOneIsRefused) {
     InLocale german("de_DE");
-    state().ProjectDb->execute(QStringLiteral("UPDATE \"Contact\" SET \"Salary\" = 4250.5 WHERE \"LoadIndex\" = 2"));
-    state().CurrentStaffSlot = 2;
+    state().project().database->execute(
+        QStringLiteral("UPDATE \"Contact\" SET \"Salary\" = 4250.5 WHERE \"LoadIndex\" = 2"));
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     clickTab(form, QStringLiteral("Contact"));
     const auto salary = [&] { return field<QLineEdit>(form, QStringLiteral("Salary")); };
@@ -450,7 +451,7 @@ TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
 TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     CalendarDate shown;
     QTimer answer;
@@ -562,7 +563,7 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
     InLocale british("en_GB");
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = state().FormFields.FieldNames;
+    const auto& names = userInfoForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     FieldLineEdit* field = form->DatField(start);
     for (const auto& c : cases) {
@@ -639,7 +640,7 @@ TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALigh
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     const std::pair<const char*, QPalette> themes[] = {{"light", fusion->standardPalette()},
                                                        {"dark", darkFusionPalette()}};
-    state().CurrentUser.ModifyInfo = false;
+    state().session().user.ModifyInfo = false;
     for (const auto& [name, palette] : themes) {
         SCOPED_TRACE(name);
         ApplicationTheme theme(palette);
@@ -725,9 +726,9 @@ TEST_F(FrmUserInfoTest, AFieldAnotherCopySavedWhileTheMemberIsShownSurvivesThisC
 }
 
 TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
-    state().ProjectDb->execute(
+    state().project().database->execute(
         QStringLiteral("INSERT INTO \"Contact\" (\"LoadIndex\", \"Mobile\") VALUES (2, '0499 999 999')"));
-    state().CurrentStaffSlot = 2;
+    state().selection().choose(2);
     FrmUserInfo* form = open(2);
     clickTab(form, QStringLiteral("Contact"));
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->text(), QStringLiteral("0400 111 222"));

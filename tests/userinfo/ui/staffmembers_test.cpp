@@ -61,10 +61,10 @@ protected:
     void SetUp() override {
         FloorplanFixture::SetUp();
         ProgramState& s = state();
-        UserPermissions& user = s.CurrentUser;
+        UserPermissions& user = s.session().user;
         user.UserName = QStringLiteral("Default");
         user.AddUsers = user.RemoveUsers = user.Relocate = user.ModifyInfo = user.ModifyFields = true;
-        s.CurrentOptions.UserInfoFontSize = 8;
+        s.project().options.UserInfoFontSize = 8;
     }
 
     void TearDown() override {
@@ -108,13 +108,13 @@ protected:
                            {{QStringLiteral("LoadIndex"), 2}, {QStringLiteral("Grade"), QStringLiteral("C1")}});
             db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
         });
-        state().ProjectDb->setLockTimeout(300);
+        state().project().database->setLockTimeout(300);
         CreateTabsArray();
     }
 
     // Display field #2 is the Contact tab's photo, drawn under the panels.
     static void showPhotosOnThePlan() {
-        DisplayFieldRef& photo = state().DisplayField2;
+        DisplayFieldRef& photo = state().project().displayField2;
         photo.TableName = QStringLiteral("Contact");
         photo.FieldName = QStringLiteral("Photo");
         photo.FieldType = FieldType::Binary;
@@ -123,13 +123,13 @@ protected:
     }
 
     FrmUserInfo* openForm(int loadIndex) {
-        state().CurrentStaffSlot = slotOf(loadIndex);
+        state().selection().choose(slotOf(loadIndex));
         LoadUserForm(loadIndex);
         return userInfoForm();
     }
 
     static int indexOf(const QString& column) {
-        const auto& names = state().FormFields.FieldNames;
+        const auto& names = userInfoForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return i;
         }
@@ -150,14 +150,14 @@ protected:
     }
 
     QVariant stored(const QString& table, int loadIndex, const QString& column) {
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         rs->findFirst(QStringLiteral("[LoadIndex] = %1").arg(loadIndex));
         return rs->noMatch() ? QVariant(QStringLiteral("<no row>")) : rs->value(column);
     }
 
     int rowsOf(const QString& table, int loadIndex) {
         int count = 0;
-        auto rs = state().ProjectDb->openRecordset(table);
+        auto rs = state().project().database->openRecordset(table);
         for (; !rs->eof(); rs->moveNext()) count += rs->value(QStringLiteral("LoadIndex")).toInt() == loadIndex;
         return count;
     }
@@ -186,17 +186,16 @@ protected:
 TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheForm) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    const size_t slotsBefore = state().StaffLoadIndex.size();
+    const size_t slotsBefore = state().project().staff.size();
     trigger("MnuAddUser");
 
     ProgramState& s = state();
     const int slot = int(slotsBefore);
-    EXPECT_EQ(s.StaffLoadIndex.size(), slotsBefore + 1);
-    EXPECT_EQ(s.DisplayField1.Values.size(), slotsBefore + 1);
-    EXPECT_EQ(s.StaffLoadIndex[size_t(slot)], 3);
-    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("X"));
-    EXPECT_EQ(s.DisplayField1.Values[size_t(slot)], QStringLiteral(" "));
-    EXPECT_EQ(s.CurrentStaffSlot, slot);
+    EXPECT_EQ(s.project().staff.size(), slotsBefore + 1);
+    EXPECT_EQ(s.project().staff[size_t(slot)].loadIndex, 3);
+    EXPECT_EQ(s.project().staff[size_t(slot)].floor, QStringLiteral("X"));
+    EXPECT_EQ(s.project().staff[size_t(slot)].displayValues[0], QStringLiteral(" "));
+    EXPECT_EQ(s.selection().slot(), slot);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(s.staffList->itemData(s.staffList->listIndex()), slot);
     EXPECT_EQ(s.staffList->caption(), QStringLiteral("Staff Members:  3"));
@@ -218,7 +217,7 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     typeOver(form->txtField(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
-    AddUser(0, 0);
+    addMember(0, 0);
     // What was typed for the member shown before is his.
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
     EXPECT_EQ(userInfoForm(), form);
@@ -235,19 +234,18 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     const float zoom = s.ZoomFactor;
     ASSERT_LT(zoom, 1.0f);
     const int smith = slotOf(1);
-    s.CurrentStaffSlot = smith;
+    s.selection().choose(smith);
     floors()->PnlName(smith)->setLook(highlightedByLocate(floors()->PnlName(smith)->look(), false));
-    s.MouseDownX = 1200;
-    s.MouseDownY = 600;
+    floors()->mouseDownPoint = QPointF(1200, 600);
     trigger("POPAddUser");
 
-    const int slot = s.CurrentStaffSlot;
-    ASSERT_EQ(s.StaffLoadIndex.at(size_t(slot)), 3);
+    const int slot = s.selection().slot();
+    ASSERT_EQ(s.project().staff.at(size_t(slot)).loadIndex, 3);
     EXPECT_TRUE(listed().contains(QStringLiteral("New, Staff Member")));
     EXPECT_EQ(s.staffList->listIndex(), -1);
-    EXPECT_EQ(s.StaffFloor[size_t(slot)], QStringLiteral("Main"));
-    EXPECT_FLOAT_EQ(s.StaffX[size_t(slot)], 1200 / zoom);
-    EXPECT_FLOAT_EQ(s.StaffY[size_t(slot)], 600 / zoom);
+    EXPECT_EQ(s.project().staff[size_t(slot)].floor, QStringLiteral("Main"));
+    EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].x, 1200 / zoom);
+    EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].y, 600 / zoom);
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("Main")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LocationX")).toInt(), qRound(1200 / zoom));
     NamePanelItem* panel = floors()->PnlName(slot);
@@ -268,7 +266,7 @@ TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpening
     openOffice();
     ASSERT_TRUE(loadMain());
     const size_t panels = floors()->panels().size();
-    AddUser(0, 500);
+    addMember(0, 500);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
     EXPECT_EQ(floors()->panels().size(), panels);
@@ -277,14 +275,17 @@ TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpening
 
 TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     openOffice();
-    state().LoadIndexUsed.assign(MaxLoadIndex + 1, true);
-    const size_t slots = state().StaffLoadIndex.size();
-    dialogs->expectMessage(QStringLiteral("Cannot exceed 32000."));
-    AddUser(0, 0);
+    state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
+    const size_t slots = state().project().staff.size();
+    dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
+    addMember(0, 0);
+    EXPECT_EQ(dialogs->shown().back().text,
+              QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Add Staff Member ERROR"));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Smith, Anna"}));
-    EXPECT_EQ(state().StaffLoadIndex.size(), slots);
-    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
+    EXPECT_EQ(state().project().staff.size(), slots);
+    EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
     EXPECT_FALSE(userInfoForm());
 }
 
@@ -314,7 +315,7 @@ TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAn
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  1"));
     // The first member left is selected and shown.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
-    EXPECT_EQ(state().CurrentStaffSlot, slotOf(2));
+    EXPECT_EQ(state().selection().slot(), slotOf(2));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
 
@@ -325,25 +326,25 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     ASSERT_TRUE(form);
     typeOver(form->txtField(form->FirstNameIndex), QStringLiteral("Annie"));
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
-    EXPECT_EQ(state().CurrentStaffSlot, -1);
+    EXPECT_EQ(state().selection().slot(), -1);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  0"));
-    EXPECT_EQ(state().ProjectDb->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
+    EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 0);
 }
 
 TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgain) {
     openOffice();
     ASSERT_TRUE(loadMain());
     {
-        auto elsewhere = Database::open(state().ProjectPath);
+        auto elsewhere = Database::open(state().project().path);
         elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
         elsewhere->close();
     }
     dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
     // His rows elsewhere are left alone: nobody asked to remove them.
@@ -356,12 +357,12 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
     // Smith's rows are the first of the staff table and of Contact: another
     // copy editing either keeps all of him.
     for (const QString& table : {QStringLiteral("Tallimar"), QStringLiteral("Contact")}) {
-        SecondCopy other(state().ProjectPath, table);
+        SecondCopy other(state().project().path, table);
         ASSERT_TRUE(other.ready);
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
         dialogs->expectMessage(
             QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
-        DeleteUser(slotOf(1));
+        deleteMember(slotOf(1));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
@@ -370,13 +371,13 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         EXPECT_TRUE(floors()->PnlName(slotOf(1)));
     }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    DeleteUser(slotOf(1));
+    deleteMember(slotOf(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
 }
 
 TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameAndStillSaves) {
     openOffice();
-    ProjectOptions& options = state().CurrentOptions;
+    ProjectOptions& options = state().project().options;
     options.DuplicateNameWarning = true;
     options.DuplicateExtWarning = true;
     FrmUserInfo* form = openForm(1);
@@ -385,7 +386,7 @@ TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameA
     typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("233"));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
 
-    state().CurrentStaffSlot = slotOf(2);
+    state().selection().choose(slotOf(2));
     ASSERT_TRUE(form->ShowUser(2));
     typeOver(form->txtField(indexOf(QStringLiteral("LastName"))), QStringLiteral("smith"));
     typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna"));
@@ -413,12 +414,12 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     // Choosing Baker in the list leaves Smith's record, which is saved.
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(slotOf(2)));
-    state().CurrentStaffSlot = slotOf(2);
+    state().selection().choose(slotOf(2));
     ASSERT_TRUE(form->ShowUser(2));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
     EXPECT_EQ(floors()->PnlName(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
-    EXPECT_EQ(state().DisplayField1.Values[size_t(slotOf(1))], QStringLiteral("299"));
+    EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("299"));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
 
@@ -455,7 +456,7 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
 TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    state().CurrentUser.ModifyInfo = false;
+    state().session().user.ModifyInfo = false;
     const int smith = slotOf(1);
     const int baker = slotOf(2);
     auto red = [&] {
@@ -479,13 +480,13 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
     mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
     mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(state().CurrentStaffSlot, baker);
+    EXPECT_EQ(state().selection().slot(), baker);
     EXPECT_EQ(red(), std::vector<int>{baker});
 }
 
 TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
-    AddUser(0, 0);
+    addMember(0, 0);
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
     form->activateWindow();
@@ -562,7 +563,7 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     dialogs->expectOpenFile(path);
     AddPicture(photo);
     ASSERT_TRUE(floors()->ImgOpt2(smith));
-    state().FormFields.CurrentIndex = photo;
+    userInfoForm()->formFields.CurrentIndex = photo;
     trigger("POPRemovePicture");
     EXPECT_FALSE(field->hasPicture());
     EXPECT_FALSE(floors()->ImgOpt2(smith));
@@ -612,7 +613,7 @@ TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReporte
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     {
-        auto elsewhere = Database::open(state().ProjectPath);
+        auto elsewhere = Database::open(state().project().path);
         elsewhere->execute(QStringLiteral("DELETE FROM \"Contact\" WHERE \"LoadIndex\" = 1"));
         elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
         elsewhere->close();
@@ -634,7 +635,7 @@ TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilI
     showTab(form, QStringLiteral("Contact"));
     const int photo = indexOf(QStringLiteral("Photo"));
     const QByteArray bytes = png(QSize(16, 16), QColor(0, 0, 200));
-    SecondCopy other(state().ProjectPath, QStringLiteral("Contact"));  // Smith's is the first Contact row
+    SecondCopy other(state().project().path, QStringLiteral("Contact"));  // Smith's is the first Contact row
     ASSERT_TRUE(other.ready);
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("blue.png"), bytes));
     dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);

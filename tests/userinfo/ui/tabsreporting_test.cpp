@@ -14,19 +14,19 @@ TEST_F(TabsReportingTest, AUserWithoutPermissionsIsToldAndAFailingStepIsReported
     project.addUser(QStringLiteral("Admin"));
     project.addTab(QStringLiteral("Contact"));
     project.close();
-    state().ProjectDb = Database::open(project.path());
+    state().project().database = Database::open(project.path());
 
-    state().CurrentUser.UserName = QStringLiteral("O'Neill");
+    state().session().user.UserName = QStringLiteral("O'Neill");
     dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for UserName: O'Neill"));
     createTabsArrayReporting();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(state().VisibleTabs, QStringList{QString()});
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
 
-    state().ProjectDb.reset();
+    state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("CreateTabsArray_ERR:  3420"));
     createTabsArrayReporting();
-    EXPECT_EQ(state().VisibleTabs, QStringList{QStringLiteral("Tallimar")});
+    EXPECT_EQ(state().project().visibleTabs, QStringList{QStringLiteral("Tallimar")});
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "project/displayfield.h"
+
+#include "platform/database.h"
+#include "platform/recordset.h"
+#include "project/projectchecks.h"
+
+namespace tallimar {
+
+bool isStaffTableField(const DisplayFieldRef& field) {
+    return field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;
+}
+
+std::unique_ptr<Recordset> openDisplayFieldTable(Database& db, const DisplayFieldRef& field) {
+    if (field.TableName.trimmed().isEmpty()) return nullptr;
+    return db.openRecordset(field.TableName, Database::RecordsetType::Dynaset);
+}
+
+}  // namespace tallimar

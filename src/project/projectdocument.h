@@ -1,0 +1,148 @@
+#pragma once
+
+#include "project/project.h"
+#include "project/session.h"
+#include "project/staffselection.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace tallimar {
+
+class Database;
+class StaffListModel;
+
+// Raised when a new member cannot be numbered: every LoadIndex is taken.
+class StaffLimitReached : public std::runtime_error {
+public:
+    StaffLimitReached() : std::runtime_error("every staff number is taken") {}
+};
+
+// The open project and the logged-in user, and every change to the project's
+// staff and floors. Each operation checks the user's right first: refused, it
+// changes nothing and tells nobody. Done, it tells the windows through one
+// of the signals, so that the plan, the staff list and the form each show
+// the change without any of them knowing the others. Failures of the
+// project file are raised as EngineError, for the window that asked to show.
+class ProjectDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProjectDocument(QObject* parent = nullptr);
+
+    Project& project() { return project_; }
+    const Project& project() const { return project_; }
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+    // The listed members as the staff list shows them.
+    StaffListModel& staffList() { return *staffList_; }
+    const std::shared_ptr<StaffListModel>& sharedStaffList() const { return staffList_; }
+    StaffSelection& selection() { return selection_; }
+    const StaffSelection& selection() const { return selection_; }
+    bool isOpen() const { return project_.isOpen(); }
+
+    // 1.0 with small system fonts, 0.8 with large ones: stored places are
+    // multiplied by it when read and divided by it when written. Measured
+    // once at start; 0 before that.
+    float fontScale() const { return fontScale_; }
+    void setFontScale(float scale) { fontScale_ = scale; }
+
+    // Takes the opened database as the open project, closing the one open
+    // before. The windows hear of it by finishOpening(), once the project's
+    // options, login and members are read.
+    void beginOpening(std::shared_ptr<Database> database, const QString& path);
+    void finishOpening();
+    // Gives up a project half opened (a cancelled login, a staff table that
+    // cannot be read): its connection is closed and no project is open.
+    void abandonOpening();
+    // Closes the connection and forgets the project; the user's name and
+    // password stay, to be tried first at the next login.
+    void close();
+    // Forgets the open project and the user altogether, as at start.
+    void reset();
+
+    // Adds a member with a new LoadIndex: his staff row, then his record in
+    // a new slot after all others. floor is the floorplan he is placed on
+    // (place in twips of the unzoomed plan) or notPlacedFloor(). Returns the
+    // new slot; nothing when the user may not add members. Raises
+    // StaffLimitReached, or the EngineError of a row that cannot be added.
+    std::optional<int> addMember(const QString& floor, const std::optional<QPointF>& place);
+
+    enum class Deletion { Refused, Deleted, AlreadyGone };
+    // Deletes the member at a slot with all his rows. AlreadyGone when
+    // another copy deleted him first; raises the EngineError that stopped
+    // the deletion, in which case nothing of him is deleted.
+    Deletion deleteMember(int slot);
+
+    // Places the member at a slot on a floor (notPlacedFloor() and 0, 0 for
+    // the staff list) and writes the place into his staff row at once.
+    // False when the user may not relocate staff.
+    bool moveMember(int slot, const QString& floor, const QPointF& place);
+
+    // Lists every member again: refills the staff list from the project,
+    // with the display fields' values, and chooses the first entry. The
+    // plan then shows every placed member afresh. Each failing step is
+    // reported and the next one taken.
+    void reloadMembers();
+
+    // The member's names as saved: his list entry shows them (keeping the
+    // mark of a member on no plan and the chosen row), then the windows
+    // hear that he changed.
+    void showMemberNames(int slot, const QString& lastName, const QString& firstName);
+    // Reads the member's names from his staff row and shows them so. False
+    // when another copy deleted the row; raises the EngineError of a row
+    // that cannot be read.
+    bool reloadMemberNames(int slot);
+    // A picture of the member was stored: the plan shows his pictures afresh.
+    void notePictureChanged(int slot);
+
+    // The member's names or display values were saved elsewhere (the form,
+    // editing on the plan): the windows show them afresh.
+    void noteMemberChanged(int slot);
+
+    // Adds a floorplan: its row in "Floorplans" with its name and stored
+    // picture path. False when the user may not add floorplans.
+    bool addFloor(const QString& name, const QString& storedPath);
+    // Removes the floorplan of that name; false when the user may not.
+    bool removeFloor(const QString& name);
+    // The floor tabs were built again from the project.
+    void noteFloorsChanged();
+
+    // What windows need to hear about without another window asking them:
+    // the status line, and the commands to enable again.
+    void showStatus(const QString& text);
+    void requestCommandEnabling();
+    void requestPermissionsApplied();
+    void requestCommandsReset();
+
+Q_SIGNALS:
+    void projectOpened();
+    void projectClosed();
+    void memberAdded(int slot);
+    void memberChanged(int slot);
+    void memberPictureChanged(int slot);
+    void memberMoved(int slot);
+    void memberRemoved(int slot);
+    void floorsChanged();
+    void membersReloaded();
+    void statusTextChanged(const QString& text);
+    void commandEnablingRequested();
+    void permissionsApplyRequested();
+    void commandsResetRequested();
+
+private:
+    float positionScale() const;
+
+    float fontScale_ = 0;
+    Project project_;
+    Session session_;
+    StaffSelection selection_;
+    std::shared_ptr<StaffListModel> staffList_;
+};
+
+}  // namespace tallimar
