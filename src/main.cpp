@@ -8,12 +8,16 @@
 #include "platform/ui/qtdialogservice.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimar"));
+    // The desktop matches the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallimar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallimar.svg")));
 
     tallimar::ProgramState& program = tallimar::state();
     program.dialogs = std::make_shared<tallimar::QtDialogService>();

@@ -8,7 +8,7 @@ namespace tallimar {
 
 // Where options live: the settings store under one application name, a
 // section shared by every project and one section per project, and the
-// settings file in the program's folder for the information form's size.
+// settings file for the information form's size.
 namespace OptionsStore {
 inline const QString Application = QStringLiteral("TALLIMAR");
 inline const QString GeneralSection = QStringLiteral("GENERAL");
@@ -80,7 +80,8 @@ QString GetglobalSetting(const QString& key);
 // Writes the information form's size into the settings file; only users who
 // may design the form (ModifyFields) do. Raises the file's error.
 void setglobalSetting();
-// The full path of the settings file.
+// The full path of the settings file the program writes, in the user's
+// configuration folder; reading also finds the machine's or a shipped one.
 QString settingsFilePath();
 
 // Remembers the open project for the next start, or forgets it when the
