@@ -59,13 +59,18 @@ QString userConfigFolder() {
     return folder;
 }
 
-QString locateSettingsFile(const QString& name) {
+QStringList machineSettingsFolders() {
     QStringList folders;
-    addFolder(folders, userConfigFolder());
+    const QString user = QDir::cleanPath(userConfigFolder());
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        addFolder(folders, folder);
+        if (QDir::cleanPath(folder) != user) addFolder(folders, folder);
     }
     for (const QString& folder : dataFolders()) addFolder(folders, folder);
+    return folders;
+}
+
+QString locateSettingsFile(const QString& name) {
+    const QStringList folders = QStringList{userConfigFolder()} + machineSettingsFolders();
     for (const QString& folder : folders) {
         // A settings file that is no file at all (a folder of its name) is
         // still found, so reading it fails the way an unreadable file does.

@@ -22,6 +22,9 @@ QString locateDataFile(const QString& name);
 
 // The user's configuration folder, where whatever the program writes goes.
 QString userConfigFolder();
+// The folders of the machine's settings, read after the user's own: the
+// desktop's system configuration folders (/etc/xdg), then dataFolders().
+QStringList machineSettingsFolders();
 // A settings file of this name: the user's own, then the machine's (the
 // desktop's system configuration folders, /etc/xdg), then a shipped one
 // from dataFolders(); "" when none exists.

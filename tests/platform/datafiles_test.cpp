@@ -1,4 +1,5 @@
 #include "platform/datafiles.h"
+#include "platform/settingsstore.h"
 #include "project/newproject.h"
 #include "statefixture.h"
 
@@ -80,4 +81,16 @@ TEST_F(DataFilesTest, TemplatesOfEveryDataFolderAreOfferedOnceTheFirstCopyWinnin
               folder.filePath(QStringLiteral("usr/share/tallimar/Office.tpl")));
     EXPECT_EQ(templateFilePath(dataFolders(), QStringLiteral("Plant")), folder.filePath(QStringLiteral("program/Plant.tpl")));
     EXPECT_EQ(templateFilePath(dataFolders(), QStringLiteral("Missing")), QString());
+}
+
+TEST_F(DataFilesTest, TheOptionsStoreLivesInTheUsersConfigurationAndReadsTheMachinesDefaults) {
+    folder.writeFile(QStringLiteral("etc/xdg/Tallimar/TALLIMAR.ini"), "[GENERAL]\nUserID=machine\n");
+    folder.writeFile(QStringLiteral("usr/share/tallimar/Tallimar/TALLIMAR.ini"),
+                     "[GENERAL]\nUserID=shipped\nLoginName=Default\n");
+    SettingsStore store;
+    EXPECT_EQ(store.folder(), folder.filePath(QStringLiteral("config/Tallimar")));
+    EXPECT_EQ(store.value(QStringLiteral("TALLIMAR"), QStringLiteral("GENERAL"), QStringLiteral("UserID")),
+              QStringLiteral("machine"));
+    EXPECT_EQ(store.value(QStringLiteral("TALLIMAR"), QStringLiteral("GENERAL"), QStringLiteral("LoginName")),
+              QStringLiteral("Default"));
 }
