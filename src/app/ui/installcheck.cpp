@@ -12,7 +12,9 @@
 #include "project/newproject.h"
 #include "userinfo/tabdesign.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -104,6 +106,11 @@ int checkInstallation(const QString& commandLine) {
         if (!Main(commandLine)) return QStringLiteral("the program could not start");
         if (const QString said = messages(); !said.isEmpty()) return said;
         if (!state().ProjectDb || !state().ProjectDb->isOpen()) return QStringLiteral("no project is open");
+        return QString();
+    });
+
+    checks.run("window icon", [&]() -> QString {
+        if (QApplication::windowIcon().pixmap(48, 48).isNull()) return QStringLiteral("the icon cannot be drawn");
         return QString();
     });
 
