@@ -112,7 +112,7 @@ void NewProjectFromTemplate(const QString& entry) {
 
     const QString source = templateFilePath(dataFolders(), entry);
     if (source.isEmpty()) {
-        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer in the program's folder."));
+        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer among the program's files."));
         return;
     }
     try {
