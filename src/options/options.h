@@ -75,7 +75,8 @@ StepFailures Get_Options(const QString& projectPath);
 
 // The text after the key and its "=" on the first line of the settings file
 // that contains the key (without regard to case); "" when the file or the
-// key is missing. Raises the file's error when it cannot be read.
+// key is missing. The file is the user's, else the machine's or a shipped
+// one (locateSettingsFile in platform/datafiles.h). Raises the file's error when it cannot be read.
 QString GetglobalSetting(const QString& key);
 // Writes the information form's size into the settings file; only users who
 // may design the form (ModifyFields) do. Raises the file's error.

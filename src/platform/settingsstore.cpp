@@ -10,8 +10,8 @@
 #include <QStringList>
 
 #include <map>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace tallimar {
 
