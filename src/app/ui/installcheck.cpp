@@ -173,6 +173,8 @@ int checkInstallation(const QString& commandLine) {
         return QString();
     });
 
+    // The closed windows go now, while the application they belong to is there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return checks.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
