@@ -17,6 +17,7 @@ packages=(
   libsqlite3-dev sqlite3 libsodium-dev libgtest-dev
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

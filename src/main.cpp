@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/programstate.h"
+#include "app/ui/installcheck.h"
 #include "app/ui/screenshot.h"
 #include "app/ui/startup.h"
 #include "platform/formregistry.h"
@@ -8,12 +9,16 @@
 #include "platform/ui/qtdialogservice.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimar"));
+    // The desktop matches the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallimar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallimar.svg")));
 
     tallimar::ProgramState& program = tallimar::state();
     program.dialogs = std::make_shared<tallimar::QtDialogService>();
@@ -22,10 +27,17 @@ int main(int argc, char* argv[]) {
     program.shell = std::make_shared<tallimar::ShellService>();
     program.programFolder = QCoreApplication::applicationDirPath();
 
+    // Run after installing: checks the program finds its files and can keep
+    // its settings, then ends.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--check-installation")) {
+        return tallimar::checkInstallation(tallimar::JoinCommandLine(arguments.mid(1)));
+    }
+
     // Set when the program is started only to take a picture of it.
     const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
     if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
 
-    if (!tallimar::Main(tallimar::JoinCommandLine(QCoreApplication::arguments().mid(1)))) return EXIT_FAILURE;
+    if (!tallimar::Main(tallimar::JoinCommandLine(arguments))) return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -3,12 +3,13 @@
 #include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/conversions.h"
+#include "platform/datafiles.h"
 #include "platform/engineerror.h"
 #include "platform/files.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace tallimar {
 
@@ -155,12 +156,12 @@ StepFailures Get_Options(const QString& /*projectPath*/) {
     return steps;
 }
 
-QString settingsFilePath() { return programFilePath(OptionsStore::SettingsFileName); }
+QString settingsFilePath() { return writableSettingsFile(OptionsStore::SettingsFileName); }
 
 QString GetglobalSetting(const QString& key) {
-    const QString path = settingsFilePath();
     // A machine that never closed the program has no settings file yet.
-    if (!QFileInfo::exists(path)) return {};
+    const QString path = locateSettingsFile(OptionsStore::SettingsFileName);
+    if (path.isEmpty()) return {};
     for (const QString& line : readTextLines(path)) {
         if (line.contains(key, Qt::CaseInsensitive)) return line.mid(key.size() + 1);
     }
@@ -170,6 +171,8 @@ QString GetglobalSetting(const QString& key) {
 void setglobalSetting() {
     const ProgramState& s = state();
     if (!s.session().user.ModifyFields) return;
+    // A fresh account may have no configuration folder yet.
+    QDir().mkpath(userConfigFolder());
     writeTextLines(settingsFilePath(),
                    {QStringLiteral("UserForm Width=") + QString::number(s.project().options.UserFormWidth),
                     QStringLiteral("UserForm Height=") + QString::number(s.project().options.UserFormHeight)});

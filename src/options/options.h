@@ -8,7 +8,7 @@ namespace tallimar {
 
 // Where options live: the settings store under one application name, a
 // section shared by every project and one section per project, and the
-// settings file in the program's folder for the information form's size.
+// settings file for the information form's size.
 namespace OptionsStore {
 inline const QString Application = QStringLiteral("TALLIMAR");
 inline const QString GeneralSection = QStringLiteral("GENERAL");
@@ -75,12 +75,14 @@ StepFailures Get_Options(const QString& projectPath);
 
 // The text after the key and its "=" on the first line of the settings file
 // that contains the key (without regard to case); "" when the file or the
-// key is missing. Raises the file's error when it cannot be read.
+// key is missing. The file is the user's, else the machine's or a shipped
+// one (locateSettingsFile in platform/datafiles.h). Raises the file's error when it cannot be read.
 QString GetglobalSetting(const QString& key);
 // Writes the information form's size into the settings file; only users who
 // may design the form (ModifyFields) do. Raises the file's error.
 void setglobalSetting();
-// The full path of the settings file.
+// The full path of the settings file the program writes, in the user's
+// configuration folder; reading also finds the machine's or a shipped one.
 QString settingsFilePath();
 
 // Remembers the open project for the next start, or forgets it when the

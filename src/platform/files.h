@@ -28,8 +28,9 @@ QStringList readTextLines(const QString& path);
 // Replaces the file by these lines, each ended by a line break, in UTF-8.
 void writeTextLines(const QString& path, const QStringList& lines);
 
-// The program's own folder (settings file, templates, help): the shared
-// state's programFolder when set, else the folder of the executable.
+// The program's own folder, the last place its data files are looked for
+// (platform/datafiles.h): the shared state's programFolder when set, else
+// the folder of the executable.
 QString programFolder();
 // A file in the program's folder.
 QString programFilePath(const QString& name);

@@ -15,7 +15,7 @@ class FormRegistry;
 struct PlatformServices {
     std::shared_ptr<DialogService> dialogs;
     std::shared_ptr<FormRegistry> forms;
-    // The program's own folder: settings file, templates, help.
+    // The program's own folder, where a build keeps the data files.
     QString programFolder;
 };
 

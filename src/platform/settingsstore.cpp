@@ -1,16 +1,17 @@
 #include "platform/settingsstore.h"
 
+#include "platform/datafiles.h"
 #include "platform/engineerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace tallimar {
 
@@ -94,6 +95,16 @@ QString setAsideFile(const QString& path) {
     return copy;
 }
 
+const QLatin1String StoreFolderName("Tallimar");
+
+// An existing file whose name differs only in case is the application's file.
+QString fileIn(const QString& folder, const QString& application) {
+    const QString wanted = application + QLatin1String(".ini");
+    const QStringList existing = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const std::optional<QString> found = findIgnoringCase(existing, wanted);
+    return QDir(folder).filePath(found ? *found : wanted);
+}
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -101,32 +112,34 @@ struct SettingsStore::Impl {
         std::unique_ptr<QSettings> settings;
         bool unreadable = false;
         SettingsStore::SetAside setAside;
+        // The machine's files of the application, in the order they are read.
+        std::vector<std::unique_ptr<QSettings>> machine;
     };
     QString folder;
+    QStringList machineFolders;
     // By application name in lower case, since look-ups ignore case.
     std::map<QString, Application> applications;
 };
 
-SettingsStore::SettingsStore(const QString& folder) : impl_(std::make_unique<Impl>()) {
-    impl_->folder = folder;
-    if (impl_->folder.isEmpty()) {
-        QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (base.isEmpty()) base = QDir::homePath() + QLatin1String("/.config");
-        impl_->folder = base + QLatin1String("/Tallimar");
+SettingsStore::SettingsStore(const QString& folder) : SettingsStore(folder, {}) {
+    if (folder.isEmpty()) {
+        for (const QString& machine : machineSettingsFolders()) {
+            impl_->machineFolders << machine + QLatin1Char('/') + StoreFolderName;
+        }
     }
+}
+
+SettingsStore::SettingsStore(const QString& folder, const QStringList& machineFolders)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->folder = folder.isEmpty() ? userConfigFolder() + QLatin1Char('/') + StoreFolderName : folder;
+    impl_->machineFolders = machineFolders;
 }
 
 SettingsStore::~SettingsStore() = default;
 
 const QString& SettingsStore::folder() const { return impl_->folder; }
 
-QString SettingsStore::filePath(const QString& application) const {
-    // An existing file whose name differs only in case is the application's file.
-    const QString wanted = application + QLatin1String(".ini");
-    const QStringList existing = QDir(impl_->folder).entryList(QDir::Files | QDir::Hidden);
-    const std::optional<QString> found = findIgnoringCase(existing, wanted);
-    return QDir(impl_->folder).filePath(found ? *found : wanted);
-}
+QString SettingsStore::filePath(const QString& application) const { return fileIn(impl_->folder, application); }
 
 QSettings& SettingsStore::settingsFor(const QString& application) const {
     const QString id = application.toLower();
@@ -154,6 +167,12 @@ QSettings& SettingsStore::settingsFor(const QString& application) const {
     if (!entry.settings) entry.settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     // A file that could not be moved aside is still bad; say so.
     if (entry.settings->status() != QSettings::NoError) entry.unreadable = true;
+    for (const QString& folder : impl_->machineFolders) {
+        const QString machinePath = fileIn(folder, application);
+        if (!QFileInfo(machinePath).isFile() || problemBeforeReading(machinePath) != Problem::None) continue;
+        auto machine = std::make_unique<QSettings>(machinePath, QSettings::IniFormat);
+        if (machine->status() == QSettings::NoError) entry.machine.push_back(std::move(machine));
+    }
     it = impl_->applications.emplace(id, std::move(entry)).first;
     return *it->second.settings;
 }
@@ -162,9 +181,13 @@ QString SettingsStore::value(const QString& application, const QString& section,
                              const QString& defaultValue) const {
     requireNames(section, key);
     QSettings& settings = settingsFor(application);
-    const std::optional<QString> stored = locate(settings, section, key);
-    if (!stored) return defaultValue;
-    return textOf(settings.value(*stored));
+    if (const std::optional<QString> stored = locate(settings, section, key)) return textOf(settings.value(*stored));
+    for (const auto& machine : impl_->applications.at(application.toLower()).machine) {
+        if (const std::optional<QString> stored = locate(*machine, section, key)) {
+            return textOf(machine->value(*stored));
+        }
+    }
+    return defaultValue;
 }
 
 void SettingsStore::setValue(const QString& application, const QString& section, const QString& key,

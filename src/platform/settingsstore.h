@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,8 +14,10 @@ namespace tallimar {
 // spelling already in the store, so "General" and "GENERAL" stay one section.
 //
 // Each application has its own INI file, "<application>.ini", in the store's
-// folder. A file that cannot be read as a settings file, or that is larger
-// than any the program writes (MaxFileSize), is renamed to
+// folder. A value that file lacks is read from the first of the machine's
+// files of the same name that has it (an administrator's defaults); those
+// are never written, and one that cannot be read is passed over. A file that cannot be read as a settings file, or that
+// is larger than any the program writes (MaxFileSize), is renamed to
 // "<application>.ini.bad" (replacing an older copy) and the application starts
 // with an empty store: every value reads as its default, the first write makes
 // a good file, and unreadable() and setAside() report what happened.
@@ -32,8 +35,12 @@ public:
         Problem problem = Problem::None;
     };
 
-    // Uses the user's configuration folder; a folder may be given for tests.
+    // Uses the "Tallimar" folder of the user's configuration folder, and for
+    // values the user's file lacks, the "Tallimar" folders of the machine's
+    // settings folders (machineSettingsFolders()). A folder, and the folders
+    // read after it, may be given instead.
     explicit SettingsStore(const QString& folder = {});
+    SettingsStore(const QString& folder, const QStringList& machineFolders);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

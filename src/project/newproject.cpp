@@ -135,6 +135,24 @@ QString templateFilePath(const QString& folder, const QString& entry) {
     return QString();
 }
 
+QStringList templateEntries(const QStringList& folders) {
+    QStringList entries;
+    for (const QString& folder : folders) {
+        for (const QString& entry : templateEntries(folder)) {
+            if (!entries.contains(entry)) entries << entry;
+        }
+    }
+    return entries;
+}
+
+QString templateFilePath(const QStringList& folders, const QString& entry) {
+    for (const QString& folder : folders) {
+        const QString path = templateFilePath(folder, entry);
+        if (!path.isEmpty()) return path;
+    }
+    return QString();
+}
+
 void copyTemplateFile(const QString& templatePath, const QString& path, const std::function<void()>& beforeReplace) {
     if (!fileExists(templatePath)) throw EngineError(FileErrorCode::FileNotFound, QStringLiteral("File not found"));
     if (!QFileInfo(path).absoluteDir().exists()) {

@@ -60,6 +60,11 @@ QStringList templateEntries(const QString& folder);
 // has), or "" when there is none.
 QString templateFilePath(const QString& folder, const QString& entry);
 
+// The same over several folders, searched in order: an entry found in an
+// earlier folder hides a file of the same name in a later one.
+QStringList templateEntries(const QStringList& folders);
+QString templateFilePath(const QStringList& folders, const QString& entry);
+
 // Puts a copy of the template file at path. The copy is made beside the
 // target first and then takes the target's place in one step, so a copy that
 // fails leaves an existing file at path untouched. beforeReplace runs once

@@ -2,6 +2,7 @@
 
 #include "platform/criteria.h"
 #include "platform/database.h"
+#include "platform/datafiles.h"
 #include "platform/files.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
@@ -77,6 +78,8 @@ QString TabDesign::templatesFilePath(const QString& folder) {
     }
     return {};
 }
+
+QString TabDesign::shippedTemplatesFilePath() { return locateDataFile(templatesFileName()); }
 
 bool TabDesign::isTemplateTable(const QString& tableName) {
     const QString upper = tableName.toUpper();

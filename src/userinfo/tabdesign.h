@@ -26,6 +26,9 @@ public:
     // The templates file in a folder, its name compared without regard to
     // case; "" when there is none.
     static QString templatesFilePath(const QString& folder);
+    // The templates file the program ships, from its data folders; "" when
+    // it is not installed.
+    static QString shippedTemplatesFilePath();
     // Whether a table of the templates file is a template (and not one of
     // the project's own tables or a field-definitions table).
     static bool isTemplateTable(const QString& tableName);

@@ -206,14 +206,32 @@ TEST_F(OptionsTest, AnUnreadableSettingsFileFailsAndLeavesTheFormAtItsDefaultSiz
 TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {
     state().project().options.UserFormWidth = 8100;
     state().project().options.UserFormHeight = 6200;
-    const QString path = programFile(QStringLiteral("Tallimar.ini"));
+    const QString path = configFile(QStringLiteral("Tallimar.ini"));
 
     setglobalSetting();
     EXPECT_FALSE(QFile::exists(path));
 
+    // Written to the user's configuration folder, never beside the program,
+    // and read back from there before a copy the program ships.
     state().session().user.ModifyFields = true;
+    writeSettingsFile("UserForm Width=4000\nUserForm Height=3000\n");
     setglobalSetting();
     EXPECT_EQ(folder.readFile(path), QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
+    EXPECT_EQ(folder.readFile(programFile(QStringLiteral("Tallimar.ini"))),
+              QByteArray("UserForm Width=4000\nUserForm Height=3000\n"));
+    EXPECT_EQ(settingsFilePath(), path);
+    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QStringLiteral("8100"));
+}
+
+TEST_F(OptionsTest, SettingsFileIsWrittenIntoAConfigurationFolderNotYetMade) {
+    const QString config = folder.filePath(QStringLiteral("fresh/.config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    state().session().user.ModifyFields = true;
+    state().project().options.UserFormWidth = 8100;
+    state().project().options.UserFormHeight = 6200;
+    setglobalSetting();
+    EXPECT_EQ(folder.readFile(config + QStringLiteral("/Tallimar.ini")),
+              QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
 }
 
 TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {

@@ -152,3 +152,47 @@ TEST(SettingsStoreTest, RefusesAnEmptySectionOrKey) {
     }
     EXPECT_THROW(store.setValue(App, QStringLiteral("S"), QString(), QStringLiteral("v")), EngineError);
 }
+
+TEST(SettingsStoreTest, ValuesTheUserHasNotSetComeFromTheMachinesFilesInOrder) {
+    TestFolder folder;
+    const QString etc = folder.writeFile(QStringLiteral("etc/Tallimar/tallimar.INI"),
+                                         "[GENERAL]\nDisplay Tool tips=False\nLoad Last Project=False\n"
+                                         "[Office]\nZoom Percent=50\n");
+    const QString share = folder.writeFile(QStringLiteral("share/Tallimar/TALLIMAR.ini"),
+                                           "[General]\nDisplay Tool tips=True\nUserID=shipped\n");
+    folder.writeFile(QStringLiteral("bad/Tallimar/TALLIMAR.ini"), QByteArray("\0\0binary", 8));
+    const QString user = folder.filePath(QStringLiteral("user/Tallimar"));
+    const QStringList machine{folder.filePath(QStringLiteral("bad/Tallimar")),
+                              folder.filePath(QStringLiteral("etc/Tallimar")),
+                              folder.filePath(QStringLiteral("share/Tallimar"))};
+    const QString general = QStringLiteral("GENERAL");
+    {
+        SettingsStore store(user, machine);
+        store.setValue(App, general, QStringLiteral("Load Last Project"), QStringLiteral("True"));
+        const struct {
+            const char* section;
+            const char* key;
+            const char* value;
+        } cases[] = {
+            {"GENERAL", "Load Last Project", "True"},   // the user's own
+            {"General", "display tool tips", "False"},  // the first machine file that has it
+            {"GENERAL", "UserID", "shipped"},           // a later one
+            {"OFFICE", "Zoom Percent", "50"},          {"GENERAL", "LoginName", "<default>"},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(store.value(App, QLatin1String(c.section), QLatin1String(c.key), QStringLiteral("<default>")),
+                      QLatin1String(c.value))
+                << c.key;
+        }
+        EXPECT_FALSE(store.unreadable());
+        store.setValue(App, general, QStringLiteral("UserID"), QStringLiteral("mine"));
+        EXPECT_EQ(store.value(App, general, QStringLiteral("UserID")), QStringLiteral("mine"));
+    }
+    // Only the user's file is ever written; a bad machine file is left where it is.
+    EXPECT_EQ(
+        fileText(etc),
+        QStringLiteral("[GENERAL]\nDisplay Tool tips=False\nLoad Last Project=False\n[Office]\nZoom Percent=50\n"));
+    EXPECT_EQ(fileText(share), QStringLiteral("[General]\nDisplay Tool tips=True\nUserID=shipped\n"));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("bad/Tallimar/TALLIMAR.ini"))));
+    EXPECT_TRUE(fileText(user + QStringLiteral("/TALLIMAR.ini")).contains(QStringLiteral("UserID=mine")));
+}

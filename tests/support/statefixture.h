@@ -7,6 +7,8 @@
 #include "shelldouble.h"
 #include "testfolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -19,7 +21,9 @@ namespace tallimar {
 // state as at program start (resetProjectState()) with fresh services: a
 // DialogDouble (`dialogs`), a settings store in the test's own temporary
 // folder (`settings`), an empty FormRegistry (`forms`), a ShellDouble
-// (`shell`), and state().programFolder set to an empty folder "program"
+// (`shell`), state().programFolder set to an empty folder "program"
+// inside `folder`, and the user's configuration and data folders
+// (XDG_CONFIG_HOME, XDG_DATA_HOME) set to empty folders "config" and "data"
 // inside `folder`. At the end of the test every expected dialog must have
 // been shown; the services that were installed before are put back.
 //
@@ -52,6 +56,10 @@ protected:
         state().forms = forms;
         state().shell = shell;
         state().programFolder = folder.makeFolder(QStringLiteral("program"));
+        savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.makeFolder(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.makeFolder(QStringLiteral("data"))));
     }
 
     void TearDown() override {
@@ -62,10 +70,14 @@ protected:
         state().forms = saved_.forms;
         state().shell = saved_.shell;
         state().programFolder = saved_.programFolder;
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+        qputenv("XDG_DATA_HOME", savedDataHome_);
     }
 
     // A file in the program folder.
     QString programFile(const QString& name) const { return state().programFolder + QLatin1Char('/') + name; }
+    // A file in the user's configuration folder.
+    QString configFile(const QString& name) const { return folder.filePath(QStringLiteral("config/") + name); }
 
     TestFolder folder;
     std::shared_ptr<DialogDouble> dialogs;
@@ -81,6 +93,8 @@ private:
         std::shared_ptr<ShellService> shell;
         QString programFolder;
     } saved_;
+    QByteArray savedConfigHome_;
+    QByteArray savedDataHome_;
 };
 
 }  // namespace tallimar

@@ -31,6 +31,11 @@ TestEnvironment::TestEnvironment() {
     point("XDG_CONFIG_HOME", QStringLiteral("home/.config"));
     point("XDG_DATA_HOME", QStringLiteral("home/.local/share"));
     point("XDG_CACHE_HOME", QStringLiteral("home/.cache"));
+    // The machine's own configuration and installed data stay out of sight,
+    // so a settings file in /etc/xdg or an installed copy of the program's
+    // data changes no test.
+    point("XDG_CONFIG_DIRS", QStringLiteral("system/config"));
+    point("XDG_DATA_DIRS", QStringLiteral("system/share"));
     // Qt wants the runtime folder to be private to the user.
     const QString runtime = point("XDG_RUNTIME_DIR", QStringLiteral("runtime"));
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

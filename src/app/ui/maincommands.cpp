@@ -4,8 +4,10 @@
 #include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
+#include "app/ui/helpwindow.h"
 #include "app/ui/mainroutes.h"
 #include "floors/ui/frmfloors.h"
+#include "platform/datafiles.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -83,14 +85,16 @@ void deleteSelectedMember() {
     route::DeleteUser(slot);
 }
 
-void openManual() {
-    // The manual is a web page beside the program, shown by the desktop's
-    // browser. Only a missing program for it is reported.
-    const QString path = programFolder() + QLatin1Char('/') + HelpFileName;
-    if (!state().shell) return;
-    if (!state().shell->openWithAssociatedProgram(path)) {
+void openManual(FrmMain& window) {
+    // The manual is a web page among the program's data files, shown by the
+    // desktop's browser, or by the program itself when the desktop has none.
+    const QString path = locateDataFile(HelpFileName);
+    if (path.isEmpty()) {
         showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
     }
+    if (state().shell && state().shell->openWithAssociatedProgram(path)) return;
+    HelpWindow::showManual(&window, path);
 }
 
 void setUpPrinter() {
@@ -175,7 +179,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return editCurrentFloorplan;
         // Help
         case Contents:
-            return openManual;
+            return [&window] { openManual(window); };
         case About:
             return [&window] { showAboutBox(window); };
         // Toolbar and name panel

@@ -1,6 +1,7 @@
 #include "project/ui/frmnewproject.h"
 
 #include "app/programstate.h"
+#include "platform/datafiles.h"
 #include "platform/files.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
@@ -86,7 +87,7 @@ void FrmNewProject::showEvent(QShowEvent* event) {
 
 void FrmNewProject::FillTemplateList() {
     LstTemplates->addItem(new TemplateListItem(basicProjectEntry()));
-    for (const QString& entry : templateEntries(programFolder())) LstTemplates->addItem(new TemplateListItem(entry));
+    for (const QString& entry : templateEntries(dataFolders())) LstTemplates->addItem(new TemplateListItem(entry));
     if (LstTemplates->count() > 0) LstTemplates->setCurrentRow(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "platform/database.h"
+#include "platform/datafiles.h"
 #include "platform/dialogservice.h"
 #include "platform/files.h"
 #include "platform/formregistry.h"
@@ -109,9 +110,9 @@ void NewProjectFromTemplate(const QString& entry) {
     const QString path = GetNewProjectName();
     if (path.isEmpty()) return;
 
-    const QString source = templateFilePath(programFolder(), entry);
+    const QString source = templateFilePath(dataFolders(), entry);
     if (source.isEmpty()) {
-        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer in the program's folder."));
+        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer among the program's files."));
         return;
     }
     try {

@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
+#include "app/ui/helpwindow.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmstafflist.h"
@@ -29,6 +30,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTimer>
 
@@ -454,20 +456,42 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     EXPECT_EQ(dialogs->shown().size(), 1u);
 }
 
-TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramOrSaysItCannot) {
+TEST_F(MainWindowTest, HelpOpensTheManualWithTheDesktopsBrowserOrInAWindowOfItsOwn) {
     state().session().user = everyPermission();
     EnableProjectCommands();
-    trigger(Contents);
-    EXPECT_EQ(shell->opened, QStringList{programFile(QStringLiteral("talli30.html"))});
-    EXPECT_TRUE(dialogs->shown().empty());
+    auto helpWindows = [this] { return main->findChildren<HelpWindow*>(); };
 
-    shell->answer = false;
+    // No manual anywhere: the one failure that is reported.
     dialogs->expectMessage(QStringLiteral("ERROR: could not open help file."));
     trigger(Contents);
     ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown().back().text, QStringLiteral("ERROR: could not open help file."));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs->shown().back().title, QString());
+    EXPECT_TRUE(shell->opened.isEmpty());
+
+    // Beside the program, as in a build folder, the desktop's browser shows it.
+    const QString besideProgram = folder.writeFile(QStringLiteral("program/talli30.html"),
+                                                   "<html><body><h1>Beside the program</h1></body></html>");
+    trigger(Contents);
+    EXPECT_EQ(shell->opened, QStringList{besideProgram});
+
+    // An installed manual comes first.
+    const QString installed = folder.writeFile(QStringLiteral("data/tallimar/talli30.html"),
+                                               "<html><body><h1>Installed manual</h1></body></html>");
+    trigger(Contents);
+    EXPECT_EQ(shell->opened.last(), installed);
+    EXPECT_TRUE(helpWindows().isEmpty());
+
+    // Without a browser the program shows it itself, in one window however
+    // often it is asked for.
+    shell->answer = false;
+    trigger(Contents);
+    trigger(Contents);
+    ASSERT_EQ(helpWindows().size(), 1);
+    HelpWindow* help = helpWindows().first();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Installed manual")));
+    EXPECT_EQ(dialogs->shown().size(), 1u);
 }
 
 TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
