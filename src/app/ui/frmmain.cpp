@@ -12,6 +12,7 @@
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "options/options.h"
 #include "platform/dialogservice.h"
@@ -21,9 +22,11 @@
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -90,12 +93,58 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     connect(&staffList, &FrmStaffList::informationRequested, this,
             [](int loadIndex) { route::LoadUserForm(loadIndex); });
     connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
+        if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
+    });
     // The main window's menu keys work from the list too.
     connect(&staffList, &FrmStaffList::menuKeysRequested, this, [this] {
         activateWindow();
         setFocus(Qt::ShortcutFocusReason);
     });
 }
+
+FrmFloors& FrmMain::floorplan() {
+    if (FrmFloors* plan = FrmFloors::loaded()) return *plan;
+    auto* plan = new FrmFloors(Workspace, this);
+    attachFloorplan(*plan);
+    return *plan;
+}
+
+void FrmMain::attachFloorplan(FrmFloors& plan) {
+    connect(&plan, &FrmFloors::popupRequested, this, [this](PopupMenuId id, const QPoint& global) {
+        if (QMenu* menu = popupMenu(id)) menu->popup(global);
+    });
+    connect(&plan, &FrmFloors::commandEnablingRequested, this,
+            [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
+    connect(&plan, &FrmFloors::panelPressed, this, [this](int loadIndex) {
+        reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
+            if (informationFormShown()) ShowUser(loadIndex);
+        });
+    });
+    connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [] { showMemberInformation(); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+}
+
+MainWindowMeasures FrmMain::frameMeasures() const {
+    MainWindowMeasures measures;
+    const QSize outer = frameGeometry().size();
+    // A staff list docked beside the plan takes its width from the plan's
+    // room; a floating one lies over the plan as the old tool window did.
+    int dockedWidth = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        if (dock->isVisible() && !dock->isFloating() && beside) dockedWidth += dock->frameGeometry().width();
+    }
+    measures.width = pixelsToTwips(outer.width() - dockedWidth);
+    measures.height = pixelsToTwips(outer.height());
+    if (PicTabBack) measures.tabBarHeight = pixelsToTwips(PicTabBack->height());
+    measures.toolbarHeight = pixelsToTwips(toolbar_->bandHeight());
+    return measures;
+}
+
+bool FrmMain::informationFormShown() const { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
 
 void FrmMain::connectToDocument() {
     ProjectDocument& document = state().document();

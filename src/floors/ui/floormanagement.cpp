@@ -3,7 +3,7 @@
 #include "app/programstate.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
-#include "floors/ui/mainframe.h"
+#include "floors/ui/frmfloors.h"
 #include "options/options.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -99,8 +99,14 @@ void EditFloorplan(const QString& path) {
             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
         return;
     }
+    // The plan going asks its frame to leave no zoom to run; without a plan
+    // the zoom commands are off already.
+    if (FrmFloors* form = FrmFloors::loaded()) {
+        for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) {
+            Q_EMIT form->commandEnablingRequested(command, false);
+        }
+    }
     UnloadForm(QStringLiteral("FrmFloors"));
-    for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) setMainCommandEnabled(command, false);
 }
 
 }  // namespace tallimar

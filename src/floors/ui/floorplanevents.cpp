@@ -2,15 +2,12 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "app/ui/maincommands.h"
-#include "app/ui/mainroutes.h"
 #include "floors/panellook.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
@@ -20,13 +17,10 @@
 #include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
-#include "userinfo/ui/userinfo.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 
@@ -58,7 +52,7 @@ void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global)
     const double textWidth = pixelsToTwips(metrics.horizontalAdvance(NewMemberText));
     const double textHeight = pixelsToTwips(metrics.height());
     form_.mouseDownPoint = QPointF(float(at.x() - roundToInt(textWidth / 2)), float(at.y() - roundToInt(textHeight)));
-    if (QMenu* menu = mainPopupMenu(PopupMenuId::Floorplan)) menu->popup(global);
+    Q_EMIT form_.popupRequested(PopupMenuId::Floorplan, global);
 }
 
 void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
@@ -86,7 +80,7 @@ void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
     } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
-        route::DeleteUser(state().selection().slot());
+        Q_EMIT form_.deletionRequested(state().selection().slot());
     }
 }
 
@@ -102,8 +96,6 @@ namespace {
 
 int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
-bool informationFormOpen() { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
-
 // The panel as it looks, to travel with the mouse; a transparent panel
 // takes its light background, so its name shows over any window.
 QPixmap panelPicture(NamePanelItem& panel) {
@@ -115,13 +107,13 @@ QPixmap panelPicture(NamePanelItem& panel) {
     return picture;
 }
 
-// A picture double-clicked selects its member and opens the information form.
-void pictureDoubleClicked(int slot) {
-    if (state().selection().slot() != slot) highlightName(slot);
-    showMemberInformation();
-}
-
 }  // namespace
+
+// A picture double-clicked selects its member and opens the information form.
+void FloorplanEvents::pictureDoubleClicked(int slot) {
+    if (state().selection().slot() != slot) highlightName(slot);
+    Q_EMIT form_.chosenMemberInformationRequested();
+}
 
 void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
                                         const QPoint&) {
@@ -133,9 +125,7 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
         releaseIgnored_ = true;
         return;
     }
-    reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
-        if (informationFormOpen()) ShowUser(loadIndexOf(slot));
-    });
+    Q_EMIT form_.panelPressed(loadIndexOf(slot));
     s.staffList->setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
@@ -193,7 +183,7 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
     // closes them.
     const bool wasSelected = s.selection().slot() == slot;
     if (!wasSelected) highlightName(slot);
-    if (!informationFormOpen() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
+    if (!form_.informationFormShown() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
             EditNotPnlName(slot);
@@ -201,17 +191,17 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
             EditPnlName(slot);
         }
     } else if (button == Qt::RightButton) {
-        if (QMenu* menu = mainPopupMenu(PopupMenuId::NameBox)) menu->popup(global);
+        Q_EMIT form_.popupRequested(PopupMenuId::NameBox, global);
     }
 }
 
 void FloorplanEvents::PnlName_DblClick(int slot) {
-    if (informationFormOpen() || !form_.PnlName(slot)) return;
+    if (form_.informationFormShown() || !form_.PnlName(slot)) return;
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
     pressedPanel_ = 0;
     EditNotPnlName(slot);
-    LoadUserForm(loadIndexOf(slot));
+    Q_EMIT form_.informationRequested(loadIndexOf(slot));
 }
 
 QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) const {

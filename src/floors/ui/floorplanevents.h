@@ -73,6 +73,7 @@ private:
     // Moves the window so that the point pressed stays under the mouse.
     void dragWindow(const QPointF& at);
     void showFloorplanMenu(const QPointF& at, const QPoint& global);
+    void pictureDoubleClicked(int slot);
     // A position on a slot's picture, in the frame of its panel.
     QPointF inPanelFrame(int field, int slot, const QPointF& at) const;
     void beginPanelDrag(int slot, const QPoint& global);

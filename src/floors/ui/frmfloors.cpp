@@ -2,9 +2,9 @@
 
 #include "app/programstate.h"
 #include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/panelpictureitem.h"
@@ -89,11 +89,12 @@ FrmFloors* FrmFloors::loaded() { return qobject_cast<FrmFloors*>(loadedForm(Form
 
 FrmFloors* FrmFloors::load() {
     if (FrmFloors* form = loaded()) return form;
-    return new FrmFloors(floorplanWorkspace());
+    if (auto* frame = dynamic_cast<FloorplanFrame*>(loadedForm(QStringLiteral("FrmMain")))) return &frame->floorplan();
+    return new FrmFloors(nullptr, nullptr);
 }
 
-FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
-    : QWidget(workspace ? workspace->viewport() : nullptr), events_(*this) {
+FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
+    : QWidget(workspace ? workspace->viewport() : nullptr), frame_(frame), events_(*this) {
     setObjectName(FormName);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(0, 0);
@@ -142,6 +143,10 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
 FrmFloors::~FrmFloors() {
     if (state().forms) state().forms->remove(this);
 }
+
+MainWindowMeasures FrmFloors::frameMeasures() const { return frame_ ? frame_->frameMeasures() : MainWindowMeasures(); }
+
+bool FrmFloors::informationFormShown() const { return frame_ && frame_->informationFormShown(); }
 
 QLineEdit* FrmFloors::makeEditBox(const char* name) {
     auto* box = new QLineEdit(Picfloor->viewport());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/commandid.h"
+#include "app/popupmenuid.h"
 #include "floors/panellook.h"
 #include "floors/ui/floorplanevents.h"
 #include "floors/ui/paneltextmeasurer.h"
+#include "floors/zoomsteps.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -19,6 +22,7 @@ class QLineEdit;
 namespace tallimar {
 
 class FloorPicture;
+class FloorplanFrame;
 class FloorplanView;
 class NamePanelItem;
 class PanelPictureItem;
@@ -50,12 +54,19 @@ public:
 
     // The floorplan window if it is loaded, or null.
     static FrmFloors* loaded();
-    // The floorplan window, made (hidden) in the main window's workspace
-    // when it is not loaded yet.
+    // The floorplan window, made (hidden) by the main window when it is not
+    // loaded yet; without a main window, one of its own.
     static FrmFloors* load();
 
-    explicit FrmFloors(ScrollingWorkspace* workspace);
+    // Shown in the workspace of a frame, which answers what the plan asks of
+    // it; without a frame the plan stands alone.
+    FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame);
     ~FrmFloors() override;
+
+    // The measures of the frame, all 0 without one.
+    MainWindowMeasures frameMeasures() const;
+    // Whether the frame shows the information form.
+    bool informationFormShown() const;
 
     FloorplanView* Picfloor = nullptr;
     QGraphicsScene* scene() const { return scene_; }
@@ -161,6 +172,22 @@ public:
     };
     Hit hitTest(const QPoint& globalPoint) const;
 
+Q_SIGNALS:
+    // A pop-up menu of the frame asked for at a point of the screen.
+    void popupRequested(PopupMenuId menu, const QPoint& global);
+    // A panel was pressed: the information form, when it is open, shows the
+    // member of that load index.
+    void panelPressed(int loadIndex);
+    // The information form asked for, for the member of that load index or
+    // for the chosen member.
+    void informationRequested(int loadIndex);
+    void chosenMemberInformationRequested();
+    // The chosen member's deletion asked for from the plan's keys; the
+    // listener asks the user first.
+    void deletionRequested(int slot);
+    // A command of the frame that the plan's state enables or disables.
+    void commandEnablingRequested(CommandId command, bool enabled);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -172,6 +199,7 @@ private:
     // The scene, the form and its view take the size of the plan shown.
     void resizePlan(const QSize& size);
 
+    FloorplanFrame* frame_ = nullptr;
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
     PlanPictureItem* plan_ = nullptr;

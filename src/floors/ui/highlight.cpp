@@ -6,7 +6,6 @@
 #include "floors/relocation.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/busycursor.h"
@@ -102,7 +101,7 @@ void ScrollToLocation(float x, float y) {
     if (s.project().options.DisplayEntireOnLoad) return;
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    const MainWindowMeasures main = mainWindowMeasures();
+    const MainWindowMeasures main = form->frameMeasures();
     if (main.width <= 0 || main.height <= 0) return;
     // The member's place comes near the middle of the main window, as far
     // as the plan reaches: it is never pushed past its edge into a gap.

@@ -6,7 +6,6 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/zoomsteps.h"
 #include "platform/busycursor.h"
@@ -21,12 +20,12 @@ namespace tallimar {
 
 namespace {
 
-void enableZoomIn(bool enabled) { setMainCommandEnabled(CommandId::ZoomIn, enabled); }
+void enableZoomIn(FrmFloors& form, bool enabled) { Q_EMIT form.commandEnablingRequested(CommandId::ZoomIn, enabled); }
 
-void enableZoomOut(bool enabled) { setMainCommandEnabled(CommandId::ZoomOut, enabled); }
+void enableZoomOut(FrmFloors& form, bool enabled) { Q_EMIT form.commandEnablingRequested(CommandId::ZoomOut, enabled); }
 
 bool planIsSmall(const FrmFloors& form) {
-    const MainWindowMeasures main = mainWindowMeasures();
+    const MainWindowMeasures main = form.frameMeasures();
     return isSmallPlan(form.sizeTwips(), QSizeF(main.width, main.height));
 }
 
@@ -78,7 +77,7 @@ QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPoin
 float FitZoomFactor() {
     const ProgramState& s = state();
     const FrmFloors* form = FrmFloors::loaded();
-    const MainWindowMeasures main = mainWindowMeasures();
+    const MainWindowMeasures main = form ? form->frameMeasures() : MainWindowMeasures();
     if (!form || main.width <= 0 || s.ZoomFactor <= 0) return s.ZoomFactor;
     // The plan's full size is taken from the picture rather than from the
     // window's whole pixels divided by the factor, so that fitting a fitted
@@ -159,8 +158,8 @@ void ZoomOut(bool fit) {
         form->highlightPanel(s.selection().slot(), FrmFloors::HighlightWay::Locate);
     });
     step([&] {
-        enableZoomIn(true);
-        if (planIsSmall(*form)) enableZoomOut(false);
+        enableZoomIn(*form, true);
+        if (planIsSmall(*form)) enableZoomOut(*form, false);
     });
 }
 
@@ -210,8 +209,8 @@ void ZoomIn() {
     reportingStep(label, [&] { form->finishPlacingAgain(); });
     reportingStep(label, [&] { form->Picfloor->show(); });
     reportingStep(label, [&] {
-        if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(false);
-        enableZoomOut(true);
+        if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(*form, false);
+        enableZoomOut(*form, true);
     });
 }
 

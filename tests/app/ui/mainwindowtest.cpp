@@ -4,8 +4,8 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/toolbarbutton.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
-#include "floors/ui/mainframe.h"
 #include "platform/database.h"
 #include "platform/twips.h"
 #include "project/floortabs.h"
@@ -276,7 +276,8 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     DisableProjectCommands();
     expectHeld("after the commands were put back");
     // The floorplan's own enabling goes through the same place.
-    for (const CommandId command : NotYetBuilt) setMainCommandEnabled(command, true);
+    FrmFloors& plan = main->floorplan();
+    for (const CommandId command : NotYetBuilt) Q_EMIT plan.commandEnablingRequested(command, true);
     expectHeld("after the floorplan asked for them");
     state().project().database->close();
 }

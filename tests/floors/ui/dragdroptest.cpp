@@ -5,7 +5,6 @@
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floormanagement.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
 #include "inlocale.h"
 #include "platform/ui/scrollingworkspace.h"
@@ -260,7 +259,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
                          4500, 3000);
     });
     ASSERT_EQ(state().floorTabs->count(), 2);
-    const MainWindowMeasures measures = mainWindowMeasures();
+    const MainWindowMeasures measures = main->frameMeasures();
     // These plans fit the workspace: each stays wholly in it, in each
     // direction where the centring puts it or against the edge it would
     // have crossed.
@@ -596,6 +595,43 @@ TEST_F(DragDropTest, AMemberWhoseRowCannotBeCheckedIsReportedAndCountsAsDeleted)
     dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
     EXPECT_TRUE(memberIsGone(Smith));
     state().project().database = db;
+}
+
+}  // namespace
+}  // namespace tallimar
+
+namespace tallimar {
+namespace {
+
+TEST_F(DragDropTest, ThePlansMenusAndTheInformationFormAreOpenedByTheMainWindow) {
+    openOffice([](ProjectFile& project) { project.addUser(QStringLiteral("Default")); });
+    state().session().user.ModifyInfo = false;
+    const std::vector<std::pair<PopupMenuId, QPointF>> menus{
+        {PopupMenuId::Floorplan, QPointF(9000, 600)},
+        {PopupMenuId::NameBox, panelOf(Lee)->geometryTwips().center()},
+    };
+    for (const auto& [id, at] : menus) {
+        SCOPED_TRACE(int(id));
+        QMenu* menu = main->popupMenu(id);
+        ASSERT_FALSE(menu->isVisible());
+        click(plan(), onPlan(at), Qt::RightButton);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+
+    // A double click on a panel opens the form on its member; with the form
+    // open, a press on another panel shows that one there.
+    const QPoint smith = onPlan(panelOf(Smith)->geometryTwips().center());
+    click(plan(), smith);
+    mouseAt(plan(), QEvent::MouseButtonDblClick, smith, Qt::LeftButton, Qt::LeftButton);
+    mouseAt(plan(), QEvent::MouseButtonRelease, smith, Qt::LeftButton, Qt::NoButton);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->shownLoadIndex(), Smith);
+    click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
+    EXPECT_EQ(form->shownLoadIndex(), Lee);
+    form->Data1.unbindAll();
+    delete form;
 }
 
 }  // namespace

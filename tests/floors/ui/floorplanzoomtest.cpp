@@ -2,7 +2,6 @@
 
 #include "floors/locating.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/panelfont.h"
 #include "platform/twips.h"
 #include "platform/ui/scrollingworkspace.h"
@@ -371,7 +370,7 @@ TEST_F(FloorplanScrollTest, LocatingBringsTheMemberNearTheMiddleWithoutPushingTh
     for (int i = 0; i < 3; ++i) placed.push_back({i + 1, members[i].what, "", "", members[i].x, members[i].y});
     openProject(QSize(3000, 2000), placed);
     ASSERT_TRUE(loadMain());
-    const MainWindowMeasures measures = mainWindowMeasures();
+    const MainWindowMeasures measures = main->frameMeasures();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(members[i].what);
         StaffListModel& list = *state().staffList;
