@@ -12,6 +12,7 @@
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "options/options.h"
@@ -151,6 +152,7 @@ void FrmMain::connectToDocument() {
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
+    connect(&document, &ProjectDocument::projectOpened, this, [] { showDefaultFloor(); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
     connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });

@@ -194,6 +194,24 @@ bool Load_Floor(const QString& path) {
     }
 }
 
+void showDefaultFloor() {
+    ProgramState& s = state();
+    const int tab = s.project().options.DefaultFloorIndex;
+    if (tab == -1) return;
+    s.floorTabs->setSelected(tab);
+    QCoreApplication::processEvents();
+    const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
+    bool loaded = false;
+    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = Load_Floor(floorPath); });
+    if (!loaded) {
+        showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+        return;
+    }
+    // The commands that need a shown plan follow it, however it was shown.
+    s.document().requestCommandEnabling();
+}
+
 void SetDatacontrols() {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;

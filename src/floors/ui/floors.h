@@ -15,6 +15,11 @@ namespace tallimar {
 // file is missing, is no picture or does not fit into memory.
 bool Load_Floor(const QString& path);
 
+// Once a project has opened: selects the tab of the floor its options name
+// as the default and shows that floor with its names, telling the user when
+// it cannot be loaded. Nothing without a default floor.
+void showDefaultFloor();
+
 // Opens the floorplan window's record sources on the project: the staff
 // table, and the tables of the display fields that are set, with their
 // columns bound to the pictures or edit boxes.
