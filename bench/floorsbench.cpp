@@ -118,6 +118,8 @@ bool loadFloor(const QString& name) {
     return Load_Floor(s.project().floorPaths.at(tab));
 }
 
+float shownZoom() { return FrmFloors::loaded() ? FrmFloors::loaded()->zoomFactor() : 0.0f; }
+
 bool showsNames(int count) { return FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(count); }
 
 // Runs the step and lets the plan be drawn.
@@ -164,15 +166,15 @@ void runFloorsBenchmark(const QString& folder) {
         loads.push_back(timed(*main, [&] { loaded = loadFloor(MainFloor) && loaded; }));
         loaded = loaded && showsNames(StaffCount);
         outs.push_back(timed(*main, [&] { ZoomOut(fit); }));
-        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
+        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
         ins.push_back(timed(*main, [&] { ZoomIn(); }));
-        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
         // Single steps by the percentage, out and back in.
         s.project().options.ZoomEntire = false;
         stepsOut.push_back(timed(*main, [&] { ZoomOut(false); }));
-        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
+        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
         stepsIn.push_back(timed(*main, [&] { ZoomIn(); }));
-        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
         s.project().options.ZoomEntire = fit;
         largeLoads.push_back(timed(*main, [&] { loaded = loadFloor(LargeFloor) && loaded; }));
         loaded = loaded && showsNames(LargeStaffCount);

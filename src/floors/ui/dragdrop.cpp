@@ -112,7 +112,7 @@ void NameToFloor(float x, float y) {
         // The entry moves to its sorted place and stays the one selected.
         list.setListIndex(list.addItem(name, slot));
     });
-    const QPointF place = droppedNamePlace(QPointF(x, y), s.ZoomFactor);
+    const QPointF place = droppedNamePlace(QPointF(x, y), form ? form->zoomFactor() : 1.0f);
     reportingStep(label, [&] { Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2); });
     reportingStep(label, [&] { member->floor = s.floorTabs->selectedCaption(); });
     // The place saved is the place shown.
@@ -182,7 +182,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
         });
     }
     reportingStep(label, [&] {
-        const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
+        const float zoom = form->zoomFactor() > 0 ? form->zoomFactor() : 1.0f;
         writeLocationReporting(float(panel->left() / zoom), float(panel->top() / zoom), slot);
     });
 }

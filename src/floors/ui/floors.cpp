@@ -131,13 +131,13 @@ bool Load_Floor(const QString& path) {
             return false;
         }
         BusyCursor busy;
-        s.ZoomFactor = 1;
         if (FrmFloors* previous = FrmFloors::loaded()) {
             previous->Picfloor->hide();
             previous->clearPlan();
         }
         if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
         QPointer<FrmFloors> form = FrmFloors::load();
+        form->setZoomFactor(1);
 
         std::shared_ptr<const FloorPicture> picture;
         try {
@@ -263,7 +263,7 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return true;
     const ProgramState& s = state();
-    const float zoom = s.ZoomFactor;
+    const float zoom = form->zoomFactor();
     const DisplayFieldRef& first = s.project().displayField1;
     const DisplayFieldRef& second = s.project().displayField2;
 
@@ -417,7 +417,7 @@ void showPanelPictures(int slot) {
         }
         QString value1 = shownValue(1, slot);
         QString value2 = shownValue(2, slot);
-        const float zoom = s.ZoomFactor;
+        const float zoom = form->zoomFactor();
         Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });
 }

@@ -97,6 +97,11 @@ public:
     // and a member added from the plan's menu is placed by it.
     QPointF mouseDownPoint;
 
+    // The factor the plan is shown at; 1 is full size. Each load starts at
+    // full size, and the zoom steps change it.
+    float zoomFactor() const { return zoomFactor_; }
+    void setZoomFactor(float factor) { zoomFactor_ = factor; }
+
     // The size of the floor's picture at full size, in pixels.
     float ImageWidthPixels = 0;
     float ImageHeightPixels = 0;
@@ -200,6 +205,7 @@ private:
     void resizePlan(const QSize& size);
 
     FloorplanFrame* frame_ = nullptr;
+    float zoomFactor_ = 1;
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
     PlanPictureItem* plan_ = nullptr;

@@ -105,7 +105,7 @@ void ScrollToLocation(float x, float y) {
     if (main.width <= 0 || main.height <= 0) return;
     // The member's place comes near the middle of the main window, as far
     // as the plan reaches: it is never pushed past its edge into a gap.
-    form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, s.ZoomFactor));
+    form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, form->zoomFactor()));
     form->move(form->keptInWorkspace(form->pos()));
 }
 

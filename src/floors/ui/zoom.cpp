@@ -78,7 +78,8 @@ float FitZoomFactor() {
     const ProgramState& s = state();
     const FrmFloors* form = FrmFloors::loaded();
     const MainWindowMeasures main = form ? form->frameMeasures() : MainWindowMeasures();
-    if (!form || main.width <= 0 || s.ZoomFactor <= 0) return s.ZoomFactor;
+    if (!form) return 0;
+    if (main.width <= 0 || form->zoomFactor() <= 0) return form->zoomFactor();
     // The plan's full size is taken from the picture rather than from the
     // window's whole pixels divided by the factor, so that fitting a fitted
     // plan again leaves it exactly as it is.
@@ -87,7 +88,7 @@ float FitZoomFactor() {
                               pixelsToTwips(double(form->ImageHeightPixels)));
         return fitZoomFactor(main, fullSize, 1.0f);
     }
-    return fitZoomFactor(main, form->sizeTwips(), s.ZoomFactor);
+    return fitZoomFactor(main, form->sizeTwips(), form->zoomFactor());
 }
 
 void ZoomOut(bool fit) {
@@ -114,15 +115,16 @@ void ZoomOut(bool fit) {
                 zoom = false;
                 return;
             }
-            s.ZoomFactor = fitted;
+            form->setZoomFactor(fitted);
             return;
         }
-        const std::optional<float> next = zoomOutStepFactor(s.ZoomFactor, options.ZoomPercent, planIsSmall(*form));
+        const std::optional<float> next =
+            zoomOutStepFactor(form->zoomFactor(), options.ZoomPercent, planIsSmall(*form));
         if (!next) {
             zoom = false;
             return;
         }
-        s.ZoomFactor = *next;
+        form->setZoomFactor(*next);
     });
     if (!zoom) return;
 
@@ -137,12 +139,12 @@ void ZoomOut(bool fit) {
     BusyCursor busy;
     step([&] { form->moveToCorner(); });
     step([&] {
-        showZoomedPicture(*form, picture, s.ZoomFactor);
+        showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
     QCoreApplication::processEvents();
     if (!form) return;
-    step([&] { form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor); });
+    step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
         SetDatacontrols();
@@ -170,12 +172,12 @@ void ZoomIn() {
     if (!form) return;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
 
-    const std::optional<float> next = zoomInFactor(s.ZoomFactor, options);
+    const std::optional<float> next = zoomInFactor(form->zoomFactor(), options);
     if (!next) return;
-    const float oldFactor = s.ZoomFactor;
+    const float oldFactor = form->zoomFactor();
     const QPoint before = form->pos();
     const QPointF middleBefore = viewMiddle(*form);
-    s.ZoomFactor = *next;
+    form->setZoomFactor(*next);
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
@@ -186,21 +188,22 @@ void ZoomIn() {
     if (!form) return;
     reportingStep(label, [&] {
         form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
-        form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor);
+        form->setPanelFontSize(options.PanelFontSize * form->zoomFactor());
     });
     BusyCursor busy;
     reportingStep(label, [&] {
         // Back at full size, or jumping there, the plan shows the file's own
         // pixels; otherwise the kept full-size picture is scaled.
-        if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile(picture);
+        if (options.ZoomEntire || form->zoomFactor() == 1) picture = pictureFromFile(picture);
     });
     reportingStep(label, [&] {
-        showZoomedPicture(*form, picture, s.ZoomFactor);
+        showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
     QCoreApplication::processEvents();
     if (!form) return;
-    reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, s.ZoomFactor)); });
+    reportingStep(label,
+                  [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     s.selection().choose(-1);
     reportingStep(label, [&] {
         SetDatacontrols();
@@ -209,7 +212,7 @@ void ZoomIn() {
     reportingStep(label, [&] { form->finishPlacingAgain(); });
     reportingStep(label, [&] { form->Picfloor->show(); });
     reportingStep(label, [&] {
-        if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(*form, false);
+        if (form->zoomFactor() == 1 && options.MaxZoom100) enableZoomIn(*form, false);
         enableZoomOut(*form, true);
     });
 }

@@ -111,7 +111,7 @@ void addMember(float x, float y) {
     const QString shownFloor = s.floorTabs->selectedCaption();
     const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
     const QString floor = placed ? shownFloor : notPlacedFloor();
-    const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
+    const float zoom = floors && floors->zoomFactor() > 0 ? floors->zoomFactor() : 1.0f;
     const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
 
     // Without his row there is no member to show: adding stops here.

@@ -106,7 +106,6 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         state().document().setFontScale(1.0f);
-        state().ZoomFactor = 1.0f;
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
         main = new FrmMain();
@@ -284,6 +283,9 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     openProjectWithFloorplan();
+    // The rule reads the factor of the real plan window.
+    showFloorplan(false);
+    FrmFloors& plan = main->floorplan();
     struct Case {
         bool maxZoom100;
         float zoomFactor;
@@ -292,7 +294,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     for (const Case& c : {Case{true, 1.0f, false}, Case{true, 0.5f, true}, Case{false, 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
         state().project().options.MaxZoom100 = c.maxZoom100;
-        state().ZoomFactor = c.zoomFactor;
+        plan.setZoomFactor(c.zoomFactor);
         EnableProjectCommands();
         EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
         EXPECT_EQ(button(QStringLiteral("cmdZoomin"))->isEnabled(), c.zoomIn);

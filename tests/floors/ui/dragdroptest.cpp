@@ -52,7 +52,7 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         state().project().options.ZoomPercent = 50;
         openOffice();
         if (zoom != 1.0f) ZoomOut(false);
-        ASSERT_FLOAT_EQ(state().ZoomFactor, zoom);
+        ASSERT_FLOAT_EQ(floors()->zoomFactor(), zoom);
         ASSERT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
 
         // The plan's point (3000, 1995) is the pixel (200, 133).

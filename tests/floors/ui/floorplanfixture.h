@@ -136,7 +136,6 @@ private:
     void prepare() {
         ProgramState& s = state();
         s.document().setFontScale(1.0f);
-        s.ZoomFactor = 1.0f;
         s.selection().choose(-1);
         ProjectOptions& o = s.project().options;
         o.ZoomEntire = true;

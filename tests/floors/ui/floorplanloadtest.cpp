@@ -36,7 +36,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(form->Picfloor->size(), QSize(600, 400));
     EXPECT_FLOAT_EQ(form->ImageWidthPixels, 600);
     EXPECT_FLOAT_EQ(form->ImageHeightPixels, 400);
-    EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+    EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
 
     ASSERT_EQ(form->panels().size(), 2u);
@@ -254,8 +254,8 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
-        if (c.zoom != state().ZoomFactor) ZoomOut(false);
-        ASSERT_FLOAT_EQ(state().ZoomFactor, c.zoom);
+        if (c.zoom != floors()->zoomFactor()) ZoomOut(false);
+        ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
         const int slot = slotOf(1);
         ASSERT_TRUE(PnlNameLoaded(slot));
         const NamePanelItem* panel = floors()->PnlName(slot);
@@ -303,7 +303,7 @@ TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMoves
     const int slot = slotOf(1);
     NamePanelItem* first = floors()->PnlName(slot);
 
-    state().ZoomFactor = 0.6f;
+    floors()->setZoomFactor(0.6f);
     QString value1 = QStringLiteral("12");
     QString value2;
     ASSERT_TRUE(Place_Name(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));

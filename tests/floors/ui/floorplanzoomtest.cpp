@@ -96,10 +96,10 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
             }
             FrmFloors* form = floors();
             ASSERT_NE(form, nullptr);
-            EXPECT_EQ(form->size(), QSize(std::lround(c.plan.width() * double(state().ZoomFactor)),
-                                          std::lround(c.plan.height() * double(state().ZoomFactor))));
+            EXPECT_EQ(form->size(), QSize(std::lround(c.plan.width() * double(floors()->zoomFactor())),
+                                          std::lround(c.plan.height() * double(floors()->zoomFactor()))));
             if (c.factors[i] != Fitted) {
-                EXPECT_FLOAT_EQ(state().ZoomFactor, c.factors[i]);
+                EXPECT_FLOAT_EQ(floors()->zoomFactor(), c.factors[i]);
                 continue;
             }
             // The fitted plan fills the room in one direction and fits in the other.
@@ -109,10 +109,10 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
             EXPECT_LE(shown.height(), room.height() + 15);
             EXPECT_TRUE(std::abs(shown.width() - room.width()) <= 15 || std::abs(shown.height() - room.height()) <= 15);
             if (fitted < 0) {
-                fitted = state().ZoomFactor;
+                fitted = floors()->zoomFactor();
                 fittedSize = form->size();
             } else {
-                EXPECT_NEAR(state().ZoomFactor, fitted, 1e-3);
+                EXPECT_NEAR(floors()->zoomFactor(), fitted, 1e-3);
                 EXPECT_EQ(form->size(), fittedSize);
             }
         }
@@ -129,13 +129,28 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
 
     ZoomOut(false);
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 0.5f);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
     const NamePanelItem* panel = panelOf(1);
     EXPECT_DOUBLE_EQ(panel->left(), 2000);
     EXPECT_DOUBLE_EQ(panel->top(), 1500);
     EXPECT_FLOAT_EQ(panel->fontSize(), 4.5f);
     EXPECT_FLOAT_EQ(floors()->LblTempText.fontSize(), 4.5f);
     EXPECT_NEAR(panel->width(), fullWidth / 2, fullWidth / 5);
+}
+
+TEST_F(FloorplanZoomTest, LoadingTheFloorAgainShowsItAtFullSize) {
+    useZoomOptions(false, 50, true);
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "4711", 4000, 3000}});
+    ASSERT_TRUE(loadMain());
+    ZoomOut(false);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
+
+    ASSERT_TRUE(loadMain());
+
+    EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
+    EXPECT_DOUBLE_EQ(panelOf(1)->left(), 4000);
+    EXPECT_DOUBLE_EQ(panelOf(1)->top(), 3000);
+    EXPECT_TRUE(commandEnabled("MnuZoomOut"));
 }
 
 TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTheOthers) {
@@ -188,7 +203,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
 
         ZoomIn();
 
-        EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+        EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
         EXPECT_EQ(state().selection().slot(), -1);
         EXPECT_EQ(panelOf(1)->look(), loadedPanelLook(transparent));
     }
@@ -210,7 +225,7 @@ TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
     for (const auto& press : presses) {
         QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers);
         QApplication::sendEvent(floors()->Picfloor, &event);
-        EXPECT_FLOAT_EQ(state().ZoomFactor, press.factor) << press.key << " " << int(press.modifiers);
+        EXPECT_FLOAT_EQ(floors()->zoomFactor(), press.factor) << press.key << " " << int(press.modifiers);
     }
 }
 
@@ -228,7 +243,7 @@ TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
 
     ZoomIn();
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 2);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 2);
     ASSERT_EQ(floors()->size(), QSize(200, 100));
     const QImage shown = floors()->Picfloor->grab().toImage();
     for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{39, 255}, {40, 0}, {79, 0}, {80, 255}}) {
@@ -335,7 +350,7 @@ TEST_F(FloorplanScrollTest, ZoomingInKeepsThePointInTheMiddleOfTheWorkspace) {
     openProject(QSize(3000, 2000), {});
     ASSERT_TRUE(loadMain());
     ZoomOut(true);
-    const float fitted = state().ZoomFactor;
+    const float fitted = floors()->zoomFactor();
     ASSERT_LT(fitted, 1.0f);
     ASSERT_EQ(floors()->pos(), QPoint(0, 0));
     const QPointF middle(view().width() / 2.0, view().height() / 2.0);
@@ -343,7 +358,7 @@ TEST_F(FloorplanScrollTest, ZoomingInKeepsThePointInTheMiddleOfTheWorkspace) {
     ZoomIn();
     QCoreApplication::processEvents();
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 1.0f);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 1.0f);
     // The point that was in the middle is in the middle of the view left
     // beside the scroll bars the larger plan brings.
     ASSERT_TRUE(down()->isVisible());

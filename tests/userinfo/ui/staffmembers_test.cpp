@@ -231,7 +231,7 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     ASSERT_TRUE(loadMain());
     ZoomOut(false);
     ProgramState& s = state();
-    const float zoom = s.ZoomFactor;
+    const float zoom = floors()->zoomFactor();
     ASSERT_LT(zoom, 1.0f);
     const int smith = slotOf(1);
     s.selection().choose(smith);
