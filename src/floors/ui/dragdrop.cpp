@@ -47,10 +47,10 @@ void rebindPictureFields(FrmFloors& form) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         if (!s.project().database) return;
-        std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
+        std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
         records.reset();
         records = s.project().database->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
-        (field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField) = ref.FieldName;
+        (field == 1 ? form.picture1Column : form.picture2Column) = ref.FieldName;
     }
 }
 
@@ -200,7 +200,7 @@ DropTarget dropTargetAt(const QPoint& global) {
     }
     FrmFloors* form = FrmFloors::loaded();
     // The plan's edit boxes and everything else take no drop.
-    if (!form || widget != form->Picfloor->viewport()) return target;
+    if (!form || widget != form->planView->viewport()) return target;
     const FrmFloors::Hit hit = form->hitTest(global);
     target.plan = hit.plan;
     switch (hit.kind) {

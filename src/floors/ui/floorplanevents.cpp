@@ -35,11 +35,11 @@ constexpr double PlanFontPoints = 9;
 
 }  // namespace
 
-void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
-                                         const QPoint& global) {
+void FloorplanEvents::planPressed(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
+                                  const QPoint& global) {
     if (button != Qt::RightButton) {
         form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
-        if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(true);
+        if (button == Qt::LeftButton) form_.planView->showPlanPointer(true);
         return;
     }
     showFloorplanMenu(at, global);
@@ -55,8 +55,8 @@ void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global)
     Q_EMIT form_.popupRequested(PopupMenuId::Floorplan, global);
 }
 
-void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
-                                         const QPoint&) {
+void FloorplanEvents::planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
+                                     const QPoint&) {
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
@@ -64,12 +64,12 @@ void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
     }
 }
 
-void FloorplanEvents::Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {
+void FloorplanEvents::planReleased(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {
     // Where the plan was let go it stays.
-    if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(false);
+    if (button == Qt::LeftButton) form_.planView->showPlanPointer(false);
 }
 
-void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
+void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     // Plus and minus zoom only on the numeric keypad; the main keyboard's
     // keys are left alone.
     const bool keypad = shift.testFlag(Qt::KeypadModifier);
@@ -115,8 +115,8 @@ void FloorplanEvents::pictureDoubleClicked(int slot) {
     Q_EMIT form_.chosenMemberInformationRequested();
 }
 
-void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
-                                        const QPoint&) {
+void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
+                                       const QPoint&) {
     ProgramState& s = state();
     pressedPanel_ = 0;
     releaseIgnored_ = false;
@@ -135,8 +135,8 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
     }
 }
 
-void FloorplanEvents::PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
-                                        const QPoint& global) {
+void FloorplanEvents::namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
+                                          const QPoint& global) {
     if (panelDrag_.started()) {
         panelDrag_.follow(global);
         return;
@@ -169,8 +169,8 @@ bool FloorplanEvents::endPanelDrag(int slot, const QPoint& global) {
     return true;
 }
 
-void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&,
-                                      const QPoint& global) {
+void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&,
+                                        const QPoint& global) {
     if (endPanelDrag(slot, global)) return;
     if (button == Qt::LeftButton) pressedPanel_ = 0;
     if (releaseIgnored_) {
@@ -195,7 +195,7 @@ void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::Keyb
     }
 }
 
-void FloorplanEvents::PnlName_DblClick(int slot) {
+void FloorplanEvents::namePanelDoubleClicked(int slot) {
     if (form_.informationFormShown() || !form_.PnlName(slot)) return;
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
@@ -213,39 +213,39 @@ QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) co
 
 // Picture #1 leaves the mouse alone; picture #2 is pressed and dragged as
 // its panel.
-void FloorplanEvents::ImgOpt1_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_DblClick(int slot) { pictureDoubleClicked(slot); }
+void FloorplanEvents::picture1Pressed(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1MouseMoved(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1Released(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1DoubleClicked(int slot) { pictureDoubleClicked(slot); }
 
-void FloorplanEvents::ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                        const QPointF& at, const QPoint& global) {
-    PnlName_MouseDown(slot, button, shift, inPanelFrame(2, slot, at), global);
+void FloorplanEvents::picture2Pressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                                      const QPoint& global) {
+    namePanelPressed(slot, button, shift, inPanelFrame(2, slot, at), global);
 }
 
-void FloorplanEvents::ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
-                                        const QPointF& at, const QPoint& global) {
-    PnlName_MouseMove(slot, buttons, shift, inPanelFrame(2, slot, at), global);
+void FloorplanEvents::picture2MouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
+                                         const QPointF& at, const QPoint& global) {
+    namePanelMouseMoved(slot, buttons, shift, inPanelFrame(2, slot, at), global);
 }
 
 // Releasing the picture does nothing, unless it ends its panel's drag.
-void FloorplanEvents::ImgOpt2_MouseUp(int slot, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&,
-                                      const QPoint& global) {
+void FloorplanEvents::picture2Released(int slot, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&,
+                                       const QPoint& global) {
     endPanelDrag(slot, global);
 }
 
-void FloorplanEvents::ImgOpt2_DblClick(int slot) { pictureDoubleClicked(slot); }
+void FloorplanEvents::picture2DoubleClicked(int slot) { pictureDoubleClicked(slot); }
 
-void FloorplanEvents::Form_MouseDown(Qt::MouseButton button, const QPointF& at) {
+void FloorplanEvents::facePressed(Qt::MouseButton button, const QPointF& at) {
     if (button != Qt::LeftButton) return;
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     form_.setCursor(Qt::SizeAllCursor);
 }
 
-void FloorplanEvents::Form_MouseMove(Qt::MouseButtons buttons, const QPointF& at) {
+void FloorplanEvents::faceMouseMoved(Qt::MouseButtons buttons, const QPointF& at) {
     if (buttons & Qt::LeftButton) dragWindow(at);
 }
 
-void FloorplanEvents::Form_MouseUp(Qt::MouseButton, const QPointF&) { form_.unsetCursor(); }
+void FloorplanEvents::faceReleased(Qt::MouseButton, const QPointF&) { form_.unsetCursor(); }
 
 }  // namespace tallimar

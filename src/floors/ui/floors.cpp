@@ -84,8 +84,8 @@ QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = 
 // null image when the member has no record there, the column is empty or
 // its bytes are no picture.
 QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
-    Recordset* records = field == 1 ? form.DataOpt1.get() : form.DataOpt2.get();
-    const QString& column = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
+    Recordset* records = field == 1 ? form.displayField1Records.get() : form.displayField2Records.get();
+    const QString& column = field == 1 ? form.picture1Column : form.picture2Column;
     if (!records || column.isEmpty() || records->recordCount() == 0) return QImage();
     records->findFirst(loadIndexCriteria(loadIndex));
     if (records->noMatch()) return QImage();
@@ -103,9 +103,9 @@ QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
 void bindDisplayField(FrmFloors& form, int field) {
     const QString label = QStringLiteral("SetDatacontrols_ERR: ");
     const DisplayFieldRef& ref = field == 1 ? state().project().displayField1 : state().project().displayField2;
-    std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
-    QString& pictureColumn = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
-    QString& boxColumn = field == 1 ? form.txtOpt1DataField : form.txtOpt2DataField;
+    std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
+    QString& pictureColumn = field == 1 ? form.picture1Column : form.picture2Column;
+    QString& boxColumn = field == 1 ? form.value1BoxColumn : form.value2BoxColumn;
     reportingStep(label, [&] {
         records.reset();
         records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
@@ -132,7 +132,7 @@ bool Load_Floor(const QString& path) {
         }
         BusyCursor busy;
         if (FrmFloors* previous = FrmFloors::loaded()) {
-            previous->Picfloor->hide();
+            previous->planView->hide();
             previous->clearPlan();
         }
         if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
@@ -159,9 +159,9 @@ bool Load_Floor(const QString& path) {
 
         if (options.DisplayEntireOnLoad) {
             form->showPlanPicture(picture, 1);
-            form->Picfloor->show();
-            form->ImageWidthPixels = float(picture->size().width());
-            form->ImageHeightPixels = float(picture->size().height());
+            form->planView->show();
+            form->imageWidthPixels = float(picture->size().width());
+            form->imageHeightPixels = float(picture->size().height());
             ZoomOut(true);
             return true;
         }
@@ -169,14 +169,14 @@ bool Load_Floor(const QString& path) {
         form->moveToCorner();
         form->show();
         form->setPanelFontSize(options.PanelFontSize);
-        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
         form->showPlanPicture(picture, 1);
-        form->Picfloor->show();
+        form->planView->show();
         QCoreApplication::processEvents();
         EnableProjectCommands();
         if (!form) return false;
-        form->ImageWidthPixels = float(picture->size().width());
-        form->ImageHeightPixels = float(picture->size().height());
+        form->imageWidthPixels = float(picture->size().width());
+        form->imageHeightPixels = float(picture->size().height());
         s.project().currentFloorName = s.floorTabs->selectedCaption();
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
@@ -291,7 +291,7 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
         value1 = firstDisplayLine(first, value1);
         value2 = secondDisplayLine(second, value2);
         panel->setCaption(name + value1 + value2);
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         const int width = panelWidth(measured.width(), first, second, zoom);
         panel->setGeometryTwips(QRectF(zoomedPlace(x, y, zoom), QSizeF(width, measured.height())));
         panel->setVisible(true);
@@ -360,7 +360,7 @@ void showPanelName(int slot) {
         const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
     } catch (...) {
         // A window that cannot be loaded refills the list; any other
@@ -399,10 +399,10 @@ void showPanelPictures(int slot) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         reportingStep(label, [&] {
-            std::unique_ptr<Recordset>& records = field == 1 ? form->DataOpt1 : form->DataOpt2;
+            std::unique_ptr<Recordset>& records = field == 1 ? form->displayField1Records : form->displayField2Records;
             records.reset();
             records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
-            (field == 1 ? form->ImgOpt1DataField : form->ImgOpt2DataField) = ref.FieldName;
+            (field == 1 ? form->picture1Column : form->picture2Column) = ref.FieldName;
         });
     }
     reportingStep(label, [&] {

@@ -104,17 +104,17 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
     // Panels are placed once and seldom move; finding the few under the
     // mouse by looking at each is quicker than keeping an index up to date.
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
-    Picfloor = new FloorplanView(scene_, this);
-    Picfloor->setEvents(&events_);
+    planView = new FloorplanView(scene_, this);
+    planView->setEvents(&events_);
     auto* face = new QVBoxLayout(this);
     face->setContentsMargins(0, 0, 0, 0);
-    face->addWidget(Picfloor);
+    face->addWidget(planView);
 
     TxtLastName = makeEditBox("TxtLastName");
     txtFirstName = makeEditBox("txtFirstName");
     txtOpt1 = makeEditBox("txtOpt1");
     txtOpt2 = makeEditBox("txtOpt2");
-    setPanelFontSize(PnlNameTemplate.fontSize);
+    setPanelFontSize(panelTemplate.fontSize);
 
     // A member deleted anywhere leaves the plan with his panel and pictures.
     connect(&state().document(), &ProjectDocument::memberRemoved, this, [this](int slot) {
@@ -149,7 +149,7 @@ MainWindowMeasures FrmFloors::frameMeasures() const { return frame_ ? frame_->fr
 bool FrmFloors::informationFormShown() const { return frame_ && frame_->informationFormShown(); }
 
 QLineEdit* FrmFloors::makeEditBox(const char* name) {
-    auto* box = new QLineEdit(Picfloor->viewport());
+    auto* box = new QLineEdit(planView->viewport());
     box->setObjectName(QString::fromLatin1(name));
     box->move(twipsToPixels(ParkedEditBoxTwips));
     box->hide();
@@ -165,14 +165,14 @@ NamePanelItem* FrmFloors::PnlName(int slot) const {
 NamePanelItem* FrmFloors::loadPanel(int slot) {
     if (NamePanelItem* panel = PnlName(slot)) {
         if (placingAgain_ && takeMark(unplacedPanels_, slot)) {
-            panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
-            panel->setLook(PnlNameTemplate.look);
+            panel->setFont(panelTemplate.fontSize, textMeasurer.font());
+            panel->setLook(panelTemplate.look);
         }
         return panel;
     }
-    auto* panel = new NamePanelItem(slot, PnlNameTemplate.fontSize, LblTempText.font());
+    auto* panel = new NamePanelItem(slot, panelTemplate.fontSize, textMeasurer.font());
     panel->setVisible(false);
-    panel->setLook(PnlNameTemplate.look);
+    panel->setLook(panelTemplate.look);
     scene_->addItem(panel);
     panels_.emplace_hint(panels_.end(), slot, panel);
     setItemOfSlot(panelOfSlot_, slot, panel);
@@ -253,8 +253,8 @@ void FrmFloors::unhighlightPanel(HighlightWay way) {
 }
 
 void FrmFloors::setPanelFontSize(float points) {
-    PnlNameTemplate.fontSize = points;
-    LblTempText.setFontSize(points);
+    panelTemplate.fontSize = points;
+    textMeasurer.setFontSize(points);
     const QFont font = panelFont(points);
     for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) box->setFont(font);
 }
@@ -286,7 +286,7 @@ void FrmFloors::zoomPlanPicture(float zoomFactor) {
 void FrmFloors::resizePlan(const QSize& size) {
     scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     resize(size);
-    Picfloor->resize(size);
+    planView->resize(size);
 }
 
 void FrmFloors::endEditingAndCloseSources() {
@@ -297,12 +297,12 @@ void FrmFloors::endEditingAndCloseSources() {
     topZ_ = 0;
     highlighted_ = -1;
     Data1.reset();
-    DataOpt1.reset();
-    DataOpt2.reset();
-    ImgOpt1DataField.clear();
-    ImgOpt2DataField.clear();
-    txtOpt1DataField.clear();
-    txtOpt2DataField.clear();
+    displayField1Records.reset();
+    displayField2Records.reset();
+    picture1Column.clear();
+    picture2Column.clear();
+    value1BoxColumn.clear();
+    value2BoxColumn.clear();
 }
 
 void FrmFloors::clearPlan() {
@@ -358,12 +358,12 @@ QPoint FrmFloors::keptInWorkspace(const QPoint& place) const {
 
 FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
     Hit hit;
-    const QPoint point = Picfloor->viewport()->mapFromGlobal(globalPoint);
-    if (!isVisible() || !Picfloor->viewport()->rect().contains(point)) return hit;
+    const QPoint point = planView->viewport()->mapFromGlobal(globalPoint);
+    if (!isVisible() || !planView->viewport()->rect().contains(point)) return hit;
     hit.plan = pixelsToTwips(QPointF(point));
     hit.at = hit.plan;
     hit.kind = Hit::Kind::Plan;
-    QGraphicsItem* item = Picfloor->controlAt(point);
+    QGraphicsItem* item = planView->controlAt(point);
     if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
         hit.kind = Hit::Kind::Panel;
         hit.slot = panel->slot();
@@ -377,15 +377,15 @@ FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
 }
 
 void FrmFloors::mousePressEvent(QMouseEvent* event) {
-    events_.Form_MouseDown(event->button(), pixelsToTwips(event->position()));
+    events_.facePressed(event->button(), pixelsToTwips(event->position()));
 }
 
 void FrmFloors::mouseMoveEvent(QMouseEvent* event) {
-    events_.Form_MouseMove(event->buttons(), pixelsToTwips(event->position()));
+    events_.faceMouseMoved(event->buttons(), pixelsToTwips(event->position()));
 }
 
 void FrmFloors::mouseReleaseEvent(QMouseEvent* event) {
-    events_.Form_MouseUp(event->button(), pixelsToTwips(event->position()));
+    events_.faceReleased(event->button(), pixelsToTwips(event->position()));
 }
 
 }  // namespace tallimar

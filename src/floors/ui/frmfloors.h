@@ -31,7 +31,7 @@ class Recordset;
 class ScrollingWorkspace;
 
 // The floorplan window: a child window of the main window's workspace, which
-// scrolls it, whose whole face is the plan `Picfloor`, the floor's picture with a name
+// scrolls it, whose whole face is the plan `planView`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
 // are loaded and zoomed; each load clears the plan and builds it again, so
 // nothing of the previous floor survives but the shared program state. A
@@ -68,13 +68,13 @@ public:
     // Whether the frame shows the information form.
     bool informationFormShown() const;
 
-    FloorplanView* Picfloor = nullptr;
+    FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
     FloorplanEvents& events() { return events_; }
 
     // The hidden label that measures panel texts, and the template panel.
-    PanelTextMeasurer LblTempText;
-    PanelTemplate PnlNameTemplate;
+    PanelTextMeasurer textMeasurer;
+    PanelTemplate panelTemplate;
     // The edit boxes of in-place editing, hidden and parked left of the plan
     // until editing starts.
     QLineEdit* TxtLastName = nullptr;
@@ -85,12 +85,12 @@ public:
     // #1 and #2, open while the plan shows, and the columns bound to the
     // display fields' pictures and edit boxes.
     std::unique_ptr<Recordset> Data1;
-    std::unique_ptr<Recordset> DataOpt1;
-    std::unique_ptr<Recordset> DataOpt2;
-    QString ImgOpt1DataField;
-    QString ImgOpt2DataField;
-    QString txtOpt1DataField;
-    QString txtOpt2DataField;
+    std::unique_ptr<Recordset> displayField1Records;
+    std::unique_ptr<Recordset> displayField2Records;
+    QString picture1Column;
+    QString picture2Column;
+    QString value1BoxColumn;
+    QString value2BoxColumn;
 
     // Where the mouse was last pressed on the plan or a panel, in twips of
     // what was pressed: a dragged panel keeps this point under the mouse,
@@ -103,8 +103,8 @@ public:
     void setZoomFactor(float factor) { zoomFactor_ = factor; }
 
     // The size of the floor's picture at full size, in pixels.
-    float ImageWidthPixels = 0;
-    float ImageHeightPixels = 0;
+    float imageWidthPixels = 0;
+    float imageHeightPixels = 0;
 
     // The panel of a staff slot, or null when it has none.
     NamePanelItem* PnlName(int slot) const;

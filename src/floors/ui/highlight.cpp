@@ -36,7 +36,7 @@ void highlightName(int slot) {
         NamePanelItem* panel = panelOf(previous);
         if (!panel) return;
         panel->showUnhighlightedByClick();
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
         if (nameEditingActive()) EditNotPnlName(previous);
     });

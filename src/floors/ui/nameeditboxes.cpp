@@ -76,7 +76,7 @@ void NameEditBoxes::park() {
 void NameEditBoxes::typed(QLineEdit* box) {
     if (filling_ || box->isHidden()) return;
     // A box grows with its text, and the panel with the boxes.
-    const double needed = form_.LblTempText.measure(box->text()).width() * PanelTextWidthAllowance;
+    const double needed = form_.textMeasurer.measure(box->text()).width() * PanelTextWidthAllowance;
     if (needed > geometry(box).width()) setWidth(box, needed);
     PnlTextchanged();
 }
@@ -96,7 +96,7 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 EditNotPnlName(state().selection().slot());
-                form_.Picfloor->setFocus();
+                form_.planView->setFocus();
                 return true;
             }
             break;

@@ -61,7 +61,8 @@ Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& tabl
 }
 
 Recordset& fieldSource(FrmFloors& form, int field) {
-    return recordSource(field == 1 ? form.DataOpt1 : form.DataOpt2, displayField(field).TableName);
+    return recordSource(field == 1 ? form.displayField1Records : form.displayField2Records,
+                        displayField(field).TableName);
 }
 
 // A text column takes no more characters than its size.
@@ -109,7 +110,7 @@ void fill(NameEditBoxes& boxes, QLineEdit* box, const QString& text) {
 // A box as wide as its text and as high; an empty box keeps the room of one
 // letter, so that it can be seen and clicked.
 QSizeF boxSize(const FrmFloors& form, const QString& text) {
-    const QSizeF measured = form.LblTempText.measure(text.isEmpty() ? QStringLiteral("W") : text);
+    const QSizeF measured = form.textMeasurer.measure(text.isEmpty() ? QStringLiteral("W") : text);
     return {measured.width() * PanelTextWidthAllowance, measured.height()};
 }
 
@@ -291,7 +292,7 @@ void EditNotPnlName(int slot) {
         panel->showNotEditing();
         // Empty fields at the end leave no blank lines below the name.
         panel->setCaption(panel->caption().trimmed());
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
     });
     saveEditBoxes(*form);

@@ -83,9 +83,9 @@ float FitZoomFactor() {
     // The plan's full size is taken from the picture rather than from the
     // window's whole pixels divided by the factor, so that fitting a fitted
     // plan again leaves it exactly as it is.
-    if (form->ImageWidthPixels > 0 && form->ImageHeightPixels > 0) {
-        const QSizeF fullSize(pixelsToTwips(double(form->ImageWidthPixels)),
-                              pixelsToTwips(double(form->ImageHeightPixels)));
+    if (form->imageWidthPixels > 0 && form->imageHeightPixels > 0) {
+        const QSizeF fullSize(pixelsToTwips(double(form->imageWidthPixels)),
+                              pixelsToTwips(double(form->imageHeightPixels)));
         return fitZoomFactor(main, fullSize, 1.0f);
     }
     return fitZoomFactor(main, form->sizeTwips(), form->zoomFactor());
@@ -131,7 +131,7 @@ void ZoomOut(bool fit) {
     // The full-size picture the window keeps is what every step scales.
     const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     step([&] {
-        form->Picfloor->hide();
+        form->planView->hide();
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -145,7 +145,7 @@ void ZoomOut(bool fit) {
     QCoreApplication::processEvents();
     if (!form) return;
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
-    step([&] { form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
+    step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
         SetDatacontrols();
         Place_Names(s.floorTabs->selected());
@@ -153,7 +153,7 @@ void ZoomOut(bool fit) {
     step([&] { form->finishPlacingAgain(); });
     // The plan shows again once every panel is at its new place, so no
     // panel is ever seen at the old factor's place on the new picture.
-    step([&] { form->Picfloor->show(); });
+    step([&] { form->planView->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.selection().slot() == -1) return;
@@ -181,13 +181,13 @@ void ZoomIn() {
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
-        form->Picfloor->hide();
+        form->planView->hide();
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] {
-        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
         form->setPanelFontSize(options.PanelFontSize * form->zoomFactor());
     });
     BusyCursor busy;
@@ -210,7 +210,7 @@ void ZoomIn() {
         Place_Names(s.floorTabs->selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
-    reportingStep(label, [&] { form->Picfloor->show(); });
+    reportingStep(label, [&] { form->planView->show(); });
     reportingStep(label, [&] {
         if (form->zoomFactor() == 1 && options.MaxZoom100) enableZoomIn(*form, false);
         enableZoomOut(*form, true);

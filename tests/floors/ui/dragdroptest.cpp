@@ -399,13 +399,13 @@ TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoe
 
         if (mayRemove) {
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
-            QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+            QTest::keyClick(floors()->planView, Qt::Key_Delete);
             ASSERT_EQ(dialogs->shown().size(), 1u);
             EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Remove User"));
             EXPECT_NE(panelOf(Lee), nullptr);
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::Yes);
         }
-        QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+        QTest::keyClick(floors()->planView, Qt::Key_Delete);
 
         EXPECT_EQ(panelOf(Lee) == nullptr, mayRemove);
         EXPECT_EQ(entryOf(Lee).isEmpty(), mayRemove);

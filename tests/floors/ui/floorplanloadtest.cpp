@@ -33,9 +33,9 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(form->parentWidget(), main->Workspace->viewport());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_EQ(form->size(), QSize(600, 400));
-    EXPECT_EQ(form->Picfloor->size(), QSize(600, 400));
-    EXPECT_FLOAT_EQ(form->ImageWidthPixels, 600);
-    EXPECT_FLOAT_EQ(form->ImageHeightPixels, 400);
+    EXPECT_EQ(form->planView->size(), QSize(600, 400));
+    EXPECT_FLOAT_EQ(form->imageWidthPixels, 600);
+    EXPECT_FLOAT_EQ(form->imageHeightPixels, 400);
     EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
 
@@ -176,7 +176,7 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     // Both have a second line; the blank one is as high as the other.
     EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim\n "));
     EXPECT_DOUBLE_EQ(without->height(), withExtension->height());
-    const QSizeF measured = form->LblTempText.measure(withExtension->caption());
+    const QSizeF measured = form->textMeasurer.measure(withExtension->caption());
     EXPECT_DOUBLE_EQ(withExtension->height(), measured.height());
     EXPECT_DOUBLE_EQ(withExtension->width(), std::round(measured.width() * 1.04));
 

@@ -134,7 +134,7 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
     EXPECT_DOUBLE_EQ(panel->left(), 2000);
     EXPECT_DOUBLE_EQ(panel->top(), 1500);
     EXPECT_FLOAT_EQ(panel->fontSize(), 4.5f);
-    EXPECT_FLOAT_EQ(floors()->LblTempText.fontSize(), 4.5f);
+    EXPECT_FLOAT_EQ(floors()->textMeasurer.fontSize(), 4.5f);
     EXPECT_NEAR(panel->width(), fullWidth / 2, fullWidth / 5);
 }
 
@@ -224,7 +224,7 @@ TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
     };
     for (const auto& press : presses) {
         QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers);
-        QApplication::sendEvent(floors()->Picfloor, &event);
+        QApplication::sendEvent(floors()->planView, &event);
         EXPECT_FLOAT_EQ(floors()->zoomFactor(), press.factor) << press.key << " " << int(press.modifiers);
     }
 }
@@ -245,7 +245,7 @@ TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
 
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 2);
     ASSERT_EQ(floors()->size(), QSize(200, 100));
-    const QImage shown = floors()->Picfloor->grab().toImage();
+    const QImage shown = floors()->planView->grab().toImage();
     for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{39, 255}, {40, 0}, {79, 0}, {80, 255}}) {
         EXPECT_EQ(qGray(shown.pixel(x, 50)), grey) << x;
     }
@@ -257,7 +257,7 @@ TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
     openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 6000, 6000}});
     ASSERT_TRUE(loadMain());
     FrmFloors* form = floors();
-    QWidget* plan = form->Picfloor->viewport();
+    QWidget* plan = form->planView->viewport();
 
     mouse(plan, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click and drag floorplan to reposition."));
@@ -313,9 +313,9 @@ TEST_F(FloorplanScrollTest, TheBarsOfALargePlanRunFromItsTopToItsBottomAndMoveIt
 
     // The wheel over the plan scrolls it back up.
     const QPoint at(100, 100);
-    QWheelEvent wheel(QPointF(at), QPointF(floors()->Picfloor->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+    QWheelEvent wheel(QPointF(at), QPointF(floors()->planView->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(floors()->Picfloor->viewport(), &wheel);
+    QApplication::sendEvent(floors()->planView->viewport(), &wheel);
     EXPECT_LT(down()->value(), down()->maximum());
     expectBarsFollowThePlan();
 
@@ -416,7 +416,7 @@ TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForA
     QMenu* menu = main->findChild<QMenu*>(QStringLiteral("POPFloorplan"));
     ASSERT_NE(menu, nullptr);
 
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
 
     EXPECT_TRUE(menu->isVisible());
     const QFontMetricsF metrics(panelFont(9));

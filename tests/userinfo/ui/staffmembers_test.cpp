@@ -445,8 +445,8 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     ASSERT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QPoint baker = twipsToPixels(floors()->PnlName(slotOf(2))->geometryTwips().center()).toPoint();
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, baker, Qt::LeftButton, Qt::LeftButton);
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, baker, Qt::LeftButton, Qt::NoButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, baker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonRelease, baker, Qt::LeftButton, Qt::NoButton);
 
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Young")));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
@@ -478,8 +478,8 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
 
     // Choosing a panel now makes it the only red one.
     const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(state().selection().slot(), baker);
     EXPECT_EQ(red(), std::vector<int>{baker});
 }
