@@ -133,8 +133,8 @@ void NametoList(int slot) {
         // Whatever was typed into the panel is kept before the panel goes.
         EditNotPnlName(slot);
         form->unloadPanel(slot);
-        if (form->ImgOpt1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
-        if (form->ImgOpt2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
+        if (form->picture1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
+        if (form->picture2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
     });
     reportingStep(label, [&] {
         StaffListModel& list = *s.staffList;
@@ -159,7 +159,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     ProgramState& s = state();
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     reportingStep(label, [&] {
         panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
@@ -172,7 +172,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         reportingStep(label, [&] {
-            PanelPictureItem* picture = form->ImgOpt(field, slot);
+            PanelPictureItem* picture = form->displayPicture(field, slot);
             if (!picture || !isPictureDisplayField(ref)) return;
             QRectF place = picture->geometryTwips();
             place.moveTopLeft(QPointF(panel->left() + panel->width() / 2 - place.width() / 2, top));

@@ -120,7 +120,7 @@ void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::Key
     ProgramState& s = state();
     pressedPanel_ = 0;
     releaseIgnored_ = false;
-    if (!form_.PnlName(slot)) return;
+    if (!form_.namePanel(slot)) return;
     if (reportIfDeleted(slot)) {
         releaseIgnored_ = true;
         return;
@@ -149,7 +149,7 @@ void FloorplanEvents::namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt
 
 void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
     try {
-        NamePanelItem* panel = form_.PnlName(slot);
+        NamePanelItem* panel = form_.namePanel(slot);
         if (!panel) return;
         EditNotPnlName(slot);
         const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
@@ -177,7 +177,7 @@ void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::Ke
         releaseIgnored_ = false;
         return;
     }
-    if (!form_.PnlName(slot)) return;
+    if (!form_.namePanel(slot)) return;
     const ProgramState& s = state();
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
@@ -196,7 +196,7 @@ void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::Ke
 }
 
 void FloorplanEvents::namePanelDoubleClicked(int slot) {
-    if (form_.informationFormShown() || !form_.PnlName(slot)) return;
+    if (form_.informationFormShown() || !form_.namePanel(slot)) return;
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
     pressedPanel_ = 0;
@@ -205,8 +205,8 @@ void FloorplanEvents::namePanelDoubleClicked(int slot) {
 }
 
 QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) const {
-    const PanelPictureItem* picture = form_.ImgOpt(field, slot);
-    const NamePanelItem* panel = form_.PnlName(slot);
+    const PanelPictureItem* picture = form_.displayPicture(field, slot);
+    const NamePanelItem* panel = form_.namePanel(slot);
     if (!picture || !panel) return at;
     return at + picture->geometryTwips().topLeft() - panel->geometryTwips().topLeft();
 }

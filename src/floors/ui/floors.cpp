@@ -216,8 +216,8 @@ void SetDatacontrols() {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
     reportingStep(QStringLiteral("SetDatacontrols_ERR: "), [&] {
-        form->Data1.reset();
-        form->Data1 = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        form->staffRecords.reset();
+        form->staffRecords = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     });
     if (state().project().displayField1.FieldType != 0) bindDisplayField(*form, 1);
     if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
@@ -325,17 +325,17 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
 
 bool PnlNameLoaded(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->PnlName(slot) != nullptr;
+    return form && form->namePanel(slot) != nullptr;
 }
 
 bool ImgOpt1Loaded(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->ImgOpt1(slot) != nullptr;
+    return form && form->picture1(slot) != nullptr;
 }
 
 bool ImgOpt2Loaded(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->ImgOpt2(slot) != nullptr;
+    return form && form->picture2(slot) != nullptr;
 }
 
 void UnloadPanelPictures(bool first, bool second, int slot) {
@@ -355,7 +355,7 @@ void showPanelName(int slot) {
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         FrmFloors* form = FrmFloors::loaded();
-        NamePanelItem* panel = form->PnlName(slot);
+        NamePanelItem* panel = form->namePanel(slot);
         const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
         const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
@@ -378,13 +378,13 @@ void showPanelName(int slot) {
 void PnlNameUpdate() {
     reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [] {
         FrmFloors* form = FrmFloors::loaded();
-        if (!form || form->txtFirstName->isHidden()) return;
+        if (!form || form->firstNameBox->isHidden()) return;
         StaffListModel& list = *state().staffList;
         const int slot = state().selection().slot();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
-        const QString text = unplacedMark(list.text(row)) + form->TxtLastName->text() + QStringLiteral(", ") +
-                             form->txtFirstName->text();
+        const QString text = unplacedMark(list.text(row)) + form->lastNameBox->text() + QStringLiteral(", ") +
+                             form->firstNameBox->text();
         list.removeItem(row);
         list.addItem(text, slot);
     });
@@ -406,7 +406,7 @@ void showPanelPictures(int slot) {
         });
     }
     reportingStep(label, [&] {
-        const NamePanelItem* panel = form->PnlName(slot);
+        const NamePanelItem* panel = form->namePanel(slot);
         if (!panel) return;
         // The name as the information form shows it, or else as the panel
         // shows it now.

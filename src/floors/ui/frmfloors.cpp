@@ -110,10 +110,10 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
     face->setContentsMargins(0, 0, 0, 0);
     face->addWidget(planView);
 
-    TxtLastName = makeEditBox("TxtLastName");
-    txtFirstName = makeEditBox("txtFirstName");
-    txtOpt1 = makeEditBox("txtOpt1");
-    txtOpt2 = makeEditBox("txtOpt2");
+    lastNameBox = makeEditBox("TxtLastName");
+    firstNameBox = makeEditBox("txtFirstName");
+    value1Box = makeEditBox("txtOpt1");
+    value2Box = makeEditBox("txtOpt2");
     setPanelFontSize(panelTemplate.fontSize);
 
     // A member deleted anywhere leaves the plan with his panel and pictures.
@@ -156,14 +156,14 @@ QLineEdit* FrmFloors::makeEditBox(const char* name) {
     return box;
 }
 
-NamePanelItem* FrmFloors::PnlName(int slot) const {
+NamePanelItem* FrmFloors::namePanel(int slot) const {
     if (slot >= 0) return itemOfSlot(panelOfSlot_, slot);
     const auto found = panels_.find(slot);
     return found == panels_.end() ? nullptr : found->second;
 }
 
 NamePanelItem* FrmFloors::loadPanel(int slot) {
-    if (NamePanelItem* panel = PnlName(slot)) {
+    if (NamePanelItem* panel = namePanel(slot)) {
         if (placingAgain_ && takeMark(unplacedPanels_, slot)) {
             panel->setFont(panelTemplate.fontSize, textMeasurer.font());
             panel->setLook(panelTemplate.look);
@@ -189,7 +189,7 @@ void FrmFloors::unloadPanel(int slot) {
     takeMark(unplacedPanels_, slot);
 }
 
-PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
+PanelPictureItem* FrmFloors::displayPicture(int field, int slot) const {
     if (slot >= 0) return itemOfSlot(pictureOfSlot_[pictureIndex(field)], slot);
     const auto& pictures = pictures_[pictureIndex(field)];
     const auto found = pictures.find(slot);
@@ -197,7 +197,7 @@ PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
 }
 
 PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
-    if (PanelPictureItem* picture = ImgOpt(field, slot)) {
+    if (PanelPictureItem* picture = displayPicture(field, slot)) {
         takeMark(unplacedPictures_[pictureIndex(field)], slot);
         return picture;
     }
@@ -224,7 +224,7 @@ void FrmFloors::bringToFront(QGraphicsItem* item) {
 }
 
 void FrmFloors::highlightPanel(int slot, HighlightWay way) {
-    NamePanelItem* panel = PnlName(slot);
+    NamePanelItem* panel = namePanel(slot);
     if (highlighted_ != slot) unhighlightPanel(way);
     if (!panel) return;
     switch (way) {
@@ -242,7 +242,7 @@ void FrmFloors::highlightPanel(int slot, HighlightWay way) {
 }
 
 void FrmFloors::unhighlightPanel(HighlightWay way) {
-    NamePanelItem* panel = PnlName(highlighted_);
+    NamePanelItem* panel = namePanel(highlighted_);
     highlighted_ = -1;
     if (!panel) return;
     if (way == HighlightWay::Click) {
@@ -256,7 +256,7 @@ void FrmFloors::setPanelFontSize(float points) {
     panelTemplate.fontSize = points;
     textMeasurer.setFontSize(points);
     const QFont font = panelFont(points);
-    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) box->setFont(font);
+    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) box->setFont(font);
 }
 
 void FrmFloors::showPlanPicture(const std::shared_ptr<const FloorPicture>& picture, float zoomFactor) {
@@ -290,13 +290,13 @@ void FrmFloors::resizePlan(const QSize& size) {
 }
 
 void FrmFloors::endEditingAndCloseSources() {
-    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) {
+    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) {
         box->hide();
         box->move(twipsToPixels(ParkedEditBoxTwips));
     }
     topZ_ = 0;
     highlighted_ = -1;
-    Data1.reset();
+    staffRecords.reset();
     displayField1Records.reset();
     displayField2Records.reset();
     picture1Column.clear();

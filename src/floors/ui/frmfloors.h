@@ -77,14 +77,14 @@ public:
     PanelTemplate panelTemplate;
     // The edit boxes of in-place editing, hidden and parked left of the plan
     // until editing starts.
-    QLineEdit* TxtLastName = nullptr;
-    QLineEdit* txtFirstName = nullptr;
-    QLineEdit* txtOpt1 = nullptr;
-    QLineEdit* txtOpt2 = nullptr;
+    QLineEdit* lastNameBox = nullptr;
+    QLineEdit* firstNameBox = nullptr;
+    QLineEdit* value1Box = nullptr;
+    QLineEdit* value2Box = nullptr;
     // The record sources: the staff table and the tables of display fields
     // #1 and #2, open while the plan shows, and the columns bound to the
     // display fields' pictures and edit boxes.
-    std::unique_ptr<Recordset> Data1;
+    std::unique_ptr<Recordset> staffRecords;
     std::unique_ptr<Recordset> displayField1Records;
     std::unique_ptr<Recordset> displayField2Records;
     QString picture1Column;
@@ -107,7 +107,7 @@ public:
     float imageHeightPixels = 0;
 
     // The panel of a staff slot, or null when it has none.
-    NamePanelItem* PnlName(int slot) const;
+    NamePanelItem* namePanel(int slot) const;
     // The panel of a slot, made with the template's look and font size when
     // it has none yet (hidden until shown). While panels are placed again,
     // a panel already there takes the template's look and font size instead.
@@ -117,9 +117,9 @@ public:
 
     // The picture of display field #1 or #2 (field 1 or 2) below a slot's
     // panel, or null.
-    PanelPictureItem* ImgOpt(int field, int slot) const;
-    PanelPictureItem* ImgOpt1(int slot) const { return ImgOpt(1, slot); }
-    PanelPictureItem* ImgOpt2(int slot) const { return ImgOpt(2, slot); }
+    PanelPictureItem* displayPicture(int field, int slot) const;
+    PanelPictureItem* picture1(int slot) const { return displayPicture(1, slot); }
+    PanelPictureItem* picture2(int slot) const { return displayPicture(2, slot); }
     PanelPictureItem* loadPicture(int field, int slot);
     void unloadPicture(int field, int slot);
 

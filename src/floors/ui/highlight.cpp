@@ -21,7 +21,7 @@ const QString LocateTitle = QStringLiteral("LOCATE");
 
 NamePanelItem* panelOf(int slot) {
     FrmFloors* form = FrmFloors::loaded();
-    return form && slot != -1 ? form->PnlName(slot) : nullptr;
+    return form && slot != -1 ? form->namePanel(slot) : nullptr;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ NameEditBoxes& NameEditBoxes::of(FrmFloors& form) {
 
 NameEditBoxes::NameEditBoxes(FrmFloors& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("NameEditBoxes"));
-    for (QLineEdit* box : {form.TxtLastName, form.txtFirstName, form.txtOpt1, form.txtOpt2}) {
+    for (QLineEdit* box : {form.lastNameBox, form.firstNameBox, form.value1Box, form.value2Box}) {
         // The box lies over the panel like its text, without a frame of its own.
         box->setFrame(false);
         box->installEventFilter(this);
@@ -65,7 +65,7 @@ void NameEditBoxes::setWidth(QLineEdit* box, double width) {
 }
 
 void NameEditBoxes::park() {
-    for (QLineEdit* box : {form_.TxtLastName, form_.txtFirstName, form_.txtOpt1, form_.txtOpt2}) {
+    for (QLineEdit* box : {form_.lastNameBox, form_.firstNameBox, form_.value1Box, form_.value2Box}) {
         box->hide();
         QRectF twips = geometry(box);
         twips.moveTopLeft(ParkedTwips.topLeft());
@@ -90,7 +90,7 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
-            if (box == form_.TxtLastName || box == form_.txtFirstName) PnlNameUpdate();
+            if (box == form_.lastNameBox || box == form_.firstNameBox) PnlNameUpdate();
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -103,7 +103,7 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Hide:
             // Taken away with the plan while still open: what was typed is kept.
-            if (box == form_.txtFirstName && !event->spontaneous() && loadIndex_ != 0) {
+            if (box == form_.firstNameBox && !event->spontaneous() && loadIndex_ != 0) {
                 saveEditBoxes(form_);
                 loadIndex_ = 0;
             }

@@ -44,7 +44,7 @@ const DisplayFieldRef& displayField(int field) {
     return field == 1 ? state().project().displayField1 : state().project().displayField2;
 }
 
-QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.txtOpt1 : form.txtOpt2; }
+QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.value1Box : form.value2Box; }
 
 bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0; }
 
@@ -118,14 +118,14 @@ QSizeF boxSize(const FrmFloors& form, const QString& text) {
 
 bool nameEditingActive() {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && !form->txtFirstName->isHidden();
+    return form && !form->firstNameBox->isHidden();
 }
 
 void EditPnlName(int slot) {
     const QString label = QStringLiteral("EditPnlName_ERR: ");
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
     const int loadIndex = loadIndexOf(slot);
@@ -148,18 +148,18 @@ void EditPnlName(int slot) {
 
     step([&] {
         boxes.setLoadIndex(0);
-        fill(boxes, form->TxtLastName, QString());
-        fill(boxes, form->txtFirstName, QString());
-        Recordset& staff = recordSource(form->Data1, staffTableName());
+        fill(boxes, form->lastNameBox, QString());
+        fill(boxes, form->firstNameBox, QString());
+        Recordset& staff = recordSource(form->staffRecords, staffTableName());
         staff.findFirst(loadIndexCriteria(loadIndex));
         if (staff.noMatch()) {
             showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
             return;
         }
-        fill(boxes, form->TxtLastName, defaultValueText(staff.value(LastNameColumn)));
-        fill(boxes, form->txtFirstName, defaultValueText(staff.value(FirstNameColumn)));
-        limitToColumn(form->TxtLastName, staff, LastNameColumn);
-        limitToColumn(form->txtFirstName, staff, FirstNameColumn);
+        fill(boxes, form->lastNameBox, defaultValueText(staff.value(LastNameColumn)));
+        fill(boxes, form->firstNameBox, defaultValueText(staff.value(FirstNameColumn)));
+        limitToColumn(form->lastNameBox, staff, LastNameColumn);
+        limitToColumn(form->firstNameBox, staff, FirstNameColumn);
         boxes.setLoadIndex(loadIndex);
     });
     for (int field : {1, 2}) {
@@ -185,7 +185,7 @@ void EditPnlName(int slot) {
     if (stopped) return;
 
     step([&] {
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             boxes.setGeometry(box, QRectF(boxes.geometry(box).topLeft(), boxSize(*form, box->text())));
         }
         for (int field : {1, 2}) {
@@ -205,9 +205,9 @@ void EditPnlName(int slot) {
             if (isTextDisplayField(displayField(field)))
                 heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
         }
-        const double nameHeight = boxes.geometry(form->TxtLastName).height();
+        const double nameHeight = boxes.geometry(form->lastNameBox).height();
         const EditBoxTops tops = editBoxTops(panel->top(), nameHeight, heights[0], heights[1]);
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             QRectF place = boxes.geometry(box);
             place.moveTop(tops.names);
             boxes.setGeometry(box, place);
@@ -226,12 +226,12 @@ void EditPnlName(int slot) {
     });
     PnlTextchanged();
     step([&] {
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             box->show();
             box->raise();
         }
         // Typing can begin at once, with the last name chosen.
-        form->TxtLastName->setFocus(Qt::OtherFocusReason);
+        form->lastNameBox->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -241,13 +241,13 @@ void PnlTextchanged() {
         const int slot = s.selection().slot();
         FrmFloors* form = FrmFloors::loaded();
         if (slot == -1 || !form) return;
-        NamePanelItem* panel = form->PnlName(slot);
+        NamePanelItem* panel = form->namePanel(slot);
         if (!panel) return;
         NameEditBoxes& boxes = NameEditBoxes::of(*form);
-        const double lastWidth = boxes.geometry(form->TxtLastName).width();
-        const double firstWidth = boxes.geometry(form->txtFirstName).width();
-        const double width = editingPanelWidth(lastWidth, firstWidth, boxes.geometry(form->txtOpt1).width(),
-                                               boxes.geometry(form->txtOpt2).width());
+        const double lastWidth = boxes.geometry(form->lastNameBox).width();
+        const double firstWidth = boxes.geometry(form->firstNameBox).width();
+        const double width = editingPanelWidth(lastWidth, firstWidth, boxes.geometry(form->value1Box).width(),
+                                               boxes.geometry(form->value2Box).width());
         panel->resizeTwips(QSizeF(width, panel->height()));
         for (int field : {1, 2}) {
             QLineEdit* box = fieldBox(*form, field);
@@ -256,15 +256,15 @@ void PnlTextchanged() {
             boxes.setGeometry(box, place);
         }
         const NameBoxLefts lefts = nameBoxLefts(panel->left(), width, lastWidth, firstWidth);
-        QRectF last = boxes.geometry(form->TxtLastName);
+        QRectF last = boxes.geometry(form->lastNameBox);
         last.moveLeft(lefts.lastName);
-        boxes.setGeometry(form->TxtLastName, last);
-        QRectF first = boxes.geometry(form->txtFirstName);
+        boxes.setGeometry(form->lastNameBox, last);
+        QRectF first = boxes.geometry(form->firstNameBox);
         first.moveLeft(lefts.firstName);
-        boxes.setGeometry(form->txtFirstName, first);
+        boxes.setGeometry(form->firstNameBox, first);
 
-        if (!form->TxtLastName->isHidden()) {
-            QString caption = form->TxtLastName->text() + QStringLiteral(", ") + form->txtFirstName->text();
+        if (!form->lastNameBox->isHidden()) {
+            QString caption = form->lastNameBox->text() + QStringLiteral(", ") + form->firstNameBox->text();
             for (int field : {1, 2}) {
                 if (isTextDisplayField(displayField(field)))
                     caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
@@ -283,7 +283,7 @@ void PnlTextchanged() {
 void EditNotPnlName(int slot) {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     // Only an open edit has anything to end or to save.
     if (!panel || !nameEditingActive()) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
@@ -315,8 +315,8 @@ void saveEditBoxes(FrmFloors& form) {
         });
     }
     write([&] {
-        writeChanged(recordSource(form.Data1, staffTableName()), loadIndex,
-                     {{LastNameColumn, form.TxtLastName->text()}, {FirstNameColumn, form.txtFirstName->text()}});
+        writeChanged(recordSource(form.staffRecords, staffTableName()), loadIndex,
+                     {{LastNameColumn, form.lastNameBox->text()}, {FirstNameColumn, form.firstNameBox->text()}});
     });
 }
 

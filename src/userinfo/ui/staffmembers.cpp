@@ -82,14 +82,14 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 // back to normal and the new one shows red, the way a located member does.
 void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
     const bool transparent = state().project().options.TransparentBackground;
-    if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
+    if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
         previous->setLook(unhighlightedByLocate(previous->look(), transparent));
     }
     floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
 }
 
 void parkEditBoxes(FrmFloors& floors) {
-    for (QLineEdit* box : {floors.txtFirstName, floors.TxtLastName, floors.txtOpt1, floors.txtOpt2}) {
+    for (QLineEdit* box : {floors.firstNameBox, floors.lastNameBox, floors.value1Box, floors.value2Box}) {
         if (!box) continue;
         box->hide();
         box->move(twipsToPixels(QPoint(EditBoxesOutOfSightLeft, 0)));
@@ -177,8 +177,8 @@ void addMember(float x, float y) {
                 EditPnlName(slot);
                 FrmFloors* shown = FrmFloors::loaded();
                 if (!shown || !nameEditingActive()) return;
-                shown->TxtLastName->setFocus(Qt::OtherFocusReason);
-                shown->TxtLastName->selectAll();
+                shown->lastNameBox->setFocus(Qt::OtherFocusReason);
+                shown->lastNameBox->selectAll();
             });
         }
     }

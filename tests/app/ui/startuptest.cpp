@@ -338,7 +338,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
     FrmFloors* floors = FrmFloors::loaded();
     ASSERT_NE(floors, nullptr);
-    const NamePanelItem* panel = floors->PnlName(1);
+    const NamePanelItem* panel = floors->namePanel(1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
 

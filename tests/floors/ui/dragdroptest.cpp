@@ -104,14 +104,14 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     openWithPhoto();
     const int slot = slotOf(Smith);
     NamePanelItem* panel = panelOf(Smith);
-    ASSERT_NE(floors()->ImgOpt2(slot), nullptr);
+    ASSERT_NE(floors()->picture2(slot), nullptr);
 
     drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(5700, 2850));
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
     EXPECT_EQ(state().selection().slot(), slot);
     // The picture hangs centred below the panel where it lands.
-    const QRectF picture = floors()->ImgOpt2(slot)->geometryTwips();
+    const QRectF picture = floors()->picture2(slot)->geometryTwips();
     EXPECT_DOUBLE_EQ(picture.center().x(), panel->geometryTwips().center().x());
     EXPECT_EQ(picture.top(), std::round(panel->geometryTwips().bottom()));
     const Stored moved = stored(Smith);
@@ -124,7 +124,7 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     const QPointF grab = pixelsToTwips(QPointF(press)) - panel->geometryTwips().topLeft();
     drag(plan(), plan()->mapToGlobal(press), onPlan(QPointF(9000, 4500)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(9000, 4500) - grab);
-    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().center().x(), panel->geometryTwips().center().x());
+    EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().center().x(), panel->geometryTwips().center().x());
 }
 
 TEST_F(DragDropTest, APanelDroppedOnAnotherPanelLandsAsOnThePlanAtThatPoint) {
@@ -143,7 +143,7 @@ TEST_F(DragDropTest, APanelDroppedOnTheListLeavesTheFloor) {
     const int slot = slotOf(Smith);
     drag(plan(), onPlan(panelOf(Smith)->geometryTwips().center()), onEntryOf(Lee));
     EXPECT_EQ(panelOf(Smith), nullptr);
-    EXPECT_EQ(floors()->ImgOpt2(slot), nullptr);
+    EXPECT_EQ(floors()->picture2(slot), nullptr);
     EXPECT_EQ(entryOf(Smith), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(selectedEntry(), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(state().selection().slot(), slot);
@@ -244,7 +244,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
 
         click(plan(), onPlan(b->geometryTwips().center()));
         EXPECT_EQ(b->look(), highlighted);
-        EXPECT_TRUE(floors()->txtFirstName->isHidden());
+        EXPECT_TRUE(floors()->firstNameBox->isHidden());
         if (!transparent) {
             EXPECT_EQ(highlighted.backColour, 0x000000FFu);
         }
@@ -333,13 +333,13 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
 
     click(plan(), smith);
-    EXPECT_TRUE(form->txtFirstName->isHidden());
+    EXPECT_TRUE(form->firstNameBox->isHidden());
     click(plan(), smith);
-    ASSERT_FALSE(form->txtFirstName->isHidden());
-    for (QLineEdit* box : {form->TxtLastName, form->txtOpt1, form->txtOpt2}) EXPECT_FALSE(box->isHidden());
-    EXPECT_EQ(form->TxtLastName->text(), QStringLiteral("Smith"));
-    EXPECT_EQ(form->txtOpt2->text(), QStringLiteral("4711"));
-    EXPECT_EQ(form->txtOpt1->maxLength(), 10);
+    ASSERT_FALSE(form->firstNameBox->isHidden());
+    for (QLineEdit* box : {form->lastNameBox, form->value1Box, form->value2Box}) EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(form->lastNameBox->text(), QStringLiteral("Smith"));
+    EXPECT_EQ(form->value2Box->text(), QStringLiteral("4711"));
+    EXPECT_EQ(form->value1Box->maxLength(), 10);
     {
         // The tab table's row was made when editing started, holding only the LoadIndex.
         const auto db = Database::open(projectPath);
@@ -353,26 +353,26 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     // A box chosen has all its text selected, so typing replaces it.
     const double widthBefore = panel->width();
     // Editing gave the last name box the focus.
-    EXPECT_TRUE(form->TxtLastName->hasFocus());
+    EXPECT_TRUE(form->lastNameBox->hasFocus());
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->TxtLastName, QStringLiteral("Smithson-Fairweather"));
+    QTest::keyClicks(form->lastNameBox, QStringLiteral("Smithson-Fairweather"));
     EXPECT_GT(panel->width(), widthBefore);
     EXPECT_EQ(panel->caption().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Smithson-Fairweather, Anna"));
-    form->txtFirstName->setFocus();
+    form->firstNameBox->setFocus();
     QCoreApplication::processEvents();
     // The list entry follows as soon as the name box is left.
     EXPECT_EQ(entryOf(Smith), QStringLiteral("Smithson-Fairweather, Anna"));
-    QTest::keyClicks(form->txtFirstName, QStringLiteral("Ann"));
-    form->txtOpt1->setFocus();
+    QTest::keyClicks(form->firstNameBox, QStringLiteral("Ann"));
+    form->value1Box->setFocus();
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->txtOpt1, QStringLiteral("0123456789012"));
-    EXPECT_EQ(form->txtOpt1->text(), QStringLiteral("0123456789"));
-    form->txtOpt2->setFocus();
+    QTest::keyClicks(form->value1Box, QStringLiteral("0123456789012"));
+    EXPECT_EQ(form->value1Box->text(), QStringLiteral("0123456789"));
+    form->value2Box->setFocus();
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->txtOpt2, QStringLiteral("4712"));
+    QTest::keyClicks(form->value2Box, QStringLiteral("4712"));
 
     click(plan(), smith);
-    EXPECT_TRUE(form->txtFirstName->isHidden());
+    EXPECT_TRUE(form->firstNameBox->isHidden());
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
     const Stored record = stored(Smith);
     EXPECT_EQ(record.lastName, QStringLiteral("Smithson-Fairweather"));
@@ -497,19 +497,19 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
         const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
         click(plan(), smith);
         click(plan(), smith);
-        ASSERT_FALSE(form->txtFirstName->isHidden());
-        EXPECT_EQ(form->txtOpt1->text(), QString::fromUtf8(c.number));
-        EXPECT_EQ(form->txtOpt2->text(), QString::fromUtf8(c.date));
+        ASSERT_FALSE(form->firstNameBox->isHidden());
+        EXPECT_EQ(form->value1Box->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(form->value2Box->text(), QString::fromUtf8(c.date));
 
         // Each box chosen has its text selected, so typing replaces it.
-        form->txtOpt1->setFocus();
+        form->value1Box->setFocus();
         QCoreApplication::processEvents();
-        QTest::keyClicks(form->txtOpt1, QString::fromUtf8(c.typedNumber));
-        form->txtOpt2->setFocus();
+        QTest::keyClicks(form->value1Box, QString::fromUtf8(c.typedNumber));
+        form->value2Box->setFocus();
         QCoreApplication::processEvents();
-        QTest::keyClicks(form->txtOpt2, QString::fromUtf8(c.typedDate));
+        QTest::keyClicks(form->value2Box, QString::fromUtf8(c.typedDate));
         click(plan(), smith);
-        ASSERT_TRUE(form->txtFirstName->isHidden());
+        ASSERT_TRUE(form->firstNameBox->isHidden());
 
         const auto db = Database::open(projectPath);
         auto staff = db->openRecordset(QStringLiteral("Tallimar"));

@@ -104,7 +104,7 @@ protected:
     static NamePanelItem* panelOf(int loadIndex) {
         const ProgramState& s = state();
         for (size_t slot = 1; slot < s.project().staff.size(); ++slot) {
-            if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->PnlName(int(slot));
+            if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->namePanel(int(slot));
         }
         return nullptr;
     }

@@ -50,7 +50,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(panelOf(2)->caption(), QStringLiteral("Lee, Kim\n "));
     EXPECT_EQ(panelOf(3), nullptr);
     // The edit boxes of in-place editing wait hidden.
-    for (const QLineEdit* box : {form->TxtLastName, form->txtFirstName, form->txtOpt1, form->txtOpt2}) {
+    for (const QLineEdit* box : {form->lastNameBox, form->firstNameBox, form->value1Box, form->value2Box}) {
         EXPECT_TRUE(box->isHidden());
     }
 }
@@ -258,11 +258,11 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
         ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
         const int slot = slotOf(1);
         ASSERT_TRUE(PnlNameLoaded(slot));
-        const NamePanelItem* panel = floors()->PnlName(slot);
+        const NamePanelItem* panel = floors()->namePanel(slot);
         EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
         EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
         ASSERT_TRUE(ImgOpt2Loaded(slot));
-        const PanelPictureItem* picture = floors()->ImgOpt2(slot);
+        const PanelPictureItem* picture = floors()->picture2(slot);
         EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
         EXPECT_TRUE(picture->isVisible());
         EXPECT_FALSE(picture->shownPicture().isNull());
@@ -280,7 +280,7 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(2);
     ASSERT_FALSE(ImgOpt2Loaded(slot));
-    const QRectF before = floors()->PnlName(slot)->geometryTwips();
+    const QRectF before = floors()->namePanel(slot)->geometryTwips();
     {
         auto photos = state().project().database->openRecordset(QStringLiteral("Photos"));
         photos->findFirst(QStringLiteral("[LoadIndex] = 2"));
@@ -293,22 +293,22 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
     state().document().notePictureChanged(slot);
 
     ASSERT_TRUE(ImgOpt2Loaded(slot));
-    EXPECT_EQ(floors()->PnlName(slot)->geometryTwips(), before);
-    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().top(), before.bottom());
+    EXPECT_EQ(floors()->namePanel(slot)->geometryTwips(), before);
+    EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().top(), before.bottom());
 }
 
 TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMovesTheSameOne) {
     openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 100, 100}});
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(1);
-    NamePanelItem* first = floors()->PnlName(slot);
+    NamePanelItem* first = floors()->namePanel(slot);
 
     floors()->setZoomFactor(0.6f);
     QString value1 = QStringLiteral("12");
     QString value2;
     ASSERT_TRUE(Place_Name(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
 
-    EXPECT_EQ(floors()->PnlName(slot), first);
+    EXPECT_EQ(floors()->namePanel(slot), first);
     EXPECT_EQ(floors()->panels().size(), 1u);
     EXPECT_NEAR(first->left(), 1800, 0.01);
     EXPECT_NEAR(first->top(), 900, 0.01);

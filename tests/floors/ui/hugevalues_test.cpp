@@ -50,8 +50,8 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
     const int slot = slotOf(1);
     EditPnlName(slot);
     ASSERT_TRUE(nameEditingActive());
-    EXPECT_LE(floors()->txtOpt1->text().size(), DisplayTextLimit + 1);
-    floors()->TxtLastName->setText(QStringLiteral("Smythe"));
+    EXPECT_LE(floors()->value1Box->text().size(), DisplayTextLimit + 1);
+    floors()->lastNameBox->setText(QStringLiteral("Smythe"));
     EditNotPnlName(slot);
     EXPECT_EQ(storedExtension(1).size(), HugeSize);
     EditPnlName(slotOf(2));
