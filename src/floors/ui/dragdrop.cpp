@@ -73,7 +73,7 @@ bool reportIfDeleted(int slot) {
     return true;
 }
 
-void NameToFloor(float x, float y) {
+void moveChosenNameToPlan(float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
     ProgramState& s = state();
     // Moving names is the Relocate right's, whoever asks.
@@ -113,7 +113,7 @@ void NameToFloor(float x, float y) {
         list.setListIndex(list.addItem(name, slot));
     });
     const QPointF place = droppedNamePlace(QPointF(x, y), form ? form->zoomFactor() : 1.0f);
-    reportingStep(label, [&] { Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2); });
+    reportingStep(label, [&] { placeNamePanel(name, float(place.x()), float(place.y()), slot, value1, value2); });
     reportingStep(label, [&] { member->floor = s.floorTabs->selectedCaption(); });
     // The place saved is the place shown.
     reportingStep(label, [&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
@@ -123,7 +123,7 @@ void NameToFloor(float x, float y) {
     });
 }
 
-void NametoList(int slot) {
+void moveNameToList(int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
     ProgramState& s = state();
     if (!s.session().user.Relocate) return;
@@ -131,7 +131,7 @@ void NametoList(int slot) {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
         // Whatever was typed into the panel is kept before the panel goes.
-        EditNotPnlName(slot);
+        endNameEditing(slot);
         form->unloadPanel(slot);
         if (form->picture1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
         if (form->picture2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
@@ -220,7 +220,7 @@ DropTarget dropTargetAt(const QPoint& global) {
 void dropListName(const QPoint& global) {
     const DropTarget target = dropTargetAt(global);
     if (target.kind == DropTarget::Kind::Plan || target.kind == DropTarget::Kind::Panel) {
-        NameToFloor(float(target.plan.x()), float(target.plan.y()));
+        moveChosenNameToPlan(float(target.plan.x()), float(target.plan.y()));
     }
 }
 
@@ -235,7 +235,7 @@ void dropPanel(int slot, const QPoint& global) {
             movePanel(slot, target.plan, false);
             break;
         case DropTarget::Kind::StaffList:
-            NametoList(slot);
+            moveNameToList(slot);
             break;
         case DropTarget::Kind::Nothing:
             break;

@@ -18,11 +18,11 @@ namespace tallimar {
 // Each operation checks the user's right itself: a command left enabled, or
 // a caller other than a command, must not get round it.
 
-void AddFloor() {
+void addFloorplan() {
     ProgramState& s = state();
     if (!s.session().user.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
-    const QString picture = GetFloorName();
+    const QString picture = askFloorplanPicture();
     if (picture.isEmpty()) return;
 
     int limit = 50;
@@ -59,11 +59,11 @@ void AddFloor() {
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
-        reportingStep(label, [&] { Load_Floor(s.project().floorPaths.value(last)); });
+        reportingStep(label, [&] { loadFloor(s.project().floorPaths.value(last)); });
     }
 }
 
-void RemoveFloor() {
+void removeFloorplan() {
     ProgramState& s = state();
     const QString label = QStringLiteral("RemoveFloor_ERR: ");
     if (!s.session().user.RemoveFloors) return;
@@ -90,7 +90,7 @@ void RemoveFloor() {
     reportingStep(label, [&] { s.document().reloadMembers(); });
 }
 
-void EditFloorplan(const QString& path) {
+void editFloorplan(const QString& path) {
     if (!state().session().user.EditFloors) return;
     if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
         showMessage(

@@ -74,9 +74,9 @@ void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     // keys are left alone.
     const bool keypad = shift.testFlag(Qt::KeypadModifier);
     if (key == Qt::Key_Plus && keypad) {
-        ZoomIn();
+        zoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
-        ZoomOut(state().project().options.ZoomEntire);
+        zoomOut(state().project().options.ZoomEntire);
     } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
@@ -151,7 +151,7 @@ void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
     try {
         NamePanelItem* panel = form_.namePanel(slot);
         if (!panel) return;
-        EditNotPnlName(slot);
+        endNameEditing(slot);
         const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
         panelDrag_.begin(panelPicture(*panel), hotSpot, global);
     } catch (const EngineError& error) {
@@ -186,9 +186,9 @@ void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::Ke
     if (!form_.informationFormShown() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
-            EditNotPnlName(slot);
+            endNameEditing(slot);
         } else {
-            EditPnlName(slot);
+            startNameEditing(slot);
         }
     } else if (button == Qt::RightButton) {
         Q_EMIT form_.popupRequested(PopupMenuId::NameBox, global);
@@ -200,7 +200,7 @@ void FloorplanEvents::namePanelDoubleClicked(int slot) {
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
     pressedPanel_ = 0;
-    EditNotPnlName(slot);
+    endNameEditing(slot);
     Q_EMIT form_.informationRequested(loadIndexOf(slot));
 }
 

@@ -121,7 +121,7 @@ void bindDisplayField(FrmFloors& form, int field) {
 
 }  // namespace
 
-bool Load_Floor(const QString& path) {
+bool loadFloor(const QString& path) {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     try {
@@ -162,7 +162,7 @@ bool Load_Floor(const QString& path) {
             form->planView->show();
             form->imageWidthPixels = float(picture->size().width());
             form->imageHeightPixels = float(picture->size().height());
-            ZoomOut(true);
+            zoomOut(true);
             return true;
         }
 
@@ -178,8 +178,8 @@ bool Load_Floor(const QString& path) {
         form->imageWidthPixels = float(picture->size().width());
         form->imageHeightPixels = float(picture->size().height());
         s.project().currentFloorName = s.floorTabs->selectedCaption();
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
         return true;
     } catch (...) {
         const EngineError error = failureOf(std::current_exception());
@@ -202,7 +202,7 @@ void showDefaultFloor() {
     QCoreApplication::processEvents();
     const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
     bool loaded = false;
-    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = Load_Floor(floorPath); });
+    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = loadFloor(floorPath); });
     if (!loaded) {
         showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
                     MessageIcon::Exclamation);
@@ -212,7 +212,7 @@ void showDefaultFloor() {
     s.document().requestCommandEnabling();
 }
 
-void SetDatacontrols() {
+void openPlanRecordSources() {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
     reportingStep(QStringLiteral("SetDatacontrols_ERR: "), [&] {
@@ -223,7 +223,7 @@ void SetDatacontrols() {
     if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
 }
 
-QString GetFloorName() {
+QString askFloorplanPicture() {
     QString name;
     reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
         if (!state().dialogs) return;
@@ -241,7 +241,7 @@ QString GetFloorName() {
     return name;
 }
 
-void Place_Names(int tab) {
+void placeFloorNamePanels(int tab) {
     ProgramState& s = state();
     if (!FrmFloors::loaded()) return;
     const QStringList& captions = s.floorTabs->captions();
@@ -255,11 +255,11 @@ void Place_Names(int tab) {
         if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
         QString value1 = shownValue(1, slot);
         QString value2 = shownValue(2, slot);
-        if (!Place_Name(list.text(row), member->x, member->y, slot, value1, value2)) return;
+        if (!placeNamePanel(list.text(row), member->x, member->y, slot, value1, value2)) return;
     }
 }
 
-bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
+bool placeNamePanel(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return true;
     const ProgramState& s = state();
@@ -323,24 +323,24 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
     return !locked;
 }
 
-bool PnlNameLoaded(int slot) {
+bool hasNamePanel(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
     return form && form->namePanel(slot) != nullptr;
 }
 
-bool ImgOpt1Loaded(int slot) {
+bool hasPicture1(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
     return form && form->picture1(slot) != nullptr;
 }
 
-bool ImgOpt2Loaded(int slot) {
+bool hasPicture2(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
     return form && form->picture2(slot) != nullptr;
 }
 
-void UnloadPanelPictures(bool first, bool second, int slot) {
+void takePicturesOffPanel(bool first, bool second, int slot) {
     reportingStep(QStringLiteral("UnloadPanelPictures_ERR: "), [&] {
-        if (!PnlNameLoaded(slot)) return;
+        if (!hasNamePanel(slot)) return;
         FrmFloors* form = FrmFloors::loaded();
         if (first) form->unloadPicture(1, slot);
         if (second) form->unloadPicture(2, slot);
@@ -349,7 +349,7 @@ void UnloadPanelPictures(bool first, bool second, int slot) {
 
 void showPanelName(int slot) {
     ProgramState& s = state();
-    if (!PnlNameLoaded(slot)) return;
+    if (!hasNamePanel(slot)) return;
     try {
         const StaffListModel& list = *s.staffList;
         const int row = list.rowOfSlot(slot);
@@ -375,7 +375,7 @@ void showPanelName(int slot) {
     }
 }
 
-void PnlNameUpdate() {
+void refreshListEntryFromEditBoxes() {
     reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [] {
         FrmFloors* form = FrmFloors::loaded();
         if (!form || form->firstNameBox->isHidden()) return;
@@ -392,7 +392,7 @@ void PnlNameUpdate() {
 
 void showPanelPictures(int slot) {
     const ProgramState& s = state();
-    if (slot == -1 || !PnlNameLoaded(slot)) return;
+    if (slot == -1 || !hasNamePanel(slot)) return;
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
     for (int field : {1, 2}) {
@@ -418,7 +418,7 @@ void showPanelPictures(int slot) {
         QString value1 = shownValue(1, slot);
         QString value2 = shownValue(2, slot);
         const float zoom = form->zoomFactor();
-        Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
+        placeNamePanel(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });
 }
 

@@ -133,7 +133,7 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
         ProgramState& s = state();
         if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
-                      [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });
+                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
     });
 
     hide();

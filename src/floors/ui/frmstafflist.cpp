@@ -172,7 +172,7 @@ bool FrmStaffList::LstNames_KeyDown(int key) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            LocateUser();
+            locateChosenMember();
             returnFocusToList();
             return true;
         default:

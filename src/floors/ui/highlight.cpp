@@ -38,7 +38,7 @@ void highlightName(int slot) {
         panel->showUnhighlightedByClick();
         const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
-        if (nameEditingActive()) EditNotPnlName(previous);
+        if (nameEditingActive()) endNameEditing(previous);
     });
     reportingStep(label, [&] { s.selection().choose(slot); });
     reportingStep(label, [&] {
@@ -49,7 +49,7 @@ void highlightName(int slot) {
     });
 }
 
-void LocateUser() {
+void locateChosenMember() {
     const QString label = QStringLiteral("LocateUser_ERR: ");
     ProgramState& s = state();
     BusyCursor busy;
@@ -82,11 +82,11 @@ void LocateUser() {
         for (int position = 0; position < captions.size(); ++position) {
             if (captions[position].trimmed().toUpper() != floor) continue;
             tabs.setSelected(position);
-            Load_Floor(s.project().floorPaths.value(position));
+            loadFloor(s.project().floorPaths.value(position));
             return;
         }
     });
-    reportingStep(label, [&] { ScrollToLocation(x, y); });
+    reportingStep(label, [&] { scrollPlanToPlace(x, y); });
     reportingStep(label, [&] {
         if (NamePanelItem* panel = panelOf(s.selection().slot())) panel->showUnhighlightedByLocate();
     });
@@ -96,7 +96,7 @@ void LocateUser() {
     });
 }
 
-void ScrollToLocation(float x, float y) {
+void scrollPlanToPlace(float x, float y) {
     const ProgramState& s = state();
     if (s.project().options.DisplayEntireOnLoad) return;
     FrmFloors* form = FrmFloors::loaded();

@@ -78,7 +78,7 @@ void NameEditBoxes::typed(QLineEdit* box) {
     // A box grows with its text, and the panel with the boxes.
     const double needed = form_.textMeasurer.measure(box->text()).width() * PanelTextWidthAllowance;
     if (needed > geometry(box).width()) setWidth(box, needed);
-    PnlTextchanged();
+    editBoxTextChanged();
 }
 
 bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -90,12 +90,12 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
-            if (box == form_.lastNameBox || box == form_.firstNameBox) PnlNameUpdate();
+            if (box == form_.lastNameBox || box == form_.firstNameBox) refreshListEntryFromEditBoxes();
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                EditNotPnlName(state().selection().slot());
+                endNameEditing(state().selection().slot());
                 form_.planView->setFocus();
                 return true;
             }

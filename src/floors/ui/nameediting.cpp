@@ -121,7 +121,7 @@ bool nameEditingActive() {
     return form && !form->firstNameBox->isHidden();
 }
 
-void EditPnlName(int slot) {
+void startNameEditing(int slot) {
     const QString label = QStringLiteral("EditPnlName_ERR: ");
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
@@ -224,7 +224,7 @@ void EditPnlName(int slot) {
         }
         panel->resizeTwips(QSizeF(panel->width(), tops.panelHeight));
     });
-    PnlTextchanged();
+    editBoxTextChanged();
     step([&] {
         for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             box->show();
@@ -235,7 +235,7 @@ void EditPnlName(int slot) {
     });
 }
 
-void PnlTextchanged() {
+void editBoxTextChanged() {
     reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
         ProgramState& s = state();
         const int slot = s.selection().slot();
@@ -280,7 +280,7 @@ void PnlTextchanged() {
     });
 }
 
-void EditNotPnlName(int slot) {
+void endNameEditing(int slot) {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
     NamePanelItem* panel = form->namePanel(slot);

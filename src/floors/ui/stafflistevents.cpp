@@ -36,7 +36,7 @@ void LstNames_Click() {
         if (!form) return;
         if (s.selection().slot() != -1) {
             if (NamePanelItem* panel = form->namePanel(s.selection().slot())) {
-                EditNotPnlName(s.selection().slot());
+                endNameEditing(s.selection().slot());
                 panel->showUnhighlightedByLocate();
             }
         }

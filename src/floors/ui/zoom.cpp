@@ -74,7 +74,7 @@ QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPoin
 
 }  // namespace
 
-float FitZoomFactor() {
+float fittingZoomFactor() {
     const ProgramState& s = state();
     const FrmFloors* form = FrmFloors::loaded();
     const MainWindowMeasures main = form ? form->frameMeasures() : MainWindowMeasures();
@@ -91,7 +91,7 @@ float FitZoomFactor() {
     return fitZoomFactor(main, form->sizeTwips(), form->zoomFactor());
 }
 
-void ZoomOut(bool fit) {
+void zoomOut(bool fit) {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
@@ -109,7 +109,7 @@ void ZoomOut(bool fit) {
     bool zoom = true;
     step([&] {
         if (fit) {
-            const float fitted = FitZoomFactor();
+            const float fitted = fittingZoomFactor();
             // A main window too small to show anything leaves the plan as it is.
             if (fitted <= 0) {
                 zoom = false;
@@ -147,8 +147,8 @@ void ZoomOut(bool fit) {
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
     });
     step([&] { form->finishPlacingAgain(); });
     // The plan shows again once every panel is at its new place, so no
@@ -165,7 +165,7 @@ void ZoomOut(bool fit) {
     });
 }
 
-void ZoomIn() {
+void zoomIn() {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
@@ -206,8 +206,8 @@ void ZoomIn() {
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     s.selection().choose(-1);
     reportingStep(label, [&] {
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
     reportingStep(label, [&] { form->planView->show(); });

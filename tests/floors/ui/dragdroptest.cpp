@@ -51,7 +51,7 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         state().project().options.ZoomEntire = false;
         state().project().options.ZoomPercent = 50;
         openOffice();
-        if (zoom != 1.0f) ZoomOut(false);
+        if (zoom != 1.0f) zoomOut(false);
         ASSERT_FLOAT_EQ(floors()->zoomFactor(), zoom);
         ASSERT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
 
@@ -287,12 +287,12 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // Another member there: the first one's highlight goes.
     choose(Smith);
     EXPECT_EQ(lee->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
-    LocateUser();
+    locateChosenMember();
     expectPlanAt(3000, 1500);
 
     // On another floor: its tab is chosen and its plan loaded first.
     choose(4);
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(state().floorTabs->selected(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     ASSERT_NE(panelOf(4), nullptr);
@@ -303,11 +303,11 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // On no floor, or nobody chosen.
     choose(Doe);
     dialogs->expectMessage(QStringLiteral("This user is not located on any floorplans"));
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
     state().staffList->setListIndex(-1);
     dialogs->expectMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"));
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
 }
 
@@ -420,12 +420,12 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         bool UserPermissions::*right;
         std::function<void()> operation;
     } cases[] = {
-        {"adding a floorplan", &UserPermissions::AddFloors, [] { AddFloor(); }},
-        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { RemoveFloor(); }},
+        {"adding a floorplan", &UserPermissions::AddFloors, [] { addFloorplan(); }},
+        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { removeFloorplan(); }},
         {"editing a floorplan", &UserPermissions::EditFloors,
-         [] { EditFloorplan(state().project().floorPaths.at(0)); }},
-        {"moving a name to the plan", &UserPermissions::Relocate, [] { NameToFloor(9000, 3000); }},
-        {"moving a name to the list", &UserPermissions::Relocate, [] { NametoList(slotOf(Smith)); }},
+         [] { editFloorplan(state().project().floorPaths.at(0)); }},
+        {"moving a name to the plan", &UserPermissions::Relocate, [] { moveChosenNameToPlan(9000, 3000); }},
+        {"moving a name to the list", &UserPermissions::Relocate, [] { moveNameToList(slotOf(Smith)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -97,7 +97,7 @@ protected:
         state().floorTabs->setSelected(0);
     }
 
-    bool loadMain() { return Load_Floor(state().project().floorPaths.at(0)); }
+    bool loadMain() { return loadFloor(state().project().floorPaths.at(0)); }
 
     static FrmFloors* floors() { return FrmFloors::loaded(); }
 

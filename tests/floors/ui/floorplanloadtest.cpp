@@ -110,7 +110,7 @@ TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictu
     const QString missing = folder.filePath(QStringLiteral("gone.png"));
     dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing +
                            QStringLiteral(" does not exists."));
-    EXPECT_FALSE(Load_Floor(missing));
+    EXPECT_FALSE(loadFloor(missing));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(floors(), form.data());
@@ -118,7 +118,7 @@ TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictu
 
     const QString broken = folder.writeFile(QStringLiteral("broken.png"), QByteArrayLiteral("not a picture at all"));
     dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
-    EXPECT_FALSE(Load_Floor(broken));
+    EXPECT_FALSE(loadFloor(broken));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Floorplan"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(floors(), nullptr);
@@ -185,7 +185,7 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     state().project().displayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
     QString value1 = QStringLiteral("ignored");
     QString value2;
-    ASSERT_TRUE(Place_Name(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
+    ASSERT_TRUE(placeNamePanel(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
     EXPECT_EQ(value1, QString());
     EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim"));
     EXPECT_LT(without->height(), withExtension->height());
@@ -254,32 +254,32 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
-        if (c.zoom != floors()->zoomFactor()) ZoomOut(false);
+        if (c.zoom != floors()->zoomFactor()) zoomOut(false);
         ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
         const int slot = slotOf(1);
-        ASSERT_TRUE(PnlNameLoaded(slot));
+        ASSERT_TRUE(hasNamePanel(slot));
         const NamePanelItem* panel = floors()->namePanel(slot);
         EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
         EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
-        ASSERT_TRUE(ImgOpt2Loaded(slot));
+        ASSERT_TRUE(hasPicture2(slot));
         const PanelPictureItem* picture = floors()->picture2(slot);
         EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
         EXPECT_TRUE(picture->isVisible());
         EXPECT_FALSE(picture->shownPicture().isNull());
         // A member without a stored picture gets none, and no gap.
-        EXPECT_FALSE(ImgOpt2Loaded(slotOf(2)));
+        EXPECT_FALSE(hasPicture2(slotOf(2)));
     }
 
-    UnloadPanelPictures(false, true, slotOf(1));
-    EXPECT_FALSE(ImgOpt2Loaded(slotOf(1)));
-    EXPECT_TRUE(PnlNameLoaded(slotOf(1)));
+    takePicturesOffPanel(false, true, slotOf(1));
+    EXPECT_FALSE(hasPicture2(slotOf(1)));
+    EXPECT_TRUE(hasNamePanel(slotOf(1)));
 }
 
 TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePanelLeftInPlace) {
     openWithPhotos();
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(2);
-    ASSERT_FALSE(ImgOpt2Loaded(slot));
+    ASSERT_FALSE(hasPicture2(slot));
     const QRectF before = floors()->namePanel(slot)->geometryTwips();
     {
         auto photos = state().project().database->openRecordset(QStringLiteral("Photos"));
@@ -292,7 +292,7 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
 
     state().document().notePictureChanged(slot);
 
-    ASSERT_TRUE(ImgOpt2Loaded(slot));
+    ASSERT_TRUE(hasPicture2(slot));
     EXPECT_EQ(floors()->namePanel(slot)->geometryTwips(), before);
     EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().top(), before.bottom());
 }
@@ -306,7 +306,7 @@ TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMoves
     floors()->setZoomFactor(0.6f);
     QString value1 = QStringLiteral("12");
     QString value2;
-    ASSERT_TRUE(Place_Name(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
+    ASSERT_TRUE(placeNamePanel(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
 
     EXPECT_EQ(floors()->namePanel(slot), first);
     EXPECT_EQ(floors()->panels().size(), 1u);
@@ -343,7 +343,7 @@ TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPl
 
 TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
     dialogs->expectOpenFile(std::nullopt);
-    EXPECT_EQ(GetFloorName(), QString());
+    EXPECT_EQ(askFloorplanPicture(), QString());
     const FileDialogRequest& request = dialogs->shown().back().request;
     EXPECT_EQ(request.title, QStringLiteral("Add FloorPlan"));
     EXPECT_EQ(request.filterDescriptions.value(0), QStringLiteral("All Supported Images "));
@@ -358,7 +358,7 @@ TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
 
     const QString chosen = writePlan(folder.filePath(QStringLiteral("new.png")), QSize(10, 10));
     dialogs->expectOpenFile(chosen);
-    EXPECT_EQ(GetFloorName(), chosen);
+    EXPECT_EQ(askFloorplanPicture(), chosen);
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
 TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    ZoomOut(false);
+    zoomOut(false);
     ProgramState& s = state();
     const float zoom = floors()->zoomFactor();
     ASSERT_LT(zoom, 1.0f);
@@ -259,7 +259,7 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     // The name is typed straight onto the new panel.
     EXPECT_TRUE(nameEditingActive());
     EXPECT_EQ(floors()->lastNameBox->selectedText(), QStringLiteral("New"));
-    EditNotPnlName(slot);
+    endNameEditing(slot);
 }
 
 TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpeningAnything) {
@@ -428,7 +428,7 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     ASSERT_TRUE(loadMain());
     const int smith = slotOf(1);
     highlightName(smith);
-    EditPnlName(smith);
+    startNameEditing(smith);
     ASSERT_TRUE(nameEditingActive());
     typeOver(floors()->lastNameBox, QStringLiteral("Walsh"));
 
@@ -468,7 +468,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     };
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(smith));
-    LocateUser();
+    locateChosenMember();
     ASSERT_EQ(red(), std::vector<int>{smith});
 
     // A member added from the list is chosen; the located one is red no more.
