@@ -106,7 +106,7 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
 
 FrmFloors& FrmMain::floorplan() {
     if (FrmFloors* plan = FrmFloors::loaded()) return *plan;
-    auto* plan = new FrmFloors(Workspace, this);
+    auto* plan = new FrmFloors(Workspace, this, state().document());
     attachFloorplan(*plan);
     return *plan;
 }

@@ -76,11 +76,11 @@ void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     if (key == Qt::Key_Plus && keypad) {
         zoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
-        zoomOut(state().project().options.ZoomEntire);
-    } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
+        zoomOut(form_.document().project().options.ZoomEntire);
+    } else if (key == Qt::Key_Delete && form_.document().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
-        Q_EMIT form_.deletionRequested(state().selection().slot());
+        Q_EMIT form_.deletionRequested(form_.document().selection().slot());
     }
 }
 
@@ -93,8 +93,6 @@ void FloorplanEvents::dragWindow(const QPointF& at) {
 // Panels and pictures: selecting, relocating and editing names.
 
 namespace {
-
-int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 // The panel as it looks, to travel with the mouse; a transparent panel
 // takes its light background, so its name shows over any window.
@@ -111,13 +109,13 @@ QPixmap panelPicture(NamePanelItem& panel) {
 
 // A picture double-clicked selects its member and opens the information form.
 void FloorplanEvents::pictureDoubleClicked(int slot) {
-    if (state().selection().slot() != slot) highlightName(slot);
+    if (form_.document().selection().slot() != slot) highlightName(slot);
     Q_EMIT form_.chosenMemberInformationRequested();
 }
 
 void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
                                        const QPoint&) {
-    ProgramState& s = state();
+    ProjectDocument& document = form_.document();
     pressedPanel_ = 0;
     releaseIgnored_ = false;
     if (!form_.namePanel(slot)) return;
@@ -125,8 +123,8 @@ void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::Key
         releaseIgnored_ = true;
         return;
     }
-    Q_EMIT form_.panelPressed(loadIndexOf(slot));
-    s.staffList->setListIndex(-1);
+    Q_EMIT form_.panelPressed(document.project().loadIndexAt(slot));
+    document.staffList().setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     if (button == Qt::LeftButton) {
@@ -141,7 +139,7 @@ void FloorplanEvents::namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt
         panelDrag_.follow(global);
         return;
     }
-    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().session().user.Relocate) return;
+    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !form_.document().session().user.Relocate) return;
     // A hand that trembles while clicking does not move the panel.
     if (!dragThresholdPassed(pressedAt_, at)) return;
     beginPanelDrag(slot, global);
@@ -178,12 +176,12 @@ void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::Ke
         return;
     }
     if (!form_.namePanel(slot)) return;
-    const ProgramState& s = state();
+    const ProjectDocument& document = form_.document();
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
-    const bool wasSelected = s.selection().slot() == slot;
+    const bool wasSelected = document.selection().slot() == slot;
     if (!wasSelected) highlightName(slot);
-    if (!form_.informationFormShown() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
+    if (!form_.informationFormShown() && button == Qt::LeftButton && document.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
             endNameEditing(slot);
@@ -201,7 +199,7 @@ void FloorplanEvents::namePanelDoubleClicked(int slot) {
     panelDrag_.cancel();
     pressedPanel_ = 0;
     endNameEditing(slot);
-    Q_EMIT form_.informationRequested(loadIndexOf(slot));
+    Q_EMIT form_.informationRequested(form_.document().project().loadIndexAt(slot));
 }
 
 QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) const {

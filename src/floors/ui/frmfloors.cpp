@@ -90,11 +90,11 @@ FrmFloors* FrmFloors::loaded() { return qobject_cast<FrmFloors*>(loadedForm(Form
 FrmFloors* FrmFloors::load() {
     if (FrmFloors* form = loaded()) return form;
     if (auto* frame = dynamic_cast<FloorplanFrame*>(loadedForm(QStringLiteral("FrmMain")))) return &frame->floorplan();
-    return new FrmFloors(nullptr, nullptr);
+    return new FrmFloors(nullptr, nullptr, state().document());
 }
 
-FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
-    : QWidget(workspace ? workspace->viewport() : nullptr), frame_(frame), events_(*this) {
+FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, ProjectDocument& document)
+    : QWidget(workspace ? workspace->viewport() : nullptr), document_(document), frame_(frame), events_(*this) {
     setObjectName(FormName);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(0, 0);
@@ -117,19 +117,18 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame)
     setPanelFontSize(panelTemplate.fontSize);
 
     // A member deleted anywhere leaves the plan with his panel and pictures.
-    connect(&state().document(), &ProjectDocument::memberRemoved, this, [this](int slot) {
+    connect(&document_, &ProjectDocument::memberRemoved, this, [this](int slot) {
         unloadPicture(1, slot);
         unloadPicture(2, slot);
         unloadPanel(slot);
     });
 
     // A member saved elsewhere shows his names and pictures as saved.
-    connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
-    connect(&state().document(), &ProjectDocument::memberPictureChanged, this,
-            [](int slot) { showPanelPictures(slot); });
+    connect(&document_, &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
+    connect(&document_, &ProjectDocument::memberPictureChanged, this, [](int slot) { showPanelPictures(slot); });
 
     // Every member listed again: the plan of the chosen tab shows them all afresh.
-    connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {
+    connect(&document_, &ProjectDocument::membersReloaded, this, [] {
         ProgramState& s = state();
         if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),

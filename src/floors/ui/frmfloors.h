@@ -26,6 +26,7 @@ class FloorplanFrame;
 class FloorplanView;
 class NamePanelItem;
 class PanelPictureItem;
+class ProjectDocument;
 class PlanPictureItem;
 class Recordset;
 class ScrollingWorkspace;
@@ -59,9 +60,12 @@ public:
     static FrmFloors* load();
 
     // Shown in the workspace of a frame, which answers what the plan asks of
-    // it; without a frame the plan stands alone.
-    FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame);
+    // it; without a frame the plan stands alone. It shows the members of the
+    // document and follows its changes.
+    FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, ProjectDocument& document);
     ~FrmFloors() override;
+
+    ProjectDocument& document() const { return document_; }
 
     // The measures of the frame, all 0 without one.
     MainWindowMeasures frameMeasures() const;
@@ -204,6 +208,7 @@ private:
     // The scene, the form and its view take the size of the plan shown.
     void resizePlan(const QSize& size);
 
+    ProjectDocument& document_;
     FloorplanFrame* frame_ = nullptr;
     float zoomFactor_ = 1;
     QGraphicsScene* scene_ = nullptr;
