@@ -75,10 +75,9 @@ QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPoin
 }  // namespace
 
 float fittingZoomFactor() {
-    const ProgramState& s = state();
     const FrmFloors* form = FrmFloors::loaded();
-    const MainWindowMeasures main = form ? form->frameMeasures() : MainWindowMeasures();
     if (!form) return 0;
+    const MainWindowMeasures main = form->frameMeasures();
     if (main.width <= 0 || form->zoomFactor() <= 0) return form->zoomFactor();
     // The plan's full size is taken from the picture rather than from the
     // window's whole pixels divided by the factor, so that fitting a fitted
