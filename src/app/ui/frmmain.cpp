@@ -105,10 +105,16 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
 }
 
 FrmFloors& FrmMain::floorplan() {
-    if (FrmFloors* plan = FrmFloors::loaded()) return *plan;
-    auto* plan = new FrmFloors(Workspace, this, state().document());
-    attachFloorplan(*plan);
-    return *plan;
+    if (FrmFloors* plan = shownFloorplan()) return *plan;
+    floorplan_ = new FrmFloors(Workspace, this, state().document());
+    attachFloorplan(*floorplan_);
+    return *floorplan_;
+}
+
+FrmFloors* FrmMain::shownFloorplan() const {
+    // Unloading the plan takes it out of the loaded windows before it is
+    // deleted; from then on it is no longer shown.
+    return floorplan_ && loadedForm(QStringLiteral("FrmFloors")) == floorplan_.data() ? floorplan_.data() : nullptr;
 }
 
 void FrmMain::attachFloorplan(FrmFloors& plan) {
@@ -294,7 +300,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
     saveWindowPlaces(*this);
-    if (QWidget* floors = loadedForm(QStringLiteral("FrmFloors"))) floors->close();
+    if (FrmFloors* plan = shownFloorplan()) plan->close();
     event->accept();
     QCoreApplication::quit();
 }

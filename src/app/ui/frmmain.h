@@ -4,6 +4,7 @@
 #include "floors/ui/floorplanframe.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -48,6 +49,9 @@ public:
     void attachStaffList(FrmStaffList& staffList);
 
     FrmFloors& floorplan() override;
+    // The floorplan window this window made, while it is loaded; null
+    // before a floor is shown and once the plan was unloaded.
+    FrmFloors* shownFloorplan() const;
     MainWindowMeasures frameMeasures() const override;
     bool informationFormShown() const override;
 
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<PopupMenus> popups_;
     MainToolbar* toolbar_ = nullptr;
+    QPointer<FrmFloors> floorplan_;
 };
 
 }  // namespace tallimar
