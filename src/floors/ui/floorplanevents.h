@@ -11,16 +11,17 @@ namespace tallimar {
 class FrmFloors;
 
 // The mouse and key events of the floorplan window, one entry point per
-// control and event, named as the control and the event. The plan's view
+// part of the window (the plan, a name panel, its pictures, the window's
+// bare face) and event. The plan's view
 // and the window turn Qt's events into these calls: it finds what lies
 // under the mouse (the bare plan, a name panel or one of its pictures) and
 // sends every move and the release of a press to the control that was
 // pressed, as long as a button is held.
 //
-// Positions are twips in the frame of the control named: for planView the
+// Positions are twips in the frame of the part named: for the plan the
 // plan at the current zoom, for a panel or a picture its own top-left
 // corner (where it was when the button was pressed, while one is held), for
-// Form the window's. `global` is the screen point in pixels,
+// the face the window's. `global` is the screen point in pixels,
 // for pop-up menus and for finding where a drag ends (FrmFloors::hitTest
 // and the other windows' own tests).
 class FloorplanEvents {
