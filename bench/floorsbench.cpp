@@ -115,8 +115,10 @@ bool loadFloor(const QString& name) {
     const int tab = int(s.floorTabs->captions().indexOf(name));
     if (tab < 0) return false;
     s.floorTabs->setSelected(tab);
-    return Load_Floor(s.project().floorPaths.at(tab));
+    return loadFloor(s.project().floorPaths.at(tab));
 }
+
+float shownZoom() { return FrmFloors::loaded() ? FrmFloors::loaded()->zoomFactor() : 0.0f; }
 
 bool showsNames(int count) { return FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(count); }
 
@@ -163,16 +165,16 @@ void runFloorsBenchmark(const QString& folder) {
     for (int round = 0; round < Rounds; ++round) {
         loads.push_back(timed(*main, [&] { loaded = loadFloor(MainFloor) && loaded; }));
         loaded = loaded && showsNames(StaffCount);
-        outs.push_back(timed(*main, [&] { ZoomOut(fit); }));
-        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
-        ins.push_back(timed(*main, [&] { ZoomIn(); }));
-        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        outs.push_back(timed(*main, [&] { zoomOut(fit); }));
+        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
+        ins.push_back(timed(*main, [&] { zoomIn(); }));
+        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
         // Single steps by the percentage, out and back in.
         s.project().options.ZoomEntire = false;
-        stepsOut.push_back(timed(*main, [&] { ZoomOut(false); }));
-        stepped = stepped && s.ZoomFactor < 1 && showsNames(StaffCount);
-        stepsIn.push_back(timed(*main, [&] { ZoomIn(); }));
-        stepped = stepped && s.ZoomFactor == 1 && showsNames(StaffCount);
+        stepsOut.push_back(timed(*main, [&] { zoomOut(false); }));
+        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
+        stepsIn.push_back(timed(*main, [&] { zoomIn(); }));
+        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
         s.project().options.ZoomEntire = fit;
         largeLoads.push_back(timed(*main, [&] { loaded = loadFloor(LargeFloor) && loaded; }));
         loaded = loaded && showsNames(LargeStaffCount);

@@ -60,7 +60,7 @@ CommandChanges locateCommandChanges(const ProgramState& s) {
     return {{CommandId::LocateUser, true}};
 }
 
-CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown) {
+CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown, float zoomFactor) {
     using enum CommandId;
     if (!floorplanShown) {
         CommandChanges changes;
@@ -72,7 +72,7 @@ CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShow
     }
     // At 100 percent with the option that keeps the plan from growing larger
     // there is nothing more to zoom in to.
-    const bool zoomInAllowed = !(s.ZoomFactor == 1.0f && s.project().options.MaxZoom100);
+    const bool zoomInAllowed = !(zoomFactor == 1.0f && s.project().options.MaxZoom100);
     CommandChanges changes{{ZoomIn, zoomInAllowed}, {ZoomOut, true}};
     if (s.session().user.Relocate) changes.push_back({ListMoveToFloorplan, true});
     changes.push_back({ListLocateMember, true});

@@ -53,9 +53,10 @@ CommandChanges userPermissionChanges(const UserPermissions& user);
 //
 // Locating needs floor tabs to locate on.
 CommandChanges locateCommandChanges(const ProgramState& s);
-// Zoom, placing names and floorplan editing need a shown floorplan; only
-// enabling depends on a flag here, disabling by flag is the permissions' work.
-CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown);
+// Zoom, placing names and floorplan editing need a shown floorplan, zooming
+// in also the factor it is shown at; only enabling depends on a flag here,
+// disabling by flag is the permissions' work.
+CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown, float zoomFactor);
 // The commands any open project allows, some of them by flag. The staff
 // list is usable in any open project as well; it is no command, so the
 // window enables it beside these.

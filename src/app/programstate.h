@@ -18,9 +18,6 @@ class FloorTabs;
 // state(). The services the lowest layer uses as well (dialogs, forms,
 // program folder) are its PlatformServices part.
 struct ProgramState : PlatformServices {
-    // The floorplan's zoom; 1 is full size.
-    float ZoomFactor = 0;
-
     // The open project, the user and the chosen member, with the operations
     // on them; the windows follow its signals.
     ProjectDocument& document() { return *document_; }

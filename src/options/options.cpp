@@ -151,7 +151,6 @@ StepFailures Get_Options(const QString& /*projectPath*/) {
         o.UserFormHeight = DefaultUserFormHeight;
     }
 
-    s.ZoomFactor = 1;
     if (o.PanelFontSize <= 1) o.PanelFontSize = 9;
     return steps;
 }

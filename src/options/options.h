@@ -65,7 +65,7 @@ QString ProjectSectionName(const QString& projectPath);
 
 // Loads the options of the open project (the section is taken from
 // the project's path; the path passed is not used) and of the machine into
-// the project's options and display fields, and sets ZoomFactor to 1.
+// the project's options and display fields.
 // When no login name is known yet it also reads the automatic login into
 // the session's user. A value that does not convert to its member's type leaves the
 // member as it was. An option that cannot be read is left as it was and the

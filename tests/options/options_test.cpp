@@ -65,7 +65,6 @@ TEST_F(OptionsTest, MachineThatNeverRanTheProgramGetsEveryDefault) {
         {"UserInfoFontSize", {o.UserInfoFontSize, 8.0f}},
         {"UserFormWidth", {o.UserFormWidth, 7704}},
         {"UserFormHeight", {o.UserFormHeight, 5724}},
-        {"ZoomFactor", {s.ZoomFactor, 1.0f}},
         {"CurrentUser.UserName", {s.session().user.UserName, QString()}},
     };
     for (const auto& [member, values] : cases) EXPECT_EQ(values.first, values.second) << member;

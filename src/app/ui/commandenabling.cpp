@@ -7,6 +7,7 @@
 #include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/toolbarbutton.h"
+#include "floors/ui/frmfloors.h"
 #include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
 
@@ -35,7 +36,9 @@ void enableProjectCommands(FrmMain& window) {
     const ProgramState& s = state();
     applyChanges(window, locateCommandChanges(s));
     applyUserPermissions(window);
-    applyChanges(window, floorplanCommandChanges(s, loadedForm(QStringLiteral("FrmFloors")) != nullptr));
+    const QWidget* plan = loadedForm(QStringLiteral("FrmFloors"));
+    const auto* floorplan = qobject_cast<const FrmFloors*>(plan);
+    applyChanges(window, floorplanCommandChanges(s, plan != nullptr, floorplan ? floorplan->zoomFactor() : 1.0f));
     // The staff list is the list window's; its model carries the state.
     s.staffList->setEnabled(true);
     applyChanges(window, projectCommandChanges(s));

@@ -12,6 +12,8 @@
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/floors.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "options/options.h"
 #include "platform/dialogservice.h"
@@ -21,9 +23,11 @@
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -90,6 +94,9 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     connect(&staffList, &FrmStaffList::informationRequested, this,
             [](int loadIndex) { route::LoadUserForm(loadIndex); });
     connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
+        if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
+    });
     // The main window's menu keys work from the list too.
     connect(&staffList, &FrmStaffList::menuKeysRequested, this, [this] {
         activateWindow();
@@ -97,11 +104,61 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     });
 }
 
+FrmFloors& FrmMain::floorplan() {
+    if (FrmFloors* plan = shownFloorplan()) return *plan;
+    floorplan_ = new FrmFloors(Workspace, this, state().document());
+    attachFloorplan(*floorplan_);
+    return *floorplan_;
+}
+
+FrmFloors* FrmMain::shownFloorplan() const {
+    // Unloading the plan takes it out of the loaded windows before it is
+    // deleted; from then on it is no longer shown.
+    return floorplan_ && loadedForm(QStringLiteral("FrmFloors")) == floorplan_.data() ? floorplan_.data() : nullptr;
+}
+
+void FrmMain::attachFloorplan(FrmFloors& plan) {
+    connect(&plan, &FrmFloors::popupRequested, this, [this](PopupMenuId id, const QPoint& global) {
+        if (QMenu* menu = popupMenu(id)) menu->popup(global);
+    });
+    connect(&plan, &FrmFloors::commandEnablingRequested, this,
+            [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
+    connect(&plan, &FrmFloors::panelPressed, this, [this](int loadIndex) {
+        reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
+            if (informationFormShown()) ShowUser(loadIndex);
+        });
+    });
+    connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [] { showMemberInformation(); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+}
+
+MainWindowMeasures FrmMain::frameMeasures() const {
+    MainWindowMeasures measures;
+    const QSize outer = frameGeometry().size();
+    // A staff list docked beside the plan takes its width from the plan's
+    // room; a floating one lies over the plan as the old tool window did.
+    int dockedWidth = 0;
+    for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        if (dock->isVisible() && !dock->isFloating() && beside) dockedWidth += dock->frameGeometry().width();
+    }
+    measures.width = pixelsToTwips(outer.width() - dockedWidth);
+    measures.height = pixelsToTwips(outer.height());
+    if (PicTabBack) measures.tabBarHeight = pixelsToTwips(PicTabBack->height());
+    measures.toolbarHeight = pixelsToTwips(toolbar_->bandHeight());
+    return measures;
+}
+
+bool FrmMain::informationFormShown() const { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
+
 void FrmMain::connectToDocument() {
     ProjectDocument& document = state().document();
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
+    connect(&document, &ProjectDocument::projectOpened, this, [] { showDefaultFloor(); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
     connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });
@@ -243,7 +300,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
     saveWindowPlaces(*this);
-    if (QWidget* floors = loadedForm(QStringLiteral("FrmFloors"))) floors->close();
+    if (FrmFloors* plan = shownFloorplan()) plan->close();
     event->accept();
     QCoreApplication::quit();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/popupmenuid.h"
+#include "floors/ui/floorplanframe.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,6 +17,7 @@ class QTabBar;
 namespace tallimar {
 
 class CommandActions;
+class FrmFloors;
 class FrmStaffList;
 class MainMenus;
 class MainToolbar;
@@ -26,9 +29,10 @@ class ScrollingWorkspace;
 // owns the pop-up menus other windows open. Each command is one action,
 // shown by the menu bar, the toolbar and the pop-ups wherever they run it;
 // the actions are routed in maincommands.cpp and enabled only through the
-// command actions, by commandenabling.cpp. It unloads itself
-// when closed, so it must be made with new.
-class FrmMain : public QMainWindow {
+// command actions, by commandenabling.cpp. It makes the floorplan window
+// and connects its requests. It unloads itself when closed, so it must be
+// made with new.
+class FrmMain : public QMainWindow, public FloorplanFrame {
     Q_OBJECT
 
 public:
@@ -43,6 +47,13 @@ public:
     // Connects the staff list window's requests: opening a member's
     // information form, deleting a member, the menu keys.
     void attachStaffList(FrmStaffList& staffList);
+
+    FrmFloors& floorplan() override;
+    // The floorplan window this window made, while it is loaded; null
+    // before a floor is shown and once the plan was unloaded.
+    FrmFloors* shownFloorplan() const;
+    MainWindowMeasures frameMeasures() const override;
+    bool informationFormShown() const override;
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;
@@ -65,6 +76,9 @@ private:
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
     void connectToDocument();
+    // Connects the floorplan window's requests: pop-ups, commands, the
+    // information form and deleting a member.
+    void attachFloorplan(FrmFloors& plan);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);
@@ -73,6 +87,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<PopupMenus> popups_;
     MainToolbar* toolbar_ = nullptr;
+    QPointer<FrmFloors> floorplan_;
 };
 
 }  // namespace tallimar

@@ -1,9 +1,9 @@
 #include "app/ui/frmsplash.h"
 
 #include "app/programstate.h"
-#include "app/ui/uiresources.h"
 #include "platform/formregistry.h"
 #include "platform/twips.h"
+#include "platform/ui/uiresources.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -192,8 +192,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&s] { route::NametoList(s.selection().slot()); };
         // Floorplan
         case PlanAddUser:
-            return [] {
-                const FrmFloors* plan = FrmFloors::loaded();
+            return [&window] {
+                const FrmFloors* plan = window.shownFloorplan();
                 const QPointF at = plan ? plan->mouseDownPoint : QPointF();
                 route::AddUser(float(at.x()), float(at.y()));
             };

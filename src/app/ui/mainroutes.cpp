@@ -20,22 +20,22 @@ namespace tallimar::route {
 
 void Zoom(ZoomDirection direction) {
     if (direction == ZoomDirection::In) {
-        tallimar::ZoomIn();
+        tallimar::zoomIn();
     } else {
-        tallimar::ZoomOut(state().project().options.ZoomEntire);
+        tallimar::zoomOut(state().project().options.ZoomEntire);
     }
 }
-void LocateUser() { tallimar::LocateUser(); }
-void AddFloor() { tallimar::AddFloor(); }
-void RemoveFloor() { tallimar::RemoveFloor(); }
-void EditFloorplan(const QString& path) { tallimar::EditFloorplan(path); }
-bool Load_Floor(const QString& path) { return tallimar::Load_Floor(path); }
+void LocateUser() { tallimar::locateChosenMember(); }
+void AddFloor() { tallimar::addFloorplan(); }
+void RemoveFloor() { tallimar::removeFloorplan(); }
+void EditFloorplan(const QString& path) { tallimar::editFloorplan(path); }
+bool Load_Floor(const QString& path) { return tallimar::loadFloor(path); }
 
 void AddUser(float x, float y) { tallimar::addMember(x, y); }
 void DeleteUser(int staffSlot) { tallimar::deleteMember(staffSlot); }
-void NametoList(int staffSlot) { tallimar::NametoList(staffSlot); }
-void NameToFloor(float x, float y) { tallimar::NameToFloor(x, y); }
-void EditNotPnlName(int staffSlot) { tallimar::EditNotPnlName(staffSlot); }
+void NametoList(int staffSlot) { tallimar::moveNameToList(staffSlot); }
+void NameToFloor(float x, float y) { tallimar::moveChosenNameToPlan(x, y); }
+void EditNotPnlName(int staffSlot) { tallimar::endNameEditing(staffSlot); }
 
 void LoadUserForm(int loadIndex) { tallimar::LoadUserForm(loadIndex); }
 void ShowAddTab() {}

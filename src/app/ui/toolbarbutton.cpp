@@ -1,6 +1,6 @@
 #include "app/ui/toolbarbutton.h"
 
-#include "app/ui/uiresources.h"
+#include "platform/ui/uiresources.h"
 
 #include <QAction>
 #include <QActionEvent>

@@ -47,10 +47,10 @@ void rebindPictureFields(FrmFloors& form) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         if (!s.project().database) return;
-        std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
+        std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
         records.reset();
         records = s.project().database->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
-        (field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField) = ref.FieldName;
+        (field == 1 ? form.picture1Column : form.picture2Column) = ref.FieldName;
     }
 }
 
@@ -73,7 +73,7 @@ bool reportIfDeleted(int slot) {
     return true;
 }
 
-void NameToFloor(float x, float y) {
+void moveChosenNameToPlan(float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
     ProgramState& s = state();
     // Moving names is the Relocate right's, whoever asks.
@@ -112,8 +112,8 @@ void NameToFloor(float x, float y) {
         // The entry moves to its sorted place and stays the one selected.
         list.setListIndex(list.addItem(name, slot));
     });
-    const QPointF place = droppedNamePlace(QPointF(x, y), s.ZoomFactor);
-    reportingStep(label, [&] { Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2); });
+    const QPointF place = droppedNamePlace(QPointF(x, y), form ? form->zoomFactor() : 1.0f);
+    reportingStep(label, [&] { placeNamePanel(name, float(place.x()), float(place.y()), slot, value1, value2); });
     reportingStep(label, [&] { member->floor = s.floorTabs->selectedCaption(); });
     // The place saved is the place shown.
     reportingStep(label, [&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
@@ -123,7 +123,7 @@ void NameToFloor(float x, float y) {
     });
 }
 
-void NametoList(int slot) {
+void moveNameToList(int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
     ProgramState& s = state();
     if (!s.session().user.Relocate) return;
@@ -131,10 +131,10 @@ void NametoList(int slot) {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
         // Whatever was typed into the panel is kept before the panel goes.
-        EditNotPnlName(slot);
+        endNameEditing(slot);
         form->unloadPanel(slot);
-        if (form->ImgOpt1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
-        if (form->ImgOpt2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
+        if (form->picture1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
+        if (form->picture2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
     });
     reportingStep(label, [&] {
         StaffListModel& list = *s.staffList;
@@ -159,7 +159,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     ProgramState& s = state();
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     reportingStep(label, [&] {
         panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
@@ -172,7 +172,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         reportingStep(label, [&] {
-            PanelPictureItem* picture = form->ImgOpt(field, slot);
+            PanelPictureItem* picture = form->displayPicture(field, slot);
             if (!picture || !isPictureDisplayField(ref)) return;
             QRectF place = picture->geometryTwips();
             place.moveTopLeft(QPointF(panel->left() + panel->width() / 2 - place.width() / 2, top));
@@ -182,7 +182,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
         });
     }
     reportingStep(label, [&] {
-        const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
+        const float zoom = form->zoomFactor() > 0 ? form->zoomFactor() : 1.0f;
         writeLocationReporting(float(panel->left() / zoom), float(panel->top() / zoom), slot);
     });
 }
@@ -200,7 +200,7 @@ DropTarget dropTargetAt(const QPoint& global) {
     }
     FrmFloors* form = FrmFloors::loaded();
     // The plan's edit boxes and everything else take no drop.
-    if (!form || widget != form->Picfloor->viewport()) return target;
+    if (!form || widget != form->planView->viewport()) return target;
     const FrmFloors::Hit hit = form->hitTest(global);
     target.plan = hit.plan;
     switch (hit.kind) {
@@ -220,7 +220,7 @@ DropTarget dropTargetAt(const QPoint& global) {
 void dropListName(const QPoint& global) {
     const DropTarget target = dropTargetAt(global);
     if (target.kind == DropTarget::Kind::Plan || target.kind == DropTarget::Kind::Panel) {
-        NameToFloor(float(target.plan.x()), float(target.plan.y()));
+        moveChosenNameToPlan(float(target.plan.x()), float(target.plan.y()));
     }
 }
 
@@ -235,7 +235,7 @@ void dropPanel(int slot, const QPoint& global) {
             movePanel(slot, target.plan, false);
             break;
         case DropTarget::Kind::StaffList:
-            NametoList(slot);
+            moveNameToList(slot);
             break;
         case DropTarget::Kind::Nothing:
             break;

@@ -14,10 +14,10 @@ namespace tallimar {
 // centred on a point of the plan (twips at the current zoom). A member
 // placed already is moved after the user agrees. Nothing without the right
 // to relocate staff.
-void NameToFloor(float x, float y);
+void moveChosenNameToPlan(float x, float y);
 // Takes the member of a staff slot off the floor, back to the list only;
 // nothing without the right to relocate staff.
-void NametoList(int slot);
+void moveNameToList(int slot);
 // Moves a panel dropped on the plan at a point of it (twips at the current
 // zoom), keeping the point it was grabbed at (the plan's mouseDownPoint) under
 // the mouse; its pictures follow. `onPlan`: dropped on the bare plan rather

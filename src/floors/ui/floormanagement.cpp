@@ -3,7 +3,7 @@
 #include "app/programstate.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
-#include "floors/ui/mainframe.h"
+#include "floors/ui/frmfloors.h"
 #include "options/options.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -18,11 +18,11 @@ namespace tallimar {
 // Each operation checks the user's right itself: a command left enabled, or
 // a caller other than a command, must not get round it.
 
-void AddFloor() {
+void addFloorplan() {
     ProgramState& s = state();
     if (!s.session().user.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
-    const QString picture = GetFloorName();
+    const QString picture = askFloorplanPicture();
     if (picture.isEmpty()) return;
 
     int limit = 50;
@@ -59,11 +59,11 @@ void AddFloor() {
     if (s.floorTabs->count() > 0) {
         const int last = s.floorTabs->count() - 1;
         s.floorTabs->setSelected(last);
-        reportingStep(label, [&] { Load_Floor(s.project().floorPaths.value(last)); });
+        reportingStep(label, [&] { loadFloor(s.project().floorPaths.value(last)); });
     }
 }
 
-void RemoveFloor() {
+void removeFloorplan() {
     ProgramState& s = state();
     const QString label = QStringLiteral("RemoveFloor_ERR: ");
     if (!s.session().user.RemoveFloors) return;
@@ -90,7 +90,7 @@ void RemoveFloor() {
     reportingStep(label, [&] { s.document().reloadMembers(); });
 }
 
-void EditFloorplan(const QString& path) {
+void editFloorplan(const QString& path) {
     if (!state().session().user.EditFloors) return;
     if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
         showMessage(
@@ -99,8 +99,14 @@ void EditFloorplan(const QString& path) {
             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
         return;
     }
+    // The plan going asks its frame to leave no zoom to run; without a plan
+    // the zoom commands are off already.
+    if (FrmFloors* form = FrmFloors::loaded()) {
+        for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) {
+            Q_EMIT form->commandEnablingRequested(command, false);
+        }
+    }
     UnloadForm(QStringLiteral("FrmFloors"));
-    for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) setMainCommandEnabled(command, false);
 }
 
 }  // namespace tallimar

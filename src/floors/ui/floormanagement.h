@@ -9,11 +9,11 @@ namespace tallimar {
 
 // Asks for a picture and a name and adds the floorplan; the project's first
 // floorplan becomes its default.
-void AddFloor();
+void addFloorplan();
 // Removes the floorplan of the selected tab (the picture file stays).
-void RemoveFloor();
+void removeFloorplan();
 // Opens the picture in the program the system associates with its type, to
 // redraw it; the plan is read again when its tab is next chosen.
-void EditFloorplan(const QString& path);
+void editFloorplan(const QString& path);
 
 }  // namespace tallimar

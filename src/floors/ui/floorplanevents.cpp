@@ -2,15 +2,12 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "app/ui/maincommands.h"
-#include "app/ui/mainroutes.h"
 #include "floors/panellook.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
@@ -20,13 +17,10 @@
 #include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
-#include "userinfo/ui/userinfo.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 
@@ -41,11 +35,11 @@ constexpr double PlanFontPoints = 9;
 
 }  // namespace
 
-void FloorplanEvents::Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
-                                         const QPoint& global) {
+void FloorplanEvents::planPressed(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
+                                  const QPoint& global) {
     if (button != Qt::RightButton) {
         form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
-        if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(true);
+        if (button == Qt::LeftButton) form_.planView->showPlanPointer(true);
         return;
     }
     showFloorplanMenu(at, global);
@@ -58,11 +52,11 @@ void FloorplanEvents::showFloorplanMenu(const QPointF& at, const QPoint& global)
     const double textWidth = pixelsToTwips(metrics.horizontalAdvance(NewMemberText));
     const double textHeight = pixelsToTwips(metrics.height());
     form_.mouseDownPoint = QPointF(float(at.x() - roundToInt(textWidth / 2)), float(at.y() - roundToInt(textHeight)));
-    if (QMenu* menu = mainPopupMenu(PopupMenuId::Floorplan)) menu->popup(global);
+    Q_EMIT form_.popupRequested(PopupMenuId::Floorplan, global);
 }
 
-void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
-                                         const QPoint&) {
+void FloorplanEvents::planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
+                                     const QPoint&) {
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
@@ -70,23 +64,23 @@ void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
     }
 }
 
-void FloorplanEvents::Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {
+void FloorplanEvents::planReleased(Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {
     // Where the plan was let go it stays.
-    if (button == Qt::LeftButton) form_.Picfloor->showPlanPointer(false);
+    if (button == Qt::LeftButton) form_.planView->showPlanPointer(false);
 }
 
-void FloorplanEvents::Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift) {
+void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     // Plus and minus zoom only on the numeric keypad; the main keyboard's
     // keys are left alone.
     const bool keypad = shift.testFlag(Qt::KeypadModifier);
     if (key == Qt::Key_Plus && keypad) {
-        ZoomIn();
+        zoomIn();
     } else if (key == Qt::Key_Minus && keypad) {
-        ZoomOut(state().project().options.ZoomEntire);
-    } else if (key == Qt::Key_Delete && state().selection().slot() != -1) {
+        zoomOut(form_.document().project().options.ZoomEntire);
+    } else if (key == Qt::Key_Delete && form_.document().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
-        route::DeleteUser(state().selection().slot());
+        Q_EMIT form_.deletionRequested(form_.document().selection().slot());
     }
 }
 
@@ -100,10 +94,6 @@ void FloorplanEvents::dragWindow(const QPointF& at) {
 
 namespace {
 
-int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
-
-bool informationFormOpen() { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
-
 // The panel as it looks, to travel with the mouse; a transparent panel
 // takes its light background, so its name shows over any window.
 QPixmap panelPicture(NamePanelItem& panel) {
@@ -115,28 +105,26 @@ QPixmap panelPicture(NamePanelItem& panel) {
     return picture;
 }
 
-// A picture double-clicked selects its member and opens the information form.
-void pictureDoubleClicked(int slot) {
-    if (state().selection().slot() != slot) highlightName(slot);
-    showMemberInformation();
-}
-
 }  // namespace
 
-void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
-                                        const QPoint&) {
-    ProgramState& s = state();
+// A picture double-clicked selects its member and opens the information form.
+void FloorplanEvents::pictureDoubleClicked(int slot) {
+    if (form_.document().selection().slot() != slot) highlightName(slot);
+    Q_EMIT form_.chosenMemberInformationRequested();
+}
+
+void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF& at,
+                                       const QPoint&) {
+    ProjectDocument& document = form_.document();
     pressedPanel_ = 0;
     releaseIgnored_ = false;
-    if (!form_.PnlName(slot)) return;
+    if (!form_.namePanel(slot)) return;
     if (reportIfDeleted(slot)) {
         releaseIgnored_ = true;
         return;
     }
-    reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
-        if (informationFormOpen()) ShowUser(loadIndexOf(slot));
-    });
-    s.staffList->setListIndex(-1);
+    Q_EMIT form_.panelPressed(document.project().loadIndexAt(slot));
+    document.staffList().setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     if (button == Qt::LeftButton) {
@@ -145,13 +133,13 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
     }
 }
 
-void FloorplanEvents::PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
-                                        const QPoint& global) {
+void FloorplanEvents::namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers, const QPointF& at,
+                                          const QPoint& global) {
     if (panelDrag_.started()) {
         panelDrag_.follow(global);
         return;
     }
-    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !state().session().user.Relocate) return;
+    if (!(buttons & Qt::LeftButton) || pressedPanel_ != slot || !form_.document().session().user.Relocate) return;
     // A hand that trembles while clicking does not move the panel.
     if (!dragThresholdPassed(pressedAt_, at)) return;
     beginPanelDrag(slot, global);
@@ -159,9 +147,9 @@ void FloorplanEvents::PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::
 
 void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
     try {
-        NamePanelItem* panel = form_.PnlName(slot);
+        NamePanelItem* panel = form_.namePanel(slot);
         if (!panel) return;
-        EditNotPnlName(slot);
+        endNameEditing(slot);
         const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
         panelDrag_.begin(panelPicture(*panel), hotSpot, global);
     } catch (const EngineError& error) {
@@ -179,83 +167,83 @@ bool FloorplanEvents::endPanelDrag(int slot, const QPoint& global) {
     return true;
 }
 
-void FloorplanEvents::PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&,
-                                      const QPoint& global) {
+void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::KeyboardModifiers, const QPointF&,
+                                        const QPoint& global) {
     if (endPanelDrag(slot, global)) return;
     if (button == Qt::LeftButton) pressedPanel_ = 0;
     if (releaseIgnored_) {
         releaseIgnored_ = false;
         return;
     }
-    if (!form_.PnlName(slot)) return;
-    const ProgramState& s = state();
+    if (!form_.namePanel(slot)) return;
+    const ProjectDocument& document = form_.document();
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
-    const bool wasSelected = s.selection().slot() == slot;
+    const bool wasSelected = document.selection().slot() == slot;
     if (!wasSelected) highlightName(slot);
-    if (!informationFormOpen() && button == Qt::LeftButton && s.session().user.ModifyInfo) {
+    if (!form_.informationFormShown() && button == Qt::LeftButton && document.session().user.ModifyInfo) {
         if (!wasSelected) return;
         if (nameEditingActive()) {
-            EditNotPnlName(slot);
+            endNameEditing(slot);
         } else {
-            EditPnlName(slot);
+            startNameEditing(slot);
         }
     } else if (button == Qt::RightButton) {
-        if (QMenu* menu = mainPopupMenu(PopupMenuId::NameBox)) menu->popup(global);
+        Q_EMIT form_.popupRequested(PopupMenuId::NameBox, global);
     }
 }
 
-void FloorplanEvents::PnlName_DblClick(int slot) {
-    if (informationFormOpen() || !form_.PnlName(slot)) return;
+void FloorplanEvents::namePanelDoubleClicked(int slot) {
+    if (form_.informationFormShown() || !form_.namePanel(slot)) return;
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
     pressedPanel_ = 0;
-    EditNotPnlName(slot);
-    LoadUserForm(loadIndexOf(slot));
+    endNameEditing(slot);
+    Q_EMIT form_.informationRequested(form_.document().project().loadIndexAt(slot));
 }
 
 QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) const {
-    const PanelPictureItem* picture = form_.ImgOpt(field, slot);
-    const NamePanelItem* panel = form_.PnlName(slot);
+    const PanelPictureItem* picture = form_.displayPicture(field, slot);
+    const NamePanelItem* panel = form_.namePanel(slot);
     if (!picture || !panel) return at;
     return at + picture->geometryTwips().topLeft() - panel->geometryTwips().topLeft();
 }
 
 // Picture #1 leaves the mouse alone; picture #2 is pressed and dragged as
 // its panel.
-void FloorplanEvents::ImgOpt1_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_MouseMove(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_MouseUp(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
-void FloorplanEvents::ImgOpt1_DblClick(int slot) { pictureDoubleClicked(slot); }
+void FloorplanEvents::picture1Pressed(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1MouseMoved(int, Qt::MouseButtons, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1Released(int, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&, const QPoint&) {}
+void FloorplanEvents::picture1DoubleClicked(int slot) { pictureDoubleClicked(slot); }
 
-void FloorplanEvents::ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                        const QPointF& at, const QPoint& global) {
-    PnlName_MouseDown(slot, button, shift, inPanelFrame(2, slot, at), global);
+void FloorplanEvents::picture2Pressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                                      const QPoint& global) {
+    namePanelPressed(slot, button, shift, inPanelFrame(2, slot, at), global);
 }
 
-void FloorplanEvents::ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
-                                        const QPointF& at, const QPoint& global) {
-    PnlName_MouseMove(slot, buttons, shift, inPanelFrame(2, slot, at), global);
+void FloorplanEvents::picture2MouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
+                                         const QPointF& at, const QPoint& global) {
+    namePanelMouseMoved(slot, buttons, shift, inPanelFrame(2, slot, at), global);
 }
 
 // Releasing the picture does nothing, unless it ends its panel's drag.
-void FloorplanEvents::ImgOpt2_MouseUp(int slot, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&,
-                                      const QPoint& global) {
+void FloorplanEvents::picture2Released(int slot, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&,
+                                       const QPoint& global) {
     endPanelDrag(slot, global);
 }
 
-void FloorplanEvents::ImgOpt2_DblClick(int slot) { pictureDoubleClicked(slot); }
+void FloorplanEvents::picture2DoubleClicked(int slot) { pictureDoubleClicked(slot); }
 
-void FloorplanEvents::Form_MouseDown(Qt::MouseButton button, const QPointF& at) {
+void FloorplanEvents::facePressed(Qt::MouseButton button, const QPointF& at) {
     if (button != Qt::LeftButton) return;
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));
     form_.setCursor(Qt::SizeAllCursor);
 }
 
-void FloorplanEvents::Form_MouseMove(Qt::MouseButtons buttons, const QPointF& at) {
+void FloorplanEvents::faceMouseMoved(Qt::MouseButtons buttons, const QPointF& at) {
     if (buttons & Qt::LeftButton) dragWindow(at);
 }
 
-void FloorplanEvents::Form_MouseUp(Qt::MouseButton, const QPointF&) { form_.unsetCursor(); }
+void FloorplanEvents::faceReleased(Qt::MouseButton, const QPointF&) { form_.unsetCursor(); }
 
 }  // namespace tallimar

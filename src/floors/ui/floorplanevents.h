@@ -11,16 +11,17 @@ namespace tallimar {
 class FrmFloors;
 
 // The mouse and key events of the floorplan window, one entry point per
-// control and event, named as the control and the event. The plan's view
+// part of the window (the plan, a name panel, its pictures, the window's
+// bare face) and event. The plan's view
 // and the window turn Qt's events into these calls: it finds what lies
 // under the mouse (the bare plan, a name panel or one of its pictures) and
 // sends every move and the release of a press to the control that was
 // pressed, as long as a button is held.
 //
-// Positions are twips in the frame of the control named: for Picfloor the
+// Positions are twips in the frame of the part named: for the plan the
 // plan at the current zoom, for a panel or a picture its own top-left
 // corner (where it was when the button was pressed, while one is held), for
-// Form the window's. `global` is the screen point in pixels,
+// the face the window's. `global` is the screen point in pixels,
 // for pop-up menus and for finding where a drag ends (FrmFloors::hitTest
 // and the other windows' own tests).
 class FloorplanEvents {
@@ -28,43 +29,41 @@ public:
     explicit FloorplanEvents(FrmFloors& form) : form_(form) {}
 
     // The bare plan.
-    void Picfloor_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
-                            const QPoint& global);
-    void Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
-                            const QPoint& global);
-    void Picfloor_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void planPressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
+    void planReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
     // key: Qt's key code; the keypad keys carry Qt::KeypadModifier.
-    void Picfloor_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void planKeyPressed(int key, Qt::KeyboardModifiers shift);
 
     // A name panel, by the member's staff slot.
-    void PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+    void namePanelPressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                          const QPoint& global);
+    void namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                             const QPoint& global);
+    void namePanelReleased(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
                            const QPoint& global);
-    void PnlName_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
-                           const QPoint& global);
-    void PnlName_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
-                         const QPoint& global);
-    void PnlName_DblClick(int slot);
+    void namePanelDoubleClicked(int slot);
 
     // The pictures of display fields #1 and #2 below a panel.
-    void ImgOpt1_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
-                           const QPoint& global);
-    void ImgOpt1_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
-                           const QPoint& global);
-    void ImgOpt1_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+    void picture1Pressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
                          const QPoint& global);
-    void ImgOpt1_DblClick(int slot);
-    void ImgOpt2_MouseDown(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
-                           const QPoint& global);
-    void ImgOpt2_MouseMove(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
-                           const QPoint& global);
-    void ImgOpt2_MouseUp(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+    void picture1MouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                            const QPoint& global);
+    void picture1Released(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                          const QPoint& global);
+    void picture1DoubleClicked(int slot);
+    void picture2Pressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
                          const QPoint& global);
-    void ImgOpt2_DblClick(int slot);
+    void picture2MouseMoved(int slot, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, const QPointF& at,
+                            const QPoint& global);
+    void picture2Released(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,
+                          const QPoint& global);
+    void picture2DoubleClicked(int slot);
 
     // The window's own face, where the picture does not cover it.
-    void Form_MouseDown(Qt::MouseButton button, const QPointF& at);
-    void Form_MouseMove(Qt::MouseButtons buttons, const QPointF& at);
-    void Form_MouseUp(Qt::MouseButton button, const QPointF& at);
+    void facePressed(Qt::MouseButton button, const QPointF& at);
+    void faceMouseMoved(Qt::MouseButtons buttons, const QPointF& at);
+    void faceReleased(Qt::MouseButton button, const QPointF& at);
 
     // Whether a panel is being dragged, for tests and for the window.
     bool draggingPanel() const { return panelDrag_.active(); }
@@ -73,6 +72,7 @@ private:
     // Moves the window so that the point pressed stays under the mouse.
     void dragWindow(const QPointF& at);
     void showFloorplanMenu(const QPointF& at, const QPoint& global);
+    void pictureDoubleClicked(int slot);
     // A position on a slot's picture, in the frame of its panel.
     QPointF inPanelFrame(int field, int slot, const QPointF& at) const;
     void beginPanelDrag(int slot, const QPoint& global);

@@ -78,16 +78,16 @@ void FloorplanView::mousePressEvent(QMouseEvent* event) {
     const int slot = pressedControl_.slot;
     switch (pressedControl_.target) {
         case Target::Plan:
-            events_->Picfloor_MouseDown(event->button(), event->modifiers(), local, global);
+            events_->planPressed(event->button(), event->modifiers(), local, global);
             break;
         case Target::Panel:
-            events_->PnlName_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            events_->namePanelPressed(slot, event->button(), event->modifiers(), local, global);
             break;
         case Target::Picture1:
-            events_->ImgOpt1_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            events_->picture1Pressed(slot, event->button(), event->modifiers(), local, global);
             break;
         case Target::Picture2:
-            events_->ImgOpt2_MouseDown(slot, event->button(), event->modifiers(), local, global);
+            events_->picture2Pressed(slot, event->button(), event->modifiers(), local, global);
             break;
     }
 }
@@ -111,16 +111,16 @@ void FloorplanView::mouseMoveEvent(QMouseEvent* event) {
     const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
         case Target::Plan:
-            events_->Picfloor_MouseMove(buttons, shift, local, global);
+            events_->planMouseMoved(buttons, shift, local, global);
             break;
         case Target::Panel:
-            events_->PnlName_MouseMove(control.slot, buttons, shift, local, global);
+            events_->namePanelMouseMoved(control.slot, buttons, shift, local, global);
             break;
         case Target::Picture1:
-            events_->ImgOpt1_MouseMove(control.slot, buttons, shift, local, global);
+            events_->picture1MouseMoved(control.slot, buttons, shift, local, global);
             break;
         case Target::Picture2:
-            events_->ImgOpt2_MouseMove(control.slot, buttons, shift, local, global);
+            events_->picture2MouseMoved(control.slot, buttons, shift, local, global);
             break;
     }
 }
@@ -136,16 +136,16 @@ void FloorplanView::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::KeyboardModifiers shift = event->modifiers();
     switch (control.target) {
         case Target::Plan:
-            events_->Picfloor_MouseUp(button, shift, local, global);
+            events_->planReleased(button, shift, local, global);
             break;
         case Target::Panel:
-            events_->PnlName_MouseUp(control.slot, button, shift, local, global);
+            events_->namePanelReleased(control.slot, button, shift, local, global);
             break;
         case Target::Picture1:
-            events_->ImgOpt1_MouseUp(control.slot, button, shift, local, global);
+            events_->picture1Released(control.slot, button, shift, local, global);
             break;
         case Target::Picture2:
-            events_->ImgOpt2_MouseUp(control.slot, button, shift, local, global);
+            events_->picture2Released(control.slot, button, shift, local, global);
             break;
     }
 }
@@ -161,19 +161,19 @@ void FloorplanView::mouseDoubleClickEvent(QMouseEvent* event) {
         case Target::Plan:
             break;
         case Target::Panel:
-            events_->PnlName_DblClick(control.slot);
+            events_->namePanelDoubleClicked(control.slot);
             break;
         case Target::Picture1:
-            events_->ImgOpt1_DblClick(control.slot);
+            events_->picture1DoubleClicked(control.slot);
             break;
         case Target::Picture2:
-            events_->ImgOpt2_DblClick(control.slot);
+            events_->picture2DoubleClicked(control.slot);
             break;
     }
 }
 
 void FloorplanView::keyPressEvent(QKeyEvent* event) {
-    if (events_) events_->Picfloor_KeyDown(event->key(), event->modifiers());
+    if (events_) events_->planKeyPressed(event->key(), event->modifiers());
 }
 
 // The wheel scrolls the main window's workspace, which holds the plan; the

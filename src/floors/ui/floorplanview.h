@@ -8,7 +8,7 @@ namespace tallimar {
 
 class FloorplanEvents;
 
-// The plan of the floorplan window (`Picfloor`): the floor's picture with
+// The plan of the floorplan window (`planView`): the floor's picture with
 // the name panels and their pictures on it, one scene item each, the scene
 // in pixels of the plan at the current zoom. The view is exactly as large as
 // the plan and never scrolls: the window itself is moved. It turns Qt's

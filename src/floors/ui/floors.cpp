@@ -84,8 +84,8 @@ QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = 
 // null image when the member has no record there, the column is empty or
 // its bytes are no picture.
 QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
-    Recordset* records = field == 1 ? form.DataOpt1.get() : form.DataOpt2.get();
-    const QString& column = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
+    Recordset* records = field == 1 ? form.displayField1Records.get() : form.displayField2Records.get();
+    const QString& column = field == 1 ? form.picture1Column : form.picture2Column;
     if (!records || column.isEmpty() || records->recordCount() == 0) return QImage();
     records->findFirst(loadIndexCriteria(loadIndex));
     if (records->noMatch()) return QImage();
@@ -103,9 +103,9 @@ QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
 void bindDisplayField(FrmFloors& form, int field) {
     const QString label = QStringLiteral("SetDatacontrols_ERR: ");
     const DisplayFieldRef& ref = field == 1 ? state().project().displayField1 : state().project().displayField2;
-    std::unique_ptr<Recordset>& records = field == 1 ? form.DataOpt1 : form.DataOpt2;
-    QString& pictureColumn = field == 1 ? form.ImgOpt1DataField : form.ImgOpt2DataField;
-    QString& boxColumn = field == 1 ? form.txtOpt1DataField : form.txtOpt2DataField;
+    std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
+    QString& pictureColumn = field == 1 ? form.picture1Column : form.picture2Column;
+    QString& boxColumn = field == 1 ? form.value1BoxColumn : form.value2BoxColumn;
     reportingStep(label, [&] {
         records.reset();
         records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
@@ -121,7 +121,7 @@ void bindDisplayField(FrmFloors& form, int field) {
 
 }  // namespace
 
-bool Load_Floor(const QString& path) {
+bool loadFloor(const QString& path) {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     try {
@@ -131,13 +131,13 @@ bool Load_Floor(const QString& path) {
             return false;
         }
         BusyCursor busy;
-        s.ZoomFactor = 1;
         if (FrmFloors* previous = FrmFloors::loaded()) {
-            previous->Picfloor->hide();
+            previous->planView->hide();
             previous->clearPlan();
         }
         if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
         QPointer<FrmFloors> form = FrmFloors::load();
+        form->setZoomFactor(1);
 
         std::shared_ptr<const FloorPicture> picture;
         try {
@@ -159,27 +159,27 @@ bool Load_Floor(const QString& path) {
 
         if (options.DisplayEntireOnLoad) {
             form->showPlanPicture(picture, 1);
-            form->Picfloor->show();
-            form->ImageWidthPixels = float(picture->size().width());
-            form->ImageHeightPixels = float(picture->size().height());
-            ZoomOut(true);
+            form->planView->show();
+            form->imageWidthPixels = float(picture->size().width());
+            form->imageHeightPixels = float(picture->size().height());
+            zoomOut(true);
             return true;
         }
 
         form->moveToCorner();
         form->show();
         form->setPanelFontSize(options.PanelFontSize);
-        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
         form->showPlanPicture(picture, 1);
-        form->Picfloor->show();
+        form->planView->show();
         QCoreApplication::processEvents();
         EnableProjectCommands();
         if (!form) return false;
-        form->ImageWidthPixels = float(picture->size().width());
-        form->ImageHeightPixels = float(picture->size().height());
+        form->imageWidthPixels = float(picture->size().width());
+        form->imageHeightPixels = float(picture->size().height());
         s.project().currentFloorName = s.floorTabs->selectedCaption();
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
         return true;
     } catch (...) {
         const EngineError error = failureOf(std::current_exception());
@@ -194,18 +194,36 @@ bool Load_Floor(const QString& path) {
     }
 }
 
-void SetDatacontrols() {
+void showDefaultFloor() {
+    ProgramState& s = state();
+    const int tab = s.project().options.DefaultFloorIndex;
+    if (tab == -1) return;
+    s.floorTabs->setSelected(tab);
+    QCoreApplication::processEvents();
+    const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
+    bool loaded = false;
+    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = loadFloor(floorPath); });
+    if (!loaded) {
+        showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+        return;
+    }
+    // The commands that need a shown plan follow it, however it was shown.
+    s.document().requestCommandEnabling();
+}
+
+void openPlanRecordSources() {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
     reportingStep(QStringLiteral("SetDatacontrols_ERR: "), [&] {
-        form->Data1.reset();
-        form->Data1 = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        form->staffRecords.reset();
+        form->staffRecords = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     });
     if (state().project().displayField1.FieldType != 0) bindDisplayField(*form, 1);
     if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
 }
 
-QString GetFloorName() {
+QString askFloorplanPicture() {
     QString name;
     reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
         if (!state().dialogs) return;
@@ -223,7 +241,7 @@ QString GetFloorName() {
     return name;
 }
 
-void Place_Names(int tab) {
+void placeFloorNamePanels(int tab) {
     ProgramState& s = state();
     if (!FrmFloors::loaded()) return;
     const QStringList& captions = s.floorTabs->captions();
@@ -237,15 +255,15 @@ void Place_Names(int tab) {
         if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
         QString value1 = shownValue(1, slot);
         QString value2 = shownValue(2, slot);
-        if (!Place_Name(list.text(row), member->x, member->y, slot, value1, value2)) return;
+        if (!placeNamePanel(list.text(row), member->x, member->y, slot, value1, value2)) return;
     }
 }
 
-bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
+bool placeNamePanel(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return true;
     const ProgramState& s = state();
-    const float zoom = s.ZoomFactor;
+    const float zoom = form->zoomFactor();
     const DisplayFieldRef& first = s.project().displayField1;
     const DisplayFieldRef& second = s.project().displayField2;
 
@@ -273,7 +291,7 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
         value1 = firstDisplayLine(first, value1);
         value2 = secondDisplayLine(second, value2);
         panel->setCaption(name + value1 + value2);
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         const int width = panelWidth(measured.width(), first, second, zoom);
         panel->setGeometryTwips(QRectF(zoomedPlace(x, y, zoom), QSizeF(width, measured.height())));
         panel->setVisible(true);
@@ -305,24 +323,24 @@ bool Place_Name(const QString& name, float x, float y, int slot, QString& value1
     return !locked;
 }
 
-bool PnlNameLoaded(int slot) {
+bool hasNamePanel(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->PnlName(slot) != nullptr;
+    return form && form->namePanel(slot) != nullptr;
 }
 
-bool ImgOpt1Loaded(int slot) {
+bool hasPicture1(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->ImgOpt1(slot) != nullptr;
+    return form && form->picture1(slot) != nullptr;
 }
 
-bool ImgOpt2Loaded(int slot) {
+bool hasPicture2(int slot) {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && form->ImgOpt2(slot) != nullptr;
+    return form && form->picture2(slot) != nullptr;
 }
 
-void UnloadPanelPictures(bool first, bool second, int slot) {
+void takePicturesOffPanel(bool first, bool second, int slot) {
     reportingStep(QStringLiteral("UnloadPanelPictures_ERR: "), [&] {
-        if (!PnlNameLoaded(slot)) return;
+        if (!hasNamePanel(slot)) return;
         FrmFloors* form = FrmFloors::loaded();
         if (first) form->unloadPicture(1, slot);
         if (second) form->unloadPicture(2, slot);
@@ -331,18 +349,18 @@ void UnloadPanelPictures(bool first, bool second, int slot) {
 
 void showPanelName(int slot) {
     ProgramState& s = state();
-    if (!PnlNameLoaded(slot)) return;
+    if (!hasNamePanel(slot)) return;
     try {
         const StaffListModel& list = *s.staffList;
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         FrmFloors* form = FrmFloors::loaded();
-        NamePanelItem* panel = form->PnlName(slot);
+        NamePanelItem* panel = form->namePanel(slot);
         const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
         const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
     } catch (...) {
         // A window that cannot be loaded refills the list; any other
@@ -357,16 +375,16 @@ void showPanelName(int slot) {
     }
 }
 
-void PnlNameUpdate() {
+void refreshListEntryFromEditBoxes() {
     reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [] {
         FrmFloors* form = FrmFloors::loaded();
-        if (!form || form->txtFirstName->isHidden()) return;
+        if (!form || form->firstNameBox->isHidden()) return;
         StaffListModel& list = *state().staffList;
         const int slot = state().selection().slot();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
-        const QString text = unplacedMark(list.text(row)) + form->TxtLastName->text() + QStringLiteral(", ") +
-                             form->txtFirstName->text();
+        const QString text = unplacedMark(list.text(row)) + form->lastNameBox->text() + QStringLiteral(", ") +
+                             form->firstNameBox->text();
         list.removeItem(row);
         list.addItem(text, slot);
     });
@@ -374,21 +392,21 @@ void PnlNameUpdate() {
 
 void showPanelPictures(int slot) {
     const ProgramState& s = state();
-    if (slot == -1 || !PnlNameLoaded(slot)) return;
+    if (slot == -1 || !hasNamePanel(slot)) return;
     FrmFloors* form = FrmFloors::loaded();
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
         if (!isPictureDisplayField(ref)) continue;
         reportingStep(label, [&] {
-            std::unique_ptr<Recordset>& records = field == 1 ? form->DataOpt1 : form->DataOpt2;
+            std::unique_ptr<Recordset>& records = field == 1 ? form->displayField1Records : form->displayField2Records;
             records.reset();
             records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
-            (field == 1 ? form->ImgOpt1DataField : form->ImgOpt2DataField) = ref.FieldName;
+            (field == 1 ? form->picture1Column : form->picture2Column) = ref.FieldName;
         });
     }
     reportingStep(label, [&] {
-        const NamePanelItem* panel = form->PnlName(slot);
+        const NamePanelItem* panel = form->namePanel(slot);
         if (!panel) return;
         // The name as the information form shows it, or else as the panel
         // shows it now.
@@ -399,8 +417,8 @@ void showPanelPictures(int slot) {
         }
         QString value1 = shownValue(1, slot);
         QString value2 = shownValue(2, slot);
-        const float zoom = s.ZoomFactor;
-        Place_Name(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
+        const float zoom = form->zoomFactor();
+        placeNamePanel(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });
 }
 

@@ -13,42 +13,47 @@ namespace tallimar {
 // window and places the names of the floor whose tab is selected; the
 // caller selects the tab first. False, after telling the user, when the
 // file is missing, is no picture or does not fit into memory.
-bool Load_Floor(const QString& path);
+bool loadFloor(const QString& path);
+
+// Once a project has opened: selects the tab of the floor its options name
+// as the default and shows that floor with its names, telling the user when
+// it cannot be loaded. Nothing without a default floor.
+void showDefaultFloor();
 
 // Opens the floorplan window's record sources on the project: the staff
 // table, and the tables of the display fields that are set, with their
 // columns bound to the pictures or edit boxes.
-void SetDatacontrols();
+void openPlanRecordSources();
 
 // The file dialog for a floorplan picture; the chosen path, or "" when the
 // user cancels.
-QString GetFloorName();
+QString askFloorplanPicture();
 
 // Places the panels of every listed staff member whose floor is the floor of
 // the tab at that position.
-void Place_Names(int tab);
+void placeFloorNamePanels(int tab);
 
 // Places or re-places the panel of one staff member: the name line, the
 // place in unzoomed twips (as a StaffMember holds it), the staff slot and the
 // values of display fields #1 and #2, which come back as the lines shown.
 // False when the record is locked by another process, which stops placing.
-bool Place_Name(const QString& name, float x, float y, int slot, QString& value1, QString& value2);
+bool placeNamePanel(const QString& name, float x, float y, int slot, QString& value1, QString& value2);
 
 // Whether the floorplan window is open and the slot has a panel, or a
 // picture of display field #1 or #2.
-bool PnlNameLoaded(int slot);
-bool ImgOpt1Loaded(int slot);
-bool ImgOpt2Loaded(int slot);
+bool hasNamePanel(int slot);
+bool hasPicture1(int slot);
+bool hasPicture2(int slot);
 
 // Removes the chosen pictures of a slot's panel.
-void UnloadPanelPictures(bool first, bool second, int slot);
+void takePicturesOffPanel(bool first, bool second, int slot);
 
 // Shows a member's list entry and display values as the text of his panel,
 // when he has one.
 void showPanelName(int slot);
 // After editing a name on the plan: refreshes the selected member's list
 // entry from the edit boxes.
-void PnlNameUpdate();
+void refreshListEntryFromEditBoxes();
 // Rebuilds a member's panel and pictures in place, with the pictures as
 // stored now.
 void showPanelPictures(int slot);

@@ -2,9 +2,9 @@
 
 #include "app/programstate.h"
 #include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/panelpictureitem.h"
@@ -89,11 +89,12 @@ FrmFloors* FrmFloors::loaded() { return qobject_cast<FrmFloors*>(loadedForm(Form
 
 FrmFloors* FrmFloors::load() {
     if (FrmFloors* form = loaded()) return form;
-    return new FrmFloors(floorplanWorkspace());
+    if (auto* frame = dynamic_cast<FloorplanFrame*>(loadedForm(QStringLiteral("FrmMain")))) return &frame->floorplan();
+    return new FrmFloors(nullptr, nullptr, state().document());
 }
 
-FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
-    : QWidget(workspace ? workspace->viewport() : nullptr), events_(*this) {
+FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, ProjectDocument& document)
+    : QWidget(workspace ? workspace->viewport() : nullptr), document_(document), frame_(frame), events_(*this) {
     setObjectName(FormName);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(0, 0);
@@ -103,36 +104,35 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
     // Panels are placed once and seldom move; finding the few under the
     // mouse by looking at each is quicker than keeping an index up to date.
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
-    Picfloor = new FloorplanView(scene_, this);
-    Picfloor->setEvents(&events_);
+    planView = new FloorplanView(scene_, this);
+    planView->setEvents(&events_);
     auto* face = new QVBoxLayout(this);
     face->setContentsMargins(0, 0, 0, 0);
-    face->addWidget(Picfloor);
+    face->addWidget(planView);
 
-    TxtLastName = makeEditBox("TxtLastName");
-    txtFirstName = makeEditBox("txtFirstName");
-    txtOpt1 = makeEditBox("txtOpt1");
-    txtOpt2 = makeEditBox("txtOpt2");
-    setPanelFontSize(PnlNameTemplate.fontSize);
+    lastNameBox = makeEditBox("TxtLastName");
+    firstNameBox = makeEditBox("txtFirstName");
+    value1Box = makeEditBox("txtOpt1");
+    value2Box = makeEditBox("txtOpt2");
+    setPanelFontSize(panelTemplate.fontSize);
 
     // A member deleted anywhere leaves the plan with his panel and pictures.
-    connect(&state().document(), &ProjectDocument::memberRemoved, this, [this](int slot) {
+    connect(&document_, &ProjectDocument::memberRemoved, this, [this](int slot) {
         unloadPicture(1, slot);
         unloadPicture(2, slot);
         unloadPanel(slot);
     });
 
     // A member saved elsewhere shows his names and pictures as saved.
-    connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
-    connect(&state().document(), &ProjectDocument::memberPictureChanged, this,
-            [](int slot) { showPanelPictures(slot); });
+    connect(&document_, &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
+    connect(&document_, &ProjectDocument::memberPictureChanged, this, [](int slot) { showPanelPictures(slot); });
 
     // Every member listed again: the plan of the chosen tab shows them all afresh.
-    connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {
+    connect(&document_, &ProjectDocument::membersReloaded, this, [] {
         ProgramState& s = state();
         if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
-                      [&] { Load_Floor(s.project().floorPaths.value(s.floorTabs->selected())); });
+                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
     });
 
     hide();
@@ -143,31 +143,35 @@ FrmFloors::~FrmFloors() {
     if (state().forms) state().forms->remove(this);
 }
 
+MainWindowMeasures FrmFloors::frameMeasures() const { return frame_ ? frame_->frameMeasures() : MainWindowMeasures(); }
+
+bool FrmFloors::informationFormShown() const { return frame_ && frame_->informationFormShown(); }
+
 QLineEdit* FrmFloors::makeEditBox(const char* name) {
-    auto* box = new QLineEdit(Picfloor->viewport());
+    auto* box = new QLineEdit(planView->viewport());
     box->setObjectName(QString::fromLatin1(name));
     box->move(twipsToPixels(ParkedEditBoxTwips));
     box->hide();
     return box;
 }
 
-NamePanelItem* FrmFloors::PnlName(int slot) const {
+NamePanelItem* FrmFloors::namePanel(int slot) const {
     if (slot >= 0) return itemOfSlot(panelOfSlot_, slot);
     const auto found = panels_.find(slot);
     return found == panels_.end() ? nullptr : found->second;
 }
 
 NamePanelItem* FrmFloors::loadPanel(int slot) {
-    if (NamePanelItem* panel = PnlName(slot)) {
+    if (NamePanelItem* panel = namePanel(slot)) {
         if (placingAgain_ && takeMark(unplacedPanels_, slot)) {
-            panel->setFont(PnlNameTemplate.fontSize, LblTempText.font());
-            panel->setLook(PnlNameTemplate.look);
+            panel->setFont(panelTemplate.fontSize, textMeasurer.font());
+            panel->setLook(panelTemplate.look);
         }
         return panel;
     }
-    auto* panel = new NamePanelItem(slot, PnlNameTemplate.fontSize, LblTempText.font());
+    auto* panel = new NamePanelItem(slot, panelTemplate.fontSize, textMeasurer.font());
     panel->setVisible(false);
-    panel->setLook(PnlNameTemplate.look);
+    panel->setLook(panelTemplate.look);
     scene_->addItem(panel);
     panels_.emplace_hint(panels_.end(), slot, panel);
     setItemOfSlot(panelOfSlot_, slot, panel);
@@ -184,7 +188,7 @@ void FrmFloors::unloadPanel(int slot) {
     takeMark(unplacedPanels_, slot);
 }
 
-PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
+PanelPictureItem* FrmFloors::displayPicture(int field, int slot) const {
     if (slot >= 0) return itemOfSlot(pictureOfSlot_[pictureIndex(field)], slot);
     const auto& pictures = pictures_[pictureIndex(field)];
     const auto found = pictures.find(slot);
@@ -192,7 +196,7 @@ PanelPictureItem* FrmFloors::ImgOpt(int field, int slot) const {
 }
 
 PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
-    if (PanelPictureItem* picture = ImgOpt(field, slot)) {
+    if (PanelPictureItem* picture = displayPicture(field, slot)) {
         takeMark(unplacedPictures_[pictureIndex(field)], slot);
         return picture;
     }
@@ -219,7 +223,7 @@ void FrmFloors::bringToFront(QGraphicsItem* item) {
 }
 
 void FrmFloors::highlightPanel(int slot, HighlightWay way) {
-    NamePanelItem* panel = PnlName(slot);
+    NamePanelItem* panel = namePanel(slot);
     if (highlighted_ != slot) unhighlightPanel(way);
     if (!panel) return;
     switch (way) {
@@ -237,7 +241,7 @@ void FrmFloors::highlightPanel(int slot, HighlightWay way) {
 }
 
 void FrmFloors::unhighlightPanel(HighlightWay way) {
-    NamePanelItem* panel = PnlName(highlighted_);
+    NamePanelItem* panel = namePanel(highlighted_);
     highlighted_ = -1;
     if (!panel) return;
     if (way == HighlightWay::Click) {
@@ -248,10 +252,10 @@ void FrmFloors::unhighlightPanel(HighlightWay way) {
 }
 
 void FrmFloors::setPanelFontSize(float points) {
-    PnlNameTemplate.fontSize = points;
-    LblTempText.setFontSize(points);
+    panelTemplate.fontSize = points;
+    textMeasurer.setFontSize(points);
     const QFont font = panelFont(points);
-    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) box->setFont(font);
+    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) box->setFont(font);
 }
 
 void FrmFloors::showPlanPicture(const std::shared_ptr<const FloorPicture>& picture, float zoomFactor) {
@@ -281,23 +285,23 @@ void FrmFloors::zoomPlanPicture(float zoomFactor) {
 void FrmFloors::resizePlan(const QSize& size) {
     scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     resize(size);
-    Picfloor->resize(size);
+    planView->resize(size);
 }
 
 void FrmFloors::endEditingAndCloseSources() {
-    for (QLineEdit* box : {TxtLastName, txtFirstName, txtOpt1, txtOpt2}) {
+    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) {
         box->hide();
         box->move(twipsToPixels(ParkedEditBoxTwips));
     }
     topZ_ = 0;
     highlighted_ = -1;
-    Data1.reset();
-    DataOpt1.reset();
-    DataOpt2.reset();
-    ImgOpt1DataField.clear();
-    ImgOpt2DataField.clear();
-    txtOpt1DataField.clear();
-    txtOpt2DataField.clear();
+    staffRecords.reset();
+    displayField1Records.reset();
+    displayField2Records.reset();
+    picture1Column.clear();
+    picture2Column.clear();
+    value1BoxColumn.clear();
+    value2BoxColumn.clear();
 }
 
 void FrmFloors::clearPlan() {
@@ -353,12 +357,12 @@ QPoint FrmFloors::keptInWorkspace(const QPoint& place) const {
 
 FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
     Hit hit;
-    const QPoint point = Picfloor->viewport()->mapFromGlobal(globalPoint);
-    if (!isVisible() || !Picfloor->viewport()->rect().contains(point)) return hit;
+    const QPoint point = planView->viewport()->mapFromGlobal(globalPoint);
+    if (!isVisible() || !planView->viewport()->rect().contains(point)) return hit;
     hit.plan = pixelsToTwips(QPointF(point));
     hit.at = hit.plan;
     hit.kind = Hit::Kind::Plan;
-    QGraphicsItem* item = Picfloor->controlAt(point);
+    QGraphicsItem* item = planView->controlAt(point);
     if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
         hit.kind = Hit::Kind::Panel;
         hit.slot = panel->slot();
@@ -372,15 +376,15 @@ FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
 }
 
 void FrmFloors::mousePressEvent(QMouseEvent* event) {
-    events_.Form_MouseDown(event->button(), pixelsToTwips(event->position()));
+    events_.facePressed(event->button(), pixelsToTwips(event->position()));
 }
 
 void FrmFloors::mouseMoveEvent(QMouseEvent* event) {
-    events_.Form_MouseMove(event->buttons(), pixelsToTwips(event->position()));
+    events_.faceMouseMoved(event->buttons(), pixelsToTwips(event->position()));
 }
 
 void FrmFloors::mouseReleaseEvent(QMouseEvent* event) {
-    events_.Form_MouseUp(event->button(), pixelsToTwips(event->position()));
+    events_.faceReleased(event->button(), pixelsToTwips(event->position()));
 }
 
 }  // namespace tallimar

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/commandid.h"
+#include "app/popupmenuid.h"
 #include "floors/panellook.h"
 #include "floors/ui/floorplanevents.h"
 #include "floors/ui/paneltextmeasurer.h"
+#include "floors/zoomsteps.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -19,15 +22,17 @@ class QLineEdit;
 namespace tallimar {
 
 class FloorPicture;
+class FloorplanFrame;
 class FloorplanView;
 class NamePanelItem;
 class PanelPictureItem;
+class ProjectDocument;
 class PlanPictureItem;
 class Recordset;
 class ScrollingWorkspace;
 
 // The floorplan window: a child window of the main window's workspace, which
-// scrolls it, whose whole face is the plan `Picfloor`, the floor's picture with a name
+// scrolls it, whose whole face is the plan `planView`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
 // are loaded and zoomed; each load clears the plan and builds it again, so
 // nothing of the previous floor survives but the shared program state. A
@@ -50,48 +55,63 @@ public:
 
     // The floorplan window if it is loaded, or null.
     static FrmFloors* loaded();
-    // The floorplan window, made (hidden) in the main window's workspace
-    // when it is not loaded yet.
+    // The floorplan window, made (hidden) by the main window when it is not
+    // loaded yet; without a main window, one of its own.
     static FrmFloors* load();
 
-    explicit FrmFloors(ScrollingWorkspace* workspace);
+    // Shown in the workspace of a frame, which answers what the plan asks of
+    // it; without a frame the plan stands alone. It shows the members of the
+    // document and follows its changes.
+    FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, ProjectDocument& document);
     ~FrmFloors() override;
 
-    FloorplanView* Picfloor = nullptr;
+    ProjectDocument& document() const { return document_; }
+
+    // The measures of the frame, all 0 without one.
+    MainWindowMeasures frameMeasures() const;
+    // Whether the frame shows the information form.
+    bool informationFormShown() const;
+
+    FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
     FloorplanEvents& events() { return events_; }
 
     // The hidden label that measures panel texts, and the template panel.
-    PanelTextMeasurer LblTempText;
-    PanelTemplate PnlNameTemplate;
+    PanelTextMeasurer textMeasurer;
+    PanelTemplate panelTemplate;
     // The edit boxes of in-place editing, hidden and parked left of the plan
     // until editing starts.
-    QLineEdit* TxtLastName = nullptr;
-    QLineEdit* txtFirstName = nullptr;
-    QLineEdit* txtOpt1 = nullptr;
-    QLineEdit* txtOpt2 = nullptr;
+    QLineEdit* lastNameBox = nullptr;
+    QLineEdit* firstNameBox = nullptr;
+    QLineEdit* value1Box = nullptr;
+    QLineEdit* value2Box = nullptr;
     // The record sources: the staff table and the tables of display fields
     // #1 and #2, open while the plan shows, and the columns bound to the
     // display fields' pictures and edit boxes.
-    std::unique_ptr<Recordset> Data1;
-    std::unique_ptr<Recordset> DataOpt1;
-    std::unique_ptr<Recordset> DataOpt2;
-    QString ImgOpt1DataField;
-    QString ImgOpt2DataField;
-    QString txtOpt1DataField;
-    QString txtOpt2DataField;
+    std::unique_ptr<Recordset> staffRecords;
+    std::unique_ptr<Recordset> displayField1Records;
+    std::unique_ptr<Recordset> displayField2Records;
+    QString picture1Column;
+    QString picture2Column;
+    QString value1BoxColumn;
+    QString value2BoxColumn;
 
     // Where the mouse was last pressed on the plan or a panel, in twips of
     // what was pressed: a dragged panel keeps this point under the mouse,
     // and a member added from the plan's menu is placed by it.
     QPointF mouseDownPoint;
 
+    // The factor the plan is shown at; 1 is full size. Each load starts at
+    // full size, and the zoom steps change it.
+    float zoomFactor() const { return zoomFactor_; }
+    void setZoomFactor(float factor) { zoomFactor_ = factor; }
+
     // The size of the floor's picture at full size, in pixels.
-    float ImageWidthPixels = 0;
-    float ImageHeightPixels = 0;
+    float imageWidthPixels = 0;
+    float imageHeightPixels = 0;
 
     // The panel of a staff slot, or null when it has none.
-    NamePanelItem* PnlName(int slot) const;
+    NamePanelItem* namePanel(int slot) const;
     // The panel of a slot, made with the template's look and font size when
     // it has none yet (hidden until shown). While panels are placed again,
     // a panel already there takes the template's look and font size instead.
@@ -101,9 +121,9 @@ public:
 
     // The picture of display field #1 or #2 (field 1 or 2) below a slot's
     // panel, or null.
-    PanelPictureItem* ImgOpt(int field, int slot) const;
-    PanelPictureItem* ImgOpt1(int slot) const { return ImgOpt(1, slot); }
-    PanelPictureItem* ImgOpt2(int slot) const { return ImgOpt(2, slot); }
+    PanelPictureItem* displayPicture(int field, int slot) const;
+    PanelPictureItem* picture1(int slot) const { return displayPicture(1, slot); }
+    PanelPictureItem* picture2(int slot) const { return displayPicture(2, slot); }
     PanelPictureItem* loadPicture(int field, int slot);
     void unloadPicture(int field, int slot);
 
@@ -161,6 +181,22 @@ public:
     };
     Hit hitTest(const QPoint& globalPoint) const;
 
+Q_SIGNALS:
+    // A pop-up menu of the frame asked for at a point of the screen.
+    void popupRequested(PopupMenuId menu, const QPoint& global);
+    // A panel was pressed: the information form, when it is open, shows the
+    // member of that load index.
+    void panelPressed(int loadIndex);
+    // The information form asked for, for the member of that load index or
+    // for the chosen member.
+    void informationRequested(int loadIndex);
+    void chosenMemberInformationRequested();
+    // The chosen member's deletion asked for from the plan's keys; the
+    // listener asks the user first.
+    void deletionRequested(int slot);
+    // A command of the frame that the plan's state enables or disables.
+    void commandEnablingRequested(CommandId command, bool enabled);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -172,6 +208,9 @@ private:
     // The scene, the form and its view take the size of the plan shown.
     void resizePlan(const QSize& size);
 
+    ProjectDocument& document_;
+    FloorplanFrame* frame_ = nullptr;
+    float zoomFactor_ = 1;
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
     PlanPictureItem* plan_ = nullptr;

@@ -2,23 +2,21 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "app/ui/uiresources.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/stafflistevents.h"
 #include "floors/ui/stafflistview.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/uiresources.h"
 #include "project/stafflistmodel.h"
 
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMenu>
 
 namespace tallimar {
 
@@ -144,7 +142,7 @@ void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, cons
         return;
     }
     if (button == Qt::RightButton) {
-        if (QMenu* menu = mainPopupMenu(PopupMenuId::StaffList)) menu->popup(global);
+        Q_EMIT popupRequested(global);
     }
 }
 
@@ -174,7 +172,7 @@ bool FrmStaffList::LstNames_KeyDown(int key) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            LocateUser();
+            locateChosenMember();
             returnFocusToList();
             return true;
         default:

@@ -48,6 +48,8 @@ Q_SIGNALS:
     void informationRequested(int loadIndex);
     void deletionRequested(int slot);
     void menuKeysRequested();
+    // The list's pop-up menu asked for at a point of the screen.
+    void popupRequested(const QPoint& global);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

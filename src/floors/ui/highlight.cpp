@@ -6,7 +6,6 @@
 #include "floors/relocation.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/busycursor.h"
@@ -22,7 +21,7 @@ const QString LocateTitle = QStringLiteral("LOCATE");
 
 NamePanelItem* panelOf(int slot) {
     FrmFloors* form = FrmFloors::loaded();
-    return form && slot != -1 ? form->PnlName(slot) : nullptr;
+    return form && slot != -1 ? form->namePanel(slot) : nullptr;
 }
 
 }  // namespace
@@ -37,9 +36,9 @@ void highlightName(int slot) {
         NamePanelItem* panel = panelOf(previous);
         if (!panel) return;
         panel->showUnhighlightedByClick();
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
-        if (nameEditingActive()) EditNotPnlName(previous);
+        if (nameEditingActive()) endNameEditing(previous);
     });
     reportingStep(label, [&] { s.selection().choose(slot); });
     reportingStep(label, [&] {
@@ -50,7 +49,7 @@ void highlightName(int slot) {
     });
 }
 
-void LocateUser() {
+void locateChosenMember() {
     const QString label = QStringLiteral("LocateUser_ERR: ");
     ProgramState& s = state();
     BusyCursor busy;
@@ -83,11 +82,11 @@ void LocateUser() {
         for (int position = 0; position < captions.size(); ++position) {
             if (captions[position].trimmed().toUpper() != floor) continue;
             tabs.setSelected(position);
-            Load_Floor(s.project().floorPaths.value(position));
+            loadFloor(s.project().floorPaths.value(position));
             return;
         }
     });
-    reportingStep(label, [&] { ScrollToLocation(x, y); });
+    reportingStep(label, [&] { scrollPlanToPlace(x, y); });
     reportingStep(label, [&] {
         if (NamePanelItem* panel = panelOf(s.selection().slot())) panel->showUnhighlightedByLocate();
     });
@@ -97,16 +96,16 @@ void LocateUser() {
     });
 }
 
-void ScrollToLocation(float x, float y) {
+void scrollPlanToPlace(float x, float y) {
     const ProgramState& s = state();
     if (s.project().options.DisplayEntireOnLoad) return;
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    const MainWindowMeasures main = mainWindowMeasures();
+    const MainWindowMeasures main = form->frameMeasures();
     if (main.width <= 0 || main.height <= 0) return;
     // The member's place comes near the middle of the main window, as far
     // as the plan reaches: it is never pushed past its edge into a gap.
-    form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, s.ZoomFactor));
+    form->moveToTwips(locatedFloorplanPlace(main.width, main.height, x, y, form->zoomFactor()));
     form->move(form->keptInWorkspace(form->pos()));
 }
 

@@ -10,10 +10,10 @@ namespace tallimar {
 void highlightName(int slot);
 // Shows the floor of the member selected in the staff list, moves the plan
 // so that the member's place comes into view and highlights the panel.
-void LocateUser();
+void locateChosenMember();
 // Moves the floorplan window so that an unzoomed place (a StaffMember's) lies
 // near the middle of the main window; nothing while plans are fitted to the
 // window on loading.
-void ScrollToLocation(float x, float y);
+void scrollPlanToPlace(float x, float y);
 
 }  // namespace tallimar

@@ -38,7 +38,7 @@ NameEditBoxes& NameEditBoxes::of(FrmFloors& form) {
 
 NameEditBoxes::NameEditBoxes(FrmFloors& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("NameEditBoxes"));
-    for (QLineEdit* box : {form.TxtLastName, form.txtFirstName, form.txtOpt1, form.txtOpt2}) {
+    for (QLineEdit* box : {form.lastNameBox, form.firstNameBox, form.value1Box, form.value2Box}) {
         // The box lies over the panel like its text, without a frame of its own.
         box->setFrame(false);
         box->installEventFilter(this);
@@ -65,7 +65,7 @@ void NameEditBoxes::setWidth(QLineEdit* box, double width) {
 }
 
 void NameEditBoxes::park() {
-    for (QLineEdit* box : {form_.TxtLastName, form_.txtFirstName, form_.txtOpt1, form_.txtOpt2}) {
+    for (QLineEdit* box : {form_.lastNameBox, form_.firstNameBox, form_.value1Box, form_.value2Box}) {
         box->hide();
         QRectF twips = geometry(box);
         twips.moveTopLeft(ParkedTwips.topLeft());
@@ -76,9 +76,9 @@ void NameEditBoxes::park() {
 void NameEditBoxes::typed(QLineEdit* box) {
     if (filling_ || box->isHidden()) return;
     // A box grows with its text, and the panel with the boxes.
-    const double needed = form_.LblTempText.measure(box->text()).width() * PanelTextWidthAllowance;
+    const double needed = form_.textMeasurer.measure(box->text()).width() * PanelTextWidthAllowance;
     if (needed > geometry(box).width()) setWidth(box, needed);
-    PnlTextchanged();
+    editBoxTextChanged();
 }
 
 bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -90,20 +90,20 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
-            if (box == form_.TxtLastName || box == form_.txtFirstName) PnlNameUpdate();
+            if (box == form_.lastNameBox || box == form_.firstNameBox) refreshListEntryFromEditBoxes();
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                EditNotPnlName(state().selection().slot());
-                form_.Picfloor->setFocus();
+                endNameEditing(state().selection().slot());
+                form_.planView->setFocus();
                 return true;
             }
             break;
         }
         case QEvent::Hide:
             // Taken away with the plan while still open: what was typed is kept.
-            if (box == form_.txtFirstName && !event->spontaneous() && loadIndex_ != 0) {
+            if (box == form_.firstNameBox && !event->spontaneous() && loadIndex_ != 0) {
                 saveEditBoxes(form_);
                 loadIndex_ = 0;
             }

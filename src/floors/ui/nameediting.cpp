@@ -44,7 +44,7 @@ const DisplayFieldRef& displayField(int field) {
     return field == 1 ? state().project().displayField1 : state().project().displayField2;
 }
 
-QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.txtOpt1 : form.txtOpt2; }
+QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.value1Box : form.value2Box; }
 
 bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0; }
 
@@ -61,7 +61,8 @@ Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& tabl
 }
 
 Recordset& fieldSource(FrmFloors& form, int field) {
-    return recordSource(field == 1 ? form.DataOpt1 : form.DataOpt2, displayField(field).TableName);
+    return recordSource(field == 1 ? form.displayField1Records : form.displayField2Records,
+                        displayField(field).TableName);
 }
 
 // A text column takes no more characters than its size.
@@ -109,7 +110,7 @@ void fill(NameEditBoxes& boxes, QLineEdit* box, const QString& text) {
 // A box as wide as its text and as high; an empty box keeps the room of one
 // letter, so that it can be seen and clicked.
 QSizeF boxSize(const FrmFloors& form, const QString& text) {
-    const QSizeF measured = form.LblTempText.measure(text.isEmpty() ? QStringLiteral("W") : text);
+    const QSizeF measured = form.textMeasurer.measure(text.isEmpty() ? QStringLiteral("W") : text);
     return {measured.width() * PanelTextWidthAllowance, measured.height()};
 }
 
@@ -117,14 +118,14 @@ QSizeF boxSize(const FrmFloors& form, const QString& text) {
 
 bool nameEditingActive() {
     const FrmFloors* form = FrmFloors::loaded();
-    return form && !form->txtFirstName->isHidden();
+    return form && !form->firstNameBox->isHidden();
 }
 
-void EditPnlName(int slot) {
+void startNameEditing(int slot) {
     const QString label = QStringLiteral("EditPnlName_ERR: ");
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
     const int loadIndex = loadIndexOf(slot);
@@ -147,18 +148,18 @@ void EditPnlName(int slot) {
 
     step([&] {
         boxes.setLoadIndex(0);
-        fill(boxes, form->TxtLastName, QString());
-        fill(boxes, form->txtFirstName, QString());
-        Recordset& staff = recordSource(form->Data1, staffTableName());
+        fill(boxes, form->lastNameBox, QString());
+        fill(boxes, form->firstNameBox, QString());
+        Recordset& staff = recordSource(form->staffRecords, staffTableName());
         staff.findFirst(loadIndexCriteria(loadIndex));
         if (staff.noMatch()) {
             showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
             return;
         }
-        fill(boxes, form->TxtLastName, defaultValueText(staff.value(LastNameColumn)));
-        fill(boxes, form->txtFirstName, defaultValueText(staff.value(FirstNameColumn)));
-        limitToColumn(form->TxtLastName, staff, LastNameColumn);
-        limitToColumn(form->txtFirstName, staff, FirstNameColumn);
+        fill(boxes, form->lastNameBox, defaultValueText(staff.value(LastNameColumn)));
+        fill(boxes, form->firstNameBox, defaultValueText(staff.value(FirstNameColumn)));
+        limitToColumn(form->lastNameBox, staff, LastNameColumn);
+        limitToColumn(form->firstNameBox, staff, FirstNameColumn);
         boxes.setLoadIndex(loadIndex);
     });
     for (int field : {1, 2}) {
@@ -184,7 +185,7 @@ void EditPnlName(int slot) {
     if (stopped) return;
 
     step([&] {
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             boxes.setGeometry(box, QRectF(boxes.geometry(box).topLeft(), boxSize(*form, box->text())));
         }
         for (int field : {1, 2}) {
@@ -204,9 +205,9 @@ void EditPnlName(int slot) {
             if (isTextDisplayField(displayField(field)))
                 heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
         }
-        const double nameHeight = boxes.geometry(form->TxtLastName).height();
+        const double nameHeight = boxes.geometry(form->lastNameBox).height();
         const EditBoxTops tops = editBoxTops(panel->top(), nameHeight, heights[0], heights[1]);
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             QRectF place = boxes.geometry(box);
             place.moveTop(tops.names);
             boxes.setGeometry(box, place);
@@ -223,30 +224,30 @@ void EditPnlName(int slot) {
         }
         panel->resizeTwips(QSizeF(panel->width(), tops.panelHeight));
     });
-    PnlTextchanged();
+    editBoxTextChanged();
     step([&] {
-        for (QLineEdit* box : {form->TxtLastName, form->txtFirstName}) {
+        for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             box->show();
             box->raise();
         }
         // Typing can begin at once, with the last name chosen.
-        form->TxtLastName->setFocus(Qt::OtherFocusReason);
+        form->lastNameBox->setFocus(Qt::OtherFocusReason);
     });
 }
 
-void PnlTextchanged() {
+void editBoxTextChanged() {
     reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
         ProgramState& s = state();
         const int slot = s.selection().slot();
         FrmFloors* form = FrmFloors::loaded();
         if (slot == -1 || !form) return;
-        NamePanelItem* panel = form->PnlName(slot);
+        NamePanelItem* panel = form->namePanel(slot);
         if (!panel) return;
         NameEditBoxes& boxes = NameEditBoxes::of(*form);
-        const double lastWidth = boxes.geometry(form->TxtLastName).width();
-        const double firstWidth = boxes.geometry(form->txtFirstName).width();
-        const double width = editingPanelWidth(lastWidth, firstWidth, boxes.geometry(form->txtOpt1).width(),
-                                               boxes.geometry(form->txtOpt2).width());
+        const double lastWidth = boxes.geometry(form->lastNameBox).width();
+        const double firstWidth = boxes.geometry(form->firstNameBox).width();
+        const double width = editingPanelWidth(lastWidth, firstWidth, boxes.geometry(form->value1Box).width(),
+                                               boxes.geometry(form->value2Box).width());
         panel->resizeTwips(QSizeF(width, panel->height()));
         for (int field : {1, 2}) {
             QLineEdit* box = fieldBox(*form, field);
@@ -255,15 +256,15 @@ void PnlTextchanged() {
             boxes.setGeometry(box, place);
         }
         const NameBoxLefts lefts = nameBoxLefts(panel->left(), width, lastWidth, firstWidth);
-        QRectF last = boxes.geometry(form->TxtLastName);
+        QRectF last = boxes.geometry(form->lastNameBox);
         last.moveLeft(lefts.lastName);
-        boxes.setGeometry(form->TxtLastName, last);
-        QRectF first = boxes.geometry(form->txtFirstName);
+        boxes.setGeometry(form->lastNameBox, last);
+        QRectF first = boxes.geometry(form->firstNameBox);
         first.moveLeft(lefts.firstName);
-        boxes.setGeometry(form->txtFirstName, first);
+        boxes.setGeometry(form->firstNameBox, first);
 
-        if (!form->TxtLastName->isHidden()) {
-            QString caption = form->TxtLastName->text() + QStringLiteral(", ") + form->txtFirstName->text();
+        if (!form->lastNameBox->isHidden()) {
+            QString caption = form->lastNameBox->text() + QStringLiteral(", ") + form->firstNameBox->text();
             for (int field : {1, 2}) {
                 if (isTextDisplayField(displayField(field)))
                     caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
@@ -279,10 +280,10 @@ void PnlTextchanged() {
     });
 }
 
-void EditNotPnlName(int slot) {
+void endNameEditing(int slot) {
     FrmFloors* form = FrmFloors::loaded();
     if (!form) return;
-    NamePanelItem* panel = form->PnlName(slot);
+    NamePanelItem* panel = form->namePanel(slot);
     // Only an open edit has anything to end or to save.
     if (!panel || !nameEditingActive()) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
@@ -291,7 +292,7 @@ void EditNotPnlName(int slot) {
         panel->showNotEditing();
         // Empty fields at the end leave no blank lines below the name.
         panel->setCaption(panel->caption().trimmed());
-        const QSizeF measured = form->LblTempText.measure(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
     });
     saveEditBoxes(*form);
@@ -314,8 +315,8 @@ void saveEditBoxes(FrmFloors& form) {
         });
     }
     write([&] {
-        writeChanged(recordSource(form.Data1, staffTableName()), loadIndex,
-                     {{LastNameColumn, form.TxtLastName->text()}, {FirstNameColumn, form.txtFirstName->text()}});
+        writeChanged(recordSource(form.staffRecords, staffTableName()), loadIndex,
+                     {{LastNameColumn, form.lastNameBox->text()}, {FirstNameColumn, form.firstNameBox->text()}});
     });
 }
 

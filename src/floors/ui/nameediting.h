@@ -10,13 +10,13 @@ class FrmFloors;
 // receives the changes when editing ends.
 
 // Starts editing on the panel of that slot.
-void EditPnlName(int slot);
+void startNameEditing(int slot);
 // Ends editing on the panel of that slot and saves what was typed; nothing
 // when nothing is being edited there.
-void EditNotPnlName(int slot);
+void endNameEditing(int slot);
 // Lays the boxes out over the selected member's panel and mirrors their text
 // into the panel and into the display fields' values.
-void PnlTextchanged();
+void editBoxTextChanged();
 // Whether the edit boxes are open.
 bool nameEditingActive();
 // Writes what the boxes hold into the records they were filled from: the

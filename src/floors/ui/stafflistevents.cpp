@@ -35,8 +35,8 @@ void LstNames_Click() {
         FrmFloors* form = FrmFloors::loaded();
         if (!form) return;
         if (s.selection().slot() != -1) {
-            if (NamePanelItem* panel = form->PnlName(s.selection().slot())) {
-                EditNotPnlName(s.selection().slot());
+            if (NamePanelItem* panel = form->namePanel(s.selection().slot())) {
+                endNameEditing(s.selection().slot());
                 panel->showUnhighlightedByLocate();
             }
         }

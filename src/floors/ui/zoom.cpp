@@ -6,7 +6,6 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/zoomsteps.h"
 #include "platform/busycursor.h"
@@ -21,12 +20,12 @@ namespace tallimar {
 
 namespace {
 
-void enableZoomIn(bool enabled) { setMainCommandEnabled(CommandId::ZoomIn, enabled); }
+void enableZoomIn(FrmFloors& form, bool enabled) { Q_EMIT form.commandEnablingRequested(CommandId::ZoomIn, enabled); }
 
-void enableZoomOut(bool enabled) { setMainCommandEnabled(CommandId::ZoomOut, enabled); }
+void enableZoomOut(FrmFloors& form, bool enabled) { Q_EMIT form.commandEnablingRequested(CommandId::ZoomOut, enabled); }
 
 bool planIsSmall(const FrmFloors& form) {
-    const MainWindowMeasures main = mainWindowMeasures();
+    const MainWindowMeasures main = form.frameMeasures();
     return isSmallPlan(form.sizeTwips(), QSizeF(main.width, main.height));
 }
 
@@ -75,23 +74,23 @@ QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPoin
 
 }  // namespace
 
-float FitZoomFactor() {
-    const ProgramState& s = state();
+float fittingZoomFactor() {
     const FrmFloors* form = FrmFloors::loaded();
-    const MainWindowMeasures main = mainWindowMeasures();
-    if (!form || main.width <= 0 || s.ZoomFactor <= 0) return s.ZoomFactor;
+    if (!form) return 0;
+    const MainWindowMeasures main = form->frameMeasures();
+    if (main.width <= 0 || form->zoomFactor() <= 0) return form->zoomFactor();
     // The plan's full size is taken from the picture rather than from the
     // window's whole pixels divided by the factor, so that fitting a fitted
     // plan again leaves it exactly as it is.
-    if (form->ImageWidthPixels > 0 && form->ImageHeightPixels > 0) {
-        const QSizeF fullSize(pixelsToTwips(double(form->ImageWidthPixels)),
-                              pixelsToTwips(double(form->ImageHeightPixels)));
+    if (form->imageWidthPixels > 0 && form->imageHeightPixels > 0) {
+        const QSizeF fullSize(pixelsToTwips(double(form->imageWidthPixels)),
+                              pixelsToTwips(double(form->imageHeightPixels)));
         return fitZoomFactor(main, fullSize, 1.0f);
     }
-    return fitZoomFactor(main, form->sizeTwips(), s.ZoomFactor);
+    return fitZoomFactor(main, form->sizeTwips(), form->zoomFactor());
 }
 
-void ZoomOut(bool fit) {
+void zoomOut(bool fit) {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
@@ -109,28 +108,29 @@ void ZoomOut(bool fit) {
     bool zoom = true;
     step([&] {
         if (fit) {
-            const float fitted = FitZoomFactor();
+            const float fitted = fittingZoomFactor();
             // A main window too small to show anything leaves the plan as it is.
             if (fitted <= 0) {
                 zoom = false;
                 return;
             }
-            s.ZoomFactor = fitted;
+            form->setZoomFactor(fitted);
             return;
         }
-        const std::optional<float> next = zoomOutStepFactor(s.ZoomFactor, options.ZoomPercent, planIsSmall(*form));
+        const std::optional<float> next =
+            zoomOutStepFactor(form->zoomFactor(), options.ZoomPercent, planIsSmall(*form));
         if (!next) {
             zoom = false;
             return;
         }
-        s.ZoomFactor = *next;
+        form->setZoomFactor(*next);
     });
     if (!zoom) return;
 
     // The full-size picture the window keeps is what every step scales.
     const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     step([&] {
-        form->Picfloor->hide();
+        form->planView->hide();
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -138,80 +138,81 @@ void ZoomOut(bool fit) {
     BusyCursor busy;
     step([&] { form->moveToCorner(); });
     step([&] {
-        showZoomedPicture(*form, picture, s.ZoomFactor);
+        showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
     QCoreApplication::processEvents();
     if (!form) return;
-    step([&] { form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor); });
-    step([&] { form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
+    step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
+    step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
     });
     step([&] { form->finishPlacingAgain(); });
     // The plan shows again once every panel is at its new place, so no
     // panel is ever seen at the old factor's place on the new picture.
-    step([&] { form->Picfloor->show(); });
+    step([&] { form->planView->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (s.selection().slot() == -1) return;
         form->highlightPanel(s.selection().slot(), FrmFloors::HighlightWay::Locate);
     });
     step([&] {
-        enableZoomIn(true);
-        if (planIsSmall(*form)) enableZoomOut(false);
+        enableZoomIn(*form, true);
+        if (planIsSmall(*form)) enableZoomOut(*form, false);
     });
 }
 
-void ZoomIn() {
+void zoomIn() {
     ProgramState& s = state();
     const ProjectOptions& options = s.project().options;
     QPointer<FrmFloors> form = FrmFloors::loaded();
     if (!form) return;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
 
-    const std::optional<float> next = zoomInFactor(s.ZoomFactor, options);
+    const std::optional<float> next = zoomInFactor(form->zoomFactor(), options);
     if (!next) return;
-    const float oldFactor = s.ZoomFactor;
+    const float oldFactor = form->zoomFactor();
     const QPoint before = form->pos();
     const QPointF middleBefore = viewMiddle(*form);
-    s.ZoomFactor = *next;
+    form->setZoomFactor(*next);
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
-        form->Picfloor->hide();
+        form->planView->hide();
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] {
-        form->PnlNameTemplate.look = loadedPanelLook(options.TransparentBackground);
-        form->setPanelFontSize(options.PanelFontSize * s.ZoomFactor);
+        form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
+        form->setPanelFontSize(options.PanelFontSize * form->zoomFactor());
     });
     BusyCursor busy;
     reportingStep(label, [&] {
         // Back at full size, or jumping there, the plan shows the file's own
         // pixels; otherwise the kept full-size picture is scaled.
-        if (options.ZoomEntire || s.ZoomFactor == 1) picture = pictureFromFile(picture);
+        if (options.ZoomEntire || form->zoomFactor() == 1) picture = pictureFromFile(picture);
     });
     reportingStep(label, [&] {
-        showZoomedPicture(*form, picture, s.ZoomFactor);
+        showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
     QCoreApplication::processEvents();
     if (!form) return;
-    reportingStep(label, [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, s.ZoomFactor)); });
+    reportingStep(label,
+                  [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     s.selection().choose(-1);
     reportingStep(label, [&] {
-        SetDatacontrols();
-        Place_Names(s.floorTabs->selected());
+        openPlanRecordSources();
+        placeFloorNamePanels(s.floorTabs->selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
-    reportingStep(label, [&] { form->Picfloor->show(); });
+    reportingStep(label, [&] { form->planView->show(); });
     reportingStep(label, [&] {
-        if (s.ZoomFactor == 1 && options.MaxZoom100) enableZoomIn(false);
-        enableZoomOut(true);
+        if (form->zoomFactor() == 1 && options.MaxZoom100) enableZoomIn(*form, false);
+        enableZoomOut(*form, true);
     });
 }
 

@@ -9,12 +9,12 @@ namespace tallimar {
 
 // One step in: back to full size, or ZoomPercent more up to the ceiling.
 // Drops the selection.
-void ZoomIn();
+void zoomIn();
 // One step out: fit reduces the plan to fit the main window; otherwise
 // ZoomPercent less, unless the plan is small already. The selected member
 // stays highlighted and the plan goes to the workspace's corner.
-void ZoomOut(bool fit);
+void zoomOut(bool fit);
 // The factor at which the whole plan fits the main window.
-float FitZoomFactor();
+float fittingZoomFactor();
 
 }  // namespace tallimar

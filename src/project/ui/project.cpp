@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "app/programstate.h"
-#include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
 #include "options/options.h"
 #include "platform/busycursor.h"
@@ -19,7 +18,6 @@
 #include "project/ui/login.h"
 #include "project/ui/projectreports.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -214,18 +212,6 @@ void OpenProject(const QString& requestedPath) {
     });
 
     reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
-    if (s.project().options.DefaultFloorIndex != -1) {
-        const int tab = s.project().options.DefaultFloorIndex;
-        s.floorTabs->setSelected(tab);
-        QCoreApplication::processEvents();
-        const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
-        bool loaded = false;
-        reportingStep(openLabel, [&] { loaded = Load_Floor(floorPath); });
-        if (!loaded) {
-            showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
-                        MessageIcon::Exclamation);
-        }
-    }
 
     bool listed = false;
     reportingStep(openLabel, [&] { listed = Fill_List(firstRecords.get(), secondRecords.get()); });
@@ -238,17 +224,14 @@ void OpenProject(const QString& requestedPath) {
         return;
     }
     s.staffList->setEnabled(true);
-    // The names are placed only now: the list was empty when the floor loaded.
-    reportingStep(openLabel, [&] {
-        if (s.forms && s.forms->isLoaded(QStringLiteral("FrmFloors"))) Place_Names(s.floorTabs->selected());
-    });
 
     reportingStep(openLabel, [&] { EnableProjectCommands(); });
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
         s.selection().choose(s.staffList->itemData(0));
     }
-    // The main window titles itself with the project's path when it hears.
+    // The main window titles itself with the project's path when it hears,
+    // and the plan shows the default floor with the names just listed.
     s.document().finishOpening();
 }
 

@@ -82,14 +82,14 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 // back to normal and the new one shows red, the way a located member does.
 void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
     const bool transparent = state().project().options.TransparentBackground;
-    if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
+    if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
         previous->setLook(unhighlightedByLocate(previous->look(), transparent));
     }
     floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
 }
 
 void parkEditBoxes(FrmFloors& floors) {
-    for (QLineEdit* box : {floors.txtFirstName, floors.TxtLastName, floors.txtOpt1, floors.txtOpt2}) {
+    for (QLineEdit* box : {floors.firstNameBox, floors.lastNameBox, floors.value1Box, floors.value2Box}) {
         if (!box) continue;
         box->hide();
         box->move(twipsToPixels(QPoint(EditBoxesOutOfSightLeft, 0)));
@@ -102,7 +102,7 @@ void addMember(float x, float y) {
     ProgramState& s = state();
     ProjectDocument& document = s.document();
     if (!document.session().mayAddMembers()) return;
-    if (s.selection().slot() != -1) addingStep([&] { EditNotPnlName(s.selection().slot()); });
+    if (s.selection().slot() != -1) addingStep([&] { endNameEditing(s.selection().slot()); });
     BusyCursor busy;
 
     // A member is placed only where a floorplan shows; a point on or beyond
@@ -111,7 +111,7 @@ void addMember(float x, float y) {
     const QString shownFloor = s.floorTabs->selectedCaption();
     const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
     const QString floor = placed ? shownFloor : notPlacedFloor();
-    const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
+    const float zoom = floors && floors->zoomFactor() > 0 ? floors->zoomFactor() : 1.0f;
     const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
 
     // Without his row there is no member to show: adding stops here.
@@ -135,7 +135,7 @@ void addMember(float x, float y) {
     if (!added) return;
     const int slot = *added;
     const int loadIndex = document.project().loadIndexAt(slot);
-    if (floors) addingStep([] { SetDatacontrols(); });
+    if (floors) addingStep([] { openPlanRecordSources(); });
 
     const int previousSlot = s.selection().slot();
     const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
@@ -163,7 +163,7 @@ void addMember(float x, float y) {
         addingStep([&] {
             QString value1 = s.project().displayValue(1, slot);
             QString value2 = s.project().displayValue(2, slot);
-            Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
+            placeNamePanel(name, float(place.x()), float(place.y()), slot, value1, value2);
         });
         addingStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
         addingStep([&] {
@@ -174,11 +174,11 @@ void addMember(float x, float y) {
         // Without the form the name is typed straight onto the new panel.
         if (!userInfoForm() && s.session().user.ModifyInfo) {
             addingStep([&] {
-                EditPnlName(slot);
+                startNameEditing(slot);
                 FrmFloors* shown = FrmFloors::loaded();
                 if (!shown || !nameEditingActive()) return;
-                shown->TxtLastName->setFocus(Qt::OtherFocusReason);
-                shown->TxtLastName->selectAll();
+                shown->lastNameBox->setFocus(Qt::OtherFocusReason);
+                shown->lastNameBox->selectAll();
             });
         }
     }
@@ -211,7 +211,7 @@ void deleteMember(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.selection().slot()); });
+    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { endNameEditing(s.selection().slot()); });
 
     // The plan takes the member's panel away when it hears he is gone.
     try {
@@ -243,7 +243,7 @@ void deleteMember(int staffSlot) {
     if (form && form->shownLoadIndex() == loadIndex) reportingStep(DeleteUserLabel, [&] { form->Data1.showRecord(); });
 
     if (FrmFloors* floors = FrmFloors::loaded()) {
-        reportingStep(DeleteUserLabel, [] { SetDatacontrols(); });
+        reportingStep(DeleteUserLabel, [] { openPlanRecordSources(); });
         parkEditBoxes(*floors);
     }
 

@@ -236,7 +236,7 @@ std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
 // A picture taken off its field is taken off the member's panel too.
 void removePanelPictures(const FrmUserInfo& form, int index) {
     const auto [first, second] = displayFieldsOf(form, index);
-    if (first || second) UnloadPanelPictures(first, second, shownSlot(form));
+    if (first || second) takePicturesOffPanel(first, second, shownSlot(form));
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {

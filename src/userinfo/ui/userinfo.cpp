@@ -57,8 +57,8 @@ void LoadUserForm(int loadIndex) {
     // form saves later.
     if (s.selection().slot() != -1 && nameEditingActive()) {
         reportingStep(label, [&] {
-            PnlNameUpdate();
-            EditNotPnlName(s.selection().slot());
+            refreshListEntryFromEditBoxes();
+            endNameEditing(s.selection().slot());
         });
     }
     if (wasLoaded) {

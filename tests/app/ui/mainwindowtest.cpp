@@ -5,8 +5,8 @@
 #include "app/ui/helpwindow.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/toolbarbutton.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
-#include "floors/ui/mainframe.h"
 #include "platform/database.h"
 #include "platform/twips.h"
 #include "project/floortabs.h"
@@ -108,7 +108,6 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         state().document().setFontScale(1.0f);
-        state().ZoomFactor = 1.0f;
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
         main = new FrmMain();
@@ -278,13 +277,17 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     DisableProjectCommands();
     expectHeld("after the commands were put back");
     // The floorplan's own enabling goes through the same place.
-    for (const CommandId command : NotYetBuilt) setMainCommandEnabled(command, true);
+    FrmFloors& plan = main->floorplan();
+    for (const CommandId command : NotYetBuilt) Q_EMIT plan.commandEnablingRequested(command, true);
     expectHeld("after the floorplan asked for them");
     state().project().database->close();
 }
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     openProjectWithFloorplan();
+    // The rule reads the factor of the real plan window.
+    showFloorplan(false);
+    FrmFloors& plan = main->floorplan();
     struct Case {
         bool maxZoom100;
         float zoomFactor;
@@ -293,7 +296,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     for (const Case& c : {Case{true, 1.0f, false}, Case{true, 0.5f, true}, Case{false, 1.0f, true}}) {
         SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
         state().project().options.MaxZoom100 = c.maxZoom100;
-        state().ZoomFactor = c.zoomFactor;
+        plan.setZoomFactor(c.zoomFactor);
         EnableProjectCommands();
         EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
         EXPECT_EQ(button(QStringLiteral("cmdZoomin"))->isEnabled(), c.zoomIn);

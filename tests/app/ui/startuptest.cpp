@@ -5,7 +5,6 @@
 #include "floors/location.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
@@ -339,7 +338,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
     FrmFloors* floors = FrmFloors::loaded();
     ASSERT_NE(floors, nullptr);
-    const NamePanelItem* panel = floors->PnlName(1);
+    const NamePanelItem* panel = floors->namePanel(1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
 
@@ -422,11 +421,11 @@ TEST_F(StartupTest, AFittedPlanFitsBesideTheDockedStaffListAndUnderTheFloatingOn
     QCoreApplication::processEvents();
     ASSERT_FALSE(staffList->isFloating());
     const int outer = main->frameGeometry().width();
-    EXPECT_DOUBLE_EQ(mainWindowMeasures().width, pixelsToTwips(outer - staffList->frameGeometry().width()));
+    EXPECT_DOUBLE_EQ(main->frameMeasures().width, pixelsToTwips(outer - staffList->frameGeometry().width()));
 
     staffList->setFloating(true);
     QCoreApplication::processEvents();
-    EXPECT_DOUBLE_EQ(mainWindowMeasures().width, pixelsToTwips(outer));
+    EXPECT_DOUBLE_EQ(main->frameMeasures().width, pixelsToTwips(outer));
 }
 
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {

@@ -56,7 +56,7 @@ protected:
     // The folder the project lies in, for more plans.
     static QString folderOf(const ProjectFile& project) { return QFileInfo(project.path()).absolutePath(); }
 
-    QWidget* plan() const { return floors()->Picfloor->viewport(); }
+    QWidget* plan() const { return floors()->planView->viewport(); }
     QWidget* names() const { return staffList->LstNames->viewport(); }
 
     // The screen point of a point of the plan given in twips.

@@ -5,7 +5,6 @@
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floormanagement.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/panelpictureitem.h"
 #include "inlocale.h"
 #include "platform/ui/scrollingworkspace.h"
@@ -52,8 +51,8 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         state().project().options.ZoomEntire = false;
         state().project().options.ZoomPercent = 50;
         openOffice();
-        if (zoom != 1.0f) ZoomOut(false);
-        ASSERT_FLOAT_EQ(state().ZoomFactor, zoom);
+        if (zoom != 1.0f) zoomOut(false);
+        ASSERT_FLOAT_EQ(floors()->zoomFactor(), zoom);
         ASSERT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
 
         // The plan's point (3000, 1995) is the pixel (200, 133).
@@ -105,14 +104,14 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     openWithPhoto();
     const int slot = slotOf(Smith);
     NamePanelItem* panel = panelOf(Smith);
-    ASSERT_NE(floors()->ImgOpt2(slot), nullptr);
+    ASSERT_NE(floors()->picture2(slot), nullptr);
 
     drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(5700, 2850));
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
     EXPECT_EQ(state().selection().slot(), slot);
     // The picture hangs centred below the panel where it lands.
-    const QRectF picture = floors()->ImgOpt2(slot)->geometryTwips();
+    const QRectF picture = floors()->picture2(slot)->geometryTwips();
     EXPECT_DOUBLE_EQ(picture.center().x(), panel->geometryTwips().center().x());
     EXPECT_EQ(picture.top(), std::round(panel->geometryTwips().bottom()));
     const Stored moved = stored(Smith);
@@ -125,7 +124,7 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
     const QPointF grab = pixelsToTwips(QPointF(press)) - panel->geometryTwips().topLeft();
     drag(plan(), plan()->mapToGlobal(press), onPlan(QPointF(9000, 4500)));
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(9000, 4500) - grab);
-    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().center().x(), panel->geometryTwips().center().x());
+    EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().center().x(), panel->geometryTwips().center().x());
 }
 
 TEST_F(DragDropTest, APanelDroppedOnAnotherPanelLandsAsOnThePlanAtThatPoint) {
@@ -144,7 +143,7 @@ TEST_F(DragDropTest, APanelDroppedOnTheListLeavesTheFloor) {
     const int slot = slotOf(Smith);
     drag(plan(), onPlan(panelOf(Smith)->geometryTwips().center()), onEntryOf(Lee));
     EXPECT_EQ(panelOf(Smith), nullptr);
-    EXPECT_EQ(floors()->ImgOpt2(slot), nullptr);
+    EXPECT_EQ(floors()->picture2(slot), nullptr);
     EXPECT_EQ(entryOf(Smith), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(selectedEntry(), QStringLiteral("- Smith, Anna"));
     EXPECT_EQ(state().selection().slot(), slot);
@@ -245,7 +244,7 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
 
         click(plan(), onPlan(b->geometryTwips().center()));
         EXPECT_EQ(b->look(), highlighted);
-        EXPECT_TRUE(floors()->txtFirstName->isHidden());
+        EXPECT_TRUE(floors()->firstNameBox->isHidden());
         if (!transparent) {
             EXPECT_EQ(highlighted.backColour, 0x000000FFu);
         }
@@ -260,7 +259,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
                          4500, 3000);
     });
     ASSERT_EQ(state().floorTabs->count(), 2);
-    const MainWindowMeasures measures = mainWindowMeasures();
+    const MainWindowMeasures measures = main->frameMeasures();
     // These plans fit the workspace: each stays wholly in it, in each
     // direction where the centring puts it or against the edge it would
     // have crossed.
@@ -288,12 +287,12 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // Another member there: the first one's highlight goes.
     choose(Smith);
     EXPECT_EQ(lee->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
-    LocateUser();
+    locateChosenMember();
     expectPlanAt(3000, 1500);
 
     // On another floor: its tab is chosen and its plan loaded first.
     choose(4);
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(state().floorTabs->selected(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     ASSERT_NE(panelOf(4), nullptr);
@@ -304,11 +303,11 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // On no floor, or nobody chosen.
     choose(Doe);
     dialogs->expectMessage(QStringLiteral("This user is not located on any floorplans"));
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
     state().staffList->setListIndex(-1);
     dialogs->expectMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"));
-    LocateUser();
+    locateChosenMember();
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
 }
 
@@ -334,13 +333,13 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
 
     click(plan(), smith);
-    EXPECT_TRUE(form->txtFirstName->isHidden());
+    EXPECT_TRUE(form->firstNameBox->isHidden());
     click(plan(), smith);
-    ASSERT_FALSE(form->txtFirstName->isHidden());
-    for (QLineEdit* box : {form->TxtLastName, form->txtOpt1, form->txtOpt2}) EXPECT_FALSE(box->isHidden());
-    EXPECT_EQ(form->TxtLastName->text(), QStringLiteral("Smith"));
-    EXPECT_EQ(form->txtOpt2->text(), QStringLiteral("4711"));
-    EXPECT_EQ(form->txtOpt1->maxLength(), 10);
+    ASSERT_FALSE(form->firstNameBox->isHidden());
+    for (QLineEdit* box : {form->lastNameBox, form->value1Box, form->value2Box}) EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(form->lastNameBox->text(), QStringLiteral("Smith"));
+    EXPECT_EQ(form->value2Box->text(), QStringLiteral("4711"));
+    EXPECT_EQ(form->value1Box->maxLength(), 10);
     {
         // The tab table's row was made when editing started, holding only the LoadIndex.
         const auto db = Database::open(projectPath);
@@ -354,26 +353,26 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     // A box chosen has all its text selected, so typing replaces it.
     const double widthBefore = panel->width();
     // Editing gave the last name box the focus.
-    EXPECT_TRUE(form->TxtLastName->hasFocus());
+    EXPECT_TRUE(form->lastNameBox->hasFocus());
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->TxtLastName, QStringLiteral("Smithson-Fairweather"));
+    QTest::keyClicks(form->lastNameBox, QStringLiteral("Smithson-Fairweather"));
     EXPECT_GT(panel->width(), widthBefore);
     EXPECT_EQ(panel->caption().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Smithson-Fairweather, Anna"));
-    form->txtFirstName->setFocus();
+    form->firstNameBox->setFocus();
     QCoreApplication::processEvents();
     // The list entry follows as soon as the name box is left.
     EXPECT_EQ(entryOf(Smith), QStringLiteral("Smithson-Fairweather, Anna"));
-    QTest::keyClicks(form->txtFirstName, QStringLiteral("Ann"));
-    form->txtOpt1->setFocus();
+    QTest::keyClicks(form->firstNameBox, QStringLiteral("Ann"));
+    form->value1Box->setFocus();
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->txtOpt1, QStringLiteral("0123456789012"));
-    EXPECT_EQ(form->txtOpt1->text(), QStringLiteral("0123456789"));
-    form->txtOpt2->setFocus();
+    QTest::keyClicks(form->value1Box, QStringLiteral("0123456789012"));
+    EXPECT_EQ(form->value1Box->text(), QStringLiteral("0123456789"));
+    form->value2Box->setFocus();
     QCoreApplication::processEvents();
-    QTest::keyClicks(form->txtOpt2, QStringLiteral("4712"));
+    QTest::keyClicks(form->value2Box, QStringLiteral("4712"));
 
     click(plan(), smith);
-    EXPECT_TRUE(form->txtFirstName->isHidden());
+    EXPECT_TRUE(form->firstNameBox->isHidden());
     EXPECT_EQ(panel->look(), highlightedByClick(loadedPanelLook(false), false));
     const Stored record = stored(Smith);
     EXPECT_EQ(record.lastName, QStringLiteral("Smithson-Fairweather"));
@@ -400,13 +399,13 @@ TEST_F(DragDropTest, TheDeleteKeyOnThePlanDeletesTheChosenMemberAsTheListsKeyDoe
 
         if (mayRemove) {
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::No);
-            QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+            QTest::keyClick(floors()->planView, Qt::Key_Delete);
             ASSERT_EQ(dialogs->shown().size(), 1u);
             EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Remove User"));
             EXPECT_NE(panelOf(Lee), nullptr);
             dialogs->expectMessage(QStringLiteral("Remove Lee, Kim?"), MessageResult::Yes);
         }
-        QTest::keyClick(floors()->Picfloor, Qt::Key_Delete);
+        QTest::keyClick(floors()->planView, Qt::Key_Delete);
 
         EXPECT_EQ(panelOf(Lee) == nullptr, mayRemove);
         EXPECT_EQ(entryOf(Lee).isEmpty(), mayRemove);
@@ -421,12 +420,12 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         bool UserPermissions::*right;
         std::function<void()> operation;
     } cases[] = {
-        {"adding a floorplan", &UserPermissions::AddFloors, [] { AddFloor(); }},
-        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { RemoveFloor(); }},
+        {"adding a floorplan", &UserPermissions::AddFloors, [] { addFloorplan(); }},
+        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { removeFloorplan(); }},
         {"editing a floorplan", &UserPermissions::EditFloors,
-         [] { EditFloorplan(state().project().floorPaths.at(0)); }},
-        {"moving a name to the plan", &UserPermissions::Relocate, [] { NameToFloor(9000, 3000); }},
-        {"moving a name to the list", &UserPermissions::Relocate, [] { NametoList(slotOf(Smith)); }},
+         [] { editFloorplan(state().project().floorPaths.at(0)); }},
+        {"moving a name to the plan", &UserPermissions::Relocate, [] { moveChosenNameToPlan(9000, 3000); }},
+        {"moving a name to the list", &UserPermissions::Relocate, [] { moveNameToList(slotOf(Smith)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -498,19 +497,19 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
         const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
         click(plan(), smith);
         click(plan(), smith);
-        ASSERT_FALSE(form->txtFirstName->isHidden());
-        EXPECT_EQ(form->txtOpt1->text(), QString::fromUtf8(c.number));
-        EXPECT_EQ(form->txtOpt2->text(), QString::fromUtf8(c.date));
+        ASSERT_FALSE(form->firstNameBox->isHidden());
+        EXPECT_EQ(form->value1Box->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(form->value2Box->text(), QString::fromUtf8(c.date));
 
         // Each box chosen has its text selected, so typing replaces it.
-        form->txtOpt1->setFocus();
+        form->value1Box->setFocus();
         QCoreApplication::processEvents();
-        QTest::keyClicks(form->txtOpt1, QString::fromUtf8(c.typedNumber));
-        form->txtOpt2->setFocus();
+        QTest::keyClicks(form->value1Box, QString::fromUtf8(c.typedNumber));
+        form->value2Box->setFocus();
         QCoreApplication::processEvents();
-        QTest::keyClicks(form->txtOpt2, QString::fromUtf8(c.typedDate));
+        QTest::keyClicks(form->value2Box, QString::fromUtf8(c.typedDate));
         click(plan(), smith);
-        ASSERT_TRUE(form->txtFirstName->isHidden());
+        ASSERT_TRUE(form->firstNameBox->isHidden());
 
         const auto db = Database::open(projectPath);
         auto staff = db->openRecordset(QStringLiteral("Tallimar"));
@@ -596,6 +595,43 @@ TEST_F(DragDropTest, AMemberWhoseRowCannotBeCheckedIsReportedAndCountsAsDeleted)
     dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
     EXPECT_TRUE(memberIsGone(Smith));
     state().project().database = db;
+}
+
+}  // namespace
+}  // namespace tallimar
+
+namespace tallimar {
+namespace {
+
+TEST_F(DragDropTest, ThePlansMenusAndTheInformationFormAreOpenedByTheMainWindow) {
+    openOffice([](ProjectFile& project) { project.addUser(QStringLiteral("Default")); });
+    state().session().user.ModifyInfo = false;
+    const std::vector<std::pair<PopupMenuId, QPointF>> menus{
+        {PopupMenuId::Floorplan, QPointF(9000, 600)},
+        {PopupMenuId::NameBox, panelOf(Lee)->geometryTwips().center()},
+    };
+    for (const auto& [id, at] : menus) {
+        SCOPED_TRACE(int(id));
+        QMenu* menu = main->popupMenu(id);
+        ASSERT_FALSE(menu->isVisible());
+        click(plan(), onPlan(at), Qt::RightButton);
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+
+    // A double click on a panel opens the form on its member; with the form
+    // open, a press on another panel shows that one there.
+    const QPoint smith = onPlan(panelOf(Smith)->geometryTwips().center());
+    click(plan(), smith);
+    mouseAt(plan(), QEvent::MouseButtonDblClick, smith, Qt::LeftButton, Qt::LeftButton);
+    mouseAt(plan(), QEvent::MouseButtonRelease, smith, Qt::LeftButton, Qt::NoButton);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->shownLoadIndex(), Smith);
+    click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
+    EXPECT_EQ(form->shownLoadIndex(), Lee);
+    form->Data1.unbindAll();
+    delete form;
 }
 
 }  // namespace

@@ -97,14 +97,14 @@ protected:
         state().floorTabs->setSelected(0);
     }
 
-    bool loadMain() { return Load_Floor(state().project().floorPaths.at(0)); }
+    bool loadMain() { return loadFloor(state().project().floorPaths.at(0)); }
 
     static FrmFloors* floors() { return FrmFloors::loaded(); }
 
     static NamePanelItem* panelOf(int loadIndex) {
         const ProgramState& s = state();
         for (size_t slot = 1; slot < s.project().staff.size(); ++slot) {
-            if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->PnlName(int(slot));
+            if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->namePanel(int(slot));
         }
         return nullptr;
     }
@@ -136,7 +136,6 @@ private:
     void prepare() {
         ProgramState& s = state();
         s.document().setFontScale(1.0f);
-        s.ZoomFactor = 1.0f;
         s.selection().choose(-1);
         ProjectOptions& o = s.project().options;
         o.ZoomEntire = true;

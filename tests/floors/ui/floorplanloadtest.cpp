@@ -33,10 +33,10 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(form->parentWidget(), main->Workspace->viewport());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_EQ(form->size(), QSize(600, 400));
-    EXPECT_EQ(form->Picfloor->size(), QSize(600, 400));
-    EXPECT_FLOAT_EQ(form->ImageWidthPixels, 600);
-    EXPECT_FLOAT_EQ(form->ImageHeightPixels, 400);
-    EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+    EXPECT_EQ(form->planView->size(), QSize(600, 400));
+    EXPECT_FLOAT_EQ(form->imageWidthPixels, 600);
+    EXPECT_FLOAT_EQ(form->imageHeightPixels, 400);
+    EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
 
     ASSERT_EQ(form->panels().size(), 2u);
@@ -50,7 +50,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(panelOf(2)->caption(), QStringLiteral("Lee, Kim\n "));
     EXPECT_EQ(panelOf(3), nullptr);
     // The edit boxes of in-place editing wait hidden.
-    for (const QLineEdit* box : {form->TxtLastName, form->txtFirstName, form->txtOpt1, form->txtOpt2}) {
+    for (const QLineEdit* box : {form->lastNameBox, form->firstNameBox, form->value1Box, form->value2Box}) {
         EXPECT_TRUE(box->isHidden());
     }
 }
@@ -110,7 +110,7 @@ TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictu
     const QString missing = folder.filePath(QStringLiteral("gone.png"));
     dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing +
                            QStringLiteral(" does not exists."));
-    EXPECT_FALSE(Load_Floor(missing));
+    EXPECT_FALSE(loadFloor(missing));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
     EXPECT_EQ(floors(), form.data());
@@ -118,7 +118,7 @@ TEST_F(FloorplanLoadTest, AMissingPictureLeavesThePlanAsItWasAndOneThatIsNoPictu
 
     const QString broken = folder.writeFile(QStringLiteral("broken.png"), QByteArrayLiteral("not a picture at all"));
     dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
-    EXPECT_FALSE(Load_Floor(broken));
+    EXPECT_FALSE(loadFloor(broken));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Floorplan"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(floors(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     // Both have a second line; the blank one is as high as the other.
     EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim\n "));
     EXPECT_DOUBLE_EQ(without->height(), withExtension->height());
-    const QSizeF measured = form->LblTempText.measure(withExtension->caption());
+    const QSizeF measured = form->textMeasurer.measure(withExtension->caption());
     EXPECT_DOUBLE_EQ(withExtension->height(), measured.height());
     EXPECT_DOUBLE_EQ(withExtension->width(), std::round(measured.width() * 1.04));
 
@@ -185,7 +185,7 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     state().project().displayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
     QString value1 = QStringLiteral("ignored");
     QString value2;
-    ASSERT_TRUE(Place_Name(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
+    ASSERT_TRUE(placeNamePanel(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
     EXPECT_EQ(value1, QString());
     EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim"));
     EXPECT_LT(without->height(), withExtension->height());
@@ -254,33 +254,33 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
-        if (c.zoom != state().ZoomFactor) ZoomOut(false);
-        ASSERT_FLOAT_EQ(state().ZoomFactor, c.zoom);
+        if (c.zoom != floors()->zoomFactor()) zoomOut(false);
+        ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
         const int slot = slotOf(1);
-        ASSERT_TRUE(PnlNameLoaded(slot));
-        const NamePanelItem* panel = floors()->PnlName(slot);
+        ASSERT_TRUE(hasNamePanel(slot));
+        const NamePanelItem* panel = floors()->namePanel(slot);
         EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
         EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
-        ASSERT_TRUE(ImgOpt2Loaded(slot));
-        const PanelPictureItem* picture = floors()->ImgOpt2(slot);
+        ASSERT_TRUE(hasPicture2(slot));
+        const PanelPictureItem* picture = floors()->picture2(slot);
         EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
         EXPECT_TRUE(picture->isVisible());
         EXPECT_FALSE(picture->shownPicture().isNull());
         // A member without a stored picture gets none, and no gap.
-        EXPECT_FALSE(ImgOpt2Loaded(slotOf(2)));
+        EXPECT_FALSE(hasPicture2(slotOf(2)));
     }
 
-    UnloadPanelPictures(false, true, slotOf(1));
-    EXPECT_FALSE(ImgOpt2Loaded(slotOf(1)));
-    EXPECT_TRUE(PnlNameLoaded(slotOf(1)));
+    takePicturesOffPanel(false, true, slotOf(1));
+    EXPECT_FALSE(hasPicture2(slotOf(1)));
+    EXPECT_TRUE(hasNamePanel(slotOf(1)));
 }
 
 TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePanelLeftInPlace) {
     openWithPhotos();
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(2);
-    ASSERT_FALSE(ImgOpt2Loaded(slot));
-    const QRectF before = floors()->PnlName(slot)->geometryTwips();
+    ASSERT_FALSE(hasPicture2(slot));
+    const QRectF before = floors()->namePanel(slot)->geometryTwips();
     {
         auto photos = state().project().database->openRecordset(QStringLiteral("Photos"));
         photos->findFirst(QStringLiteral("[LoadIndex] = 2"));
@@ -292,23 +292,23 @@ TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePane
 
     state().document().notePictureChanged(slot);
 
-    ASSERT_TRUE(ImgOpt2Loaded(slot));
-    EXPECT_EQ(floors()->PnlName(slot)->geometryTwips(), before);
-    EXPECT_DOUBLE_EQ(floors()->ImgOpt2(slot)->geometryTwips().top(), before.bottom());
+    ASSERT_TRUE(hasPicture2(slot));
+    EXPECT_EQ(floors()->namePanel(slot)->geometryTwips(), before);
+    EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().top(), before.bottom());
 }
 
 TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMovesTheSameOne) {
     openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 100, 100}});
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(1);
-    NamePanelItem* first = floors()->PnlName(slot);
+    NamePanelItem* first = floors()->namePanel(slot);
 
-    state().ZoomFactor = 0.6f;
+    floors()->setZoomFactor(0.6f);
     QString value1 = QStringLiteral("12");
     QString value2;
-    ASSERT_TRUE(Place_Name(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
+    ASSERT_TRUE(placeNamePanel(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
 
-    EXPECT_EQ(floors()->PnlName(slot), first);
+    EXPECT_EQ(floors()->namePanel(slot), first);
     EXPECT_EQ(floors()->panels().size(), 1u);
     EXPECT_NEAR(first->left(), 1800, 0.01);
     EXPECT_NEAR(first->top(), 900, 0.01);
@@ -343,7 +343,7 @@ TEST_F(FloorplanLoadTest, ANameChangedInItsRecordChangesItsListEntryAndPanelInPl
 
 TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
     dialogs->expectOpenFile(std::nullopt);
-    EXPECT_EQ(GetFloorName(), QString());
+    EXPECT_EQ(askFloorplanPicture(), QString());
     const FileDialogRequest& request = dialogs->shown().back().request;
     EXPECT_EQ(request.title, QStringLiteral("Add FloorPlan"));
     EXPECT_EQ(request.filterDescriptions.value(0), QStringLiteral("All Supported Images "));
@@ -358,7 +358,7 @@ TEST_F(FloorplanLoadTest, TheFloorplanDialogOffersThePictureTypes) {
 
     const QString chosen = writePlan(folder.filePath(QStringLiteral("new.png")), QSize(10, 10));
     dialogs->expectOpenFile(chosen);
-    EXPECT_EQ(GetFloorName(), chosen);
+    EXPECT_EQ(askFloorplanPicture(), chosen);
 }
 
 }  // namespace

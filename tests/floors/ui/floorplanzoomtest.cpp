@@ -2,7 +2,6 @@
 
 #include "floors/locating.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/mainframe.h"
 #include "floors/ui/panelfont.h"
 #include "platform/twips.h"
 #include "platform/ui/scrollingworkspace.h"
@@ -91,16 +90,16 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
         for (size_t i = 0; i < c.factors.size(); ++i) {
             SCOPED_TRACE(i);
             if (c.steps[i] == '+') {
-                ZoomIn();
+                zoomIn();
             } else {
-                ZoomOut(c.zoomEntire);
+                zoomOut(c.zoomEntire);
             }
             FrmFloors* form = floors();
             ASSERT_NE(form, nullptr);
-            EXPECT_EQ(form->size(), QSize(std::lround(c.plan.width() * double(state().ZoomFactor)),
-                                          std::lround(c.plan.height() * double(state().ZoomFactor))));
+            EXPECT_EQ(form->size(), QSize(std::lround(c.plan.width() * double(floors()->zoomFactor())),
+                                          std::lround(c.plan.height() * double(floors()->zoomFactor()))));
             if (c.factors[i] != Fitted) {
-                EXPECT_FLOAT_EQ(state().ZoomFactor, c.factors[i]);
+                EXPECT_FLOAT_EQ(floors()->zoomFactor(), c.factors[i]);
                 continue;
             }
             // The fitted plan fills the room in one direction and fits in the other.
@@ -110,10 +109,10 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
             EXPECT_LE(shown.height(), room.height() + 15);
             EXPECT_TRUE(std::abs(shown.width() - room.width()) <= 15 || std::abs(shown.height() - room.height()) <= 15);
             if (fitted < 0) {
-                fitted = state().ZoomFactor;
+                fitted = floors()->zoomFactor();
                 fittedSize = form->size();
             } else {
-                EXPECT_NEAR(state().ZoomFactor, fitted, 1e-3);
+                EXPECT_NEAR(floors()->zoomFactor(), fitted, 1e-3);
                 EXPECT_EQ(form->size(), fittedSize);
             }
         }
@@ -128,15 +127,30 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
     ASSERT_TRUE(loadMain());
     const double fullWidth = panelOf(1)->width();
 
-    ZoomOut(false);
+    zoomOut(false);
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 0.5f);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
     const NamePanelItem* panel = panelOf(1);
     EXPECT_DOUBLE_EQ(panel->left(), 2000);
     EXPECT_DOUBLE_EQ(panel->top(), 1500);
     EXPECT_FLOAT_EQ(panel->fontSize(), 4.5f);
-    EXPECT_FLOAT_EQ(floors()->LblTempText.fontSize(), 4.5f);
+    EXPECT_FLOAT_EQ(floors()->textMeasurer.fontSize(), 4.5f);
     EXPECT_NEAR(panel->width(), fullWidth / 2, fullWidth / 5);
+}
+
+TEST_F(FloorplanZoomTest, LoadingTheFloorAgainShowsItAtFullSize) {
+    useZoomOptions(false, 50, true);
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "4711", 4000, 3000}});
+    ASSERT_TRUE(loadMain());
+    zoomOut(false);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
+
+    ASSERT_TRUE(loadMain());
+
+    EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
+    EXPECT_DOUBLE_EQ(panelOf(1)->left(), 4000);
+    EXPECT_DOUBLE_EQ(panelOf(1)->top(), 3000);
+    EXPECT_TRUE(commandEnabled("MnuZoomOut"));
 }
 
 TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTheOthers) {
@@ -148,7 +162,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
 
     // Meanwhile the second member went to another floor.
     state().project().staff[size_t(slotOf(2))].floor = QStringLiteral("Annex");
-    ZoomOut(false);
+    zoomOut(false);
 
     EXPECT_EQ(panelOf(1), smith);
     EXPECT_EQ(panelOf(2), nullptr);
@@ -157,7 +171,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     EXPECT_NEAR(smith->top(), 1200, 1e-3);
     EXPECT_FLOAT_EQ(smith->fontSize(), 7.2f);
 
-    ZoomIn();
+    zoomIn();
 
     EXPECT_EQ(panelOf(1), smith);
     EXPECT_EQ(smith->geometryTwips(), QRectF(QPointF(1500, 1500), fullSize));
@@ -174,7 +188,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
         floors()->move(-100, -40);
         state().selection().choose(slotOf(1));
 
-        ZoomOut(true);
+        zoomOut(true);
 
         EXPECT_EQ(floors()->pos(), QPoint(0, 0));
         EXPECT_EQ(state().selection().slot(), slotOf(1));
@@ -187,9 +201,9 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
             EXPECT_EQ(panelOf(1)->look().backColour, PanelColour::Red);
         }
 
-        ZoomIn();
+        zoomIn();
 
-        EXPECT_FLOAT_EQ(state().ZoomFactor, 1);
+        EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
         EXPECT_EQ(state().selection().slot(), -1);
         EXPECT_EQ(panelOf(1)->look(), loadedPanelLook(transparent));
     }
@@ -210,8 +224,8 @@ TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
     };
     for (const auto& press : presses) {
         QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers);
-        QApplication::sendEvent(floors()->Picfloor, &event);
-        EXPECT_FLOAT_EQ(state().ZoomFactor, press.factor) << press.key << " " << int(press.modifiers);
+        QApplication::sendEvent(floors()->planView, &event);
+        EXPECT_FLOAT_EQ(floors()->zoomFactor(), press.factor) << press.key << " " << int(press.modifiers);
     }
 }
 
@@ -224,14 +238,14 @@ TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
         QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
                           "<rect width='100' height='50' fill='#ffffff'/>"
                           "<rect x='20' y='0' width='20' height='50' fill='#000000'/></svg>"));
-    ASSERT_TRUE(Load_Floor(drawing));
+    ASSERT_TRUE(loadFloor(drawing));
     EXPECT_EQ(floors()->size(), QSize(100, 50));
 
-    ZoomIn();
+    zoomIn();
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 2);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 2);
     ASSERT_EQ(floors()->size(), QSize(200, 100));
-    const QImage shown = floors()->Picfloor->grab().toImage();
+    const QImage shown = floors()->planView->grab().toImage();
     for (const auto& [x, grey] : std::vector<std::pair<int, int>>{{39, 255}, {40, 0}, {79, 0}, {80, 255}}) {
         EXPECT_EQ(qGray(shown.pixel(x, 50)), grey) << x;
     }
@@ -243,7 +257,7 @@ TEST_F(FloorplanMouseTest, DraggingTheBarePlanMovesItWithTheMouseWithoutLimit) {
     openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 6000, 6000}});
     ASSERT_TRUE(loadMain());
     FrmFloors* form = floors();
-    QWidget* plan = form->Picfloor->viewport();
+    QWidget* plan = form->planView->viewport();
 
     mouse(plan, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Click and drag floorplan to reposition."));
@@ -299,9 +313,9 @@ TEST_F(FloorplanScrollTest, TheBarsOfALargePlanRunFromItsTopToItsBottomAndMoveIt
 
     // The wheel over the plan scrolls it back up.
     const QPoint at(100, 100);
-    QWheelEvent wheel(QPointF(at), QPointF(floors()->Picfloor->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+    QWheelEvent wheel(QPointF(at), QPointF(floors()->planView->viewport()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(floors()->Picfloor->viewport(), &wheel);
+    QApplication::sendEvent(floors()->planView->viewport(), &wheel);
     EXPECT_LT(down()->value(), down()->maximum());
     expectBarsFollowThePlan();
 
@@ -335,16 +349,16 @@ TEST_F(FloorplanScrollTest, APlanThatFitsTheWorkspaceShowsNoBars) {
 TEST_F(FloorplanScrollTest, ZoomingInKeepsThePointInTheMiddleOfTheWorkspace) {
     openProject(QSize(3000, 2000), {});
     ASSERT_TRUE(loadMain());
-    ZoomOut(true);
-    const float fitted = state().ZoomFactor;
+    zoomOut(true);
+    const float fitted = floors()->zoomFactor();
     ASSERT_LT(fitted, 1.0f);
     ASSERT_EQ(floors()->pos(), QPoint(0, 0));
     const QPointF middle(view().width() / 2.0, view().height() / 2.0);
 
-    ZoomIn();
+    zoomIn();
     QCoreApplication::processEvents();
 
-    ASSERT_FLOAT_EQ(state().ZoomFactor, 1.0f);
+    ASSERT_FLOAT_EQ(floors()->zoomFactor(), 1.0f);
     // The point that was in the middle is in the middle of the view left
     // beside the scroll bars the larger plan brings.
     ASSERT_TRUE(down()->isVisible());
@@ -371,12 +385,12 @@ TEST_F(FloorplanScrollTest, LocatingBringsTheMemberNearTheMiddleWithoutPushingTh
     for (int i = 0; i < 3; ++i) placed.push_back({i + 1, members[i].what, "", "", members[i].x, members[i].y});
     openProject(QSize(3000, 2000), placed);
     ASSERT_TRUE(loadMain());
-    const MainWindowMeasures measures = mainWindowMeasures();
+    const MainWindowMeasures measures = main->frameMeasures();
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(members[i].what);
         StaffListModel& list = *state().staffList;
         list.setListIndex(list.rowOfSlot(slotOf(i + 1)));
-        LocateUser();
+        locateChosenMember();
         const QPoint centred =
             twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, members[i].x, members[i].y, 1.0f))
                 .toPoint();
@@ -402,7 +416,7 @@ TEST_F(FloorplanMouseTest, TheRightButtonOpensTheFloorplanMenuAndKeepsAPlaceForA
     QMenu* menu = main->findChild<QMenu*>(QStringLiteral("POPFloorplan"));
     ASSERT_NE(menu, nullptr);
 
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, QPoint(200, 150), Qt::RightButton, Qt::RightButton);
 
     EXPECT_TRUE(menu->isVisible());
     const QFontMetricsF metrics(panelFont(9));

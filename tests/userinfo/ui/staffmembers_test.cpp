@@ -201,7 +201,7 @@ TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheFor
     EXPECT_EQ(s.staffList->caption(), QStringLiteral("Staff Members:  3"));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LastName")), QVariant(QStringLiteral("New")));
-    EXPECT_FALSE(floors()->PnlName(slot));
+    EXPECT_FALSE(floors()->namePanel(slot));
 
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
@@ -229,13 +229,13 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
 TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    ZoomOut(false);
+    zoomOut(false);
     ProgramState& s = state();
-    const float zoom = s.ZoomFactor;
+    const float zoom = floors()->zoomFactor();
     ASSERT_LT(zoom, 1.0f);
     const int smith = slotOf(1);
     s.selection().choose(smith);
-    floors()->PnlName(smith)->setLook(highlightedByLocate(floors()->PnlName(smith)->look(), false));
+    floors()->namePanel(smith)->setLook(highlightedByLocate(floors()->namePanel(smith)->look(), false));
     floors()->mouseDownPoint = QPointF(1200, 600);
     trigger("POPAddUser");
 
@@ -248,18 +248,18 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].y, 600 / zoom);
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("Main")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LocationX")).toInt(), qRound(1200 / zoom));
-    NamePanelItem* panel = floors()->PnlName(slot);
+    NamePanelItem* panel = floors()->namePanel(slot);
     ASSERT_TRUE(panel);
     EXPECT_NEAR(panel->left(), 1200, 0.5);
     EXPECT_NEAR(panel->top(), 600, 0.5);
     EXPECT_TRUE(panel->caption().startsWith(QStringLiteral("New, Staff Member\n")));
     EXPECT_EQ(panel->look().backColour, PanelColour::Red);
-    EXPECT_EQ(floors()->PnlName(smith)->look().backColour, PanelColour::LightYellow);
+    EXPECT_EQ(floors()->namePanel(smith)->look().backColour, PanelColour::LightYellow);
     EXPECT_FALSE(userInfoForm());
     // The name is typed straight onto the new panel.
     EXPECT_TRUE(nameEditingActive());
-    EXPECT_EQ(floors()->TxtLastName->selectedText(), QStringLiteral("New"));
-    EditNotPnlName(slot);
+    EXPECT_EQ(floors()->lastNameBox->selectedText(), QStringLiteral("New"));
+    endNameEditing(slot);
 }
 
 TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpeningAnything) {
@@ -311,7 +311,7 @@ TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAn
     EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 2), 1);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
-    EXPECT_FALSE(floors()->PnlName(smith));
+    EXPECT_FALSE(floors()->namePanel(smith));
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff Members:  1"));
     // The first member left is selected and shown.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
@@ -368,7 +368,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("Payroll"), 1), 1) << table.toStdString();
         EXPECT_EQ(listed().size(), 2);
-        EXPECT_TRUE(floors()->PnlName(slotOf(1)));
+        EXPECT_TRUE(floors()->namePanel(slotOf(1)));
     }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
     deleteMember(slotOf(1));
@@ -418,7 +418,7 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     ASSERT_TRUE(form->ShowUser(2));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
-    EXPECT_EQ(floors()->PnlName(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
+    EXPECT_EQ(floors()->namePanel(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
     EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("299"));
     EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
 }
@@ -428,9 +428,9 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     ASSERT_TRUE(loadMain());
     const int smith = slotOf(1);
     highlightName(smith);
-    EditPnlName(smith);
+    startNameEditing(smith);
     ASSERT_TRUE(nameEditingActive());
-    typeOver(floors()->TxtLastName, QStringLiteral("Walsh"));
+    typeOver(floors()->lastNameBox, QStringLiteral("Walsh"));
 
     trigger("MnuUserInfo");
     FrmUserInfo* form = userInfoForm();
@@ -444,13 +444,13 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     typeOver(form->txtField(form->LastNameIndex), QStringLiteral("Young"));
     ASSERT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QPoint baker = twipsToPixels(floors()->PnlName(slotOf(2))->geometryTwips().center()).toPoint();
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, baker, Qt::LeftButton, Qt::LeftButton);
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, baker, Qt::LeftButton, Qt::NoButton);
+    const QPoint baker = twipsToPixels(floors()->namePanel(slotOf(2))->geometryTwips().center()).toPoint();
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, baker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonRelease, baker, Qt::LeftButton, Qt::NoButton);
 
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Young")));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
-    EXPECT_EQ(floors()->PnlName(smith)->caption(), QStringLiteral("Young, Anna\n231"));
+    EXPECT_EQ(floors()->namePanel(smith)->caption(), QStringLiteral("Young, Anna\n231"));
 }
 
 TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
@@ -468,7 +468,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     };
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(smith));
-    LocateUser();
+    locateChosenMember();
     ASSERT_EQ(red(), std::vector<int>{smith});
 
     // A member added from the list is chosen; the located one is red no more.
@@ -477,9 +477,9 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     EXPECT_TRUE(red().empty());
 
     // Choosing a panel now makes it the only red one.
-    const QPoint onBaker = twipsToPixels(floors()->PnlName(baker)->geometryTwips().center()).toPoint();
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
-    mouse(floors()->Picfloor->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
+    const QPoint onBaker = twipsToPixels(floors()->namePanel(baker)->geometryTwips().center()).toPoint();
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonPress, onBaker, Qt::LeftButton, Qt::LeftButton);
+    mouse(floors()->planView->viewport(), QEvent::MouseButtonRelease, onBaker, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(state().selection().slot(), baker);
     EXPECT_EQ(red(), std::vector<int>{baker});
 }
@@ -547,7 +547,7 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     EXPECT_FALSE(offered.contains(QStringLiteral("*.pcx")) || offered.contains(QStringLiteral("*.wmf")));
     EXPECT_TRUE(asked.fileMustExist);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), bytes);
-    EXPECT_TRUE(floors()->ImgOpt2(smith));
+    EXPECT_TRUE(floors()->picture2(smith));
 
     // The button over the picture empties it and takes it off the plan; the
     // record gets the change when it is next saved.
@@ -555,18 +555,18 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     ASSERT_TRUE(form->cmdDeletePic->isVisible());
     form->cmdDeletePic->click();
     EXPECT_FALSE(field->hasPicture());
-    EXPECT_FALSE(floors()->ImgOpt2(smith));
+    EXPECT_FALSE(floors()->picture2(smith));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
     EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
 
     // The picture pop-up's Remove does the same for the field clicked last.
     dialogs->expectOpenFile(path);
     AddPicture(photo);
-    ASSERT_TRUE(floors()->ImgOpt2(smith));
+    ASSERT_TRUE(floors()->picture2(smith));
     userInfoForm()->formFields.CurrentIndex = photo;
     trigger("POPRemovePicture");
     EXPECT_FALSE(field->hasPicture());
-    EXPECT_FALSE(floors()->ImgOpt2(smith));
+    EXPECT_FALSE(floors()->picture2(smith));
 }
 
 TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPictureKept) {
@@ -623,7 +623,7 @@ TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReporte
     AddPicture(indexOf(QStringLiteral("Photo")));
     // No row is made again for a member who is gone.
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
-    EXPECT_FALSE(floors()->ImgOpt2(slotOf(1)));
+    EXPECT_FALSE(floors()->picture2(slotOf(1)));
 }
 
 TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilItCanBeSaved) {
@@ -642,7 +642,7 @@ TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilI
     AddPicture(photo);
     EXPECT_EQ(form->ImgField(photo)->pictureBytes(), bytes);
     EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
-    EXPECT_FALSE(floors()->ImgOpt2(slotOf(1)));
+    EXPECT_FALSE(floors()->picture2(slotOf(1)));
 
     other.release();
     EXPECT_TRUE(form->close());

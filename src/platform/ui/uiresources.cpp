@@ -1,4 +1,4 @@
-#include "app/ui/uiresources.h"
+#include "platform/ui/uiresources.h"
 
 #include <QtGlobal>
 
