@@ -1,5 +1,6 @@
 #include "app/programstate.h"
 
+#include "platform/engineerror.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 
@@ -15,6 +16,11 @@ ProgramState& state() {
         return s;
     }();
     return instance;
+}
+
+SettingsStore& ProgramState::settingsStore() const {
+    if (!settings) throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
+    return *settings;
 }
 
 void resetProjectState() {

@@ -39,6 +39,8 @@ struct ProgramState : PlatformServices {
 
     // Services. Tests put doubles in their place.
     std::shared_ptr<SettingsStore> settings;
+    // The settings store; raises an internal error when none is installed.
+    SettingsStore& settingsStore() const;
     std::shared_ptr<ShellService> shell;
 
     // Made once with the state; the windows stay connected to it.

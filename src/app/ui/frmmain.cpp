@@ -2,7 +2,6 @@
 
 #include "platform/ui/forms.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/commandenabling.h"
@@ -219,7 +218,7 @@ void FrmMain::floorTabChosen(int position) {
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TabFloors && event->type() == QEvent::MouseMove) {
-        SetStatusText(QStringLiteral("Click tab to display floorplan."));
+        state().document().showStatus(QStringLiteral("Click tab to display floorplan."));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -238,11 +237,12 @@ void FrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    SaveLastProject();
-    reportingStep(QStringLiteral("setglobalSetting_ERR: "), [] { setglobalSetting(); });
+    if (state().settings) saveLastProject(*state().settings, state().project());
+    reportingStep(QStringLiteral("setglobalSetting_ERR: "),
+                  [] { saveUserFormSize(state().project(), state().session()); });
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
-    saveWindowPlaces(*this);
+    saveWindowPlaces(*this, state().settings.get());
     if (QWidget* floors = loadedForm(QStringLiteral("FrmFloors"))) floors->close();
     event->accept();
     QCoreApplication::quit();

@@ -124,7 +124,7 @@ bool Main(const QString& commandLine) {
             mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
-            if (restoreWindowPlaces(*mainWindow)) {
+            if (restoreWindowPlaces(*mainWindow, state().settings.get())) {
                 mainWindow->show();
                 return;
             }
@@ -144,7 +144,7 @@ bool Main(const QString& commandLine) {
                 OpenProject(commandLinePath);
                 return;
             }
-            const QString lastProject = readGeneralSetting(GeneralKey::LastProject);
+            const QString lastProject = readGeneralSetting(state().settingsStore(), GeneralKey::LastProject);
             if (!lastProject.isEmpty()) OpenProject(lastProject);
         }) &&
         startupStep([&] {

@@ -1,6 +1,5 @@
 #include "floors/ui/floorplanevents.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainroutes.h"
@@ -66,7 +65,7 @@ void FloorplanEvents::Picfloor_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
-        SetStatusText(PlanStatusText);
+        state().document().showStatus(PlanStatusText);
     }
 }
 

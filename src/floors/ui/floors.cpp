@@ -2,7 +2,6 @@
 
 #include "floors/relocation.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/panellayout.h"
 #include "floors/panellook.h"
@@ -173,7 +172,7 @@ bool Load_Floor(const QString& path) {
         form->showPlanPicture(picture, 1);
         form->Picfloor->show();
         QCoreApplication::processEvents();
-        EnableProjectCommands();
+        state().document().requestCommandEnabling();
         if (!form) return false;
         form->ImageWidthPixels = float(picture->size().width());
         form->ImageHeightPixels = float(picture->size().height());

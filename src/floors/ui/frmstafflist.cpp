@@ -1,6 +1,5 @@
 #include "floors/ui/frmstafflist.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/uiresources.h"
 #include "floors/relocation.h"
@@ -123,7 +122,7 @@ void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at)
 }
 
 bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
-    SetStatusText(MoveStatusText);
+    state().document().showStatus(MoveStatusText);
     if (drag_.started()) {
         drag_.follow(global);
         return true;

@@ -79,7 +79,7 @@ void replaceClearTextPassword(const QVariant& stored, const UserPermissions& use
     const QString storedText = stored.isNull() ? QString() : stored.toString();
     if (normalisedPassword(storedText).isEmpty() || isDigest(storedText)) return;
     try {
-        storePasswordDigest(user.UserName, passwordDigest(user.Password));
+        storePasswordDigest(state().project(), user.UserName, passwordDigest(user.Password));
     } catch (...) {
     }
 }
@@ -132,7 +132,7 @@ QString UserLogin() {
         LoginLabel,
         [&] {
             if (!s.project().database) throw objectInvalidError();
-            if (!s.project().database->hasTable(permissionsTableName())) CreatePermissionsTable();
+            if (!s.project().database->hasTable(permissionsTableName())) createPermissionsTable(s.document());
 
             SplashLayer splash;
             bool askFirst = s.session().user.UserName.isEmpty();

@@ -98,7 +98,7 @@ void NewProject() {
     // project is still open and must not get the new project's table.
     if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(path)) return;
 
-    createFieldDefsTableReporting(staffFieldDefsTableName());
+    createFieldDefsTableReporting(state().document(), staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.project().database) throw objectInvalidError();
         addFieldPlacements(*s.project().database, staffFieldDefsTableName(), defaultStaffFieldPlacements());

@@ -1,6 +1,5 @@
 #include "project/ui/project.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
@@ -46,7 +45,7 @@ void forgetHalfOpenProject() {
     // The list window's caption goes back to what it shows before any project.
     s.staffList->setCaption(QString());
     s.staffList->setEnabled(false);
-    DisableProjectCommands();
+    state().document().requestCommandsReset();
 }
 
 // The columns of a display field's table. A field of the staff table is read
@@ -100,7 +99,7 @@ void OpenProject(const QString& requestedPath) {
     // start or change of folder.
     path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
-    if (!verifyFieldsReporting(path)) return;
+    if (!checkProjectFileReporting(path)) return;
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
@@ -142,8 +141,11 @@ void OpenProject(const QString& requestedPath) {
     UnloadForm(QStringLiteral("FrmFloors"));
     s.document().beginOpening(db, path);
 
-    reportingStep(openLabel, [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), Get_Options(path)); });
-    checkModifyReportsFieldReporting();
+    reportingStep(openLabel, [&] {
+        reportFailures(QStringLiteral("Get_Options_ERR: "), loadOptions(s.settingsStore(), s.project(), s.session()));
+    });
+    s.ZoomFactor = 1;
+    updatePermissionsTableReporting(s.document());
     QString user;
     reportingStep(openLabel, [&] { user = UserLogin(); });
     if (user.isEmpty()) {
@@ -152,13 +154,13 @@ void OpenProject(const QString& requestedPath) {
     }
 
     BusyCursor busy;
-    setUserInfoTabsReporting();
+    loadVisibleTabsReporting(s.document());
     reportingStep(openLabel, [&] { ClearProjectViews(); });
 
     DisplayFieldRef& first = s.project().displayField1;
     DisplayFieldRef& second = s.project().displayField2;
     reportingStep(openLabel, [&] {
-        if (!validTableReporting(first.TableName)) {
+        if (!hasTableReporting(s.document(), first.TableName)) {
             if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
                 first.clear();
             } else {
@@ -169,7 +171,7 @@ void OpenProject(const QString& requestedPath) {
         }
     });
     reportingStep(openLabel, [&] {
-        if (!validTableReporting(second.TableName)) second.clear();
+        if (!hasTableReporting(s.document(), second.TableName)) second.clear();
     });
     first.FieldType = 0;
     second.FieldType = 0;
@@ -243,7 +245,7 @@ void OpenProject(const QString& requestedPath) {
         if (s.forms && s.forms->isLoaded(QStringLiteral("FrmFloors"))) Place_Names(s.floorTabs->selected());
     });
 
-    reportingStep(openLabel, [&] { EnableProjectCommands(); });
+    reportingStep(openLabel, [&] { state().document().requestCommandEnabling(); });
     if (s.staffList->count() > 0) {
         s.staffList->setListIndex(0);
         s.selection().choose(s.staffList->itemData(0));

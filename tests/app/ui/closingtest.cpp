@@ -33,8 +33,8 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     main->close();
 
     EXPECT_EQ(loadedForm(QStringLiteral("FrmUserInfo")), nullptr);
-    const int width = GetglobalSetting(QStringLiteral("UserForm Width")).toInt();
-    const int height = GetglobalSetting(QStringLiteral("UserForm Height")).toInt();
+    const int width = readSettingsFileValue(QStringLiteral("UserForm Width")).toInt();
+    const int height = readSettingsFileValue(QStringLiteral("UserForm Height")).toInt();
     EXPECT_EQ(width, state().project().options.UserFormWidth);
     EXPECT_EQ(height, state().project().options.UserFormHeight);
     EXPECT_GT(width, 7704);  // larger than the default the form opened with

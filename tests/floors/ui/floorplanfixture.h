@@ -92,7 +92,7 @@ protected:
         project.close();
         state().project().path = project.path();
         state().project().database = Database::open(project.path());
-        LoadFloorTabs();
+        loadFloorTabs(state().document(), *state().floorTabs);
         Fill_List(nullptr, nullptr);
         state().floorTabs->setSelected(0);
     }

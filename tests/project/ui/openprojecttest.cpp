@@ -161,7 +161,7 @@ TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
     ASSERT_FALSE(state().project().floorPaths.isEmpty());
     EXPECT_EQ(state().project().floorPaths[0], projectFolder + QStringLiteral("/plan.png"));
     state().project().options.LoadLastProject = true;
-    SaveLastProject();
+    saveLastProject(state().settingsStore(), state().project());
     EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
               projectFolder + QStringLiteral("/Office.tlm"));
 }
