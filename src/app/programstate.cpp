@@ -11,7 +11,7 @@ ProgramState& state() {
         static ProgramState s;
         s.document_ = std::make_shared<ProjectDocument>();
         s.staffList = s.document_->sharedStaffList();
-        s.floorTabs = std::make_shared<FloorTabs>();
+        s.floorTabs = s.document_->sharedFloorTabs();
         installPlatformServices(s);
         return s;
     }();

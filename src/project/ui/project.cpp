@@ -230,7 +230,9 @@ void OpenProject(const QString& requestedPath) {
     }
 
     bool listed = false;
-    reportingStep(openLabel, [&] { listed = Fill_List(firstRecords.get(), secondRecords.get()); });
+    reportingStep(openLabel, [&] {
+        listed = reportStaffListing(listStaff(s.document(), firstRecords.get(), secondRecords.get()));
+    });
     firstRecords.reset();
     secondRecords.reset();
     // A project whose staff cannot be read at all is not opened: there is

@@ -93,7 +93,7 @@ protected:
         state().project().path = project.path();
         state().project().database = Database::open(project.path());
         loadFloorTabs(state().document(), *state().floorTabs);
-        Fill_List(nullptr, nullptr);
+        reportStaffListing(listStaff(state().document(), nullptr, nullptr));
         state().floorTabs->setSelected(0);
     }
 

@@ -206,7 +206,7 @@ TEST_F(FloorplanLoadTest, ATabTableWithTwoRowsForAMemberShowsTheFirstRowsValue) 
     {
         auto records =
             state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
-        Fill_List(records.get(), nullptr);
+        reportStaffListing(listStaff(state().document(), records.get(), nullptr));
     }
     EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("first"));
     ASSERT_TRUE(loadMain());
