@@ -26,6 +26,6 @@ int main(int argc, char* argv[]) {
     const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
     if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
 
-    if (!tallimar::Main(tallimar::JoinCommandLine(QCoreApplication::arguments().mid(1)))) return EXIT_FAILURE;
+    if (!tallimar::Main(tallimar::joinCommandLine(QCoreApplication::arguments().mid(1)))) return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -43,7 +43,7 @@ bool isOutOfMemory(std::exception_ptr failure) {
 // none is opened.
 QString projectOfCommandLine(const QString& commandLine) {
     try {
-        return ParseCommandLine(commandLine);
+        return readCommandLine(commandLine, state().session().user);
     } catch (const MissingProjectFile& missing) {
         showMessage(missing.path() + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok,
                     MessageIcon::Exclamation, QStringLiteral("File not found"));

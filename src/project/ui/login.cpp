@@ -108,9 +108,9 @@ bool tryLogin() {
     // fit (the password changed) is told as a wrong password, forgotten, and
     // the dialog asks for the real one.
     const bool automatic = !user.AutoLoginValue.isEmpty();
-    const bool matches = automatic
-                             ? autoLoginValueMatches(autoLoginKeyFolder(), user.AutoLoginValue, user.UserName, stored)
-                             : passwordMatches(stored, user.Password);
+    const bool matches = automatic ? autoLoginValueMatches(autoLoginKeyFolder(state().settings.get()),
+                                                           user.AutoLoginValue, user.UserName, stored)
+                                   : passwordMatches(stored, user.Password);
     if (!matches) {
         user.AutoLoginValue.clear();
         showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,

@@ -79,13 +79,13 @@ void NewProject() {
     if (path.isEmpty()) return;
 
     reportingStep(
-        newProjectLabel, [&] { deleteOldProjectFile(path); },
+        newProjectLabel, [&] { deleteOldProjectFile(state().project(), path); },
         [&](const EngineError& e) {
             if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
                 return false;
             // Most often the file is the open project itself: close it and try once more.
             closeOpenProjectForReplacement();
-            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(path); });
+            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(state().project(), path); });
             return true;
         });
 
@@ -96,7 +96,7 @@ void NewProject() {
     OpenProject(path);
     // When the opening failed before it replaced the previous project, that
     // project is still open and must not get the new project's table.
-    if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(path)) return;
+    if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(s.project(), path)) return;
 
     createFieldDefsTableReporting(state().document(), staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
@@ -122,7 +122,7 @@ void NewProjectFromTemplate(const QString& entry) {
             return;
         }
         copyTemplateFile(source, path, [&] {
-            if (isOpenProjectFile(path)) closeOpenProjectForReplacement();
+            if (isOpenProjectFile(state().project(), path)) closeOpenProjectForReplacement();
         });
     } catch (const EngineError& e) {
         showTemplateFailure(entry, path, e.description());
