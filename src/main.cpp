@@ -15,7 +15,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimar"));
 
+    // The project document lives as long as the program; the windows are
+    // handed it and follow its signals.
+    const auto document = std::make_shared<tallimar::ProjectDocument>();
     tallimar::ProgramState& program = tallimar::state();
+    program.useDocument(document);
     program.dialogs = std::make_shared<tallimar::QtDialogService>();
     program.settings = std::make_shared<tallimar::SettingsStore>();
     program.forms = std::make_shared<tallimar::FormRegistry>();

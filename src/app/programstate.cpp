@@ -18,6 +18,12 @@ ProgramState& state() {
     return instance;
 }
 
+void ProgramState::useDocument(std::shared_ptr<ProjectDocument> document) {
+    document_ = std::move(document);
+    staffList = document_->sharedStaffList();
+    floorTabs = document_->sharedFloorTabs();
+}
+
 SettingsStore& ProgramState::settingsStore() const {
     if (!settings) throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
     return *settings;

@@ -43,7 +43,11 @@ struct ProgramState : PlatformServices {
     SettingsStore& settingsStore() const;
     std::shared_ptr<ShellService> shell;
 
-    // Made once with the state; the windows stay connected to it.
+    // Hands the state the document its owner made, before any window is
+    // made; the windows stay connected to it.
+    void useDocument(std::shared_ptr<ProjectDocument> document);
+
+    // Made with the state unless the program's owner hands one over.
     std::shared_ptr<ProjectDocument> document_;
 };
 

@@ -57,7 +57,7 @@ QStringList tabCaptions(const QTabBar& bar) {
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(parent), document_(document) {
     setObjectName(QStringLiteral("FrmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tallimar"));
@@ -69,7 +69,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     commands_->holdNotYetBuilt();
     routeMainCommands(*this);
 
-    connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
+    connect(&document_.floorTabs(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
     connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::floorTabChosen);
     // A click on the tab already chosen loads its plan as well: it may not
     // be shown yet, or its picture may have been edited meanwhile.
@@ -97,7 +97,7 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
 }
 
 void FrmMain::connectToDocument() {
-    ProjectDocument& document = state().document();
+    ProjectDocument& document = document_;
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
@@ -192,7 +192,7 @@ void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
 QMenu* FrmMain::popupMenu(PopupMenuId id) const { return popups_->menu(id); }
 
 void FrmMain::showFloorTabs() {
-    const FloorTabs& tabs = *state().floorTabs;
+    const FloorTabs& tabs = document_.floorTabs();
     const QSignalBlocker quiet(TabFloors);
     if (tabCaptions(*TabFloors) != tabs.captions()) {
         while (TabFloors->count() > 0) TabFloors->removeTab(0);
@@ -212,13 +212,13 @@ void FrmMain::showFloorTabs() {
 // loads once.
 void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
-    state().floorTabs->setSelected(position);
+    document_.floorTabs().setSelected(position);
     showChosenFloor();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TabFloors && event->type() == QEvent::MouseMove) {
-        state().document().showStatus(QStringLiteral("Click tab to display floorplan."));
+        document_.showStatus(QStringLiteral("Click tab to display floorplan."));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -237,9 +237,9 @@ void FrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (state().settings) saveLastProject(*state().settings, state().project());
+    if (state().settings) saveLastProject(*state().settings, document_.project());
     reportingStep(QStringLiteral("setglobalSetting_ERR: "),
-                  [] { saveUserFormSize(state().project(), state().session()); });
+                  [this] { saveUserFormSize(document_.project(), document_.session()); });
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
     saveWindowPlaces(*this, state().settings.get());

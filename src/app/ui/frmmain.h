@@ -14,6 +14,8 @@ class QTabBar;
 
 namespace tallimar {
 
+class ProjectDocument;
+
 class CommandActions;
 class FrmStaffList;
 class MainMenus;
@@ -32,7 +34,9 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    // The window shows the document's project and follows its signals;
+    // the document outlives it.
+    explicit FrmMain(ProjectDocument& document, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     MainMenus& menus() { return *menus_; }
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<PopupMenus> popups_;
     MainToolbar* toolbar_ = nullptr;
+    ProjectDocument& document_;
 };
 
 }  // namespace tallimar

@@ -113,7 +113,7 @@ bool Main(const QString& commandLine) {
             if (splash) splash->show();
         }) &&
         startupStep([&] { state().document().setFontScale(PlacementFontScale); }) && startupStep([&] {
-            mainWindow = new FrmMain;
+            mainWindow = new FrmMain(state().document());
             if (splash) splash->stayOver(mainWindow);
         }) &&
         startupStep([&] {

@@ -109,7 +109,7 @@ protected:
         state().ZoomFactor = 1.0f;
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
-        main = new FrmMain();
+        main = new FrmMain(state().document());
         staffList = new FrmStaffList(main);
         main->attachStaffList(*staffList);
         main->resize(1000, 700);

@@ -144,7 +144,7 @@ private:
         o.MaxZoom100 = true;
         o.PanelFontSize = 9;
         s.project().displayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
-        main = new FrmMain();
+        main = new FrmMain(state().document());
         main->setGeometry(0, 0, 1280, 1024);
         main->show();
     }
