@@ -141,11 +141,11 @@ bool Main(const QString& commandLine) {
         }) &&
         startupStep([&] { reportSetAsideSettings(); }) && startupStep([&] {
             if (!commandLinePath.isEmpty()) {
-                OpenProject(commandLinePath);
+                openProject(commandLinePath);
                 return;
             }
             const QString lastProject = readGeneralSetting(state().settingsStore(), GeneralKey::LastProject);
-            if (!lastProject.isEmpty()) OpenProject(lastProject);
+            if (!lastProject.isEmpty()) openProject(lastProject);
         }) &&
         startupStep([&] {
             if (mainWindow) {

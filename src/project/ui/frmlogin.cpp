@@ -122,8 +122,8 @@ FrmLogin::FrmLogin(QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    connect(CmdOK, &QPushButton::clicked, this, &FrmLogin::CmdOK_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &FrmLogin::CmdCancel_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &FrmLogin::okClicked);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmLogin::cancelClicked);
 
     setFixedSize(sizeHint());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -169,7 +169,7 @@ void FrmLogin::FillLoginNames() {
     cboLoginName->setCurrentIndex(cboLoginName->findText(lastUser, Qt::MatchFixedString));
 }
 
-void FrmLogin::CmdOK_Click() {
+void FrmLogin::okClicked() {
     UserPermissions& user = state().session().user;
     user.UserName = cboLoginName->currentIndex() >= 0 ? cboLoginName->currentText().toUpper() : QString();
     user.Password = TxtPassword->text().toUpper();
@@ -177,7 +177,7 @@ void FrmLogin::CmdOK_Click() {
     accept();
 }
 
-void FrmLogin::CmdCancel_Click() { reject(); }
+void FrmLogin::cancelClicked() { reject(); }
 
 void FrmLogin::reject() {
     // Escape and the window's close button cancel as the Cancel button does.

@@ -36,8 +36,8 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void CmdOK_Click();
-    void CmdCancel_Click();
+    void okClicked();
+    void cancelClicked();
 };
 
 }  // namespace tallimar

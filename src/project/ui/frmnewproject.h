@@ -22,8 +22,8 @@ public:
     // first entry of the sorted list.
     void FillTemplateList();
 
-    void CmdOK_Click();
-    void CmdCancel_Click();
+    void okClicked();
+    void cancelClicked();
 
     QLabel* Label1 = nullptr;
     QListWidget* LstTemplates = nullptr;

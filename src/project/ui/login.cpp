@@ -125,7 +125,7 @@ bool tryLogin() {
 
 }  // namespace
 
-QString UserLogin() {
+QString logIn() {
     ProgramState& s = state();
     QString user;
     reportingStep(

@@ -68,7 +68,7 @@ QString GetNewProjectName() {
     return name;
 }
 
-void NewProject() {
+void newProject() {
     ProgramState& s = state();
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
@@ -93,7 +93,7 @@ void NewProject() {
     // whatever file is still at the path, so a failure here ends.
     if (!reportingStep(newProjectLabel, [&] { createBasicProjectFile(path); })) return;
 
-    OpenProject(path);
+    openProject(path);
     // When the opening failed before it replaced the previous project, that
     // project is still open and must not get the new project's table.
     if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(s.project(), path)) return;
@@ -131,7 +131,7 @@ void NewProjectFromTemplate(const QString& entry) {
         showStandardError(QStringLiteral("CmdOK_Click_ERR: "), std::current_exception());
         return;
     }
-    OpenProject(path);
+    openProject(path);
 }
 
 }  // namespace tallimar

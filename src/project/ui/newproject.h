@@ -12,7 +12,7 @@ void showNewProjectDialog();
 // Builds a project without a template under a name the user chooses and
 // opens it: the staff table, "Tab Defs" and "Floorplans", then, once it is
 // open and the user logged in, the staff table's field definitions.
-void NewProject();
+void newProject();
 
 // Asks for the new project file's name with the save dialog: the full path,
 // or "" when cancelled. The name is taken as typed; no extension is added.

@@ -35,7 +35,7 @@ const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 
 }  // namespace
 
-QString ChooseProjectFile() {
+QString chooseProjectFile() {
     if (!state().dialogs) return QString();
     FileDialogRequest request;
     request.title = QStringLiteral("Open project");
@@ -48,19 +48,19 @@ QString ChooseProjectFile() {
     return chosen ? *chosen : QString();
 }
 
-void ClearProjectViews() {
+void clearProjectViews() {
     UnloadForm(QStringLiteral("FrmFloors"));
     state().staffList->clear();
 }
 
-void OpenProject(const QString& requestedPath) {
+void openProject(const QString& requestedPath) {
     ProgramState& s = state();
 
     // Paths keep their real case: on this system two names that differ only
     // in case are two files.
     QString path = requestedPath.trimmed();
     if (path.isEmpty()) {
-        path = ChooseProjectFile();
+        path = chooseProjectFile();
         if (path.isEmpty()) return;
     }
     // A path given relative to the folder the program was started in means
@@ -117,7 +117,7 @@ void OpenProject(const QString& requestedPath) {
     s.ZoomFactor = 1;
     updatePermissionsTableReporting(s.document());
     QString user;
-    reportingStep(openLabel, [&] { user = UserLogin(); });
+    reportingStep(openLabel, [&] { user = logIn(); });
     if (user.isEmpty()) {
         forgetHalfOpenProject();
         return;
@@ -125,7 +125,7 @@ void OpenProject(const QString& requestedPath) {
 
     BusyCursor busy;
     loadVisibleTabsReporting(s.document());
-    reportingStep(openLabel, [&] { ClearProjectViews(); });
+    reportingStep(openLabel, [&] { clearProjectViews(); });
     reportFailures(openLabel, opening.settleDisplayFields());
 
     reportingStep(openLabel, [&] { loadFloorTabsAsking(); });

@@ -23,7 +23,7 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Default"));
     project.close();
-    OpenProject(project.path());
+    openProject(project.path());
     ASSERT_TRUE(state().project().database);
 
     LoadUserForm(1);

@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.close();
     state().session().user.UserName = QStringLiteral("Admin");
     state().session().user.Password.clear();
-    tallimar::OpenProject(project.path());
+    tallimar::openProject(project.path());
     ASSERT_EQ(state().project().path, project.path());
     ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
     EXPECT_TRUE(enabled(UserInformation));

@@ -151,7 +151,7 @@ TEST_F(FloorplanLoadTest, OpeningAProjectShowsItsDefaultFloorWithTheNamesOrSaysI
             dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
         }
 
-        OpenProject(project.path());
+        tallimar::openProject(project.path());
 
         if (goodPicture) {
             ASSERT_NE(floors(), nullptr);

@@ -209,7 +209,7 @@ protected:
                   const std::function<void(FrmLogin&)>& whileShown = {}) {
         LoginDialogDriver driver(steps, *dialogs);
         driver.whileShown = whileShown;
-        const QString result = UserLogin();
+        const QString result = logIn();
         EXPECT_EQ(driver.stepsLeft(), 0u) << "the login dialog appeared fewer times than expected";
         if (seen) *seen = driver.seen();
         return result;
