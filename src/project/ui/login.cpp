@@ -66,7 +66,7 @@ bool askForLogin() {
         }
     } restorePointer{pointer};
 
-    FrmLogin dialog;
+    FrmLogin dialog(state().document());
     dialog.exec();
     return !state().session().user.UserName.isEmpty();
 }
