@@ -69,7 +69,7 @@ FrmNewProject::FrmNewProject(QWidget* owner)
     connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::cancelClicked);
 
     if (state().forms) state().forms->add(objectName(), this);
-    FillTemplateList();
+    fillTemplateList();
 }
 
 FrmNewProject::~FrmNewProject() {
@@ -84,7 +84,7 @@ void FrmNewProject::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FrmNewProject::FillTemplateList() {
+void FrmNewProject::fillTemplateList() {
     LstTemplates->addItem(new TemplateListItem(basicProjectEntry()));
     for (const QString& entry : templateEntries(programFolder())) LstTemplates->addItem(new TemplateListItem(entry));
     if (LstTemplates->count() > 0) LstTemplates->setCurrentRow(0);
@@ -100,7 +100,7 @@ void FrmNewProject::okClicked() {
     if (entry == basicProjectEntry()) {
         newProject();
     } else {
-        NewProjectFromTemplate(entry);
+        newProjectFromTemplate(entry);
     }
     UnloadForm(objectName());
 }

@@ -20,7 +20,7 @@ public:
 
     // Lists "Basic Project" and one entry per template, then selects the
     // first entry of the sorted list.
-    void FillTemplateList();
+    void fillTemplateList();
 
     void okClicked();
     void cancelClicked();

@@ -48,7 +48,7 @@ void showNewProjectDialog() {
     delete dialog.data();
 }
 
-QString GetNewProjectName() {
+QString askNewProjectName() {
     if (!state().dialogs) return QString();
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
@@ -75,17 +75,17 @@ void newProject() {
                     MessageIcon::Information);
         return;
     }
-    const QString path = GetNewProjectName();
+    const QString path = askNewProjectName();
     if (path.isEmpty()) return;
 
     reportingStep(
-        newProjectLabel, [&] { deleteOldProjectFile(state().project(), path); },
+        newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); },
         [&](const EngineError& e) {
             if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
                 return false;
             // Most often the file is the open project itself: close it and try once more.
             closeOpenProjectForReplacement();
-            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(state().project(), path); });
+            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); });
             return true;
         });
 
@@ -98,15 +98,15 @@ void newProject() {
     // project is still open and must not get the new project's table.
     if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(s.project(), path)) return;
 
-    createFieldDefsTableReporting(state().document(), staffFieldDefsTableName());
+    createFieldDefsTableReporting(s.document(), staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.project().database) throw objectInvalidError();
         addFieldPlacements(*s.project().database, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     });
 }
 
-void NewProjectFromTemplate(const QString& entry) {
-    const QString path = GetNewProjectName();
+void newProjectFromTemplate(const QString& entry) {
+    const QString path = askNewProjectName();
     if (path.isEmpty()) return;
 
     const QString source = templateFilePath(programFolder(), entry);
