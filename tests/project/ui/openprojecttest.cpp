@@ -60,7 +60,10 @@ protected:
 
 TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
     const QString path = makeProject(QStringLiteral("Office.tlm"));
+    // A zoom left from the project before goes back to full size.
+    state().ZoomFactor = 0.5f;
     openProject(path);
+    EXPECT_FLOAT_EQ(state().ZoomFactor, 1.0f);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
     EXPECT_EQ(state().project().path, path);
     ASSERT_EQ(state().staffList->count(), 2);
