@@ -88,7 +88,7 @@ FrmMain* showBenchMainWindow(const QString& folder, const char* benchmark, const
     installBenchServices(folder, answeringDialogs(benchmark));
     s.document().setFontScale(1.0f);
     s.settings->setValue(OptionsStore::Application, project, ProjectKey::DefaultFloorplan, floorplan);
-    auto* main = new FrmMain();
+    auto* main = new FrmMain(state().document());
     main->setGeometry(0, 0, 1280, 1024);
     main->show();
     QCoreApplication::processEvents();

@@ -144,7 +144,7 @@ void runFloorsBenchmark(const QString& folder) {
         showBenchMainWindow(folder, "floorplan benchmark", QStringLiteral("Floors"), QStringLiteral("Main"));
     s.session().user.UserName = QStringLiteral("Default");
     s.session().user.Password.clear();
-    OpenProject(path);
+    openProject(path);
     QCoreApplication::processEvents();
     if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
         std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);

@@ -127,7 +127,7 @@ void runSampleFloorplans(const QString& folder) {
             job.picture = loadPictureFile(sample + u'/' + file);
             job.title = QStringLiteral("Sample Office");
             job.panelFontSize = 8;
-            job.field1.fieldType = FieldType::Text;
+            job.field1.FieldType = FieldType::Text;
             job.staff = staff;
             auto pdf = pdfWriter(folder + u'/' + name + QStringLiteral(".pdf"));
             pdf->setPageOrientation(QPageLayout::Landscape);

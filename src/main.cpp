@@ -20,7 +20,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallimar.svg")));
 
+    // The project document lives as long as the program; the windows are
+    // handed it and follow its signals.
+    const auto document = std::make_shared<tallimar::ProjectDocument>();
     tallimar::ProgramState& program = tallimar::state();
+    program.useDocument(document);
     program.dialogs = std::make_shared<tallimar::QtDialogService>();
     program.settings = std::make_shared<tallimar::SettingsStore>();
     program.forms = std::make_shared<tallimar::FormRegistry>();
@@ -31,13 +35,13 @@ int main(int argc, char* argv[]) {
     // its settings, then ends.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("--check-installation")) {
-        return tallimar::checkInstallation(tallimar::JoinCommandLine(arguments.mid(1)));
+        return tallimar::checkInstallation(tallimar::joinCommandLine(arguments.mid(1)));
     }
 
     // Set when the program is started only to take a picture of it.
     const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
     if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
 
-    if (!tallimar::Main(tallimar::JoinCommandLine(arguments))) return EXIT_FAILURE;
+    if (!tallimar::Main(tallimar::joinCommandLine(arguments))) return EXIT_FAILURE;
     return QApplication::exec();
 }

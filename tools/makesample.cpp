@@ -963,7 +963,7 @@ std::shared_ptr<Database> freshProject(const QString& path) {
     createBasicProjectFile(path);
     auto db = Database::open(path);
     state().project().database = db;
-    CreateFieldDefsTable(staffFieldDefsTableName());
+    createFieldDefsTable(state().project(), staffFieldDefsTableName());
     state().project().database.reset();
     if (!db->hasTable(staffFieldDefsTableName()))
         fail(QStringLiteral("cannot make the field definitions of %1").arg(path));
@@ -982,7 +982,7 @@ void finishProject(std::shared_ptr<Database>& db, const QString& path) {
 // The users "Admin" and "Default", made as the first opening would make them.
 void addPermissions(const std::shared_ptr<Database>& db) {
     state().project().database = db;
-    CreatePermissionsTable();
+    createPermissionsTable(state().document());
     state().project().database.reset();
 }
 
@@ -1108,7 +1108,7 @@ void addTabPlacements(Database& db, const QString& table, const std::vector<Plac
 void addInformationTab(const std::shared_ptr<Database>& db, const TableDef& table, const std::vector<Placed>& fields) {
     db->createTable(table);
     state().project().database = db;
-    CreateFieldDefsTable(table.name + QStringLiteral(" Field Defs"));
+    createFieldDefsTable(state().project(), table.name + QStringLiteral(" Field Defs"));
     state().project().database.reset();
     if (!db->hasTable(table.name + QStringLiteral(" Field Defs")))
         fail(QStringLiteral("cannot make the field definitions of %1").arg(table.name));

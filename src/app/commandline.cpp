@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/programstate.h"
+#include "project/userpermissions.h"
 
 #include <QFile>
 
@@ -76,7 +76,7 @@ FileCheck checkFile(const QString& path) {
 
 }  // namespace
 
-QString ParseCommandLine(const QString& commandLine) {
+QString readCommandLine(const QString& commandLine, UserPermissions& login) {
     if (commandLine.size() > MaxCommandLineLength) return {};
     const QString text = trimBlanks(commandLine);
     if (text.isEmpty()) return {};
@@ -95,14 +95,13 @@ QString ParseCommandLine(const QString& commandLine) {
     if (switchesAt >= 0) {
         const QString switches = text.mid(switchesAt);
         // The password is taken as a password, whatever it looks like.
-        UserPermissions& user = state().session().user;
         if (auto name = switchValue(switches, u"/U")) {
-            user.UserName = *name;
-            user.AutoLoginValue.clear();
+            login.UserName = *name;
+            login.AutoLoginValue.clear();
         }
         if (auto password = switchValue(switches, u"/P")) {
-            user.Password = *password;
-            user.AutoLoginValue.clear();
+            login.Password = *password;
+            login.AutoLoginValue.clear();
         }
     }
 
@@ -116,6 +115,6 @@ QString ParseCommandLine(const QString& commandLine) {
 MissingProjectFile::MissingProjectFile(const QString& path)
     : std::runtime_error("missing project file: " + path.toStdString()), path_(path) {}
 
-QString JoinCommandLine(const QStringList& arguments) { return arguments.join(Blank); }
+QString joinCommandLine(const QStringList& arguments) { return arguments.join(Blank); }
 
 }  // namespace tallimar

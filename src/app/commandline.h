@@ -7,6 +7,8 @@
 
 namespace tallimar {
 
+struct UserPermissions;
+
 // The longest command line the program reads. It is the largest command line
 // a process could be given where projects were first made; anything longer is
 // not a line a person typed and is ignored as a whole.
@@ -21,11 +23,11 @@ constexpr int MaxCommandLineLength = 32767;
 // a switch (and not the name of an existing file, such as "/usr/x.tlm") names
 // no project.
 //
-// Stores the login name and password given in state().session().user and returns
+// Stores the login name and password given in login and returns
 // the path when a file of that name exists. Returns "" when the line names no
 // project or is longer than MaxCommandLineLength; raises MissingProjectFile
 // (after storing the login) when it names a file that does not exist.
-QString ParseCommandLine(const QString& commandLine);
+QString readCommandLine(const QString& commandLine, UserPermissions& login);
 
 // The command line named a project file that does not exist (or a folder).
 class MissingProjectFile : public std::runtime_error {
@@ -39,6 +41,6 @@ private:
 
 // The process's arguments (without the program's own name) as one command
 // line, joined by blanks; an argument that holds blanks keeps them as they are.
-QString JoinCommandLine(const QStringList& arguments);
+QString joinCommandLine(const QStringList& arguments);
 
 }  // namespace tallimar

@@ -1,5 +1,6 @@
 #include "app/programstate.h"
 
+#include "platform/engineerror.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 
@@ -10,11 +11,22 @@ ProgramState& state() {
         static ProgramState s;
         s.document_ = std::make_shared<ProjectDocument>();
         s.staffList = s.document_->sharedStaffList();
-        s.floorTabs = std::make_shared<FloorTabs>();
+        s.floorTabs = s.document_->sharedFloorTabs();
         installPlatformServices(s);
         return s;
     }();
     return instance;
+}
+
+void ProgramState::useDocument(std::shared_ptr<ProjectDocument> document) {
+    document_ = std::move(document);
+    staffList = document_->sharedStaffList();
+    floorTabs = document_->sharedFloorTabs();
+}
+
+SettingsStore& ProgramState::settingsStore() const {
+    if (!settings) throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
+    return *settings;
 }
 
 void resetProjectState() {

@@ -36,9 +36,15 @@ struct ProgramState : PlatformServices {
 
     // Services. Tests put doubles in their place.
     std::shared_ptr<SettingsStore> settings;
+    // The settings store; raises an internal error when none is installed.
+    SettingsStore& settingsStore() const;
     std::shared_ptr<ShellService> shell;
 
-    // Made once with the state; the windows stay connected to it.
+    // Hands the state the document its owner made, before any window is
+    // made; the windows stay connected to it.
+    void useDocument(std::shared_ptr<ProjectDocument> document);
+
+    // Made with the state unless the program's owner hands one over.
     std::shared_ptr<ProjectDocument> document_;
 };
 

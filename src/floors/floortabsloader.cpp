@@ -1,42 +1,40 @@
 #include "floors/floortabsloader.h"
 
-#include "app/commands.h"
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 
 namespace tallimar {
 
-std::vector<FloorTabsNotice> LoadFloorTabs() {
-    ProgramState& s = state();
+std::vector<FloorTabsNotice> loadFloorTabs(ProjectDocument& document, FloorTabs& tabs) {
+    Project& project = document.project();
     std::vector<FloorTabsNotice> notices;
-    FloorTabs& tabs = *s.floorTabs;
-    s.project().options.DefaultFloorIndex = -1;
+    project.options.DefaultFloorIndex = -1;
     tabs.clear();
-    s.project().floorPaths = QStringList{QString(), QString()};
-    s.project().floorNames = QStringList{QString(), QString()};
+    project.floorPaths = QStringList{QString(), QString()};
+    project.floorNames = QStringList{QString(), QString()};
 
     auto noFloors = [&] {
-        s.project().floorPaths = QStringList{QString()};
-        s.project().floorNames = QStringList{QString()};
-        s.project().options.DefaultFloorplan.clear();
+        project.floorPaths = QStringList{QString()};
+        project.floorNames = QStringList{QString()};
+        project.options.DefaultFloorplan.clear();
         tabs.setVisible(false);
-        EnableProjectCommands();
+        document.requestCommandEnabling();
     };
 
     std::unique_ptr<Recordset> floors;
     try {
         // A project made by another tool may have no floorplans table at all.
-        if (!s.project().database || !s.project().database->hasTable(QStringLiteral("Floorplans"))) {
+        if (!project.database || !project.database->hasTable(QStringLiteral("Floorplans"))) {
             noFloors();
             return notices;
         }
-        floors = s.project().database->openRecordset(QStringLiteral("Floorplans"));
+        floors = project.database->openRecordset(QStringLiteral("Floorplans"));
         if (floors->recordCount() == 0) {
             noFloors();
             return notices;
@@ -46,28 +44,28 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
         return notices;
     }
 
-    const QString wantedDefault = s.project().options.DefaultFloorplan.trimmed();
+    const QString wantedDefault = project.options.DefaultFloorplan.trimmed();
     int accepted = 0;
     while (!floors->eof()) {
         try {
             const QString stored = floors->value(QStringLiteral("Floor Path")).toString();
-            const QString path = resolveProjectRelative(s.project().path, stored);
+            const QString path = resolveProjectRelative(project.path, stored);
             const QString name = floors->value(QStringLiteral("Floor Name")).toString();
-            s.project().floorPaths[accepted] = path;
+            project.floorPaths[accepted] = path;
             if (QFileInfo(path).isFile()) {
-                s.project().floorNames[accepted] = name;
+                project.floorNames[accepted] = name;
                 // One spare element always follows the last floor.
-                s.project().floorPaths.resize(accepted + 2);
-                s.project().floorNames.resize(accepted + 2);
+                project.floorPaths.resize(accepted + 2);
+                project.floorNames.resize(accepted + 2);
                 tabs.addTab(name);
                 if (!wantedDefault.isEmpty() && name.trimmed().compare(wantedDefault, Qt::CaseInsensitive) == 0) {
-                    s.project().options.DefaultFloorIndex = accepted;
+                    project.options.DefaultFloorIndex = accepted;
                 }
                 ++accepted;
             } else {
-                notices.push_back({path, floors->bookmark(), s.session().user.RemoveFloors, std::nullopt});
-                s.project().floorPaths[accepted].clear();
-                s.project().floorNames[accepted].clear();
+                notices.push_back({path, floors->bookmark(), document.session().user.RemoveFloors, std::nullopt});
+                project.floorPaths[accepted].clear();
+                project.floorNames[accepted].clear();
             }
         } catch (const EngineError& e) {
             notices.push_back({{}, 0, false, e});
@@ -79,20 +77,19 @@ std::vector<FloorTabsNotice> LoadFloorTabs() {
         }
     }
 
-    if (s.project().options.DefaultFloorIndex == -1) s.project().options.DefaultFloorplan.clear();
+    if (project.options.DefaultFloorIndex == -1) project.options.DefaultFloorplan.clear();
     if (accepted > 0) {
         tabs.setVisible(true);
-        EnableProjectCommands();
+        document.requestCommandEnabling();
     } else {
         tabs.setVisible(false);
     }
     return notices;
 }
 
-void forgetFloorplan(qint64 record) {
-    ProgramState& s = state();
-    if (!s.project().database) throw objectInvalidError();
-    auto floors = s.project().database->openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
+void forgetFloorplan(const Project& project, qint64 record) {
+    auto floors =
+        project.requireDatabase().openRecordset(QStringLiteral("Floorplans"), Database::RecordsetType::Dynaset);
     floors->setBookmark(record);
     floors->deleteRecord();
     floors->close();

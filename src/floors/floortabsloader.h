@@ -9,6 +9,10 @@
 
 namespace tallimar {
 
+class FloorTabs;
+class Project;
+class ProjectDocument;
+
 // What loading the floor tabs met that the user is to be told of: a floor
 // whose picture is missing, or a failure to read the table or one of its
 // rows.
@@ -23,10 +27,10 @@ struct FloorTabsNotice {
 // the "Floorplans" table. A floor whose picture is missing gets no tab and is
 // kept in the table; it and every failure come back in the order met. A
 // failure to read the table itself ends the loading.
-std::vector<FloorTabsNotice> LoadFloorTabs();
+std::vector<FloorTabsNotice> loadFloorTabs(ProjectDocument& document, FloorTabs& tabs);
 
 // Removes a floor from "Floorplans" for good, as one whose picture is
 // missing may be; raises the engine's error.
-void forgetFloorplan(qint64 record);
+void forgetFloorplan(const Project& project, qint64 record);
 
 }  // namespace tallimar

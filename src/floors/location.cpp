@@ -1,15 +1,10 @@
 #include "floors/location.h"
 
-#include "app/programstate.h"
-#include "platform/database.h"
-#include "platform/engineerror.h"
-#include "platform/recordset.h"
-#include "project/projectchecks.h"
+#include "project/projectdocument.h"
 
 namespace tallimar {
 
-void Write_Location(float x, float y, int slot) {
-    ProjectDocument& document = state().document();
+void storeMemberPlace(ProjectDocument& document, float x, float y, int slot) {
     const StaffMember* member = document.project().member(slot);
     if (!member) return;
     document.moveMember(slot, member->floor, QPointF(x, y));

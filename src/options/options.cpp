@@ -1,6 +1,5 @@
 #include "options/options.h"
 
-#include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/conversions.h"
 #include "platform/datafiles.h"
@@ -8,6 +7,8 @@
 #include "platform/files.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
+#include "project/project.h"
+#include "project/session.h"
 
 #include <QDir>
 
@@ -17,43 +18,39 @@ namespace {
 
 const QString GlobalSettingLabel = QStringLiteral("GetglobalSetting_ERR: ");
 
-SettingsStore& store() {
-    if (!state().settings) {
-        throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
-    }
-    return *state().settings;
-}
-
-QString read(const QString& section, const QString& key, const QString& defaultValue) {
-    return store().value(OptionsStore::Application, section, key, defaultValue);
+QString read(SettingsStore& store, const QString& section, const QString& key, const QString& defaultValue) {
+    return store.value(OptionsStore::Application, section, key, defaultValue);
 }
 
 // Each option is read as a step of its own: a failure is kept and the next
 // option is read, and a text that does not convert leaves the member as it
 // was.
-void readBoolean(StepFailures& steps, const QString& section, const QString& key, bool defaultValue, bool& member) {
+void readBoolean(SettingsStore& store, StepFailures& steps, const QString& section, const QString& key,
+                 bool defaultValue, bool& member) {
     steps.run([&] {
-        if (const auto value = toBoolean(read(section, key, booleanText(defaultValue)))) member = *value;
+        if (const auto value = toBoolean(read(store, section, key, booleanText(defaultValue)))) member = *value;
     });
 }
 
-void readInt16(StepFailures& steps, const QString& section, const QString& key, int defaultValue, int& member) {
+void readInt16(SettingsStore& store, StepFailures& steps, const QString& section, const QString& key, int defaultValue,
+               int& member) {
     steps.run([&] {
-        if (const auto value = toInt16(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
+        if (const auto value = toInt16(read(store, section, key, QString::number(defaultValue)), NumberForm::Plain))
             member = *value;
     });
 }
 
-void readSingle(StepFailures& steps, const QString& section, const QString& key, float defaultValue, float& member) {
+void readSingle(SettingsStore& store, StepFailures& steps, const QString& section, const QString& key,
+                float defaultValue, float& member) {
     steps.run([&] {
-        if (const auto value = toSingle(read(section, key, QString::number(defaultValue)), NumberForm::Plain))
+        if (const auto value = toSingle(read(store, section, key, QString::number(defaultValue)), NumberForm::Plain))
             member = *value;
     });
 }
 
-void readText(StepFailures& steps, const QString& section, const QString& key, const QString& defaultValue,
-              QString& member) {
-    steps.run([&] { member = read(section, key, defaultValue); });
+void readText(SettingsStore& store, StepFailures& steps, const QString& section, const QString& key,
+              const QString& defaultValue, QString& member) {
+    steps.run([&] { member = read(store, section, key, defaultValue); });
 }
 
 // The whole number of a line of the settings file; an empty text (also of
@@ -61,7 +58,7 @@ void readText(StepFailures& steps, const QString& section, const QString& key, c
 void readFormSize(StepFailures& steps, const QString& key, int& member) {
     steps.run([&] {
         QString text;
-        steps.run(GlobalSettingLabel, [&] { text = GetglobalSetting(key); });
+        steps.run(GlobalSettingLabel, [&] { text = readSettingsFileValue(key); });
         if (text.isEmpty()) {
             member = 0;
         } else if (const auto value = toInt16(text, NumberForm::Plain)) {
@@ -80,69 +77,68 @@ QString ProjectSectionName(const QString& projectPath) {
     return name.left(name.size() - 4);
 }
 
-StepFailures Get_Options(const QString& /*projectPath*/) {
+StepFailures loadOptions(SettingsStore& store, Project& project, Session& session) {
     StepFailures steps;
-    ProgramState& s = state();
-    ProjectOptions& o = s.project().options;
+    ProjectOptions& o = project.options;
     const QString& general = OptionsStore::GeneralSection;
 
-    const QString section = ProjectSectionName(s.project().path);
+    const QString section = ProjectSectionName(project.path);
     BusyCursor busy;
     // Another copy of the program may have written options since this one
     // last looked.
-    steps.run([] { store().sync(); });
+    steps.run([&] { store.sync(); });
 
-    readBoolean(steps, general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
-    readBoolean(steps, general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);
-    readBoolean(steps, general, GeneralKey::DisplayToolTips, true, o.DisplayToolTips);
-    readBoolean(steps, general, GeneralKey::LoadLastProject, true, o.LoadLastProject);
+    readBoolean(store, steps, general, GeneralKey::DuplicateNameWarning, true, o.DuplicateNameWarning);
+    readBoolean(store, steps, general, GeneralKey::DuplicateExtWarning, true, o.DuplicateExtWarning);
+    readBoolean(store, steps, general, GeneralKey::DisplayToolTips, true, o.DisplayToolTips);
+    readBoolean(store, steps, general, GeneralKey::LoadLastProject, true, o.LoadLastProject);
 
     // Automatic login only when no name is known yet, so that a name from
     // the command line or from the previous login is tried first.
     o.AutoLogin = false;
-    if (s.session().user.UserName.isEmpty()) {
+    if (session.user.UserName.isEmpty()) {
         // The stored value proves an earlier login on this account (see
         // project/autologin.h); any other text there counts as a password.
         QString stored;
-        readText(steps, general, GeneralKey::Password, QString(), stored);
-        s.session().user.AutoLoginValue.clear();
-        s.session().user.Password.clear();
+        readText(store, steps, general, GeneralKey::Password, QString(), stored);
+        session.user.AutoLoginValue.clear();
+        session.user.Password.clear();
         if (isAutoLoginValue(stored))
-            s.session().user.AutoLoginValue = stored;
+            session.user.AutoLoginValue = stored;
         else
-            s.session().user.Password = stored;
-        readText(steps, general, GeneralKey::LoginName, QString(), s.session().user.UserName);
-        o.AutoLogin = !s.session().user.UserName.trimmed().isEmpty();
+            session.user.Password = stored;
+        readText(store, steps, general, GeneralKey::LoginName, QString(), session.user.UserName);
+        o.AutoLogin = !session.user.UserName.trimmed().isEmpty();
     }
 
-    readBoolean(steps, section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
+    readBoolean(store, steps, section, ProjectKey::ZoomEntire, true, o.ZoomEntire);
     // Zooming by percent switched off is stored as an empty text.
     steps.run([&] {
-        const QString text = read(section, ProjectKey::ZoomPercent, QStringLiteral("20"));
+        const QString text = read(store, section, ProjectKey::ZoomPercent, QStringLiteral("20"));
         if (text.trimmed().isEmpty()) {
             o.ZoomPercent = 0;
         } else if (const auto value = toInt16(text, NumberForm::Plain)) {
             o.ZoomPercent = *value;
         }
     });
-    readBoolean(steps, section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
-    readBoolean(steps, section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
-    readText(steps, section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
-    readText(steps, section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"),
-             s.project().displayField1.TableName);
-    readText(steps, section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"),
-             s.project().displayField1.FieldName);
-    readInt16(steps, section, ProjectKey::OptionalFieldHeight, 1100, s.project().displayField1.PictureHeight);
-    readInt16(steps, section, ProjectKey::OptionalFieldWidth, 900, s.project().displayField1.PictureWidth);
-    readText(steps, section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"),
-             s.project().displayField2.TableName);
-    readText(steps, section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"),
-             s.project().displayField2.FieldName);
-    readInt16(steps, section, ProjectKey::OptionalFieldHeight2, 1100, s.project().displayField2.PictureHeight);
-    readInt16(steps, section, ProjectKey::OptionalFieldWidth2, 900, s.project().displayField2.PictureWidth);
-    readBoolean(steps, section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
-    readSingle(steps, section, ProjectKey::FontSize, 9, o.PanelFontSize);
-    readSingle(steps, section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
+    readBoolean(store, steps, section, ProjectKey::MaxZoom100, true, o.MaxZoom100);
+    readBoolean(store, steps, section, ProjectKey::DisplayEntireOnLoad, false, o.DisplayEntireOnLoad);
+    readText(store, steps, section, ProjectKey::DefaultFloorplan, QString(), o.DefaultFloorplan);
+    readText(store, steps, section, ProjectKey::OptionalFieldTable, QStringLiteral("Tallimar"),
+             project.displayField1.TableName);
+    readText(store, steps, section, ProjectKey::OptionalFieldName, QStringLiteral("Extension"),
+             project.displayField1.FieldName);
+    readInt16(store, steps, section, ProjectKey::OptionalFieldHeight, 1100, project.displayField1.PictureHeight);
+    readInt16(store, steps, section, ProjectKey::OptionalFieldWidth, 900, project.displayField1.PictureWidth);
+    readText(store, steps, section, ProjectKey::OptionalFieldTable2, QStringLiteral("Tallimar"),
+             project.displayField2.TableName);
+    readText(store, steps, section, ProjectKey::OptionalFieldName2, QStringLiteral("Picture"),
+             project.displayField2.FieldName);
+    readInt16(store, steps, section, ProjectKey::OptionalFieldHeight2, 1100, project.displayField2.PictureHeight);
+    readInt16(store, steps, section, ProjectKey::OptionalFieldWidth2, 900, project.displayField2.PictureWidth);
+    readBoolean(store, steps, section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
+    readSingle(store, steps, section, ProjectKey::FontSize, 9, o.PanelFontSize);
+    readSingle(store, steps, section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
 
     readFormSize(steps, QStringLiteral("UserForm width"), o.UserFormWidth);
     readFormSize(steps, QStringLiteral("UserForm Height"), o.UserFormHeight);
@@ -157,7 +153,7 @@ StepFailures Get_Options(const QString& /*projectPath*/) {
 
 QString settingsFilePath() { return writableSettingsFile(OptionsStore::SettingsFileName); }
 
-QString GetglobalSetting(const QString& key) {
+QString readSettingsFileValue(const QString& key) {
     // A machine that never closed the program has no settings file yet.
     const QString path = locateSettingsFile(OptionsStore::SettingsFileName);
     if (path.isEmpty()) return {};
@@ -167,36 +163,34 @@ QString GetglobalSetting(const QString& key) {
     return {};
 }
 
-void setglobalSetting() {
-    const ProgramState& s = state();
-    if (!s.session().user.ModifyFields) return;
+void saveUserFormSize(const Project& project, const Session& session) {
+    if (!session.user.ModifyFields) return;
     // A fresh account may have no configuration folder yet.
     QDir().mkpath(userConfigFolder());
     writeTextLines(settingsFilePath(),
-                   {QStringLiteral("UserForm Width=") + QString::number(s.project().options.UserFormWidth),
-                    QStringLiteral("UserForm Height=") + QString::number(s.project().options.UserFormHeight)});
+                   {QStringLiteral("UserForm Width=") + QString::number(project.options.UserFormWidth),
+                    QStringLiteral("UserForm Height=") + QString::number(project.options.UserFormHeight)});
 }
 
-void SaveLastProject() {
-    if (!state().settings) return;
-    const ProgramState& s = state();
-    writeGeneralSetting(GeneralKey::LastProject, s.project().options.LoadLastProject ? s.project().path : QString());
+void saveLastProject(SettingsStore& settings, const Project& project) {
+    writeGeneralSetting(settings, GeneralKey::LastProject, project.options.LoadLastProject ? project.path : QString());
 }
 
-QString readGeneralSetting(const QString& key, const QString& defaultValue) {
-    return read(OptionsStore::GeneralSection, key, defaultValue);
+QString readGeneralSetting(SettingsStore& settings, const QString& key, const QString& defaultValue) {
+    return read(settings, OptionsStore::GeneralSection, key, defaultValue);
 }
 
-void writeGeneralSetting(const QString& key, const QString& value) {
-    store().setValue(OptionsStore::Application, OptionsStore::GeneralSection, key, value);
+void writeGeneralSetting(SettingsStore& settings, const QString& key, const QString& value) {
+    settings.setValue(OptionsStore::Application, OptionsStore::GeneralSection, key, value);
 }
 
-QString readProjectSetting(const QString& key, const QString& defaultValue) {
-    return read(ProjectSectionName(state().project().path), key, defaultValue);
+QString readProjectSetting(SettingsStore& settings, const Project& project, const QString& key,
+                           const QString& defaultValue) {
+    return read(settings, ProjectSectionName(project.path), key, defaultValue);
 }
 
-void writeProjectSetting(const QString& key, const QString& value) {
-    store().setValue(OptionsStore::Application, ProjectSectionName(state().project().path), key, value);
+void writeProjectSetting(SettingsStore& settings, const Project& project, const QString& key, const QString& value) {
+    settings.setValue(OptionsStore::Application, ProjectSectionName(project.path), key, value);
 }
 
 }  // namespace tallimar

@@ -6,6 +6,10 @@
 
 namespace tallimar {
 
+class Project;
+class Session;
+class SettingsStore;
+
 // Where options live: the settings store under one application name, a
 // section shared by every project and one section per project, and the
 // settings file for the information form's size.
@@ -63,37 +67,38 @@ constexpr int MinimumUserFormHeight = 2900;
 // gives "Plan"), since an empty section cannot hold options.
 QString ProjectSectionName(const QString& projectPath);
 
-// Loads the options of the open project (the section is taken from
-// the project's path; the path passed is not used) and of the machine into
-// the project's options and display fields.
-// When no login name is known yet it also reads the automatic login into
-// the session's user. A value that does not convert to its member's type leaves the
-// member as it was. An option that cannot be read is left as it was and the
-// next one is read; the failures come back in order (those of the settings
-// file under "GetglobalSetting_ERR: ").
-StepFailures Get_Options(const QString& projectPath);
+// Loads the options of the project (its section is taken from its path)
+// and of the machine into the project's options and display fields. When
+// no login name is known yet it also reads the automatic login into the
+// session's user. A value that does not convert to its member's type leaves
+// the member as it was. An option that cannot be read is left as it was and
+// the next one is read; the failures come back in order (those of the
+// settings file under "GetglobalSetting_ERR: ").
+StepFailures loadOptions(SettingsStore& settings, Project& project, Session& session);
 
 // The text after the key and its "=" on the first line of the settings file
 // that contains the key (without regard to case); "" when the file or the
 // key is missing. The file is the user's, else the machine's or a shipped
-// one (locateSettingsFile in platform/datafiles.h). Raises the file's error when it cannot be read.
-QString GetglobalSetting(const QString& key);
+// one (locateSettingsFile in platform/datafiles.h). Raises the file's error
+// when it cannot be read.
+QString readSettingsFileValue(const QString& key);
 // Writes the information form's size into the settings file; only users who
 // may design the form (ModifyFields) do. Raises the file's error.
-void setglobalSetting();
+void saveUserFormSize(const Project& project, const Session& session);
 // The full path of the settings file the program writes, in the user's
 // configuration folder; reading also finds the machine's or a shipped one.
 QString settingsFilePath();
 
-// Remembers the open project for the next start, or forgets it when the
-// option to load the last project is off.
-void SaveLastProject();
+// Remembers the project for the next start, or forgets it when its option
+// to load the last project is off.
+void saveLastProject(SettingsStore& settings, const Project& project);
 
 // Reads and writes one option of the store (application TALLIMAR) for the
-// other parts of the program: the general section or the open project's.
-QString readGeneralSetting(const QString& key, const QString& defaultValue = {});
-void writeGeneralSetting(const QString& key, const QString& value);
-QString readProjectSetting(const QString& key, const QString& defaultValue = {});
-void writeProjectSetting(const QString& key, const QString& value);
+// other parts of the program: the general section or the project's.
+QString readGeneralSetting(SettingsStore& settings, const QString& key, const QString& defaultValue = {});
+void writeGeneralSetting(SettingsStore& settings, const QString& key, const QString& value);
+QString readProjectSetting(SettingsStore& settings, const Project& project, const QString& key,
+                           const QString& defaultValue = {});
+void writeProjectSetting(SettingsStore& settings, const Project& project, const QString& key, const QString& value);
 
 }  // namespace tallimar

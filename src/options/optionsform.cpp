@@ -33,13 +33,12 @@ int indexOfNumber(const QStringList& list, double value, int from = 0) {
     return -1;
 }
 
-void setSizes(DisplayFieldFrame& frame, const DisplayFieldSetting& inForce) {
-    frame.widthText = QString::number(inForce.pictureWidth);
-    frame.heightText = QString::number(inForce.pictureHeight);
+void setSizes(DisplayFieldFrame& frame, const DisplayFieldRef& inForce) {
+    frame.widthText = QString::number(inForce.PictureWidth);
+    frame.heightText = QString::number(inForce.PictureHeight);
 }
 
-DisplayFieldFrame displayFieldFrame(const std::vector<DisplayFieldChoice>& choices,
-                                    const DisplayFieldSetting& inForce) {
+DisplayFieldFrame displayFieldFrame(const std::vector<DisplayFieldChoice>& choices, const DisplayFieldRef& inForce) {
     DisplayFieldFrame frame;
     frame.choices = choices;
     // The boxes hold the sizes in force even while hidden, so that saving a
@@ -47,8 +46,8 @@ DisplayFieldFrame displayFieldFrame(const std::vector<DisplayFieldChoice>& choic
     setSizes(frame, inForce);
     int chosen = 0;
     for (int i = 1; i < int(choices.size()); ++i) {
-        if (choices[i].tableName().compare(inForce.tableName, Qt::CaseInsensitive) == 0 &&
-            choices[i].fieldName().compare(inForce.fieldName, Qt::CaseInsensitive) == 0) {
+        if (choices[i].tableName().compare(inForce.TableName, Qt::CaseInsensitive) == 0 &&
+            choices[i].fieldName().compare(inForce.FieldName, Qt::CaseInsensitive) == 0) {
             chosen = i;
             break;
         }
@@ -79,11 +78,11 @@ const DisplayFieldChoice* DisplayFieldFrame::chosen() const {
 
 ProjectTabContent projectTabContent(Database& db, const OptionsInForce& options, const QString& loggedInUserName) {
     ProjectTabContent tab;
-    tab.duplicateNameWarning = options.duplicateNameWarning;
-    tab.duplicateExtWarning = options.duplicateExtWarning;
-    tab.displayToolTips = options.displayToolTips;
-    tab.loadLastProject = options.loadLastProject;
-    OptionsRules::setAutoLogin(tab, options.autoLogin);
+    tab.duplicateNameWarning = options.DuplicateNameWarning;
+    tab.duplicateExtWarning = options.DuplicateExtWarning;
+    tab.displayToolTips = options.DisplayToolTips;
+    tab.loadLastProject = options.LoadLastProject;
+    OptionsRules::setAutoLogin(tab, options.AutoLogin);
     tab.loginEnabled = false;
 
     auto permissions = db.openRecordset(permissionsTableName());
@@ -106,22 +105,22 @@ ProjectTabContent projectTabContent(Database& db, const OptionsInForce& options,
 
 FloorplansTabContent floorplansTabContent(const OptionsInForce& options, const QStringList& floorNames) {
     FloorplansTabContent tab;
-    OptionsRules::setZoomEntire(tab, options.zoomEntire);
+    OptionsRules::setZoomEntire(tab, options.ZoomEntire);
     OptionsRules::setZoomByPercent(tab, false);
     tab.percentEnabled = false;
 
     tab.percents = numberList(10, 80, 5);
     // A stored percent among the list wins over fitting the whole plan.
-    tab.percentIndex = indexOfNumber(tab.percents, options.zoomPercent);
+    tab.percentIndex = indexOfNumber(tab.percents, options.ZoomPercent);
     if (tab.percentIndex >= 0) OptionsRules::setZoomByPercent(tab, true);
 
-    tab.maxZoom100 = options.maxZoom100;
-    tab.displayEntireOnLoad = options.displayEntireOnLoad;
+    tab.maxZoom100 = options.MaxZoom100;
+    tab.displayEntireOnLoad = options.DisplayEntireOnLoad;
 
     OptionsRules::setDefaultFloor(tab, false);
     tab.floorsEnabled = false;
     tab.floors = floorNames;
-    const QString defaultFloor = options.defaultFloorplan.trimmed();
+    const QString defaultFloor = options.DefaultFloorplan.trimmed();
     for (int i = 0; i < tab.floors.size(); ++i) {
         if (tab.floors[i].compare(defaultFloor, Qt::CaseInsensitive) == 0) {
             tab.floorIndex = i;
@@ -158,8 +157,8 @@ StaffNamePanelsTabContent staffNamePanelsTabContent(Database& db, const OptionsI
     tab.field1 = displayFieldFrame(choices, options.displayField1);
     tab.field2 = displayFieldFrame(choices, options.displayField2);
     tab.fontSizes = numberList(3, 30, 1);
-    tab.fontSizeIndex = indexOfNumber(tab.fontSizes, options.panelFontSize);
-    tab.transparentBackground = options.transparentBackground;
+    tab.fontSizeIndex = indexOfNumber(tab.fontSizes, options.PanelFontSize);
+    tab.transparentBackground = options.TransparentBackground;
     return tab;
 }
 
@@ -167,7 +166,7 @@ UserInfoTabContent userInfoTabContent(const OptionsInForce& options) {
     UserInfoTabContent tab;
     tab.fontSizes << QStringLiteral("9") << numberList(3, 30, 1);
     // Only the added entries are chosen from; the first is the list's own.
-    tab.fontSizeIndex = indexOfNumber(tab.fontSizes, options.userInfoFontSize, 1);
+    tab.fontSizeIndex = indexOfNumber(tab.fontSizes, options.UserInfoFontSize, 1);
     return tab;
 }
 
@@ -198,14 +197,14 @@ void setAutoLogin(ProjectTabContent& tab, bool ticked) {
     tab.loginEnabled = ticked;
 }
 
-void chooseDisplayField(DisplayFieldFrame& frame, int index, const DisplayFieldSetting& inForce) {
+void chooseDisplayField(DisplayFieldFrame& frame, int index, const DisplayFieldRef& inForce) {
     frame.choiceIndex = index;
     const DisplayFieldChoice* choice = frame.chosen();
     frame.sizesVisible = choice != nullptr && choice->fieldType == FieldType::Binary;
     if (!frame.sizesVisible) return;
     setSizes(frame, inForce);
-    frame.sampleWidth = inForce.pictureWidth;
-    frame.sampleHeight = inForce.pictureHeight;
+    frame.sampleWidth = inForce.PictureWidth;
+    frame.sampleHeight = inForce.PictureHeight;
 }
 
 int sampleExtent(const QString& text, int current) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/displayfield.h"
+#include "project/projectoptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,33 +12,12 @@ namespace tallimar {
 
 class Database;
 
-// One of the two fields shown under each name on the floorplan.
-struct DisplayFieldSetting {
-    QString tableName;
-    QString fieldName;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-    int fieldType = 0;  // the column's type code, 0 when none is known
-};
-
 // The options the dialog starts from and that its tabs write back: the
-// options in force for the open project and this machine.
-struct OptionsInForce {
-    bool duplicateNameWarning = false;
-    bool duplicateExtWarning = false;
-    bool displayToolTips = false;
-    bool loadLastProject = false;
-    bool autoLogin = false;
-    bool zoomEntire = false;
-    int zoomPercent = 0;
-    bool maxZoom100 = false;
-    bool displayEntireOnLoad = false;
-    QString defaultFloorplan;
-    DisplayFieldSetting displayField1;
-    DisplayFieldSetting displayField2;
-    float panelFontSize = 0;
-    bool transparentBackground = false;
-    float userInfoFontSize = 0;
+// options in force for the open project and this machine, with the two
+// fields shown under each name on the floorplan.
+struct OptionsInForce : ProjectOptions {
+    DisplayFieldRef displayField1;
+    DisplayFieldRef displayField2;
 };
 
 // What the "Project" tab shows.
@@ -137,7 +119,7 @@ void setDefaultFloor(FloorplansTabContent& tab, bool ticked);
 void setAutoLogin(ProjectTabContent& tab, bool ticked);
 // Choosing an entry of a display-field list: a picture column shows the
 // size boxes with the field's sizes in force and sizes the sample to them.
-void chooseDisplayField(DisplayFieldFrame& frame, int index, const DisplayFieldSetting& inForce);
+void chooseDisplayField(DisplayFieldFrame& frame, int index, const DisplayFieldRef& inForce);
 // A size box typed into: the sample follows a size from 100 to 3000 twips
 // and keeps its size for anything else; the text is kept as typed.
 void typeWidth(DisplayFieldFrame& frame, const QString& text);

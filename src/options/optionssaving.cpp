@@ -139,11 +139,11 @@ ProjectTabSaved saveProjectTab(SettingsStore& store, Database& db, const QString
         return saved;
     }
 
-    writer.writeBoolean(GeneralKey::LoadLastProject, tab.loadLastProject, options.loadLastProject);
-    writer.writeBoolean(GeneralKey::DuplicateNameWarning, tab.duplicateNameWarning, options.duplicateNameWarning);
-    writer.writeBoolean(GeneralKey::DuplicateExtWarning, tab.duplicateExtWarning, options.duplicateExtWarning);
-    writer.writeBoolean(QStringLiteral("Display Tool Tips"), tab.displayToolTips, options.displayToolTips);
-    options.autoLogin = tab.autoLogin;
+    writer.writeBoolean(GeneralKey::LoadLastProject, tab.loadLastProject, options.LoadLastProject);
+    writer.writeBoolean(GeneralKey::DuplicateNameWarning, tab.duplicateNameWarning, options.DuplicateNameWarning);
+    writer.writeBoolean(GeneralKey::DuplicateExtWarning, tab.duplicateExtWarning, options.DuplicateExtWarning);
+    writer.writeBoolean(QStringLiteral("Display Tool Tips"), tab.displayToolTips, options.DisplayToolTips);
+    options.AutoLogin = tab.autoLogin;
     if (chosen) {
         switch (choice.kind) {
             case AutoLoginChoice::Kind::Store:
@@ -167,20 +167,20 @@ ProjectTabSaved saveProjectTab(SettingsStore& store, Database& db, const QString
 StepFailures saveFloorplansTab(SettingsStore& store, const QString& section, const FloorplansTabContent& tab,
                                OptionsInForce& options) {
     Writer writer(store, section);
-    writer.writeBoolean(ProjectKey::ZoomEntire, tab.zoomEntire, options.zoomEntire);
+    writer.writeBoolean(ProjectKey::ZoomEntire, tab.zoomEntire, options.ZoomEntire);
     if (tab.zoomByPercent) {
         const QString percent = tab.percentIndex >= 0 ? tab.percents.value(tab.percentIndex) : QString();
         writer.write(ProjectKey::ZoomPercent, percent, [&] {
-            options.zoomPercent = 0;
-            setWholeNumber(percent, options.zoomPercent);
+            options.ZoomPercent = 0;
+            setWholeNumber(percent, options.ZoomPercent);
         });
     } else {
-        writer.write(ProjectKey::ZoomPercent, QString(), [&] { options.zoomPercent = 0; });
+        writer.write(ProjectKey::ZoomPercent, QString(), [&] { options.ZoomPercent = 0; });
     }
-    writer.writeBoolean(ProjectKey::MaxZoom100, tab.maxZoom100, options.maxZoom100);
-    writer.writeBoolean(ProjectKey::DisplayEntireOnLoad, tab.displayEntireOnLoad, options.displayEntireOnLoad);
+    writer.writeBoolean(ProjectKey::MaxZoom100, tab.maxZoom100, options.MaxZoom100);
+    writer.writeBoolean(ProjectKey::DisplayEntireOnLoad, tab.displayEntireOnLoad, options.DisplayEntireOnLoad);
     const QString floor = tab.defaultFloor && tab.floorIndex >= 0 ? tab.floors.value(tab.floorIndex) : QString();
-    writer.write(ProjectKey::DefaultFloorplan, floor, [&] { options.defaultFloorplan = floor; });
+    writer.write(ProjectKey::DefaultFloorplan, floor, [&] { options.DefaultFloorplan = floor; });
     return std::move(writer.steps);
 }
 
@@ -189,47 +189,47 @@ StaffNamePanelsTabSaved saveStaffNamePanelsTab(SettingsStore& store, const QStri
     const OptionsInForce before = options;
     Writer writer(store, section);
 
-    auto chosenField = [](const DisplayFieldFrame& frame, DisplayFieldSetting& field) {
+    auto chosenField = [](const DisplayFieldFrame& frame, DisplayFieldRef& field) {
         const DisplayFieldChoice* choice = frame.chosen();
         const bool none = choice == nullptr || choice->isNone();
-        field.tableName = none ? QString() : choice->tableName();
-        field.fieldName = none ? QString() : choice->fieldName();
-        field.fieldType = none ? 0 : choice->fieldType;
+        field.TableName = none ? QString() : choice->tableName();
+        field.FieldName = none ? QString() : choice->fieldName();
+        field.FieldType = none ? 0 : choice->fieldType;
     };
     chosenField(tab.field1, options.displayField1);
     chosenField(tab.field2, options.displayField2);
 
-    const DisplayFieldSetting& field1 = options.displayField1;
-    const DisplayFieldSetting& field2 = options.displayField2;
+    const DisplayFieldRef& field1 = options.displayField1;
+    const DisplayFieldRef& field2 = options.displayField2;
     // Earlier copies of the program read "NONE" as no first display field,
     // so that word is what it keeps; the second one keeps an empty text.
-    writer.write(ProjectKey::OptionalFieldTable, field1.tableName.isEmpty() ? NoneStored : field1.tableName);
-    writer.write(ProjectKey::OptionalFieldName, field1.tableName.isEmpty() ? NoneStored : field1.fieldName);
-    writer.write(ProjectKey::OptionalFieldTable2, field2.tableName);
-    writer.write(ProjectKey::OptionalFieldName2, field2.fieldName);
+    writer.write(ProjectKey::OptionalFieldTable, field1.TableName.isEmpty() ? NoneStored : field1.TableName);
+    writer.write(ProjectKey::OptionalFieldName, field1.TableName.isEmpty() ? NoneStored : field1.FieldName);
+    writer.write(ProjectKey::OptionalFieldTable2, field2.TableName);
+    writer.write(ProjectKey::OptionalFieldName2, field2.FieldName);
 
     writer.write(ProjectKey::OptionalFieldWidth, tab.field1.widthText,
-                 [&] { setWholeNumber(tab.field1.widthText, options.displayField1.pictureWidth); });
+                 [&] { setWholeNumber(tab.field1.widthText, options.displayField1.PictureWidth); });
     writer.write(ProjectKey::OptionalFieldHeight, tab.field1.heightText,
-                 [&] { setWholeNumber(tab.field1.heightText, options.displayField1.pictureHeight); });
+                 [&] { setWholeNumber(tab.field1.heightText, options.displayField1.PictureHeight); });
     writer.write(ProjectKey::OptionalFieldWidth2, tab.field2.widthText,
-                 [&] { setWholeNumber(tab.field2.widthText, options.displayField2.pictureWidth); });
+                 [&] { setWholeNumber(tab.field2.widthText, options.displayField2.PictureWidth); });
     writer.write(ProjectKey::OptionalFieldHeight2, tab.field2.heightText,
-                 [&] { setWholeNumber(tab.field2.heightText, options.displayField2.pictureHeight); });
+                 [&] { setWholeNumber(tab.field2.heightText, options.displayField2.PictureHeight); });
 
     // A size in force that the list does not offer stays as it is.
     if (tab.fontSizeIndex >= 0) {
         const QString size = tab.fontSizes.value(tab.fontSizeIndex);
-        writer.write(ProjectKey::FontSize, size, [&] { setSingle(size, options.panelFontSize); });
+        writer.write(ProjectKey::FontSize, size, [&] { setSingle(size, options.PanelFontSize); });
     }
-    writer.writeBoolean(ProjectKey::TransparentBackground, tab.transparentBackground, options.transparentBackground);
+    writer.writeBoolean(ProjectKey::TransparentBackground, tab.transparentBackground, options.TransparentBackground);
 
-    auto fieldMoved = [](const DisplayFieldSetting& a, const DisplayFieldSetting& b) {
-        return !sameLogin(a.tableName, b.tableName) || !sameLogin(a.fieldName, b.fieldName);
+    auto fieldMoved = [](const DisplayFieldRef& a, const DisplayFieldRef& b) {
+        return !sameLogin(a.TableName, b.TableName) || !sameLogin(a.FieldName, b.FieldName);
     };
-    auto fieldChanged = [](const DisplayFieldSetting& a, const DisplayFieldSetting& b) {
-        return a.tableName != b.tableName || a.fieldName != b.fieldName || a.pictureWidth != b.pictureWidth ||
-               a.pictureHeight != b.pictureHeight;
+    auto fieldChanged = [](const DisplayFieldRef& a, const DisplayFieldRef& b) {
+        return a.TableName != b.TableName || a.FieldName != b.FieldName || a.PictureWidth != b.PictureWidth ||
+               a.PictureHeight != b.PictureHeight;
     };
 
     StaffNamePanelsTabSaved saved;
@@ -237,8 +237,8 @@ StaffNamePanelsTabSaved saveStaffNamePanelsTab(SettingsStore& store, const QStri
                             fieldMoved(before.displayField2, options.displayField2);
     saved.reloadFloorplan = !writer.steps.empty() || fieldChanged(before.displayField1, options.displayField1) ||
                             fieldChanged(before.displayField2, options.displayField2) ||
-                            before.panelFontSize != options.panelFontSize ||
-                            before.transparentBackground != options.transparentBackground;
+                            before.PanelFontSize != options.PanelFontSize ||
+                            before.TransparentBackground != options.TransparentBackground;
     saved.failures = std::move(writer.steps);
     return saved;
 }
@@ -248,7 +248,7 @@ StepFailures saveUserInfoTab(SettingsStore& store, const QString& section, const
     Writer writer(store, section);
     if (tab.fontSizeIndex >= 0) {
         const QString size = tab.fontSizes.value(tab.fontSizeIndex);
-        writer.write(ProjectKey::UserInfoFontSize, size, [&] { setSingle(size, options.userInfoFontSize); });
+        writer.write(ProjectKey::UserInfoFontSize, size, [&] { setSingle(size, options.UserInfoFontSize); });
     }
     return std::move(writer.steps);
 }

@@ -21,9 +21,6 @@ const QString Sans = QStringLiteral("Arial");
 
 }  // namespace
 
-bool PlanDisplayField::isPicture() const { return fieldType == FieldType::Binary; }
-bool PlanDisplayField::isText() const { return fieldType != 0 && fieldType != FieldType::Binary; }
-
 bool isPrintedPlace(double x, double y, double pictureWidth, double pictureHeight) {
     return x > 0 && x < pictureWidth && y > 0 && y < pictureHeight - 100;
 }
@@ -104,16 +101,16 @@ FloorplanOutcome printFloorplan(PagePrinter& printer, const FloorplanJob& job) {
         const double Y = bankersRound(member.y * scale + heading);
         const double nameHeight = bankersRound(printer.textHeight(name));
         if (Y + 2 * nameHeight + 8 > printer.printableHeight()) continue;
-        const QString text1 = job.field1.isText() ? member.text1 : QString();
-        const QString text2 = job.field2.isText() ? member.text2 : QString();
-        auto pictureSize = [&](const PlanDisplayField& field) {
-            return QSizeF(bankersRound(field.pictureWidth * scale), bankersRound(field.pictureHeight * scale));
+        const QString text1 = job.field1.showsText() ? member.text1 : QString();
+        const QString text2 = job.field2.showsText() ? member.text2 : QString();
+        auto pictureSize = [&](const DisplayFieldRef& field) {
+            return QSizeF(bankersRound(field.PictureWidth * scale), bankersRound(field.PictureHeight * scale));
         };
         const double nameWidth = bankersRound(printer.textWidth(name));
         double W = nameWidth;
         double H = nameHeight;
         for (const auto* field : {&job.field1, &job.field2}) {
-            if (!field->isText()) continue;
+            if (!field->showsText()) continue;
             const QString& text = field == &job.field1 ? text1 : text2;
             W = std::max(W, double(bankersRound(printer.textWidth(text))));
             H += bankersRound(printer.textHeight(text));
@@ -121,24 +118,24 @@ FloorplanOutcome printFloorplan(PagePrinter& printer, const FloorplanJob& job) {
         if (job.boxes) printer.drawBox(QRectF(X - 5, Y - 5, W + 8, H + 8), Qt::black, Qt::white);
         printer.printText(X + (W - nameWidth) / 2, Y, name);
         double below1 = 0;  // what field #1 takes under the name
-        if (job.field1.isPicture()) {
+        if (job.field1.showsPicture()) {
             const QSizeF size = pictureSize(job.field1);
             below1 = size.height();
             const QImage picture = job.displayPicture ? job.displayPicture(1, member.loadIndex) : QImage();
             if (!picture.isNull())
                 printer.drawPicture(QRectF(QPointF(X + (W - size.width()) / 2, Y + nameHeight + 6), size), picture);
-        } else if (job.field1.isText()) {
+        } else if (job.field1.showsText()) {
             below1 = bankersRound(printer.textHeight(text1));
             printer.printText(X + (W - bankersRound(printer.textWidth(text1))) / 2, Y + nameHeight + 4, text1);
         }
-        if (job.field2.isPicture()) {
+        if (job.field2.showsPicture()) {
             const QSizeF size = pictureSize(job.field2);
             const QImage picture = job.displayPicture ? job.displayPicture(2, member.loadIndex) : QImage();
             if (!picture.isNull())
                 printer.drawPicture(QRectF(QPointF(X + (W - size.width()) / 2, Y + nameHeight + below1 + 6), size),
                                     picture);
-        } else if (job.field2.isText()) {
-            const double textAbove = job.field1.isText() ? below1 : 0;
+        } else if (job.field2.showsText()) {
+            const double textAbove = job.field1.showsText() ? below1 : 0;
             printer.printText(X + (W - bankersRound(printer.textWidth(text2))) / 2, Y + nameHeight + textAbove + 4,
                               text2);
         }

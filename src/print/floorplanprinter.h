@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/printnotices.h"
+#include "project/displayfield.h"
 
 #include <QDate>
 #include <QHash>
@@ -16,17 +17,6 @@ namespace tallimar {
 
 class Database;
 class PagePrinter;
-
-// A display field as a floorplan printout shows it: nothing, a line of text
-// under the name, or a picture of a given size (twips at scale 1) below it.
-struct PlanDisplayField {
-    int fieldType = 0;  // 0: no field; 11: a picture; any other: a text
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-
-    bool isPicture() const;
-    bool isText() const;
-};
 
 // A staff member of the staff list, as its floor, place and display fields.
 struct PlanMember {
@@ -48,8 +38,10 @@ struct FloorplanJob {
     bool printName = true;
     QDate date;  // today when not given
     double panelFontSize = 8;
-    PlanDisplayField field1;
-    PlanDisplayField field2;
+    // Shown under each name: nothing, a line of text, or a picture of the
+    // field's size (twips at scale 1).
+    DisplayFieldRef field1;
+    DisplayFieldRef field2;
     std::vector<PlanMember> staff;  // in staff list order
     // The picture of display field 1 or 2 of a member, by LoadIndex; a null
     // image draws nothing.

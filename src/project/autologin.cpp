@@ -1,6 +1,5 @@
 #include "project/autologin.h"
 
-#include "app/programstate.h"
 #include "platform/engineerror.h"
 #include "platform/settingsstore.h"
 
@@ -141,7 +140,7 @@ std::optional<Mac> macOf(const QString& value) {
 
 }  // namespace
 
-QString autoLoginKeyFolder() { return state().settings ? state().settings->folder() : QString(); }
+QString autoLoginKeyFolder(const SettingsStore* settings) { return settings ? settings->folder() : QString(); }
 
 QString autoLoginKeyPath(const QString& keyFolder) { return QDir(keyFolder).filePath(KeyFileName); }
 

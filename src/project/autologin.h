@@ -5,6 +5,8 @@
 
 namespace tallimar {
 
+class SettingsStore;
+
 // The automatic login. What the settings store keeps for it (the "Password"
 // key of the general section) is no password and no digest: anyone who can
 // read a project file can read its digests, so a digest must never open a
@@ -16,8 +18,8 @@ namespace tallimar {
 // changes (the stored digest changes with it).
 
 // The folder the program keeps the key in: the settings store's own, in the
-// user's configuration folder ("" when no store is installed).
-QString autoLoginKeyFolder();
+// user's configuration folder ("" without a store).
+QString autoLoginKeyFolder(const SettingsStore* settings);
 // The file that holds the key in a configuration folder.
 QString autoLoginKeyPath(const QString& keyFolder);
 

@@ -1,10 +1,15 @@
 #include "project/displayfield.h"
 
 #include "platform/database.h"
+#include "platform/fielddef.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
 namespace tallimar {
+
+bool DisplayFieldRef::showsPicture() const { return FieldType == FieldType::Binary; }
+
+bool DisplayFieldRef::showsText() const { return FieldType != 0 && FieldType != FieldType::Binary; }
 
 bool isStaffTableField(const DisplayFieldRef& field) {
     return field.TableName.trimmed().compare(staffTableName(), Qt::CaseInsensitive) == 0;

@@ -18,6 +18,11 @@ struct DisplayFieldRef {
     int PictureHeight = 0;
     int FieldType = 0;
 
+    // What the field shows under a name: a picture for a byte-data
+    // column, a text for any other known type, nothing without a type.
+    bool showsPicture() const;
+    bool showsText() const;
+
     void clear() {
         TableName.clear();
         FieldName.clear();

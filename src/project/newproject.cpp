@@ -1,12 +1,12 @@
 #include "project/newproject.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
+#include "project/project.h"
 #include "project/projectchecks.h"
 
 #include <QDir>
@@ -66,8 +66,8 @@ void addFieldPlacements(Database& db, const QString& table, const std::vector<Fi
     defs->close();
 }
 
-bool isOpenProjectFile(const QString& path) {
-    const auto& db = state().project().database;
+bool isOpenProjectFile(const Project& project, const QString& path) {
+    const auto& db = project.database;
     if (!db || !db->isOpen()) return false;
     const QString target = QFileInfo(path).canonicalFilePath();
     return !target.isEmpty() && target == QFileInfo(db->path()).canonicalFilePath();
@@ -87,9 +87,9 @@ void refuseIfHeldByAnotherCopy(const QString& path) {
     if (heldByAnotherCopy(path)) permissionDenied();
 }
 
-void deleteOldProjectFile(const QString& path) {
+void deleteOldProjectFile(const Project& openProject, const QString& path) {
     if (!fileExists(path)) return;
-    if (isOpenProjectFile(path)) permissionDenied();
+    if (isOpenProjectFile(openProject, path)) permissionDenied();
     refuseIfHeldByAnotherCopy(path);
     deleteFile(path);
 }

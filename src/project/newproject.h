@@ -8,6 +8,8 @@
 
 namespace tallimar {
 
+class Project;
+
 class Database;
 
 // The entry of the template list that stands for the project the program
@@ -34,8 +36,8 @@ const std::vector<FieldPlacement>& defaultStaffFieldPlacements();
 // Appends field-definition rows to a field-definition table of db, in order.
 void addFieldPlacements(Database& db, const QString& table, const std::vector<FieldPlacement>& rows);
 
-// True when path names the same file as the open project.
-bool isOpenProjectFile(const QString& path);
+// True when path names the same file as the project's open database.
+bool isOpenProjectFile(const Project& project, const QString& path);
 // True when another copy of the program has the project file at path open.
 bool heldByAnotherCopy(const QString& path);
 // Raises "Permission denied" (70) when the file at path is held open by
@@ -44,10 +46,10 @@ bool heldByAnotherCopy(const QString& path);
 void refuseIfHeldByAnotherCopy(const QString& path);
 
 // Deletes the file at path so a new project can take its place; no file
-// there is no failure. The open project's file, or one another copy holds
+// there is no failure. The project's open file, or one another copy holds
 // open, is refused with "Permission denied" (70), as a file in use always
 // was; the caller closes the open project and tries again.
-void deleteOldProjectFile(const QString& path);
+void deleteOldProjectFile(const Project& openProject, const QString& path);
 
 // Makes the file of a project without a template: an empty database with
 // the staff table, "Tab Defs" and "Floorplans". The file must not exist.

@@ -1,10 +1,11 @@
 #include "project/permissionstable.h"
 
-#include "app/programstate.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
+#include "project/userpermissions.h"
 
 #include <sodium.h>
 
@@ -14,11 +15,6 @@ namespace {
 
 const QString PasswordColumn = QStringLiteral("Password");
 const QString UserNameColumn = QStringLiteral("UserName");
-
-Database& projectDb() {
-    if (!state().project().database) throw objectInvalidError();
-    return *state().project().database;
-}
 
 // The longest digest text the digest library writes.
 constexpr int LongestDigest = int(crypto_pwhash_argon2id_STRBYTES) - 1;
@@ -38,12 +34,13 @@ QString userNameCriteria(const QString& userName) {
     return QStringLiteral("[USERNAME] = ") + quotedCriteriaText(userName);
 }
 
-void CheckModifyReportsField() {
-    if (!Valid_Table(permissionsTableName())) CreatePermissionsTable();
+void ensurePermissionsTableCurrent(ProjectDocument& document) {
+    const Project& project = document.project();
+    if (!projectHasTable(project, permissionsTableName())) createPermissionsTable(document);
 
     bool found = false;
     {
-        auto permissions = projectDb().openRecordset(permissionsTableName());
+        auto permissions = project.requireDatabase().openRecordset(permissionsTableName());
         for (const FieldDef& field : permissions->fields()) {
             if (field.name.toUpper() == QLatin1String("MODIFYREPORTS")) found = true;
         }
@@ -55,9 +52,9 @@ void CheckModifyReportsField() {
     // of an older project may define them.
     FieldDef modifyReports = FieldDef::ofType(QStringLiteral("ModifyReports"), FieldType::YesNo);
     modifyReports.ordinalPosition = 9;
-    projectDb().appendField(permissionsTableName(), modifyReports);
+    project.requireDatabase().appendField(permissionsTableName(), modifyReports);
 
-    auto permissions = projectDb().openRecordset(permissionsTableName());
+    auto permissions = project.requireDatabase().openRecordset(permissionsTableName());
     if (permissions->recordCount() > 0) {
         permissions->moveFirst();
         while (!permissions->eof()) {
@@ -70,8 +67,8 @@ void CheckModifyReportsField() {
     permissions->close();
 }
 
-void CreatePermissionsTable() {
-    Database& db = projectDb();
+void createPermissionsTable(ProjectDocument& document) {
+    Database& db = document.project().requireDatabase();
     TableDef table{permissionsTableName(), {}};
     for (const QString& flag : permissionFlagNames()) table.fields.push_back(FieldDef::ofType(flag, FieldType::YesNo));
     table.fields.push_back(FieldDef::text(PasswordColumn, PasswordColumnSize, true));
@@ -87,7 +84,7 @@ void CreatePermissionsTable() {
     }
     permissions->close();
 
-    state().document().showStatus(QString());
+    document.showStatus(QString());
 }
 
 void readPermissionFlags(Recordset& permissions, UserPermissions& user) {
@@ -105,8 +102,6 @@ void readPermissionFlags(Recordset& permissions, UserPermissions& user) {
     user.ModifyReports = flag("ModifyReports");
 }
 
-void ensurePasswordColumnFitsDigest() { ensurePasswordColumnFitsDigest(projectDb()); }
-
 void ensurePasswordColumnFitsDigest(Database& db) {
     const TableDef def = db.tableDef(permissionsTableName());
     const FieldDef* password = def.field(PasswordColumn);
@@ -118,9 +113,10 @@ void ensurePasswordColumnFitsDigest(Database& db) {
     }
 }
 
-void storePasswordDigest(const QString& userName, const QString& digest) {
-    ensurePasswordColumnFitsDigest();
-    auto permissions = projectDb().openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+void storePasswordDigest(const Project& project, const QString& userName, const QString& digest) {
+    ensurePasswordColumnFitsDigest(project.requireDatabase());
+    auto permissions =
+        project.requireDatabase().openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     permissions->findFirst(userNameCriteria(userName));
     if (permissions->noMatch()) {
         throw EngineError(EngineErrorCode::NoCurrentRecord, QStringLiteral("No current record."));

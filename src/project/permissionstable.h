@@ -5,6 +5,8 @@
 
 namespace tallimar {
 
+class Project;
+class ProjectDocument;
 struct UserPermissions;
 class Recordset;
 class Database;
@@ -25,23 +27,21 @@ QString userNameCriteria(const QString& userName);
 // shape before anyone logs in: creates it when missing and adds the
 // ModifyReports column when missing. Raises the engine's error of the
 // first step that fails.
-void CheckModifyReportsField();
+void ensurePermissionsTableCurrent(ProjectDocument& document);
 
 // Creates "Permissions" in the open project with the rows "Admin" and
-// "Default", every flag true and no password.
-void CreatePermissionsTable();
+// "Default", every flag true and no password; the status line is emptied.
+void createPermissionsTable(ProjectDocument& document);
 
 // Copies the ten flags of the record set's current row into user.
 void readPermissionFlags(Recordset& permissions, UserPermissions& user);
 
 // Widens a Password column too narrow for a digest (as older projects have
 // it), keeping its values.
-void ensurePasswordColumnFitsDigest();
-// The same in a given project.
 void ensurePasswordColumnFitsDigest(Database& db);
 
 // Stores a digest as the password of the login of that name: widens the
 // column first when it must.
-void storePasswordDigest(const QString& userName, const QString& digest);
+void storePasswordDigest(const Project& project, const QString& userName, const QString& digest);
 
 }  // namespace tallimar

@@ -1,6 +1,14 @@
 #include "project/project.h"
 
+#include "platform/database.h"
+#include "platform/engineerror.h"
+
 namespace tallimar {
+
+Database& Project::requireDatabase() const {
+    if (!database) throw objectInvalidError();
+    return *database;
+}
 
 StaffMember* Project::member(int slot) {
     return slot >= 0 && size_t(slot) < staff.size() ? &staff[size_t(slot)] : nullptr;

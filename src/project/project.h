@@ -40,6 +40,9 @@ public:
     std::vector<bool> loadIndexUsed = std::vector<bool>(MaxLoadIndex + 1, false);
 
     bool isOpen() const { return database != nullptr; }
+    // The open connection; raises the engine's "object invalid" error when
+    // no project is open, as the engine does for a closed database.
+    Database& requireDatabase() const;
 
     DisplayFieldRef& displayField(int number) { return number == 2 ? displayField2 : displayField1; }
     const DisplayFieldRef& displayField(int number) const { return number == 2 ? displayField2 : displayField1; }

@@ -1,10 +1,11 @@
 #include "project/projectchecks.h"
 
-#include "app/programstate.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
+#include "project/project.h"
+#include "project/session.h"
 
 namespace tallimar {
 
@@ -14,7 +15,7 @@ ProjectVerdict checkRequiredFields(const QString& path);
 
 }  // namespace
 
-ProjectVerdict VerifyFields(const QString& path) {
+ProjectVerdict checkProjectFile(const QString& path) {
     const ProjectVerdict project = checkRequiredFields(path);
     // A file that is no project keeps no lock file beside it, unless another
     // copy has it open.
@@ -84,12 +85,11 @@ ProjectVerdict checkRequiredFields(const QString& path) {
 
 }  // namespace
 
-bool Valid_Table(const QString& tableName) {
-    if (!state().project().database) throw objectInvalidError();
-    return state().project().database->hasTable(tableName);
+bool projectHasTable(const Project& project, const QString& tableName) {
+    return project.requireDatabase().hasTable(tableName);
 }
 
-bool IsDisplayableField(const Recordset& recordset, const QString& fieldName) {
+bool isDisplayableField(const Recordset& recordset, const QString& fieldName) {
     return displayableFieldType(recordset.fields(), fieldName).has_value();
 }
 
@@ -106,40 +106,38 @@ std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, co
     return std::nullopt;
 }
 
-bool SetUserInfoTabs() {
-    ProgramState& s = state();
-    s.project().visibleTabs = QStringList{QString()};
+bool loadVisibleTabs(Project& project, const Session& session) {
+    project.visibleTabs = QStringList{QString()};
     try {
-        if (!s.project().database) throw objectInvalidError();
+        Database& db = project.requireDatabase();
         // A project made by another tool may have no information tabs at all.
-        if (!s.project().database->hasTable(QStringLiteral("Tab Defs"))) {
-            s.project().visibleTabs[0] = staffTableName();
+        if (!db.hasTable(QStringLiteral("Tab Defs"))) {
+            project.visibleTabs[0] = staffTableName();
             return true;
         }
-        auto tabs = s.project().database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
-        auto permissions =
-            s.project().database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.session().user.UserName);
+        auto tabs = db.openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        auto permissions = db.openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(session.user.UserName);
         for (; !tabs->eof(); tabs->moveNext()) {
             permissions->findFirst(criteria);
             if (permissions->noMatch()) {
                 // As it always has: the staff table and one empty entry.
-                s.project().visibleTabs = QStringList{staffTableName(), QString()};
+                project.visibleTabs = QStringList{staffTableName(), QString()};
                 return false;
             }
             const QString tabName = tabs->value(QStringLiteral("Tab Name")).toString();
             if (!permissions->hasField(tabName)) {
-                s.project().visibleTabs << tabName;
+                project.visibleTabs << tabName;
                 continue;
             }
             const FieldDef& column = permissions->field(tabName);
             if (column.type == FieldType::YesNo && permissions->value(column.name).toBool())
-                s.project().visibleTabs << tabName;
+                project.visibleTabs << tabName;
         }
-        s.project().visibleTabs[0] = staffTableName();
+        project.visibleTabs[0] = staffTableName();
     } catch (const EngineError& e) {
         if (e.number() != EngineErrorCode::OperationNotSupported) throw;
-        s.project().visibleTabs[0] = staffTableName();
+        project.visibleTabs[0] = staffTableName();
     }
     return true;
 }
@@ -153,9 +151,8 @@ TableDef fieldDefsTableDef(const QString& tableName) {
          FieldDef::ofType(QStringLiteral("height"), FieldType::Integer)}};
 }
 
-void CreateFieldDefsTable(const QString& tableName) {
-    if (!state().project().database) throw objectInvalidError();
-    state().project().database->createTable(fieldDefsTableDef(tableName));
+void createFieldDefsTable(const Project& project, const QString& tableName) {
+    project.requireDatabase().createTable(fieldDefsTableDef(tableName));
 }
 
 }  // namespace tallimar

@@ -10,7 +10,9 @@
 
 namespace tallimar {
 
+class Project;
 class Recordset;
+class Session;
 
 // Name of the staff table, which is also the general tab.
 inline QString staffTableName() { return QStringLiteral("Tallimar"); }
@@ -36,31 +38,31 @@ struct ProjectVerdict {
 // columns LASTNAME, FIRSTNAME, EXTENSION and FLOOR and the 32-bit integer
 // columns LOCATIONX and LOCATIONY (the first one missing is named). An
 // engine that cannot start raises a ProgramEnding.
-ProjectVerdict VerifyFields(const QString& path);
+ProjectVerdict checkProjectFile(const QString& path);
 
 // True when the open project has a table of that name, compared without
 // regard to case. Raises the engine's error when it cannot tell.
-bool Valid_Table(const QString& tableName);
+bool projectHasTable(const Project& project, const QString& tableName);
 
 // True when the record set has a column of that name (blanks trimmed, case
 // ignored) that can be shown under a name on the plan: text, date, picture
 // or number.
-bool IsDisplayableField(const Recordset& recordset, const QString& fieldName);
+bool isDisplayableField(const Recordset& recordset, const QString& fieldName);
 // The type of the column of that name among the columns, when it is one
-// IsDisplayableField accepts.
+// isDisplayableField accepts.
 std::optional<int> displayableFieldType(const std::vector<FieldDef>& columns, const QString& fieldName);
 
 // Rebuilds the project's visible tabs: the staff table, then the information
-// tabs the logged-in user may see, in the order of "Tab Defs". False when the
+// tabs the session's user may see, in the order of "Tab Defs". False when the
 // user has no row in "Permissions": the visible tabs are then the staff table
 // and one empty entry. Raises the engine's other errors, with the visible tabs
 // as far as they came.
-bool SetUserInfoTabs();
+bool loadVisibleTabs(Project& project, const Session& session);
 
 // Makes an empty field-definition table (Name, Left, Top, Width, height) in
 // the open project. Raises the engine's error, as for a table of that name
 // that exists already.
-void CreateFieldDefsTable(const QString& tableName);
+void createFieldDefsTable(const Project& project, const QString& tableName);
 // The design of such a table, for callers that make it in a project of their own.
 TableDef fieldDefsTableDef(const QString& tableName);
 

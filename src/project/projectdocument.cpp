@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
@@ -18,7 +19,8 @@ const QString FloorplansTable = QStringLiteral("Floorplans");
 
 }  // namespace
 
-ProjectDocument::ProjectDocument(QObject* parent) : QObject(parent), staffList_(std::make_shared<StaffListModel>()) {}
+ProjectDocument::ProjectDocument(QObject* parent)
+    : QObject(parent), staffList_(std::make_shared<StaffListModel>()), floorTabs_(std::make_shared<FloorTabs>()) {}
 
 void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QString& path) {
     if (project_.database && project_.database != database) project_.database->close();
@@ -124,7 +126,7 @@ void ProjectDocument::reloadMembers() {
     std::unique_ptr<Recordset> second;
     reportingStep(label, [&] { first = openTable(project_.displayField1); });
     reportingStep(label, [&] { second = openTable(project_.displayField2); });
-    reportingStep(label, [&] { Fill_List(first.get(), second.get()); });
+    reportingStep(label, [&] { reportStaffListing(listStaff(*this, first.get(), second.get())); });
     if (staffList_->count() > 0) {
         staffList_->setListIndex(0);
         selection_.choose(staffList_->itemData(0));

@@ -15,6 +15,7 @@
 namespace tallimar {
 
 class Database;
+class FloorTabs;
 class StaffListModel;
 
 // Raised when a new member cannot be numbered: every LoadIndex is taken.
@@ -42,6 +43,10 @@ public:
     // The listed members as the staff list shows them.
     StaffListModel& staffList() { return *staffList_; }
     const std::shared_ptr<StaffListModel>& sharedStaffList() const { return staffList_; }
+    // The floor tab strip as the main window shows it.
+    FloorTabs& floorTabs() { return *floorTabs_; }
+    const FloorTabs& floorTabs() const { return *floorTabs_; }
+    const std::shared_ptr<FloorTabs>& sharedFloorTabs() const { return floorTabs_; }
     StaffSelection& selection() { return selection_; }
     const StaffSelection& selection() const { return selection_; }
     bool isOpen() const { return project_.isOpen(); }
@@ -143,6 +148,7 @@ private:
     Session session_;
     StaffSelection selection_;
     std::shared_ptr<StaffListModel> staffList_;
+    std::shared_ptr<FloorTabs> floorTabs_;
 };
 
 }  // namespace tallimar

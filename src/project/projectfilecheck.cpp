@@ -1,11 +1,11 @@
 #include "project/projectfilecheck.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
 #include "platform/sqlitestatement.h"
 #include "project/projectchecks.h"
+#include "project/staffmember.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #include "project/stafflist.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/dates.h"
 #include "platform/displaytext.h"
@@ -8,6 +7,7 @@
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/projectfilecheck.h"
 #include "project/stafflistmodel.h"
 
@@ -108,12 +108,11 @@ QString staffDisplayName(const QString& lastName, const QString& firstName, bool
     return placed ? name : QStringLiteral("- ") + name;
 }
 
-bool isPlacedOnFloor(const QString& floor) {
-    const FloorTabs& tabs = *state().floorTabs;
-    if (!tabs.visible()) return false;
+bool isPlacedOnFloor(const QStringList& floorNames, bool floorTabsShown, const QString& floor) {
+    if (!floorTabsShown) return false;
     const QString wanted = floor;
     if (wanted.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return false;
-    for (const QString& name : state().project().floorNames) {
+    for (const QString& name : floorNames) {
         if (!name.isEmpty() && name.compare(wanted, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
@@ -123,29 +122,32 @@ QString staffListCaption(int shown, int total) {
     return QStringLiteral("Staff: ") + numberText(shown) + QStringLiteral(" of ") + numberText(total);
 }
 
-bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records) {
-    ProgramState& s = state();
-    const QString label = QStringLiteral("Fill_List_ERR:");
+StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Records, Recordset* displayField2Records) {
+    StaffListing listing;
+    Project& project = document.project();
+    StaffListModel& list = document.staffList();
+    const bool floorTabsShown = document.floorTabs().visible();
     std::unique_ptr<Recordset> staff;
     int rows = 0;
-    try {
-        staff = s.project().database->openRecordset(staffTableName(), Database::RecordsetType::Table);
+    const bool opened = listing.failures.run([&] {
+        staff = project.requireDatabase().openRecordset(staffTableName(), Database::RecordsetType::Table);
         rows = staff->recordCount();
-    } catch (...) {
-        showStandardError(label, std::current_exception());
-        return false;
+    });
+    if (!opened) {
+        listing.listed = false;
+        return listing;
     }
     // Room for every row and one more, so the slots run from 1 to the row count.
-    auto emptyArrays = [&s, bound = size_t(rows) + 2] { s.project().clearStaff(bound); };
+    auto emptyArrays = [&project, bound = size_t(rows) + 2] { project.clearStaff(bound); };
     emptyArrays();
 
     // Members left out of the list are counted, not reported one by one: a
     // damaged file would otherwise show a message for every row it spoils.
     StaffTally tally;
-    bool otherFailureShown = false;
+    bool otherFailureKept = false;
     std::vector<StaffListModel::Entry> entries;
     entries.reserve(size_t(rows));
-    try {
+    listing.failures.run([&] {
         const int lastNameColumn = staff->fieldIndex(QStringLiteral("LastName"));
         const int firstNameColumn = staff->fieldIndex(QStringLiteral("FirstName"));
         const int floorColumn = staff->fieldIndex(QStringLiteral("Floor"));
@@ -154,8 +156,8 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
         // A file made by another tool may lack the column: no member has a number then.
         const int loadIndexColumn =
             staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
-        DisplayFieldReader first(s.project().displayField1, displayField1Records, *staff, tally);
-        DisplayFieldReader second(s.project().displayField2, displayField2Records, *staff, tally);
+        DisplayFieldReader first(project.displayField1, displayField1Records, *staff, tally);
+        DisplayFieldReader second(project.displayField2, displayField2Records, *staff, tally);
         auto orBlank = [](const QVariant& v) {
             return v.isNull() || !v.isValid() ? QStringLiteral(" ") : v.toString();
         };
@@ -178,16 +180,16 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
             const QString value1 = first.valueFor(row, loadIndex);
             const QString value2 = second.valueFor(row, loadIndex);
             if (!tally.take(storedLoadIndex)) return;
-            const bool placed = isPlacedOnFloor(floor);
+            const bool placed = isPlacedOnFloor(project.floorNames, floorTabsShown, floor);
 
-            s.project().loadIndexUsed[size_t(loadIndex)] = true;
+            project.loadIndexUsed[size_t(loadIndex)] = true;
             ++slot;
             entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
-            StaffMember& member = s.project().staff[size_t(slot)];
+            StaffMember& member = project.staff[size_t(slot)];
             member.loadIndex = loadIndex;
             member.floor = placed ? floor : notPlacedFloor();
-            member.x = x.isNull() ? 0.0f : float(x.toDouble()) * s.document().fontScale();
-            member.y = y.isNull() ? 0.0f : float(y.toDouble()) * s.document().fontScale();
+            member.x = x.isNull() ? 0.0f : float(x.toDouble()) * document.fontScale();
+            member.y = y.isNull() ? 0.0f : float(y.toDouble()) * document.fontScale();
             // The values are kept as they are shown: a value of megabytes
             // would otherwise be held for every member as long as the
             // project is open.
@@ -236,32 +238,42 @@ bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records)
                 if (e.number() == EngineErrorCode::NoCurrentRecord || e.number() == EngineErrorCode::RecordDeleted) {
                     continue;
                 }
-                // Any other failure is shown once; the rows it spoils are counted.
-                if (!isDamageError(e) && !otherFailureShown) {
-                    otherFailureShown = true;
-                    showStandardError(label, e);
+                // Any other failure is told once; the rows it spoils are counted.
+                if (!isDamageError(e) && !otherFailureKept) {
+                    otherFailureKept = true;
+                    listing.failures.run([&] { throw e; });
                 }
                 tally.countUnreadable();
             }
         }
-    } catch (...) {
-        showStandardError(label, std::current_exception());
-    }
-    s.staffList->setEntries(std::move(entries));
-    const int count = s.staffList->count();
-    s.staffList->setCaption(staffListCaption(count, count));
+    });
+    list.setEntries(std::move(entries));
+    const int count = list.count();
+    list.setCaption(staffListCaption(count, count));
 
-    StaffFindings& findings = tally.findings();
+    listing.findings = tally.findings();
     // Not one of the members can be read: the staff table itself is lost.
-    if (rows > 0 && findings.unreadable == rows) {
-        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
-        return false;
+    if (rows > 0 && listing.findings.unreadable == rows) {
+        listing.listed = false;
+        listing.tableLost = true;
+        return listing;
     }
     // A damaged list of rows loses members without any read failing; the
     // file's own check of the staff table, quick beside reading it, tells.
-    if (!findings.anyUnreadable()) findings.damaged = fileIsDamaged(*s.project().database, staffTableName());
-    if (findings.anything()) showMessage(staffFindingsMessage(findings), MessageButtons::Ok, MessageIcon::Exclamation);
-    return true;
+    if (!listing.findings.anyUnreadable()) {
+        listing.findings.damaged = fileIsDamaged(*project.database, staffTableName());
+    }
+    return listing;
+}
+
+bool reportStaffListing(const StaffListing& listing) {
+    reportFailures(QStringLiteral("Fill_List_ERR:"), listing.failures);
+    if (listing.tableLost) {
+        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
+    } else if (listing.findings.anything()) {
+        showMessage(staffFindingsMessage(listing.findings), MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    return listing.listed;
 }
 
 }  // namespace tallimar

@@ -1,29 +1,49 @@
 #pragma once
 
+#include "platform/stepfailures.h"
+#include "project/projectfilecheck.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace tallimar {
 
+class ProjectDocument;
 class Recordset;
 
-// Reads every staff member once and rebuilds the staff list, the arrays by
-// staff slot, the display-field values and the list's caption. The record
-// sets are those opened on the two display fields' tables, or null when a
-// display field has no table. The caller empties the list first.
-//
-// Members that cannot be listed (rows that cannot be read, numbers that
-// cannot be used) are told in one message after the list is filled. False
-// when the staff table itself cannot be read, not even one member of it (the
-// failure is shown).
-bool Fill_List(Recordset* displayField1Records, Recordset* displayField2Records);
+// What listing the staff met, for the window to tell the user.
+struct StaffListing {
+    // False when the staff table cannot be read, not even one member of it.
+    bool listed = true;
+    // Every member of a non-empty table failed to be read: the table is lost.
+    bool tableLost = false;
+    // Failures other than the damage counted in findings, in the order met.
+    StepFailures failures;
+    // Members that could not be listed (rows that cannot be read, numbers
+    // that cannot be used).
+    StaffFindings findings;
+};
+
+// Reads every staff member of the document's project once and rebuilds the
+// staff list, the members by staff slot, the display-field values and the
+// list's caption. The record sets are those opened on the two display
+// fields' tables, or null when a display field has no table. A member is
+// placed when his floor names one of the floors while the document's floor
+// tabs are shown. The caller empties the list first.
+StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Records, Recordset* displayField2Records);
+
+// Tells what a listing met the way the program always has: each failure
+// under "Fill_List_ERR:", then a lost table, or else the members left out,
+// in one message. Returns listing.listed.
+bool reportStaffListing(const StaffListing& listing);
 
 // "Smith, Anna", with "- " in front when the member is on no floorplan.
 QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed);
 
-// True when a stored floor names one of the floor tabs (case ignored) while
-// the tabs are shown; "X" never does.
-bool isPlacedOnFloor(const QString& floor);
+// True when a stored floor names one of the floors (case ignored) while
+// the floor tabs are shown; "X" never does.
+bool isPlacedOnFloor(const QStringList& floorNames, bool floorTabsShown, const QString& floor);
 
 // A stored value as the program shows it by default: dates in the user's
 // short form, numbers in their shortest form written the locale's way,

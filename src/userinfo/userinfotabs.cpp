@@ -1,11 +1,12 @@
 #include "userinfo/userinfotabs.h"
 
-#include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "project/project.h"
 #include "project/projectchecks.h"
+#include "project/session.h"
 
 namespace tallimar {
 
@@ -20,23 +21,21 @@ QString tabCaptionOf(const QString& tableName) { return isStaffTable(tableName) 
 
 QString fieldDefsTableName(const QString& tableName) { return tableName + fieldDefsSuffix(); }
 
-TabsArrayResult CreateTabsArray() {
-    ProgramState& s = state();
+TabsArrayResult buildVisibleTabs(Project& project, const Session& session) {
     TabsArrayResult result;
     BusyCursor busy;
-    s.project().visibleTabs = QStringList{QString()};
+    project.visibleTabs = QStringList{QString()};
     std::unique_ptr<Recordset> tabs;
     std::unique_ptr<Recordset> permissions;
     const bool ok = result.failures.run([&] {
-        if (!s.project().database) throw objectInvalidError();
+        if (!project.database) throw objectInvalidError();
         // A file made by another tool may have no tab registry: it has only the General tab.
-        if (!s.project().database->hasTable(QStringLiteral("Tab Defs"))) return;
-        tabs = s.project().database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
-        permissions =
-            s.project().database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
+        if (!project.database->hasTable(QStringLiteral("Tab Defs"))) return;
+        tabs = project.database->openRecordset(QStringLiteral("Tab Defs"), Database::RecordsetType::Dynaset);
+        permissions = project.database->openRecordset(QStringLiteral("Permissions"), Database::RecordsetType::Dynaset);
     });
     if (ok && tabs && permissions) {
-        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(s.session().user.UserName);
+        const QString criteria = QStringLiteral("[USERNAME] = ") + quotedCriteriaText(session.user.UserName);
         bool userFound = false;
         for (; !tabs->eof(); tabs->moveNext()) {
             result.failures.run([&] {
@@ -50,15 +49,15 @@ TabsArrayResult CreateTabsArray() {
                     userFound = true;
                 }
                 const QString tabName = tabs->value(QStringLiteral("TAb Name")).toString();
-                if (!s.project().database->hasTable(fieldDefsTableName(tabName))) return;
+                if (!project.database->hasTable(fieldDefsTableName(tabName))) return;
                 if (permissions->hasField(tabName) && !permissions->value(tabName).toBool()) return;
-                if (!s.project().database->hasTable(tabName)) return;
-                s.project().visibleTabs << tabName;
+                if (!project.database->hasTable(tabName)) return;
+                project.visibleTabs << tabName;
             });
             if (result.userWithoutPermissions) return result;
         }
     }
-    s.project().visibleTabs[0] = staffTableName();
+    project.visibleTabs[0] = staffTableName();
     return result;
 }
 

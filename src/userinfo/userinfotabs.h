@@ -7,6 +7,9 @@
 
 namespace tallimar {
 
+class Project;
+class Session;
+
 // The information form's tabs as the project stores them: the General tab is
 // the staff table itself, every other tab is a table of its own with a
 // companion table of field positions, listed in "Tab Defs" and permitted per
@@ -27,7 +30,7 @@ QString tabCaptionOf(const QString& tableName);
 // The field-definitions table of a data table ("Rooms" gives "Rooms Field Defs").
 QString fieldDefsTableName(const QString& tableName);
 
-// Rebuilds the project's visible tabs for the logged-in user: element 0 the staff table,
+// Rebuilds the project's visible tabs for the session's user: element 0 the staff table,
 // then, in "Tab Defs" order, every tab whose data table and field-definitions
 // table exist and whose "Permissions" column for the user is true (a tab with
 // no column there is permitted). A user with no "Permissions" row gets no
@@ -37,7 +40,7 @@ struct TabsArrayResult {
     StepFailures failures;                // in the order they happened
     bool userWithoutPermissions = false;  // met after every failure: it ends the listing
 };
-TabsArrayResult CreateTabsArray();
+TabsArrayResult buildVisibleTabs(Project& project, const Session& session);
 
 // What the tab strip shows for a list of visible tabs: "General", then
 // elements 1 to n. The tab to select is the last of those elements named

@@ -75,7 +75,7 @@ TEST_P(CommandLineTest, ReadsPathAndLogin) {
     QString path;
     QString refused;
     try {
-        path = ParseCommandLine(expand(c.line) + QString(c.padding, u' '));
+        path = readCommandLine(expand(c.line) + QString(c.padding, u' '), state().session().user);
     } catch (const MissingProjectFile& e) {
         refused = e.path();
     }
@@ -94,13 +94,13 @@ class JoinCommandLineTest : public StateFixture {};
 TEST_F(JoinCommandLineTest, ArgumentsKeepTheirBlanksAndReadBackAsGiven) {
     const QString project = folder.writeFile(QStringLiteral("My Projects/head office.tlm"), "project");
 
-    const QString line = JoinCommandLine({project, QStringLiteral("/Ubob"), QStringLiteral("/Psecret")});
+    const QString line = joinCommandLine({project, QStringLiteral("/Ubob"), QStringLiteral("/Psecret")});
 
     EXPECT_EQ(line, project + QStringLiteral(" /Ubob /Psecret"));
-    EXPECT_EQ(ParseCommandLine(line), project);
+    EXPECT_EQ(readCommandLine(line, state().session().user), project);
     EXPECT_EQ(state().session().user.UserName, QStringLiteral("bob"));
     EXPECT_EQ(state().session().user.Password, QStringLiteral("secret"));
-    EXPECT_EQ(JoinCommandLine({}), QString());
+    EXPECT_EQ(joinCommandLine({}), QString());
 }
 
 }  // namespace

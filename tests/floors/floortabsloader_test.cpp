@@ -35,7 +35,7 @@ TEST_F(FloorTabsLoaderTest, BareNamesLieInTheProjectFolderAndFullPathsStayAsThey
     project.addFloor(QStringLiteral("Far"), absolute);
     open(project);
 
-    LoadFloorTabs();
+    loadFloorTabs(state().document(), *state().floorTabs);
 
     EXPECT_EQ(state().project().floorPaths,
               QStringList({folder.filePath(QStringLiteral("Plan.bmp")), absolute, QString()}));
@@ -57,7 +57,7 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptUntilForgot
         open(project);
         state().session().user.RemoveFloors = mayRemove;
 
-        const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
+        const std::vector<FloorTabsNotice> notices = loadFloorTabs(state().document(), *state().floorTabs);
 
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].missingPicture, projectFolder.filePath(QStringLiteral("two.png")));
@@ -70,7 +70,7 @@ TEST_F(FloorTabsLoaderTest, AFloorWithoutItsPictureGetsNoTabAndIsKeptUntilForgot
         EXPECT_EQ(state().project().floorNames, QStringList({"One", "Three", ""}));
         EXPECT_EQ(floorRecords(), 3);
 
-        forgetFloorplan(notices[0].record);
+        forgetFloorplan(state().project(), notices[0].record);
         EXPECT_EQ(floorRecords(), 2);
         auto left = state().project().database->openRecordset(QStringLiteral("Floorplans"));
         QStringList names;
@@ -87,7 +87,7 @@ TEST_F(FloorTabsLoaderTest, AFloorplansTableThatCannotBeReadEndsTheLoadingWithIt
     open(project);
     state().project().database->close();
 
-    const std::vector<FloorTabsNotice> notices = LoadFloorTabs();
+    const std::vector<FloorTabsNotice> notices = loadFloorTabs(state().document(), *state().floorTabs);
 
     ASSERT_EQ(notices.size(), 1u);
     ASSERT_TRUE(notices[0].failure.has_value());
@@ -105,12 +105,12 @@ TEST_F(FloorTabsLoaderTest, TheDefaultFloorMatchesTrimmedInAnyCaseAndIsForgotten
     open(project);
 
     state().project().options.DefaultFloorplan = QStringLiteral("  main ");
-    ASSERT_EQ(LoadFloorTabs().size(), 1u);
+    ASSERT_EQ(loadFloorTabs(state().document(), *state().floorTabs).size(), 1u);
     EXPECT_EQ(state().project().options.DefaultFloorIndex, 1);
     EXPECT_EQ(state().project().options.DefaultFloorplan, QStringLiteral("  main "));
 
     state().project().options.DefaultFloorplan = QStringLiteral("Roof");
-    ASSERT_EQ(LoadFloorTabs().size(), 1u);
+    ASSERT_EQ(loadFloorTabs(state().document(), *state().floorTabs).size(), 1u);
     EXPECT_EQ(state().project().options.DefaultFloorIndex, -1);
     EXPECT_EQ(state().project().options.DefaultFloorplan, QString());
 }

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(LocationTest, ThePlaceIsKeptInMemoryAndWrittenAtFontScale) {
     state().document().setFontScale(0.8f);
-    Write_Location(2122.5f, 1655.0f, 1);
+    storeMemberPlace(state().document(), 2122.5f, 1655.0f, 1);
     EXPECT_FLOAT_EQ(state().project().staff[1].x, 2122.5f);
     EXPECT_FLOAT_EQ(state().project().staff[1].y, 1655.0f);
     // 2122.5 / 0.8 = 2653.125 and 1655 / 0.8 = 2068.75, rounded by the column.
@@ -44,14 +44,14 @@ TEST_F(LocationTest, ThePlaceIsKeptInMemoryAndWrittenAtFontScale) {
 
 TEST_F(LocationTest, WithoutRelocateNothingChanges) {
     state().session().user.Relocate = false;
-    Write_Location(100, 200, 1);
+    storeMemberPlace(state().document(), 100, 200, 1);
     EXPECT_FLOAT_EQ(state().project().staff[1].x, 0);
     EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
 }
 
 TEST_F(LocationTest, AMemberNoLongerInTheTableMovesNobodyElse) {
     // LoadIndex 9 is not in the table.
-    EXPECT_EQ(errorNumberOf([] { Write_Location(100, 200, 2); }), EngineErrorCode::RecordDeleted);
+    EXPECT_EQ(errorNumberOf([] { storeMemberPlace(state().document(), 100, 200, 2); }), EngineErrorCode::RecordDeleted);
     EXPECT_EQ(stored(), QVariantList({QStringLiteral("X"), 0, 0}));
 }
 

@@ -37,7 +37,7 @@ protected:
 }  // namespace
 
 TEST_F(OptionsTest, MachineThatNeverRanTheProgramGetsEveryDefault) {
-    Get_Options(state().project().path);
+    loadOptions(state().settingsStore(), state().project(), state().session());
 
     const ProgramState& s = state();
     const ProjectOptions& o = s.project().options;
@@ -83,7 +83,7 @@ TEST_F(OptionsTest, ReadsStoredTextsWhateverTheirCaseAndBlanks) {
     // Another project's section is not read.
     store(QStringLiteral("STORES"), QStringLiteral("Zoom Percent"), QStringLiteral("70"));
 
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
 
     const ProjectOptions& o = state().project().options;
     EXPECT_EQ(o.ZoomPercent, 50);
@@ -103,7 +103,7 @@ TEST_F(OptionsTest, NumbersAreReadInThePlainFormTheProgramWritesWhateverTheLocal
     for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR"}) {
         SCOPED_TRACE(locale);
         InLocale in(locale);
-        Get_Options(QString());
+        loadOptions(state().settingsStore(), state().project(), state().session());
         const ProjectOptions& o = state().project().options;
         EXPECT_EQ(o.PanelFontSize, 8.5f);
         EXPECT_EQ(o.UserInfoFontSize, 10.25f);
@@ -126,7 +126,7 @@ TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
     store(QStringLiteral("OFFICE"), QStringLiteral("OptionalFieldWidth"), QStringLiteral("99999"));
     store(QStringLiteral("GENERAL"), QStringLiteral("Display Tool tips"), QStringLiteral("yes"));
 
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
 
     EXPECT_FALSE(o.ZoomEntire);
     EXPECT_EQ(o.ZoomPercent, 77);
@@ -139,7 +139,7 @@ TEST_F(OptionsTest, TextsThatDoNotConvertKeepThePreviousValue) {
 TEST_F(OptionsTest, EmptyZoomPercentReadsAsZero) {
     state().project().options.ZoomPercent = 77;
     store(QStringLiteral("OFFICE"), QStringLiteral("Zoom Percent"), QString());
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
     EXPECT_EQ(state().project().options.ZoomPercent, 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(OptionsTest, PanelFontSizeOfOneOrLessBecomesNine) {
                                                    {"0", 9}, {"1.5", 1.5f}, {"14", 14}};
     for (const auto& [text, expected] : cases) {
         store(QStringLiteral("OFFICE"), QStringLiteral("Font Size"), QString::fromLatin1(text));
-        Get_Options(QString());
+        loadOptions(state().settingsStore(), state().project(), state().session());
         EXPECT_EQ(state().project().options.PanelFontSize, expected) << text;
     }
 }
@@ -169,29 +169,29 @@ TEST_F(OptionsTest, InformationFormSizeComesFromTheSettingsFileWithinItsBounds) 
     };
     for (const auto& c : cases) {
         writeSettingsFile(c.content);
-        Get_Options(QString());
+        loadOptions(state().settingsStore(), state().project(), state().session());
         EXPECT_EQ(state().project().options.UserFormWidth, c.width) << c.content;
         EXPECT_EQ(state().project().options.UserFormHeight, c.height) << c.content;
     }
 }
 
 TEST_F(OptionsTest, GlobalSettingIsTheTextAfterTheKeyOnTheFirstLineHoldingIt) {
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QString()) << "no file, no message";
+    EXPECT_EQ(readSettingsFileValue(QStringLiteral("UserForm Width")), QString()) << "no file, no message";
 
     writeSettingsFile("UserForm Width=8000\nUserForm Height=6000\n");
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("userform WIDTH")), QStringLiteral("8000"));
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Height")), QStringLiteral("6000"));
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("Toolbar")), QString());
+    EXPECT_EQ(readSettingsFileValue(QStringLiteral("userform WIDTH")), QStringLiteral("8000"));
+    EXPECT_EQ(readSettingsFileValue(QStringLiteral("UserForm Height")), QStringLiteral("6000"));
+    EXPECT_EQ(readSettingsFileValue(QStringLiteral("Toolbar")), QString());
 }
 
 TEST_F(OptionsTest, AnUnreadableSettingsFileFailsAndLeavesTheFormAtItsDefaultSize) {
     QDir().mkpath(programFile(QStringLiteral("Tallimar.ini")));
-    EXPECT_EQ(errorNumberOf([] { GetglobalSetting(QStringLiteral("UserForm Width")); }), 75);
+    EXPECT_EQ(errorNumberOf([] { readSettingsFileValue(QStringLiteral("UserForm Width")); }), 75);
 
     // Each of the two sizes is a failure of the settings file, and the other
     // options are still read.
     store(QStringLiteral("GENERAL"), QStringLiteral("Display Tool tips"), QStringLiteral("False"));
-    const StepFailures steps = Get_Options(QString());
+    const StepFailures steps = loadOptions(state().settingsStore(), state().project(), state().session());
     ASSERT_EQ(steps.failures().size(), 2u);
     for (const StepFailures::Failure& failure : steps.failures()) {
         EXPECT_EQ(failure.operation, QStringLiteral("GetglobalSetting_ERR: "));
@@ -207,19 +207,19 @@ TEST_F(OptionsTest, SettingsFileIsWrittenOnlyForUsersWhoMayDesignTheForm) {
     state().project().options.UserFormHeight = 6200;
     const QString path = configFile(QStringLiteral("Tallimar.ini"));
 
-    setglobalSetting();
+    saveUserFormSize(state().project(), state().session());
     EXPECT_FALSE(QFile::exists(path));
 
     // Written to the user's configuration folder, never beside the program,
     // and read back from there before a copy the program ships.
     state().session().user.ModifyFields = true;
     writeSettingsFile("UserForm Width=4000\nUserForm Height=3000\n");
-    setglobalSetting();
+    saveUserFormSize(state().project(), state().session());
     EXPECT_EQ(folder.readFile(path), QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
     EXPECT_EQ(folder.readFile(programFile(QStringLiteral("Tallimar.ini"))),
               QByteArray("UserForm Width=4000\nUserForm Height=3000\n"));
     EXPECT_EQ(settingsFilePath(), path);
-    EXPECT_EQ(GetglobalSetting(QStringLiteral("UserForm Width")), QStringLiteral("8100"));
+    EXPECT_EQ(readSettingsFileValue(QStringLiteral("UserForm Width")), QStringLiteral("8100"));
 }
 
 TEST_F(OptionsTest, SettingsFileIsWrittenIntoAConfigurationFolderNotYetMade) {
@@ -228,7 +228,7 @@ TEST_F(OptionsTest, SettingsFileIsWrittenIntoAConfigurationFolderNotYetMade) {
     state().session().user.ModifyFields = true;
     state().project().options.UserFormWidth = 8100;
     state().project().options.UserFormHeight = 6200;
-    setglobalSetting();
+    saveUserFormSize(state().project(), state().session());
     EXPECT_EQ(folder.readFile(config + QStringLiteral("/Tallimar.ini")),
               QByteArray("UserForm Width=8100\nUserForm Height=6200\n"));
 }
@@ -238,7 +238,7 @@ TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {
     store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("Ann"));
     store(QStringLiteral("GENERAL"), QStringLiteral("Password"), value);
 
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
     EXPECT_TRUE(state().project().options.AutoLogin);
     EXPECT_EQ(state().session().user.UserName, QStringLiteral("Ann"));
     EXPECT_EQ(state().session().user.AutoLoginValue, value);
@@ -247,20 +247,20 @@ TEST_F(OptionsTest, AutomaticLoginOnlyWhenNoNameIsKnown) {
     // Anything else stored there is no proof of a login, only a password.
     state().session().user = {};
     store(QStringLiteral("GENERAL"), QStringLiteral("Password"), QStringLiteral("$argon2id$digest"));
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
     EXPECT_EQ(state().session().user.AutoLoginValue, QString());
     EXPECT_EQ(state().session().user.Password, QStringLiteral("$argon2id$digest"));
 
     state().session().user.UserName = QStringLiteral("Bob");
     state().session().user.Password = QStringLiteral("typed");
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
     EXPECT_FALSE(state().project().options.AutoLogin);
     EXPECT_EQ(state().session().user.UserName, QStringLiteral("Bob"));
     EXPECT_EQ(state().session().user.Password, QStringLiteral("typed"));
 
     state().session().user = {};
     store(QStringLiteral("GENERAL"), QStringLiteral("LoginName"), QStringLiteral("   "));
-    Get_Options(QString());
+    loadOptions(state().settingsStore(), state().project(), state().session());
     EXPECT_FALSE(state().project().options.AutoLogin);
 }
 
@@ -285,10 +285,10 @@ TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
 
 TEST_F(OptionsTest, LastProjectIsRememberedOnlyWithLoadLastProject) {
     state().project().options.LoadLastProject = true;
-    SaveLastProject();
+    saveLastProject(state().settingsStore(), state().project());
     EXPECT_EQ(stored(QStringLiteral("General"), QStringLiteral("last project")), state().project().path);
 
     state().project().options.LoadLastProject = false;
-    SaveLastProject();
+    saveLastProject(state().settingsStore(), state().project());
     EXPECT_EQ(stored(QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QString());
 }

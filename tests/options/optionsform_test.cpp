@@ -22,14 +22,14 @@ const QString Section = QStringLiteral("OFFICE");
 // The options a machine that never ran the program starts with.
 OptionsInForce defaultOptions() {
     OptionsInForce o;
-    o.duplicateNameWarning = o.duplicateExtWarning = o.displayToolTips = o.loadLastProject = true;
-    o.zoomEntire = true;
-    o.zoomPercent = 20;
-    o.maxZoom100 = true;
+    o.DuplicateNameWarning = o.DuplicateExtWarning = o.DisplayToolTips = o.LoadLastProject = true;
+    o.ZoomEntire = true;
+    o.ZoomPercent = 20;
+    o.MaxZoom100 = true;
     o.displayField1 = {QStringLiteral("Tallimar"), QStringLiteral("Extension"), 900, 1100, 0};
     o.displayField2 = {QStringLiteral("Tallimar"), QStringLiteral("Picture"), 900, 1100, 0};
-    o.panelFontSize = 9;
-    o.userInfoFontSize = 8;
+    o.PanelFontSize = 9;
+    o.UserInfoFontSize = 8;
     return o;
 }
 
@@ -86,8 +86,8 @@ TEST_F(OptionsFormTest, FloorplansTabFollowsTheZoomOptionsAndSavesWhatItShows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zoomEntire << " " << c.percent);
         OptionsInForce options = defaultOptions();
-        options.zoomEntire = c.zoomEntire;
-        options.zoomPercent = c.percent;
+        options.ZoomEntire = c.zoomEntire;
+        options.ZoomPercent = c.percent;
         const FloorplansTabContent tab = floorplansTabContent(options, {});
         EXPECT_EQ(tab.zoomEntire, c.shownEntire);
         EXPECT_EQ(tab.zoomByPercent, c.shownByPercent);
@@ -98,14 +98,14 @@ TEST_F(OptionsFormTest, FloorplansTabFollowsTheZoomOptionsAndSavesWhatItShows) {
         EXPECT_TRUE(saveFloorplansTab(*store, Section, tab, options).empty());
         EXPECT_EQ(stored(Section, QStringLiteral("Zoom Entire")), c.entireStored);
         EXPECT_EQ(stored(Section, QStringLiteral("Zoom Percent")), c.percentStored);
-        EXPECT_EQ(options.zoomPercent, c.percentStored.isEmpty() ? 0 : c.percent);
-        EXPECT_EQ(options.zoomEntire, c.shownEntire);
+        EXPECT_EQ(options.ZoomPercent, c.percentStored.isEmpty() ? 0 : c.percent);
+        EXPECT_EQ(options.ZoomEntire, c.shownEntire);
     }
 }
 
 TEST_F(OptionsFormTest, ZoomBoxesStayOppositeAndTheDefaultFloorFollowsItsBox) {
     OptionsInForce options = defaultOptions();
-    options.defaultFloorplan = QStringLiteral(" level 2 ");
+    options.DefaultFloorplan = QStringLiteral(" level 2 ");
     FloorplansTabContent tab = floorplansTabContent(options, {QStringLiteral("Level 1"), QStringLiteral("Level 2")});
     EXPECT_TRUE(tab.defaultFloor);
     EXPECT_TRUE(tab.floorsEnabled);
@@ -122,7 +122,7 @@ TEST_F(OptionsFormTest, ZoomBoxesStayOppositeAndTheDefaultFloorFollowsItsBox) {
     EXPECT_FALSE(tab.floorsEnabled);
     saveFloorplansTab(*store, Section, tab, options);
     EXPECT_EQ(stored(Section, QStringLiteral("Default Floorplan")), QString());
-    EXPECT_EQ(options.defaultFloorplan, QString());
+    EXPECT_EQ(options.DefaultFloorplan, QString());
 }
 
 TEST_F(OptionsFormTest, DisplayFieldListsOfferShowableColumnsOfTheVisibleTabs) {
@@ -213,14 +213,14 @@ TEST_F(OptionsFormTest, SavingNamePanelsReloadsOnlyOnChangeAndRefillsOnlyForAnot
     saved = saveStaffNamePanelsTab(*store, Section, tab, options);
     EXPECT_TRUE(saved.reloadFloorplan);
     EXPECT_FALSE(saved.refillStaffList);
-    EXPECT_EQ(options.displayField2.pictureWidth, 1200);
+    EXPECT_EQ(options.displayField2.PictureWidth, 1200);
 
     // A size that is no number is stored as typed and leaves the size in force.
     tab = staffNamePanelsTabContent(*db, options, tabs);
     OptionsRules::typeHeight(tab.field2, QStringLiteral("tall"));
     saveStaffNamePanelsTab(*store, Section, tab, options);
     EXPECT_EQ(stored(Section, QStringLiteral("OptionalFieldHeight2")), QStringLiteral("tall"));
-    EXPECT_EQ(options.displayField2.pictureHeight, 1100);
+    EXPECT_EQ(options.displayField2.PictureHeight, 1100);
 
     tab = staffNamePanelsTabContent(*db, options, tabs);
     OptionsRules::chooseDisplayField(tab.field1, 0, options.displayField1);
@@ -232,20 +232,20 @@ TEST_F(OptionsFormTest, SavingNamePanelsReloadsOnlyOnChangeAndRefillsOnlyForAnot
     EXPECT_EQ(stored(Section, QStringLiteral("OptionalFieldName")), QStringLiteral("NONE"));
     EXPECT_EQ(stored(Section, QStringLiteral("OptionalFieldTable2")), QStringLiteral("Personal"));
     EXPECT_EQ(stored(Section, QStringLiteral("OptionalFieldName2")), QStringLiteral("Photo"));
-    EXPECT_EQ(options.displayField1.tableName, QString());
-    EXPECT_EQ(options.displayField2.fieldType, FieldType::Binary);
+    EXPECT_EQ(options.displayField1.TableName, QString());
+    EXPECT_EQ(options.displayField2.FieldType, FieldType::Binary);
 }
 
 TEST_F(OptionsFormTest, UserInfoFontSizeIsChosenAmongTheAddedEntries) {
     OptionsInForce options = defaultOptions();
-    options.userInfoFontSize = 9;
+    options.UserInfoFontSize = 9;
     UserInfoTabContent tab = userInfoTabContent(options);
     EXPECT_EQ(tab.fontSizes.first(), QStringLiteral("9"));
     EXPECT_EQ(tab.fontSizeIndex, 7);  // " 9" after "9", " 3" ... " 8"
     tab.fontSizeIndex = tab.fontSizes.indexOf(QStringLiteral(" 12"));
     EXPECT_TRUE(saveUserInfoTab(*store, Section, tab, options).empty());
     EXPECT_EQ(stored(Section, QStringLiteral("UserInfo fontSize")), QStringLiteral(" 12"));
-    EXPECT_EQ(options.userInfoFontSize, 12.0f);
+    EXPECT_EQ(options.UserInfoFontSize, 12.0f);
 }
 
 TEST_F(OptionsFormTest, ProjectTabListsNamedLoginsAndEnablesTheLoginForAKnownUser) {
@@ -374,7 +374,7 @@ TEST_F(OptionsFormTest, AutomaticLoginIsStoredOnlyForAPasswordThatOpensTheLogin)
         store->setValue(App, General, QStringLiteral("Password"), QStringLiteral("earlier value"));
         store->setValue(App, General, QStringLiteral("Load Last Project"), QStringLiteral("untouched"));
         OptionsInForce options = defaultOptions();
-        options.autoLogin = !c.autoLogin;
+        options.AutoLogin = !c.autoLogin;
         ProjectTabContent tab = projectTabContent(*db, options, c.loggedIn.userName);
         OptionsRules::setAutoLogin(tab, c.autoLogin);
         tab.userIndex = tab.userNames.indexOf(c.chosen);
@@ -409,7 +409,7 @@ TEST_F(OptionsFormTest, AutomaticLoginIsStoredOnlyForAPasswordThatOpensTheLogin)
                 EXPECT_EQ(name, c.storedLoginName);
                 EXPECT_EQ(value, QStringLiteral("earlier value"));
                 EXPECT_EQ(stored(General, QStringLiteral("Load Last Project")), QStringLiteral("untouched"));
-                EXPECT_NE(options.autoLogin, c.autoLogin);
+                EXPECT_NE(options.AutoLogin, c.autoLogin);
                 break;
             case Expect::Off:
                 EXPECT_EQ(name, QString());
@@ -418,8 +418,8 @@ TEST_F(OptionsFormTest, AutomaticLoginIsStoredOnlyForAPasswordThatOpensTheLogin)
         }
         if (c.expect != Expect::Refuse) {
             EXPECT_EQ(stored(General, QStringLiteral("Load Last Project")), QStringLiteral("False"));
-            EXPECT_EQ(options.autoLogin, c.autoLogin);
-            EXPECT_FALSE(options.loadLastProject);
+            EXPECT_EQ(options.AutoLogin, c.autoLogin);
+            EXPECT_FALSE(options.LoadLastProject);
         }
     }
 }
@@ -432,7 +432,7 @@ TEST_F(OptionsFormTest, AutomaticLoginOfAUserWhoLoggedInAutomaticallyIsKept) {
     const LoggedInUser automatic{QStringLiteral("Anna"), QString(),
                                  autoLoginValue(keyFolder(), QStringLiteral("Anna"), annaStored)};
     OptionsInForce options = defaultOptions();
-    options.autoLogin = true;
+    options.AutoLogin = true;
     ProjectTabContent tab = projectTabContent(*db, options, automatic.userName);
     AutoLoginChoice choice = chooseAutoLogin(*db, keyFolder(), tab, automatic, QString());
     EXPECT_EQ(choice.kind, AutoLoginChoice::Kind::Store);

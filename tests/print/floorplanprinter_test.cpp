@@ -81,7 +81,7 @@ TEST(FloorplanPrinting, PrintsTheNamesPlacedWellInsideThePlan) {
     job.title = QStringLiteral("Offices");
     job.panelFontSize = 9;
     job.boxes = true;
-    job.field1.fieldType = 10;
+    job.field1.FieldType = 10;
     const struct {
         const char* name;
         double x, y;

@@ -91,28 +91,30 @@ TEST_F(NewProjectCoreTest, TemplatesAreFilesEndingInTplInAnyCase) {
 
 TEST_F(NewProjectCoreTest, OldFileIsDeletedUnlessItIsOpenHereOrInAnotherCopy) {
     const QString other = folder.writeFile(QStringLiteral("other.tlm"), "old");
-    deleteOldProjectFile(other);
+    deleteOldProjectFile(state().project(), other);
     EXPECT_FALSE(fileExists(other));
-    EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(folder.filePath(QStringLiteral("none.tlm"))); }), 0);
+    EXPECT_EQ(
+        errorNumberOf([&] { deleteOldProjectFile(state().project(), folder.filePath(QStringLiteral("none.tlm"))); }),
+        0);
 
     const QString open = folder.filePath(QStringLiteral("open.tlm"));
     createBasicProjectFile(open);
     state().project().database = Database::open(open);
-    EXPECT_TRUE(isOpenProjectFile(folder.path() + QStringLiteral("/./open.tlm")));
-    EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(open); }), FileErrorCode::PermissionDenied);
+    EXPECT_TRUE(isOpenProjectFile(state().project(), folder.path() + QStringLiteral("/./open.tlm")));
+    EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(state().project(), open); }), FileErrorCode::PermissionDenied);
     EXPECT_TRUE(state().project().database->hasTable(QStringLiteral("Tallimar")));
     state().project().database->close();
-    EXPECT_FALSE(isOpenProjectFile(open));
+    EXPECT_FALSE(isOpenProjectFile(state().project(), open));
 
     SecondCopy copy(open);
     ASSERT_TRUE(copy.ready);
     EXPECT_TRUE(heldByAnotherCopy(open));
-    EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(open); }), FileErrorCode::PermissionDenied);
+    EXPECT_EQ(errorNumberOf([&] { deleteOldProjectFile(state().project(), open); }), FileErrorCode::PermissionDenied);
     EXPECT_TRUE(fileExists(open));
     copy.process.kill();
     copy.process.waitForFinished(5000);
     EXPECT_FALSE(heldByAnotherCopy(open));
-    deleteOldProjectFile(open);
+    deleteOldProjectFile(state().project(), open);
     EXPECT_FALSE(fileExists(open));
 }
 

@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(PermissionsTableTest, CreatedWithItsColumnsInOrderAndTwoUsersWithAllRights) {
-    CreatePermissionsTable();
+    createPermissionsTable(state().document());
 
     const TableDef def = db().tableDef(QStringLiteral("Permissions"));
     QStringList names;
@@ -107,7 +107,7 @@ TEST_F(PermissionsTableTest, CreatedWithItsColumnsInOrderAndTwoUsersWithAllRight
 }
 
 TEST_F(PermissionsTableTest, CheckCreatesAMissingTable) {
-    CheckModifyReportsField();
+    ensurePermissionsTableCurrent(state().document());
     ASSERT_TRUE(db().hasTable(QStringLiteral("PERMISSIONS")));
     EXPECT_EQ(rows().size(), 2u);
 }
@@ -116,7 +116,7 @@ TEST_F(PermissionsTableTest, CheckAddsModifyReportsAsTheTenthColumnTrueForEveryU
     makeLegacyPermissions(
         {{QStringLiteral("Admin"), QVariant(), true}, {QStringLiteral("Clerk"), QStringLiteral("pw"), false}});
 
-    CheckModifyReportsField();
+    ensurePermissionsTableCurrent(state().document());
 
     const TableDef def = db().tableDef(QStringLiteral("Permissions"));
     ASSERT_EQ(def.indexOf(QStringLiteral("ModifyReports")), 9);
@@ -132,7 +132,7 @@ TEST_F(PermissionsTableTest, CheckAddsModifyReportsAsTheTenthColumnTrueForEveryU
 }
 
 TEST_F(PermissionsTableTest, CheckLeavesACurrentTableAlone) {
-    CreatePermissionsTable();
+    createPermissionsTable(state().document());
     {
         auto rs = db().openRecordset(QStringLiteral("Permissions"));
         rs->moveLast();
@@ -141,7 +141,7 @@ TEST_F(PermissionsTableTest, CheckLeavesACurrentTableAlone) {
         rs->update();
     }
 
-    CheckModifyReportsField();
+    ensurePermissionsTableCurrent(state().document());
 
     EXPECT_FALSE(rows().back().flags[9]);
     EXPECT_EQ(db().tableDef(QStringLiteral("Permissions")).fields.size(), 12u);
@@ -153,7 +153,7 @@ TEST_F(PermissionsTableTest, StoringADigestWidensANarrowPasswordColumnKeepingThe
                            {QStringLiteral("Clerk"), QVariant(), false}});
     const QString digest = passwordDigest(QStringLiteral("second"));
 
-    storePasswordDigest(QStringLiteral("o'neil"), digest);
+    storePasswordDigest(state().project(), QStringLiteral("o'neil"), digest);
 
     const TableDef permissions = db().tableDef(QStringLiteral("Permissions"));
     const FieldDef* password = permissions.field(QStringLiteral("Password"));

@@ -49,30 +49,30 @@ TEST_F(ProjectChecksTest, VerifyFieldsNamesTheFirstMissingOrWrongColumn) {
         {"LocationY", FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Integer), "LOCATIONY"},
     };
     for (const auto& c : cases) {
-        const ProjectVerdict verdict = VerifyFields(staffTableWith(QLatin1String(c.column), c.replacement));
+        const ProjectVerdict verdict = checkProjectFile(staffTableWith(QLatin1String(c.column), c.replacement));
         EXPECT_FALSE(verdict) << c.column;
         EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::MissingField) << c.column;
         EXPECT_EQ(verdict.missingField, QLatin1String(c.missing)) << c.column;
     }
-    EXPECT_TRUE(VerifyFields(staffTableWith(QString(), std::nullopt)));
+    EXPECT_TRUE(checkProjectFile(staffTableWith(QString(), std::nullopt)));
 }
 
 TEST_F(ProjectChecksTest, VerifyFieldsRefusesFilesThatAreNoProject) {
     const QString notes = folder.writeFile(QStringLiteral("notes.tlm"), QByteArray("just some text\n").repeated(100));
-    ProjectVerdict verdict = VerifyFields(notes);
+    ProjectVerdict verdict = checkProjectFile(notes);
     EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::CannotOpen);
     EXPECT_TRUE(verdict.cannotOpenReason.startsWith(QStringLiteral("Unrecognized database format")))
         << verdict.cannotOpenReason.toStdString();
 
     const QString empty = folder.writeFile(QStringLiteral("empty.tlm"), QByteArray());
-    verdict = VerifyFields(empty);
+    verdict = checkProjectFile(empty);
     EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::CannotOpen);
     EXPECT_TRUE(verdict.cannotOpenReason.contains(QStringLiteral("The file is empty.")))
         << verdict.cannotOpenReason.toStdString();
 
     const QString noStaff = folder.filePath(QStringLiteral("nostaff.tlm"));
     Database::create(noStaff)->createTable({QStringLiteral("Other"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
-    verdict = VerifyFields(noStaff);
+    verdict = checkProjectFile(noStaff);
     EXPECT_EQ(verdict.kind, ProjectVerdict::Kind::Failed);
     EXPECT_EQ(errorNumberOf(verdict.failure), EngineErrorCode::TableNotFound);
 }
@@ -89,9 +89,9 @@ TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase)
                                FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo),
                                FieldDef::ofType(QStringLiteral("Count"), FieldType::Long)}});
     state().project().database = Database::open(project.path());
-    EXPECT_TRUE(Valid_Table(QStringLiteral("ROOMS")));
-    EXPECT_TRUE(Valid_Table(QStringLiteral("tab defs")));
-    EXPECT_FALSE(Valid_Table(QStringLiteral("Desks")));
+    EXPECT_TRUE(projectHasTable(state().project(), QStringLiteral("ROOMS")));
+    EXPECT_TRUE(projectHasTable(state().project(), QStringLiteral("tab defs")));
+    EXPECT_FALSE(projectHasTable(state().project(), QStringLiteral("Desks")));
 
     auto rooms = state().project().database->openRecordset(QStringLiteral("rooms"));
     const struct {
@@ -100,7 +100,7 @@ TEST_F(ProjectChecksTest, TablesAndDisplayableFieldsAreFoundWithoutRegardToCase)
     } cases[] = {{" room ", true}, {"SINCE", true},  {"photo", true},  {"Desk", true},
                  {"Keys", false},  {"Notes", false}, {"Count", false}, {"Missing", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsDisplayableField(*rooms, QLatin1String(c.column)), c.displayable) << c.column;
+        EXPECT_EQ(isDisplayableField(*rooms, QLatin1String(c.column)), c.displayable) << c.column;
 }
 
 TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
@@ -123,15 +123,15 @@ TEST_F(ProjectChecksTest, VisibleTabsFollowTheUsersColumns) {
     state().project().database = Database::open(project.path());
 
     state().session().user.UserName = QStringLiteral("admin");
-    EXPECT_TRUE(SetUserInfoTabs());
+    EXPECT_TRUE(loadVisibleTabs(state().project(), state().session()));
     EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", "Contact", "Equipment"}));
 
     state().session().user.UserName = QStringLiteral("GUEST");
-    EXPECT_TRUE(SetUserInfoTabs());
+    EXPECT_TRUE(loadVisibleTabs(state().project(), state().session()));
     EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", "Equipment"}));
 
     state().session().user.UserName = QStringLiteral("Nobody");
-    EXPECT_FALSE(SetUserInfoTabs());
+    EXPECT_FALSE(loadVisibleTabs(state().project(), state().session()));
     EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", ""}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(ProjectChecksTest, FieldDefinitionTablesGetTheirFiveColumns) {
     ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
     project.close();
     state().project().database = Database::open(folder.filePath(QStringLiteral("f.tlm")));
-    CreateFieldDefsTable(QStringLiteral("TALLIMAR FIELD DEFS"));
+    createFieldDefsTable(state().project(), QStringLiteral("TALLIMAR FIELD DEFS"));
     const TableDef def = state().project().database->tableDef(QStringLiteral("Tallimar Field Defs"));
     ASSERT_EQ(def.fields.size(), 5u);
     const char* names[] = {"Name", "Left", "Top", "Width", "height"};
@@ -148,7 +148,7 @@ TEST_F(ProjectChecksTest, FieldDefinitionTablesGetTheirFiveColumns) {
     EXPECT_EQ(def.fields[0].size, 50);
     EXPECT_EQ(def.fields[4].type, FieldType::Integer);
 
-    EXPECT_EQ(errorNumberOf([] { CreateFieldDefsTable(QStringLiteral("tallimar field defs")); }),
+    EXPECT_EQ(errorNumberOf([] { createFieldDefsTable(state().project(), QStringLiteral("tallimar field defs")); }),
               EngineErrorCode::TableAlreadyExists);
 }
 

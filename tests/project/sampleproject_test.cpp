@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SampleProjectTest, IsAProjectWhosePlacedMembersSitOnTheFloorOfTheirPlans) {
-    ASSERT_TRUE(VerifyFields(path));
+    ASSERT_TRUE(checkProjectFile(path));
     auto db = Database::open(path);
 
     QHash<QString, QImage> plans;

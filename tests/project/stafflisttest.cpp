@@ -1,5 +1,6 @@
 #include "app/programstate.h"
 #include "damagedfile.h"
+#include "errornumber.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
@@ -60,7 +61,7 @@ TEST_F(StaffListTest, NamesAreSortedMarkedAndGivenSlots) {
         QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used: 3 "
                        "(no number: 1, above 32000: 1, the number of another member: 1)."));
 
-    Fill_List(nullptr, nullptr);
+    reportStaffListing(listStaff(state().document(), nullptr, nullptr));
 
     EXPECT_EQ(listed(), QStringList({"-  , Cher", "- Xavier, Ex", "baker,  ", "Smith, Anna"}));
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff:  4 of  4"));
@@ -85,7 +86,7 @@ TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
     open(project);
     state().document().setFontScale(0.8f);
     state().project().floorNames = {QStringLiteral("Main"), QString()};  // known, but the strip is hidden
-    Fill_List(nullptr, nullptr);
+    reportStaffListing(listStaff(state().document(), nullptr, nullptr));
     EXPECT_EQ(listed(), QStringList({"- Lee, Kim"}));
     EXPECT_FLOAT_EQ(state().project().staff[1].x, 800);
     EXPECT_FLOAT_EQ(state().project().staff[1].y, 400);
@@ -94,7 +95,7 @@ TEST_F(StaffListTest, LargeFontsScaleStoredPlacesAndHiddenTabsPlaceNobody) {
 TEST_F(StaffListTest, AnEmptyStaffTableGivesAnEmptyListAndTwoSlots) {
     ProjectFile project(folder.filePath(QStringLiteral("e.tlm")));
     open(project);
-    Fill_List(nullptr, nullptr);
+    reportStaffListing(listStaff(state().document(), nullptr, nullptr));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff:  0 of  0"));
     EXPECT_EQ(state().project().staff.size(), 2u);
@@ -121,7 +122,7 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
     auto second =
         state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
 
-    Fill_List(first.get(), second.get());
+    reportStaffListing(listStaff(state().document(), first.get(), second.get()));
 
     EXPECT_EQ(state().project().staff[1].displayValues[0], QString());  // null
     EXPECT_EQ(state().project().staff[2].displayValues[0], QString());  // no row on the tab
@@ -149,7 +150,7 @@ TEST_F(StaffListTest, MembersWithoutAUsableNumberAreToldOfOnceByKind) {
                        "(no number: 1, not a whole number: 4, below 1: 2, above 32000: 1, the "
                        "number of another member: 2)."));
 
-    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+    EXPECT_TRUE(reportStaffListing(listStaff(state().document(), nullptr, nullptr)));
 
     // The file keeps '7' and 7.0 as the number 7: the first is listed.
     EXPECT_EQ(listed(), QStringList({"- Good, Last", "- Good, One", "- Row, 10"}));
@@ -175,7 +176,7 @@ TEST_F(StaffListTest, MembersThatCannotBeReadAreToldOnceAndTheOthersListed) {
         QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
                        "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
 
-    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+    EXPECT_TRUE(reportStaffListing(listStaff(state().document(), nullptr, nullptr)));
 
     EXPECT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(state().staffList->count(), 297);
@@ -199,7 +200,7 @@ TEST_F(StaffListTest, MembersLostWithoutAnyReadFailingAreToldAsDamage) {
     state().project().database = Database::open(project.path());
     dialogs->expectMessage(QStringLiteral("The project file is damaged"));
 
-    EXPECT_TRUE(Fill_List(nullptr, nullptr));
+    EXPECT_TRUE(reportStaffListing(listStaff(state().document(), nullptr, nullptr)));
 
     EXPECT_LT(state().staffList->count(), 60);
     ASSERT_EQ(dialogs->shown().size(), 1u);
@@ -315,3 +316,26 @@ TEST_F(StaffRecordsTest, AMemberDeletedByAnotherCopyIsNoticed) {
 }
 
 }  // namespace
+
+// Listing tells the user nothing itself: what it met comes back, for the
+// window to report after it.
+TEST_F(StaffListTest, WhatTheListingMetComesBackWithoutAMessage) {
+    ProjectFile project(folder.filePath(QStringLiteral("quiet.tlm")));
+    project.addStaff(1, QStringLiteral("Good"), QStringLiteral("One"));
+    project.addStaff(QVariant(), QStringLiteral("No"), QStringLiteral("Number"));
+    open(project);
+
+    StaffListing listing = listStaff(state().document(), nullptr, nullptr);
+    EXPECT_TRUE(listing.listed);
+    EXPECT_FALSE(listing.tableLost);
+    EXPECT_TRUE(listing.failures.empty());
+    EXPECT_EQ(listing.findings.noNumber, 1);
+    EXPECT_EQ(listed(), QStringList({"- Good, One"}));
+
+    state().project().database.reset();
+    listing = listStaff(state().document(), nullptr, nullptr);
+    EXPECT_FALSE(listing.listed);
+    ASSERT_EQ(listing.failures.failures().size(), 1u);
+    EXPECT_EQ(errorNumberOf(listing.failures.failures()[0].error), EngineErrorCode::ObjectInvalid);
+    EXPECT_TRUE(dialogs->shown().empty());
+}

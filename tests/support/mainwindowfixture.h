@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         StateFixture::SetUp();
         state().document().setFontScale(1.0f);
-        main = new FrmMain();
+        main = new FrmMain(state().document());
         staffList = new FrmStaffList(main);
         main->attachStaffList(*staffList);
         main->show();

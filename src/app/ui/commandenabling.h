@@ -4,8 +4,8 @@ namespace tallimar {
 
 class FrmMain;
 
-// The main window's part of the command enabling that app/commands.h offers
-// to the rest of the program; the main window installs these.
+// The command enabling the project document asks for; the main window
+// calls these when it hears the document's requests.
 
 // Enables what the open project, the floor tabs and a shown floorplan make
 // possible, applies the user's permissions, and empties the tooltips when

@@ -2,7 +2,6 @@
 
 #include "platform/ui/forms.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/commandenabling.h"
@@ -62,7 +61,7 @@ QStringList tabCaptions(const QTabBar& bar) {
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(parent), document_(document) {
     setObjectName(QStringLiteral("FrmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tallimar"));
@@ -74,7 +73,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     commands_->holdNotYetBuilt();
     routeMainCommands(*this);
 
-    connect(state().floorTabs.get(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
+    connect(&document_.floorTabs(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);
     connect(TabFloors, &QTabBar::currentChanged, this, &FrmMain::floorTabChosen);
     // A click on the tab already chosen loads its plan as well: it may not
     // be shown yet, or its picture may have been edited meanwhile.
@@ -154,7 +153,7 @@ MainWindowMeasures FrmMain::frameMeasures() const {
 bool FrmMain::informationFormShown() const { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
 
 void FrmMain::connectToDocument() {
-    ProjectDocument& document = state().document();
+    ProjectDocument& document = document_;
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
@@ -250,7 +249,7 @@ void FrmMain::addFrameBar(Qt::ToolBarArea area, QWidget* content) {
 QMenu* FrmMain::popupMenu(PopupMenuId id) const { return popups_->menu(id); }
 
 void FrmMain::showFloorTabs() {
-    const FloorTabs& tabs = *state().floorTabs;
+    const FloorTabs& tabs = document_.floorTabs();
     const QSignalBlocker quiet(TabFloors);
     if (tabCaptions(*TabFloors) != tabs.captions()) {
         while (TabFloors->count() > 0) TabFloors->removeTab(0);
@@ -270,13 +269,13 @@ void FrmMain::showFloorTabs() {
 // loads once.
 void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
-    state().floorTabs->setSelected(position);
+    document_.floorTabs().setSelected(position);
     showChosenFloor();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TabFloors && event->type() == QEvent::MouseMove) {
-        SetStatusText(QStringLiteral("Click tab to display floorplan."));
+        document_.showStatus(QStringLiteral("Click tab to display floorplan."));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -295,11 +294,12 @@ void FrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    SaveLastProject();
-    reportingStep(QStringLiteral("setglobalSetting_ERR: "), [] { setglobalSetting(); });
+    if (state().settings) saveLastProject(*state().settings, document_.project());
+    reportingStep(QStringLiteral("setglobalSetting_ERR: "),
+                  [this] { saveUserFormSize(document_.project(), document_.session()); });
     // Kept while the staff list still shows, which closing it would change;
     // the list goes with this window.
-    saveWindowPlaces(*this);
+    saveWindowPlaces(*this, state().settings.get());
     if (FrmFloors* plan = shownFloorplan()) plan->close();
     event->accept();
     QCoreApplication::quit();

@@ -16,6 +16,8 @@ class QTabBar;
 
 namespace tallimar {
 
+class ProjectDocument;
+
 class CommandActions;
 class FrmFloors;
 class FrmStaffList;
@@ -36,7 +38,9 @@ class FrmMain : public QMainWindow, public FloorplanFrame {
     Q_OBJECT
 
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    // The window shows the document's project and follows its signals;
+    // the document outlives it.
+    explicit FrmMain(ProjectDocument& document, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     MainMenus& menus() { return *menus_; }
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<PopupMenus> popups_;
     MainToolbar* toolbar_ = nullptr;
     QPointer<FrmFloors> floorplan_;
+    ProjectDocument& document_;
 };
 
 }  // namespace tallimar

@@ -136,7 +136,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case NewProject:
             return showNewProjectDialog;
         case OpenProject:
-            return [] { tallimar::OpenProject(QString()); };
+            return [] { tallimar::openProject(QString()); };
         case Import:
             return route::Import;
         case Export:

@@ -1,6 +1,6 @@
 #include "app/ui/maintoolbar.h"
 
-#include "app/commands.h"
+#include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/toolbarbutton.h"
 #include "platform/twips.h"
@@ -78,7 +78,7 @@ MainToolbar::MainToolbar(QWidget* window, const CommandActions& commands) : QToo
         button->setFixedSize(face.width(), bandHeight() - 2 * top);
         button->setFaceHeight(face.height());
         connect(button, &ToolbarButton::hovered, this, [button] {
-            if (!button->statusText().isEmpty()) SetStatusText(button->statusText());
+            if (!button->statusText().isEmpty()) state().document().showStatus(button->statusText());
         });
         addWidget(button);
         buttons_.push_back(button);

@@ -43,7 +43,7 @@ bool isOutOfMemory(std::exception_ptr failure) {
 // none is opened.
 QString projectOfCommandLine(const QString& commandLine) {
     try {
-        return ParseCommandLine(commandLine);
+        return readCommandLine(commandLine, state().session().user);
     } catch (const MissingProjectFile& missing) {
         showMessage(missing.path() + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok,
                     MessageIcon::Exclamation, QStringLiteral("File not found"));
@@ -113,7 +113,7 @@ bool Main(const QString& commandLine) {
             if (splash) splash->show();
         }) &&
         startupStep([&] { state().document().setFontScale(PlacementFontScale); }) && startupStep([&] {
-            mainWindow = new FrmMain;
+            mainWindow = new FrmMain(state().document());
             if (splash) splash->stayOver(mainWindow);
         }) &&
         startupStep([&] {
@@ -124,7 +124,7 @@ bool Main(const QString& commandLine) {
             mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
-            if (restoreWindowPlaces(*mainWindow)) {
+            if (restoreWindowPlaces(*mainWindow, state().settings.get())) {
                 mainWindow->show();
                 return;
             }
@@ -141,11 +141,11 @@ bool Main(const QString& commandLine) {
         }) &&
         startupStep([&] { reportSetAsideSettings(); }) && startupStep([&] {
             if (!commandLinePath.isEmpty()) {
-                OpenProject(commandLinePath);
+                openProject(commandLinePath);
                 return;
             }
-            const QString lastProject = readGeneralSetting(GeneralKey::LastProject);
-            if (!lastProject.isEmpty()) OpenProject(lastProject);
+            const QString lastProject = readGeneralSetting(state().settingsStore(), GeneralKey::LastProject);
+            if (!lastProject.isEmpty()) openProject(lastProject);
         }) &&
         startupStep([&] {
             if (mainWindow) {

@@ -8,7 +8,7 @@ namespace tallimar {
 // Moving staff between the staff list and the plan: the drops at the end of
 // a drag, the two pop-up commands that do the same without dragging, and
 // the check on pressing a panel. Every change of place is written into the
-// member's record at once (Write_Location) when the user may relocate staff.
+// member's record at once (storeMemberPlace) when the user may relocate staff.
 
 // Places the member selected in the staff list on the floor shown, the name
 // centred on a point of the plan (twips at the current zoom). A member

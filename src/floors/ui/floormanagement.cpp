@@ -50,7 +50,7 @@ void addFloorplan() {
     reportingStep(label, [&] { s.document().addFloor(name, stored); });
     if (firstFloor) {
         reportingStep(label, [&] {
-            writeProjectSetting(QStringLiteral("Default Floorplan"), name);
+            writeProjectSetting(state().settingsStore(), state().project(), QStringLiteral("Default Floorplan"), name);
             s.project().options.DefaultFloorplan = name;
         });
     }

@@ -1,6 +1,5 @@
 #include "floors/ui/floorplanevents.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/panellook.h"
 #include "floors/relocation.h"
@@ -60,7 +59,7 @@ void FloorplanEvents::planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
-        SetStatusText(PlanStatusText);
+        state().document().showStatus(PlanStatusText);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "floors/relocation.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/panellayout.h"
 #include "floors/panellook.h"
@@ -173,7 +172,7 @@ bool loadFloor(const QString& path) {
         form->showPlanPicture(picture, 1);
         form->planView->show();
         QCoreApplication::processEvents();
-        EnableProjectCommands();
+        state().document().requestCommandEnabling();
         if (!form) return false;
         form->imageWidthPixels = float(picture->size().width());
         form->imageHeightPixels = float(picture->size().height());

@@ -1,5 +1,6 @@
 #include "floors/ui/floortabsprompts.h"
 
+#include "app/programstate.h"
 #include "floors/floortabsloader.h"
 #include "platform/messages.h"
 
@@ -13,7 +14,7 @@ void showFailure(const EngineError& e) { showMessage(numberText(e.number()) + e.
 
 void loadFloorTabsAsking() {
     const QString title = QStringLiteral("Load Floorplan");
-    for (const FloorTabsNotice& notice : LoadFloorTabs()) {
+    for (const FloorTabsNotice& notice : loadFloorTabs(state().document(), *state().floorTabs)) {
         if (notice.failure) {
             showFailure(*notice.failure);
             continue;
@@ -28,7 +29,7 @@ void loadFloorTabsAsking() {
             MessageButtons::YesNo, MessageIcon::Question, title);
         if (keep != MessageResult::No) continue;
         try {
-            forgetFloorplan(notice.record);
+            forgetFloorplan(state().project(), notice.record);
         } catch (const EngineError& e) {
             showFailure(e);
         }

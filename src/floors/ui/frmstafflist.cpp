@@ -1,6 +1,5 @@
 #include "floors/ui/frmstafflist.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
@@ -121,7 +120,7 @@ void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at)
 }
 
 bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
-    SetStatusText(MoveStatusText);
+    state().document().showStatus(MoveStatusText);
     if (drag_.started()) {
         drag_.follow(global);
         return true;

@@ -2,7 +2,7 @@
 
 namespace tallimar {
 
-// Records a staff member's place as Write_Location does, telling the user
+// Records a staff member's place as storeMemberPlace does, telling the user
 // when it could not be stored: a record another copy holds keeps the place
 // only on screen, any other failure is reported.
 void writeLocationReporting(float x, float y, int slot);

@@ -60,12 +60,13 @@ QWidget* mainWindow() {
 
 }  // namespace
 
-FrmLogin::FrmLogin(QWidget* parent)
+FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
     : QDialog(parent ? parent : mainWindow(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document_(document) {
     setObjectName(QStringLiteral("FrmLogin"));
     setModal(true);
-    setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(state().project().path).fileName() +
+    setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(document_.project().path).fileName() +
                    QStringLiteral(")"));
 
     Label1 = new QLabel(QStringLiteral("Type your Login name and Password for this project."), this);
@@ -122,14 +123,14 @@ FrmLogin::FrmLogin(QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    connect(CmdOK, &QPushButton::clicked, this, &FrmLogin::CmdOK_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &FrmLogin::CmdCancel_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &FrmLogin::okClicked);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmLogin::cancelClicked);
 
     setFixedSize(sizeHint());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     if (state().forms) state().forms->add(objectName(), this);
-    FillLoginNames();
+    fillLoginNames();
     if (cboLoginName->currentIndex() >= 0)
         TxtPassword->setFocus();
     else
@@ -140,10 +141,10 @@ FrmLogin::~FrmLogin() {
     if (state().forms) state().forms->remove(this);
 }
 
-void FrmLogin::FillLoginNames() {
-    if (!state().project().database) throw objectInvalidError();
+void FrmLogin::fillLoginNames() {
+    if (!document_.project().database) throw objectInvalidError();
     auto permissions =
-        state().project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
+        document_.project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     QStringList names;
     if (permissions->recordCount() > 0) {
         permissions->moveFirst();
@@ -169,20 +170,20 @@ void FrmLogin::FillLoginNames() {
     cboLoginName->setCurrentIndex(cboLoginName->findText(lastUser, Qt::MatchFixedString));
 }
 
-void FrmLogin::CmdOK_Click() {
-    UserPermissions& user = state().session().user;
+void FrmLogin::okClicked() {
+    UserPermissions& user = document_.session().user;
     user.UserName = cboLoginName->currentIndex() >= 0 ? cboLoginName->currentText().toUpper() : QString();
     user.Password = TxtPassword->text().toUpper();
     user.AutoLoginValue.clear();
     accept();
 }
 
-void FrmLogin::CmdCancel_Click() { reject(); }
+void FrmLogin::cancelClicked() { reject(); }
 
 void FrmLogin::reject() {
     // Escape and the window's close button cancel as the Cancel button does.
-    state().session().user.UserName.clear();
-    state().session().user.AutoLoginValue.clear();
+    document_.session().user.UserName.clear();
+    document_.session().user.AutoLoginValue.clear();
     QDialog::reject();
 }
 

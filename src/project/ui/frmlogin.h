@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace tallimar {
 
+class ProjectDocument;
+
 // The login dialog: the project's login names and a password box. OK puts
 // the chosen name and the typed password, upper-cased, into the session's user;
 // Cancel (also Escape or closing the window) empties the name.
@@ -16,12 +18,14 @@ class FrmLogin : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmLogin(QWidget* parent = nullptr);
+    // Logs a user into the document's project: its path titles the window,
+    // its "Permissions" give the names, its session receives the login.
+    explicit FrmLogin(ProjectDocument& document, QWidget* parent = nullptr);
     ~FrmLogin() override;
 
     // Fills cboLoginName with the names in "Permissions" and selects the
     // last login name found ("UserID"), or "Default".
-    void FillLoginNames();
+    void fillLoginNames();
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -36,8 +40,10 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    void CmdOK_Click();
-    void CmdCancel_Click();
+    void okClicked();
+    void cancelClicked();
+
+    ProjectDocument& document_;
 };
 
 }  // namespace tallimar

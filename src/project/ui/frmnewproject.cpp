@@ -66,11 +66,11 @@ FrmNewProject::FrmNewProject(QWidget* owner)
     layout->setColumnStretch(0, 1);
     setFixedSize(twipsToPixels(QSize(5055, 3060)));
 
-    connect(CmdOK, &QPushButton::clicked, this, &FrmNewProject::CmdOK_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::CmdCancel_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &FrmNewProject::okClicked);
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::cancelClicked);
 
     if (state().forms) state().forms->add(objectName(), this);
-    FillTemplateList();
+    fillTemplateList();
 }
 
 FrmNewProject::~FrmNewProject() {
@@ -85,13 +85,13 @@ void FrmNewProject::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FrmNewProject::FillTemplateList() {
+void FrmNewProject::fillTemplateList() {
     LstTemplates->addItem(new TemplateListItem(basicProjectEntry()));
     for (const QString& entry : templateEntries(dataFolders())) LstTemplates->addItem(new TemplateListItem(entry));
     if (LstTemplates->count() > 0) LstTemplates->setCurrentRow(0);
 }
 
-void FrmNewProject::CmdOK_Click() {
+void FrmNewProject::okClicked() {
     QListWidgetItem* selected = LstTemplates->currentItem();
     if (!selected || !selected->isSelected()) {
         showMessage(QStringLiteral("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
@@ -99,13 +99,13 @@ void FrmNewProject::CmdOK_Click() {
     }
     const QString entry = selected->text();
     if (entry == basicProjectEntry()) {
-        NewProject();
+        newProject();
     } else {
-        NewProjectFromTemplate(entry);
+        newProjectFromTemplate(entry);
     }
     UnloadForm(objectName());
 }
 
-void FrmNewProject::CmdCancel_Click() { UnloadForm(objectName()); }
+void FrmNewProject::cancelClicked() { UnloadForm(objectName()); }
 
 }  // namespace tallimar

@@ -20,10 +20,10 @@ public:
 
     // Lists "Basic Project" and one entry per template, then selects the
     // first entry of the sorted list.
-    void FillTemplateList();
+    void fillTemplateList();
 
-    void CmdOK_Click();
-    void CmdCancel_Click();
+    void okClicked();
+    void cancelClicked();
 
     QLabel* Label1 = nullptr;
     QListWidget* LstTemplates = nullptr;

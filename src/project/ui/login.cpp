@@ -66,7 +66,7 @@ bool askForLogin() {
         }
     } restorePointer{pointer};
 
-    FrmLogin dialog;
+    FrmLogin dialog(state().document());
     dialog.exec();
     return !state().session().user.UserName.isEmpty();
 }
@@ -79,7 +79,7 @@ void replaceClearTextPassword(const QVariant& stored, const UserPermissions& use
     const QString storedText = stored.isNull() ? QString() : stored.toString();
     if (normalisedPassword(storedText).isEmpty() || isDigest(storedText)) return;
     try {
-        storePasswordDigest(user.UserName, passwordDigest(user.Password));
+        storePasswordDigest(state().project(), user.UserName, passwordDigest(user.Password));
     } catch (...) {
     }
 }
@@ -108,9 +108,9 @@ bool tryLogin() {
     // fit (the password changed) is told as a wrong password, forgotten, and
     // the dialog asks for the real one.
     const bool automatic = !user.AutoLoginValue.isEmpty();
-    const bool matches = automatic
-                             ? autoLoginValueMatches(autoLoginKeyFolder(), user.AutoLoginValue, user.UserName, stored)
-                             : passwordMatches(stored, user.Password);
+    const bool matches = automatic ? autoLoginValueMatches(autoLoginKeyFolder(state().settings.get()),
+                                                           user.AutoLoginValue, user.UserName, stored)
+                                   : passwordMatches(stored, user.Password);
     if (!matches) {
         user.AutoLoginValue.clear();
         showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
@@ -125,14 +125,14 @@ bool tryLogin() {
 
 }  // namespace
 
-QString UserLogin() {
+QString logIn() {
     ProgramState& s = state();
     QString user;
     reportingStep(
         LoginLabel,
         [&] {
             if (!s.project().database) throw objectInvalidError();
-            if (!s.project().database->hasTable(permissionsTableName())) CreatePermissionsTable();
+            if (!s.project().database->hasTable(permissionsTableName())) createPermissionsTable(s.document());
 
             SplashLayer splash;
             bool askFirst = s.session().user.UserName.isEmpty();

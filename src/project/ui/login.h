@@ -10,6 +10,6 @@ namespace tallimar {
 // refused. Returns the user's name, with the session's user holding the name,
 // password and flags; "" when the dialog was cancelled or the login failed.
 // An engine that cannot start raises a ProgramEnding.
-QString UserLogin();
+QString logIn();
 
 }  // namespace tallimar

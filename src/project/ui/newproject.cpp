@@ -49,7 +49,7 @@ void showNewProjectDialog() {
     delete dialog.data();
 }
 
-QString GetNewProjectName() {
+QString askNewProjectName() {
     if (!state().dialogs) return QString();
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
@@ -69,24 +69,24 @@ QString GetNewProjectName() {
     return name;
 }
 
-void NewProject() {
+void newProject() {
     ProgramState& s = state();
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
         return;
     }
-    const QString path = GetNewProjectName();
+    const QString path = askNewProjectName();
     if (path.isEmpty()) return;
 
     reportingStep(
-        newProjectLabel, [&] { deleteOldProjectFile(path); },
+        newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); },
         [&](const EngineError& e) {
             if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
                 return false;
             // Most often the file is the open project itself: close it and try once more.
             closeOpenProjectForReplacement();
-            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(path); });
+            reportingStep(newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); });
             return true;
         });
 
@@ -94,20 +94,20 @@ void NewProject() {
     // whatever file is still at the path, so a failure here ends.
     if (!reportingStep(newProjectLabel, [&] { createBasicProjectFile(path); })) return;
 
-    OpenProject(path);
+    openProject(path);
     // When the opening failed before it replaced the previous project, that
     // project is still open and must not get the new project's table.
-    if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(path)) return;
+    if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(s.project(), path)) return;
 
-    createFieldDefsTableReporting(staffFieldDefsTableName());
+    createFieldDefsTableReporting(s.document(), staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.project().database) throw objectInvalidError();
         addFieldPlacements(*s.project().database, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     });
 }
 
-void NewProjectFromTemplate(const QString& entry) {
-    const QString path = GetNewProjectName();
+void newProjectFromTemplate(const QString& entry) {
+    const QString path = askNewProjectName();
     if (path.isEmpty()) return;
 
     const QString source = templateFilePath(dataFolders(), entry);
@@ -123,7 +123,7 @@ void NewProjectFromTemplate(const QString& entry) {
             return;
         }
         copyTemplateFile(source, path, [&] {
-            if (isOpenProjectFile(path)) closeOpenProjectForReplacement();
+            if (isOpenProjectFile(state().project(), path)) closeOpenProjectForReplacement();
         });
     } catch (const EngineError& e) {
         showTemplateFailure(entry, path, e.description());
@@ -132,7 +132,7 @@ void NewProjectFromTemplate(const QString& entry) {
         showStandardError(QStringLiteral("CmdOK_Click_ERR: "), std::current_exception());
         return;
     }
-    OpenProject(path);
+    openProject(path);
 }
 
 }  // namespace tallimar

@@ -12,15 +12,15 @@ void showNewProjectDialog();
 // Builds a project without a template under a name the user chooses and
 // opens it: the staff table, "Tab Defs" and "Floorplans", then, once it is
 // open and the user logged in, the staff table's field definitions.
-void NewProject();
+void newProject();
 
 // Asks for the new project file's name with the save dialog: the full path,
 // or "" when cancelled. The name is taken as typed; no extension is added.
-QString GetNewProjectName();
+QString askNewProjectName();
 
 // Copies the template of that entry of the template list to a name the user
 // chooses and opens the copy. A failure to replace an old file or to copy is
 // reported and leaves the open project as it was.
-void NewProjectFromTemplate(const QString& entry);
+void newProjectFromTemplate(const QString& entry);
 
 }  // namespace tallimar

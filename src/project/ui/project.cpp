@@ -1,6 +1,5 @@
 #include "project/ui/project.h"
 
-#include "app/commands.h"
 #include "app/programstate.h"
 #include "floors/ui/floortabsprompts.h"
 #include "options/options.h"
@@ -13,6 +12,7 @@
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
+#include "project/projectopening.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/login.h"
@@ -31,40 +31,9 @@ namespace {
 
 const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 
-// After a cancelled login, or when the staff table cannot be read, nothing
-// of the new project may stay half open, and the windows must not go on
-// showing the previous one while every operation on it would fail: the
-// program returns to having no project.
-void forgetHalfOpenProject() {
-    ProgramState& s = state();
-    s.document().abandonOpening();
-    ClearProjectViews();
-    s.floorTabs->clear();
-    s.floorTabs->setVisible(false);
-    // The list window's caption goes back to what it shows before any project.
-    s.staffList->setCaption(QString());
-    s.staffList->setEnabled(false);
-    DisableProjectCommands();
-}
-
-// The columns of a display field's table. A field of the staff table is read
-// from the staff rows themselves, so its table needs no record set of its own
-// (which would read the row list of every member once more for nothing).
-std::unique_ptr<Recordset> openDisplayFieldRecords(const DisplayFieldRef& field, std::vector<FieldDef>& columns) {
-    columns.clear();
-    if (field.TableName.trimmed().isEmpty()) return nullptr;
-    if (isStaffTableField(field)) {
-        columns = state().project().database->tableDef(staffTableName()).fields;
-        return nullptr;
-    }
-    auto records = openDisplayFieldTable(*state().project().database, field);
-    columns = records->fields();
-    return records;
-}
-
 }  // namespace
 
-QString ChooseProjectFile() {
+QString chooseProjectFile() {
     if (!state().dialogs) return QString();
     FileDialogRequest request;
     request.title = QStringLiteral("Open project");
@@ -77,19 +46,19 @@ QString ChooseProjectFile() {
     return chosen ? *chosen : QString();
 }
 
-void ClearProjectViews() {
+void clearProjectViews() {
     UnloadForm(QStringLiteral("FrmFloors"));
     state().staffList->clear();
 }
 
-void OpenProject(const QString& requestedPath) {
+void openProject(const QString& requestedPath) {
     ProgramState& s = state();
 
     // Paths keep their real case: on this system two names that differ only
     // in case are two files.
     QString path = requestedPath.trimmed();
     if (path.isEmpty()) {
-        path = ChooseProjectFile();
+        path = chooseProjectFile();
         if (path.isEmpty()) return;
     }
     // A path given relative to the folder the program was started in means
@@ -98,7 +67,7 @@ void OpenProject(const QString& requestedPath) {
     // start or change of folder.
     path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
-    if (!verifyFieldsReporting(path)) return;
+    if (!checkProjectFileReporting(path)) return;
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
@@ -114,7 +83,7 @@ void OpenProject(const QString& requestedPath) {
     // go, so a file that cannot be opened leaves the open project as it was.
     std::shared_ptr<Database> db;
     try {
-        db = Database::open(path);
+        db = ProjectOpening::openDatabase(path);
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::ProjectBusy) {
             showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
@@ -127,96 +96,39 @@ void OpenProject(const QString& requestedPath) {
         showStandardError(openLabel, std::current_exception());
         return;
     }
-    // Every step of the opening waits for a file other copies keep busy as
-    // long as the opening itself did; afterwards the project's operations
-    // wait as long as they always do.
-    db->setLockTimeout(Database::OpeningWaitMs);
-    struct NormalWaitAfterOpening {
-        std::shared_ptr<Database> db;
-        ~NormalWaitAfterOpening() { db->setLockTimeout(Database::DefaultLockTimeoutMs); }
-    } normalWait{db};
+    ProjectOpening opening(s.document());
+    // After a cancelled login, or when the staff table cannot be read, nothing
+    // of the new project may stay half open, and the windows must not go on
+    // showing the previous one while every operation on it would fail: the
+    // program returns to having no project.
+    auto forgetHalfOpenProject = [&] {
+        opening.abandon();
+        UnloadForm(QStringLiteral("FrmFloors"));
+    };
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
     UnloadForm(QStringLiteral("FrmFloors"));
-    s.document().beginOpening(db, path);
+    opening.begin(db, path);
 
-    reportingStep(openLabel, [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), Get_Options(path)); });
-    checkModifyReportsFieldReporting();
+    reportingStep(openLabel,
+                  [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), opening.readOptions(s.settingsStore())); });
+    updatePermissionsTableReporting(s.document());
     QString user;
-    reportingStep(openLabel, [&] { user = UserLogin(); });
+    reportingStep(openLabel, [&] { user = logIn(); });
     if (user.isEmpty()) {
         forgetHalfOpenProject();
         return;
     }
 
     BusyCursor busy;
-    setUserInfoTabsReporting();
-    reportingStep(openLabel, [&] { ClearProjectViews(); });
-
-    DisplayFieldRef& first = s.project().displayField1;
-    DisplayFieldRef& second = s.project().displayField2;
-    reportingStep(openLabel, [&] {
-        if (!validTableReporting(first.TableName)) {
-            if (first.TableName.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0) {
-                first.clear();
-            } else {
-                first.TableName = staffTableName();
-                first.FieldName = QStringLiteral("Extension");
-                first.FieldType = FieldType::Text;
-            }
-        }
-    });
-    reportingStep(openLabel, [&] {
-        if (!validTableReporting(second.TableName)) second.clear();
-    });
-    first.FieldType = 0;
-    second.FieldType = 0;
-
-    std::unique_ptr<Recordset> firstRecords;
-    std::unique_ptr<Recordset> secondRecords;
-    std::vector<FieldDef> firstColumns;
-    std::vector<FieldDef> secondColumns;
-    bool firstOpened = false;
-    bool secondOpened = false;
-    reportingStep(openLabel, [&] {
-        firstRecords = openDisplayFieldRecords(first, firstColumns);
-        firstOpened = true;
-    });
-    reportingStep(openLabel, [&] {
-        secondRecords = openDisplayFieldRecords(second, secondColumns);
-        secondOpened = true;
-    });
-    reportingStep(openLabel, [&] {
-        if (first.TableName.trimmed().isEmpty()) return;
-        const std::optional<int> type =
-            firstOpened ? displayableFieldType(firstColumns, first.FieldName) : std::nullopt;
-        if (type) {
-            first.FieldType = *type;
-        } else {
-            first.TableName = staffTableName();
-            first.FieldName = QStringLiteral("Extension");
-            firstRecords.reset();
-        }
-    });
-    reportingStep(openLabel, [&] {
-        if (second.TableName.trimmed().isEmpty()) return;
-        const std::optional<int> type =
-            secondOpened ? displayableFieldType(secondColumns, second.FieldName) : std::nullopt;
-        if (type) {
-            second.FieldType = *type;
-        } else {
-            second.TableName.clear();
-            second.FieldName.clear();
-            secondRecords.reset();
-        }
-    });
+    loadVisibleTabsReporting(s.document());
+    reportingStep(openLabel, [&] { clearProjectViews(); });
+    reportFailures(openLabel, opening.settleDisplayFields());
 
     reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
 
     bool listed = false;
-    reportingStep(openLabel, [&] { listed = Fill_List(firstRecords.get(), secondRecords.get()); });
-    firstRecords.reset();
-    secondRecords.reset();
+    reportingStep(openLabel, [&] { listed = reportStaffListing(opening.listStaff()); });
     // A project whose staff cannot be read at all is not opened: there is
     // nothing in it to work on, and nothing to do but restore it.
     if (!listed) {
@@ -225,14 +137,8 @@ void OpenProject(const QString& requestedPath) {
     }
     s.staffList->setEnabled(true);
 
-    reportingStep(openLabel, [&] { EnableProjectCommands(); });
-    if (s.staffList->count() > 0) {
-        s.staffList->setListIndex(0);
-        s.selection().choose(s.staffList->itemData(0));
-    }
-    // The main window titles itself with the project's path when it hears,
-    // and the plan shows the default floor with the names just listed.
-    s.document().finishOpening();
+    reportingStep(openLabel, [&] { s.document().requestCommandEnabling(); });
+    opening.finish();
 }
 
 }  // namespace tallimar

@@ -8,12 +8,12 @@ namespace tallimar {
 // previous project's windows, opens the database, loads the options, logs
 // the user in and fills the windows. An empty path asks the user with the
 // open dialog.
-void OpenProject(const QString& path);
+void openProject(const QString& path);
 
 // The open dialog for a project file; "" when cancelled.
-QString ChooseProjectFile();
+QString chooseProjectFile();
 
 // Unloads the floorplan window and empties the staff list.
-void ClearProjectViews();
+void clearProjectViews();
 
 }  // namespace tallimar

@@ -3,11 +3,12 @@
 #include "platform/messages.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 
 namespace tallimar {
 
-bool verifyFieldsReporting(const QString& path) {
-    const ProjectVerdict verdict = VerifyFields(path);
+bool checkProjectFileReporting(const QString& path) {
+    const ProjectVerdict verdict = checkProjectFile(path);
     switch (verdict.kind) {
         case ProjectVerdict::Kind::Project:
             return true;
@@ -26,25 +27,26 @@ bool verifyFieldsReporting(const QString& path) {
     return false;
 }
 
-bool validTableReporting(const QString& tableName) {
+bool hasTableReporting(const ProjectDocument& document, const QString& tableName) {
     bool valid = false;
-    reportingStep(QStringLiteral("Valid_Table_ERR: "), [&] { valid = Valid_Table(tableName); });
+    reportingStep(QStringLiteral("Valid_Table_ERR: "), [&] { valid = projectHasTable(document.project(), tableName); });
     return valid;
 }
 
-void setUserInfoTabsReporting() {
-    reportingStep(QStringLiteral("SetUserInfoTabs_ERR: "), [] {
-        if (!SetUserInfoTabs()) showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
+void loadVisibleTabsReporting(ProjectDocument& document) {
+    reportingStep(QStringLiteral("SetUserInfoTabs_ERR: "), [&] {
+        if (!loadVisibleTabs(document.project(), document.session()))
+            showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
     });
 }
 
-void checkModifyReportsFieldReporting() {
-    reportingStep(QStringLiteral("CheckModifyReportsField_ERR: "), [] { CheckModifyReportsField(); });
+void updatePermissionsTableReporting(ProjectDocument& document) {
+    reportingStep(QStringLiteral("CheckModifyReportsField_ERR: "), [&] { ensurePermissionsTableCurrent(document); });
 }
 
-void createFieldDefsTableReporting(const QString& tableName) {
+void createFieldDefsTableReporting(const ProjectDocument& document, const QString& tableName) {
     try {
-        CreateFieldDefsTable(tableName);
+        createFieldDefsTable(document.project(), tableName);
     } catch (const EngineError& e) {
         showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());
     }

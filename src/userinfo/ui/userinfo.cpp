@@ -21,7 +21,7 @@
 namespace tallimar {
 
 void createTabsArrayReporting() {
-    const TabsArrayResult result = CreateTabsArray();
+    const TabsArrayResult result = buildVisibleTabs(state().project(), state().session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
         showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().session().user.UserName,

@@ -23,7 +23,7 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Default"));
     project.close();
-    OpenProject(project.path());
+    openProject(project.path());
     ASSERT_TRUE(state().project().database);
 
     LoadUserForm(1);
@@ -33,8 +33,8 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     main->close();
 
     EXPECT_EQ(loadedForm(QStringLiteral("FrmUserInfo")), nullptr);
-    const int width = GetglobalSetting(QStringLiteral("UserForm Width")).toInt();
-    const int height = GetglobalSetting(QStringLiteral("UserForm Height")).toInt();
+    const int width = readSettingsFileValue(QStringLiteral("UserForm Width")).toInt();
+    const int height = readSettingsFileValue(QStringLiteral("UserForm Height")).toInt();
     EXPECT_EQ(width, state().project().options.UserFormWidth);
     EXPECT_EQ(height, state().project().options.UserFormHeight);
     EXPECT_GT(width, 7704);  // larger than the default the form opened with

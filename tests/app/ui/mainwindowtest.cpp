@@ -1,5 +1,5 @@
 #include "app/commandid.h"
-#include "app/commands.h"
+#include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/helpwindow.h"
@@ -110,7 +110,7 @@ protected:
         state().document().setFontScale(1.0f);
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
-        main = new FrmMain();
+        main = new FrmMain(state().document());
         staffList = new FrmStaffList(main);
         main->attachStaffList(*staffList);
         main->resize(1000, 700);
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
         SCOPED_TRACE(off.flag);
         state().session().user = everyPermission();
         state().session().user.*off.member = false;
-        EnableProjectCommands();
+        state().document().requestCommandEnabling();
         for (const FlagCommands& row : flagCommands()) {
             for (const CommandId command : row.commands) {
                 EXPECT_EQ(enabled(command), &row != &off && built(command)) << traceName(command);
@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
         }
         // The permissions window gives the flag back: its commands follow at once.
         state().session().user.*off.member = true;
-        ApplyUserPermissions();
+        state().document().requestPermissionsApplied();
         for (const CommandId command : off.commands) EXPECT_EQ(enabled(command), built(command)) << traceName(command);
     }
 }
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
 TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     openProjectWithFloorplan();
     state().session().user = UserPermissions{};
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     for (const CommandId command : {LocateUser, UserInformation, Contents, About, ZoomIn, ZoomOut, ListLocateMember}) {
         EXPECT_TRUE(enabled(command)) << traceName(command);
     }
@@ -266,15 +266,15 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.close();
     state().session().user.UserName = QStringLiteral("Admin");
     state().session().user.Password.clear();
-    tallimar::OpenProject(project.path());
+    tallimar::openProject(project.path());
     ASSERT_EQ(state().project().path, project.path());
     ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
     EXPECT_TRUE(enabled(UserInformation));
     expectHeld("after the project opened");
 
-    ApplyUserPermissions();
+    state().document().requestPermissionsApplied();
     expectHeld("after the permissions were applied again");
-    DisableProjectCommands();
+    state().document().requestCommandsReset();
     expectHeld("after the commands were put back");
     // The floorplan's own enabling goes through the same place.
     FrmFloors& plan = main->floorplan();
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
         SCOPED_TRACE(testing::Message() << "MaxZoom100 " << c.maxZoom100 << ", zoom " << c.zoomFactor);
         state().project().options.MaxZoom100 = c.maxZoom100;
         plan.setZoomFactor(c.zoomFactor);
-        EnableProjectCommands();
+        state().document().requestCommandEnabling();
         EXPECT_EQ(enabled(ZoomIn), c.zoomIn);
         EXPECT_EQ(button(QStringLiteral("cmdZoomin"))->isEnabled(), c.zoomIn);
         // The floorplan's pop-up shows the same command.
@@ -309,9 +309,9 @@ TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
 
 TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFlags) {
     openProjectWithFloorplan();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     showFloorplan(false);
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     for (const CommandId command :
          {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan, RemoveFloorplan}) {
         EXPECT_FALSE(enabled(command)) << traceName(command);
@@ -327,12 +327,12 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
 
 TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     EXPECT_FALSE(enabled(LocateUser));
     EXPECT_FALSE(button(QStringLiteral("CmdLocate"))->isEnabled());
     state().floorTabs->addTab(QStringLiteral("Ground"));
     state().floorTabs->setVisible(true);
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     EXPECT_TRUE(enabled(LocateUser));
     EXPECT_TRUE(button(QStringLiteral("CmdLocate"))->isEnabled());
 }
@@ -350,7 +350,7 @@ TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
         SCOPED_TRACE(allowed);
         state().session().user.ModifyInfo = allowed;
         state().session().user.ModifyFields = allowed;
-        ApplyUserPermissions();
+        state().document().requestPermissionsApplied();
         EXPECT_EQ(fields->isEnabled(), allowed);
         // The designer cannot design yet: its box is offered to nobody.
         EXPECT_FALSE(designer->isVisible());
@@ -364,9 +364,9 @@ TEST_F(MainWindowTest, DisablingReturnsEveryCommandToItsStateBeforeAnyProject) {
     EXPECT_FALSE(atStart.at(QStringLiteral("MnuContents")));
 
     openProjectWithFloorplan();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     ASSERT_NE(commandStates(), atStart);
-    DisableProjectCommands();
+    state().document().requestCommandsReset();
     EXPECT_EQ(commandStates(), atStart);
 }
 
@@ -382,19 +382,19 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdremoveuser", "Delete a Staff Member"},
     };
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString::fromUtf8(tip));
     EXPECT_FALSE(staffList->LstNames->toolTip().isEmpty());
 
     state().project().options.DisplayToolTips = false;
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     for (const auto& [name, tip] : tips) EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QString()) << name;
     EXPECT_EQ(staffList->LstNames->toolTip(), QString());
 }
 
 TEST_F(MainWindowTest, TheButtonUnderTheMouseShowsItsStatusText) {
     openProjectWithFloorplan();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     QTest::mouseMove(button(QStringLiteral("cmdZoomin")), QPoint(10, 10));
     EXPECT_EQ(main->LblStatus->text(), QStringLiteral("Increases the size of the floorplan."));
     QTest::mouseMove(button(QStringLiteral("cmdzoomout")), QPoint(10, 10));
@@ -413,7 +413,7 @@ TEST_F(MainWindowTest, TheButtonUnderTheMouseShowsItsStatusText) {
 TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     openProjectWithFloorplan();
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     const std::vector<std::tuple<const char*, const char*, CommandId>> shared{
         {"cmdZoomin", "MnuZoomIn", ZoomIn},
         {"cmdzoomout", "MnuZoomOut", ZoomOut},
@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
 
 TEST_F(MainWindowTest, HelpOpensTheManualWithTheDesktopsBrowserOrInAWindowOfItsOwn) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     auto helpWindows = [this] { return main->findChildren<HelpWindow*>(); };
 
     // No manual anywhere: the one failure that is reported.
@@ -499,7 +499,7 @@ TEST_F(MainWindowTest, HelpOpensTheManualWithTheDesktopsBrowserOrInAWindowOfItsO
 
 TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     state().staffList->setEntries({{QStringLiteral("Abara, Chidi"), 1}});
     state().staffList->setListIndex(-1);
     state().selection().choose(-1);
@@ -529,7 +529,7 @@ TEST_F(MainWindowTest, DeletingWithNothingSelectedAsksForASelection) {
 
 TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     dialogs->expectMessage(QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff "
                                           "Member now?"),
                            MessageResult::No);
@@ -543,7 +543,7 @@ TEST_F(MainWindowTest, InformationOnAnEmptyListOffersToAddAMember) {
 
 TEST_F(MainWindowTest, InformationWithNobodySelectedTakesTheFirstMember) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     state().staffList->setEntries({{QStringLiteral("Walker, Ruth"), 1}, {QStringLiteral("Abara, Chidi"), 2}});
     state().project().staff = membersNumbered({0, 11, 12});
     state().staffList->setListIndex(-1);
@@ -603,7 +603,7 @@ TEST_F(MainWindowTest, PrintSetupCancelledSaysNothing) {
 
 TEST_F(MainWindowTest, AboutShowsTheStartUpWindowModal) {
     state().session().user = everyPermission();
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     bool shown = false;
     // Waits for the about box however long a loaded machine takes to show
     // it, then closes it.
@@ -756,7 +756,7 @@ TEST_F(MainWindowTest, EveryCommandIsOneNamedActionShownSomewhereWithAHandler) {
 TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
     openProjectWithFloorplan();
     state().project().options.MaxZoom100 = false;
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     const std::vector<std::tuple<PopupMenuId, const char*, CommandId>> shared{
         {PopupMenuId::Floorplan, "Zoom &In", ZoomIn},
         {PopupMenuId::Floorplan, "Zoom &Out", ZoomOut},
@@ -777,7 +777,7 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
     }
     // Giving up the right to edit floorplans greys the pop-up's entry too.
     state().session().user.EditFloors = false;
-    EnableProjectCommands();
+    state().document().requestCommandEnabling();
     EXPECT_FALSE(popupEntry(PopupMenuId::Floorplan, "&Edit Floorplan")->isEnabled());
     EXPECT_FALSE(main->findChild<QAction*>(QStringLiteral("MnuEditFloorplan"))->isEnabled());
 }
@@ -785,10 +785,10 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
 TEST_F(MainWindowTest, AClosedMainWindowNoLongerListensForCommandEnablingOrStatus) {
     delete main.data();
     // A window that went on listening would be called after it was deleted.
-    EnableProjectCommands();
-    ApplyUserPermissions();
-    DisableProjectCommands();
-    SetStatusText(QStringLiteral("after the window"));
+    state().document().requestCommandEnabling();
+    state().document().requestPermissionsApplied();
+    state().document().requestCommandsReset();
+    state().document().showStatus(QStringLiteral("after the window"));
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
 
     // A name moved is stored where it is shown.
-    Write_Location(4500, 3000, 1);
+    storeMemberPlace(state().document(), 4500, 3000, 1);
     const auto db = Database::open(project.path());
     auto staff = db->openRecordset(QStringLiteral("Tallimar"));
     staff->findFirst(QStringLiteral("[LoadIndex] = 1"));

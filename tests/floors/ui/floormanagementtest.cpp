@@ -59,7 +59,8 @@ TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
     dialogs->expectInput(QStringLiteral("Level 1"));
     addFloorplan();
     EXPECT_EQ(floorRows(), QStringList{QStringLiteral("Level 1|") + plan});  // full path: not beside the project
-    EXPECT_EQ(readProjectSetting(QStringLiteral("Default Floorplan")), QStringLiteral("Level 1"));
+    EXPECT_EQ(readProjectSetting(state().settingsStore(), state().project(), QStringLiteral("Default Floorplan")),
+              QStringLiteral("Level 1"));
     EXPECT_EQ(state().project().options.DefaultFloorplan, QStringLiteral("Level 1"));
     EXPECT_TRUE(state().floorTabs->visible());
 }

@@ -92,8 +92,8 @@ protected:
         project.close();
         state().project().path = project.path();
         state().project().database = Database::open(project.path());
-        LoadFloorTabs();
-        Fill_List(nullptr, nullptr);
+        loadFloorTabs(state().document(), *state().floorTabs);
+        reportStaffListing(listStaff(state().document(), nullptr, nullptr));
         state().floorTabs->setSelected(0);
     }
 
@@ -143,7 +143,7 @@ private:
         o.MaxZoom100 = true;
         o.PanelFontSize = 9;
         s.project().displayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
-        main = new FrmMain();
+        main = new FrmMain(state().document());
         main->setGeometry(0, 0, 1280, 1024);
         main->show();
     }

@@ -151,7 +151,7 @@ TEST_F(FloorplanLoadTest, OpeningAProjectShowsItsDefaultFloorWithTheNamesOrSaysI
             dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
         }
 
-        OpenProject(project.path());
+        tallimar::openProject(project.path());
 
         if (goodPicture) {
             ASSERT_NE(floors(), nullptr);
@@ -206,7 +206,7 @@ TEST_F(FloorplanLoadTest, ATabTableWithTwoRowsForAMemberShowsTheFirstRowsValue) 
     {
         auto records =
             state().project().database->openRecordset(QStringLiteral("Contact"), Database::RecordsetType::Dynaset);
-        Fill_List(records.get(), nullptr);
+        reportStaffListing(listStaff(state().document(), records.get(), nullptr));
     }
     EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("first"));
     ASSERT_TRUE(loadMain());

@@ -209,7 +209,7 @@ protected:
                   const std::function<void(FrmLogin&)>& whileShown = {}) {
         LoginDialogDriver driver(steps, *dialogs);
         driver.whileShown = whileShown;
-        const QString result = UserLogin();
+        const QString result = logIn();
         EXPECT_EQ(driver.stepsLeft(), 0u) << "the login dialog appeared fewer times than expected";
         if (seen) *seen = driver.seen();
         return result;
@@ -439,7 +439,7 @@ TEST_F(LoginTest, AutomaticLoginWithTheValueTheSettingsStoreKeeps) {
         openProject();
         setSetting(QStringLiteral("LoginName"), QStringLiteral("Anna"));
         setSetting(QStringLiteral("Password"), autoLoginValue(settings->folder(), QStringLiteral("Anna"), stored));
-        Get_Options(state().project().path);
+        loadOptions(state().settingsStore(), state().project(), state().session());
         ASSERT_TRUE(state().project().options.AutoLogin);
 
         EXPECT_EQ(login({}), QStringLiteral("Anna"));
@@ -498,7 +498,7 @@ TEST_F(LoginTest, OnlyAPasswordLogsIn) {
             case Given::Settings:
                 setSetting(QStringLiteral("LoginName"), QLatin1String(c.name));
                 setSetting(QStringLiteral("Password"), c.value);
-                Get_Options(state().project().path);
+                loadOptions(state().settingsStore(), state().project(), state().session());
                 dialogs->expectMessage(WrongPassword);
                 break;
         }
@@ -544,7 +544,7 @@ TEST_F(LoginTest, ProjectWithoutModifyReportsLetsEveryUserDefineReports) {
     openProject();
     state().session().user.UserName = QStringLiteral("ANNA");
 
-    CheckModifyReportsField();
+    ensurePermissionsTableCurrent(state().document());
     EXPECT_EQ(login({}), QStringLiteral("ANNA"));
 
     std::vector<bool> onlyReports = NoRights;

@@ -190,7 +190,7 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
         SCOPED_TRACE(c.entry);
         const QString path = makeProject(folder.filePath(QStringLiteral("Open %1.tlm").arg(QLatin1String(c.entry))),
                                          {"Old member", "Other old member"});
-        OpenProject(path);
+        openProject(path);
         ASSERT_EQ(state().project().path, path);
         ASSERT_EQ(state().staffList->count(), 2);
         const auto previous = state().project().database;
@@ -215,7 +215,7 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
 TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
     makeProject(programFile(QStringLiteral("Office.tpl")), {"Template member"});
     const QString path = makeProject(folder.filePath(QStringLiteral("Open.tlm")), {"Old member"});
-    OpenProject(path);
+    openProject(path);
     const auto open = state().project().database;
 
     for (const char* entry : {"Basic Project", "Office"}) {
@@ -235,7 +235,7 @@ TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
 TEST_F(NewProjectTest, AFailedTemplateCopyIsReportedAndLeavesTheOpenProjectAsItWas) {
     makeProject(programFile(QStringLiteral("Office.tpl")), {"Template member"});
     const QString path = makeProject(folder.filePath(QStringLiteral("Open.tlm")), {"Old member"});
-    OpenProject(path);
+    openProject(path);
     const QString target = folder.filePath(QStringLiteral("no such folder/New.tlm"));
 
     openDialog();

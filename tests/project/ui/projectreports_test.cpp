@@ -36,7 +36,7 @@ TEST_F(ProjectReportsTest, AFileThatIsNoProjectIsToldWhy) {
     };
     for (const auto& c : cases) {
         dialogs->expectMessage(QString::fromUtf8(c.text));
-        EXPECT_FALSE(verifyFieldsReporting(c.path)) << c.text;
+        EXPECT_FALSE(checkProjectFileReporting(c.path)) << c.text;
         ASSERT_EQ(dialogs->shown().size(), 1u) << c.text;
         const DialogDouble::Shown& shown = dialogs->shown().front();
         EXPECT_TRUE(shown.text.startsWith(QString::fromUtf8(c.text))) << shown.text.toStdString();
@@ -58,7 +58,7 @@ TEST_F(ProjectReportsTest, ALoginWithoutPermissionsIsToldAndGetsOnlyTheGeneralTa
     state().session().user.UserName = QStringLiteral("Nobody");
 
     dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
-    setUserInfoTabsReporting();
+    loadVisibleTabsReporting(state().document());
     EXPECT_EQ(state().project().visibleTabs, QStringList({"Tallimar", ""}));
 }
 
@@ -66,16 +66,16 @@ TEST_F(ProjectReportsTest, FailuresOfTheTableStepsAreReportedUnderTheirNames) {
     ProjectFile project(folder.filePath(QStringLiteral("f.tlm")));
     project.close();
     state().project().database = Database::open(folder.filePath(QStringLiteral("f.tlm")));
-    createFieldDefsTableReporting(QStringLiteral("Tallimar Field Defs"));
+    createFieldDefsTableReporting(state().document(), QStringLiteral("Tallimar Field Defs"));
     dialogs->expectMessage(QStringLiteral("CreateFieldDefsTable:  3010"));
-    createFieldDefsTableReporting(QStringLiteral("tallimar field defs"));
+    createFieldDefsTableReporting(state().document(), QStringLiteral("tallimar field defs"));
 
-    EXPECT_TRUE(validTableReporting(QStringLiteral("TALLIMAR FIELD DEFS")));
+    EXPECT_TRUE(hasTableReporting(state().document(), QStringLiteral("TALLIMAR FIELD DEFS")));
     state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("Valid_Table_ERR:  3420"));
-    EXPECT_FALSE(validTableReporting(QStringLiteral("Tallimar")));
+    EXPECT_FALSE(hasTableReporting(state().document(), QStringLiteral("Tallimar")));
     dialogs->expectMessage(QStringLiteral("CheckModifyReportsField_ERR:  3420"));
-    checkModifyReportsFieldReporting();
+    updatePermissionsTableReporting(state().document());
 }
 
 }  // namespace

@@ -645,7 +645,7 @@ TEST_F(FrmUserInfoTest, StatusLineReadOnlyBoxesAndCalendarDaysAreReadableInALigh
         SCOPED_TRACE(name);
         ApplicationTheme theme(palette);
 
-        FrmMain main;
+        FrmMain main(state().document());
         main.resize(1000, 700);
         main.show();
         main.LblStatus->setText(QStringLiteral("Click tab to display floorplan."));

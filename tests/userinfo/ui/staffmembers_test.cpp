@@ -1,6 +1,6 @@
 #include "floors/ui/floorplanfixture.h"
 
-#include "app/commands.h"
+#include "app/programstate.h"
 #include "floors/panellook.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
@@ -109,7 +109,7 @@ protected:
             db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
         });
         state().project().database->setLockTimeout(300);
-        CreateTabsArray();
+        buildVisibleTabs(state().project(), state().session());
     }
 
     // Display field #2 is the Contact tab's photo, drawn under the panels.
@@ -174,7 +174,7 @@ protected:
     }
 
     void trigger(const char* command) {
-        EnableProjectCommands();
+        state().document().requestCommandEnabling();
         auto* action = main->findChild<QAction*>(QLatin1String(command));
         ASSERT_TRUE(action && action->isEnabled()) << command;
         action->trigger();
