@@ -15,6 +15,7 @@
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
+#include "userinfo/fieldplacements.h"
 #include "userinfo/membercaption.h"
 #include "userinfo/ui/fieldpictures.h"
 #include "userinfo/ui/frmcalendar.h"
@@ -378,33 +379,10 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     PrepareFields();
     BusyCursor busy;
     ProgramState& s = state();
-    QHash<QString, PlacementRow> rows;
+    FieldPlacements placements;
     try {
         if (!s.project().database) throw objectInvalidError();
-        // A tab without its placements table (a new project whose first login
-        // was cancelled, a file made by another tool) places its fields by
-        // the rules for fields without a row; only a missing data table means
-        // the tab is gone.
-        if (!s.project().database->hasTable(table)) {
-            throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
-        }
-        if (s.project().database->hasTable(fieldDefsTableName(table))) {
-            auto defs =
-                s.project().database->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
-            const int name = defs->fieldIndex(QStringLiteral("Name"));
-            const int left = defs->fieldIndex(QStringLiteral("Left"));
-            const int top = defs->fieldIndex(QStringLiteral("Top"));
-            const int width = defs->fieldIndex(QStringLiteral("Width"));
-            const int height = defs->fieldIndex(QStringLiteral("height"));
-            for (; !defs->eof(); defs->moveNext()) {
-                // The first row of a name is the one a search by name would find.
-                const QString key = defs->value(name).toString().toUpper();
-                if (rows.contains(key)) continue;
-                rows.insert(
-                    key, placementRowOf(defs->value(left), defs->value(top), defs->value(width), defs->value(height)));
-            }
-            defs->close();
-        }
+        placements = FieldPlacements::read(*s.project().database, table);
         if (rebind) {
             Data1.setDatabase(s.project().database);
             Data1.setRecordSource(table);
@@ -440,12 +418,8 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
             formFields.FieldTypes[size_t(i)] = column.type;
             const FieldKind kind = fieldKindOf(column.type);
             if (kind == FieldKind::None) return;
-            std::optional<PlacementRow> fieldRow;
-            if (auto it = rows.constFind(column.name.toUpper()); it != rows.constEnd()) fieldRow = *it;
-            std::optional<PlacementRow> captionRow;
-            if (auto it = rows.constFind(column.name.toUpper() + QStringLiteral("_L")); it != rows.constEnd()) {
-                captionRow = *it;
-            }
+            const std::optional<PlacementRow> fieldRow = placements.field(column.name);
+            const std::optional<PlacementRow> captionRow = placements.caption(column.name);
             const QRect caption = captionRect(kind, captionRow, fieldRow, 0);
             Load_LabelField(column.name, column.type, caption.left(), caption.top(), i);
             const PlacementRow place = fieldRow.value_or(PlacementRow{});
