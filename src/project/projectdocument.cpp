@@ -190,4 +190,8 @@ void ProjectDocument::requestCommandEnabling() { Q_EMIT commandEnablingRequested
 void ProjectDocument::requestPermissionsApplied() { Q_EMIT permissionsApplyRequested(); }
 void ProjectDocument::requestCommandsReset() { Q_EMIT commandsResetRequested(); }
 
+void ProjectDocument::notePictureRemoved(int slot, int displayField) {
+    if (project_.member(slot)) Q_EMIT memberPictureRemoved(slot, displayField);
+}
+
 }  // namespace tallimar

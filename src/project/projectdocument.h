@@ -120,6 +120,10 @@ public:
     void requestPermissionsApplied();
     void requestCommandsReset();
 
+    // A picture shown as display field 1 or 2 was taken off the member's
+    // record before it is saved: the plan takes it off his panel.
+    void notePictureRemoved(int slot, int displayField);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -134,6 +138,7 @@ Q_SIGNALS:
     void commandEnablingRequested();
     void permissionsApplyRequested();
     void commandsResetRequested();
+    void memberPictureRemoved(int slot, int displayField);
 
 private:
     float positionScale() const;

@@ -21,6 +21,7 @@
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "userinfo/ui/frmuserinfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -215,6 +216,19 @@ void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     state().floorTabs->setSelected(position);
     showChosenFloor();
+}
+
+bool FrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* form = qobject_cast<FrmUserInfo*>(static_cast<QChildEvent*>(event)->child())) {
+            connect(form, &FrmUserInfo::picturePopupRequested, this, &FrmMain::showPicturePopup, Qt::UniqueConnection);
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void FrmMain::showPicturePopup(int, const QPoint& globalPosition) {
+    if (QMenu* menu = popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -57,6 +57,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An information form opened over the window gets its requests
+    // connected as it is first shown.
+    bool event(QEvent* event) override;
 
 private:
     void buildFrame();
@@ -65,6 +68,7 @@ private:
     void addFrameBar(Qt::ToolBarArea area, QWidget* content);
     void placeStatusText(const QRect& place);
     void connectToDocument();
+    void showPicturePopup(int index, const QPoint& globalPosition);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);

@@ -126,6 +126,8 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
     connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
     connect(&state().document(), &ProjectDocument::memberPictureChanged, this,
             [](int slot) { showPanelPictures(slot); });
+    connect(&state().document(), &ProjectDocument::memberPictureRemoved, this,
+            [](int slot, int displayField) { UnloadPanelPictures(displayField == 1, displayField == 2, slot); });
 
     // Every member listed again: the plan of the chosen tab shows them all afresh.
     connect(&state().document(), &ProjectDocument::membersReloaded, this, [] {

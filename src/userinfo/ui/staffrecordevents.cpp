@@ -1,8 +1,6 @@
 #include "userinfo/ui/staffrecordevents.h"
 
 #include "app/programstate.h"
-#include "app/ui/frmmain.h"
-#include "floors/ui/floors.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
@@ -22,7 +20,6 @@
 #include "userinfo/userinfotabs.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 
 #include <new>
 
@@ -236,7 +233,9 @@ std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
 // A picture taken off its field is taken off the member's panel too.
 void removePanelPictures(const FrmUserInfo& form, int index) {
     const auto [first, second] = displayFieldsOf(form, index);
-    if (first || second) UnloadPanelPictures(first, second, shownSlot(form));
+    const int slot = shownSlot(form);
+    if (first) state().document().notePictureRemoved(slot, 1);
+    if (second) state().document().notePictureRemoved(slot, 2);
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
@@ -255,12 +254,6 @@ FileDialogRequest pictureFileRequest() {
     return request;
 }
 
-void showPicturePopup(const QPoint& globalPosition) {
-    auto* main = qobject_cast<FrmMain*>(loadedForm(QStringLiteral("FrmMain")));
-    if (!main) return;
-    if (QMenu* menu = main->popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
-}
-
 }  // namespace
 
 void connectStaffRecordEvents(FrmUserInfo& form) {
@@ -271,8 +264,6 @@ void connectStaffRecordEvents(FrmUserInfo& form) {
     QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
         reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
     });
-    QObject::connect(target, &FrmUserInfo::picturePopupRequested, target,
-                     [](int, const QPoint& globalPosition) { showPicturePopup(globalPosition); });
 }
 
 void Data1_Validate(FrmUserInfo& form, int action, bool& save) {

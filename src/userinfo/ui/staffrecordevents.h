@@ -9,7 +9,8 @@ class FrmUserInfo;
 // values brought up to date after it, and the picture commands.
 
 // Connects a new information form: its binding's validation and saved
-// steps, and its picture signals (add, remove, pop-up menu).
+// steps, and its picture signals (add, remove; the main window opens the
+// pop-up menu).
 void connectStaffRecordEvents(FrmUserInfo& form);
 
 // The validation step, run before the shown record is written. On the
