@@ -194,4 +194,8 @@ void ProjectDocument::notePictureRemoved(int slot, int displayField) {
     if (project_.member(slot)) Q_EMIT memberPictureRemoved(slot, displayField);
 }
 
+void ProjectDocument::requestNameEditing(int slot) {
+    if (session_.user.ModifyInfo && project_.member(slot)) Q_EMIT nameEditingRequested(slot);
+}
+
 }  // namespace tallimar

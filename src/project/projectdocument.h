@@ -123,6 +123,10 @@ public:
     // A picture shown as display field 1 or 2 was taken off the member's
     // record before it is saved: the plan takes it off his panel.
     void notePictureRemoved(int slot, int displayField);
+    // A member just added on the plan, with no form to type his name in:
+    // the plan lets the user type it onto his panel. Nothing when the user
+    // may not change information.
+    void requestNameEditing(int slot);
 
 Q_SIGNALS:
     void projectOpened();
@@ -139,6 +143,7 @@ Q_SIGNALS:
     void permissionsApplyRequested();
     void commandsResetRequested();
     void memberPictureRemoved(int slot, int displayField);
+    void nameEditingRequested(int slot);
 
 private:
     float positionScale() const;

@@ -1,16 +1,11 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "floors/panellook.h"
-#include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
 #include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/stafflist.h"
@@ -20,8 +15,6 @@
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
 
-#include <QLineEdit>
-
 namespace tallimar {
 
 namespace {
@@ -29,9 +22,6 @@ namespace {
 const QString AddUserLabel = QStringLiteral("AddUser_ERR: ");
 const QString DeleteUserLabel = QStringLiteral("DeleteUser_ERR: ");
 const QString DeletedText = QStringLiteral("This staff member has been deleted.");
-
-// The in-place edit boxes go out of sight while a member is deleted.
-constexpr int EditBoxesOutOfSightLeft = -3000;
 
 // One step of adding a member; a failure is reported twice over, as the
 // standard message and as what it means to the user, and the caller goes on.
@@ -78,24 +68,6 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
     focusNewMembersName(form, loadIndex);
 }
 
-// The looks of a member added on the plan: the panel selected before goes
-// back to normal and the new one shows red, the way a located member does.
-void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
-    const bool transparent = state().project().options.TransparentBackground;
-    if (NamePanelItem* previous = previousSlot != slot ? floors.PnlName(previousSlot) : nullptr) {
-        previous->setLook(unhighlightedByLocate(previous->look(), transparent));
-    }
-    floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
-}
-
-void parkEditBoxes(FrmFloors& floors) {
-    for (QLineEdit* box : {floors.txtFirstName, floors.TxtLastName, floors.txtOpt1, floors.txtOpt2}) {
-        if (!box) continue;
-        box->hide();
-        box->move(twipsToPixels(QPoint(EditBoxesOutOfSightLeft, 0)));
-    }
-}
-
 }  // namespace
 
 void addMember(float x, float y) {
@@ -135,19 +107,13 @@ void addMember(float x, float y) {
     if (!added) return;
     const int slot = *added;
     const int loadIndex = document.project().loadIndexAt(slot);
-    if (floors) addingStep([] { SetDatacontrols(); });
 
-    const int previousSlot = s.selection().slot();
-    const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
+    // The plan has shown him already, when he is on it.
     addingStep([&] {
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
-        list.setListIndex(row);
+        if (!placed) list.setListIndex(row);
         s.selection().choose(slot);
-        // The member chosen now has no panel to be red: none stays red.
-        if (FrmFloors* shown = FrmFloors::loaded(); shown && !placed) {
-            shown->unhighlightPanel(FrmFloors::HighlightWay::Locate);
-        }
     });
 
     if (FrmUserInfo* form = userInfoForm()) {
@@ -158,30 +124,8 @@ void addMember(float x, float y) {
             if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
         });
     }
-
-    if (placed) {
-        addingStep([&] {
-            QString value1 = s.project().displayValue(1, slot);
-            QString value2 = s.project().displayValue(2, slot);
-            Place_Name(name, float(place.x()), float(place.y()), slot, value1, value2);
-        });
-        addingStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
-        addingStep([&] {
-            if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
-            s.selection().choose(slot);
-            s.staffList->setListIndex(-1);
-        });
-        // Without the form the name is typed straight onto the new panel.
-        if (!userInfoForm() && s.session().user.ModifyInfo) {
-            addingStep([&] {
-                EditPnlName(slot);
-                FrmFloors* shown = FrmFloors::loaded();
-                if (!shown || !nameEditingActive()) return;
-                shown->TxtLastName->setFocus(Qt::OtherFocusReason);
-                shown->TxtLastName->selectAll();
-            });
-        }
-    }
+    // Without the form the name is typed straight onto the new panel.
+    if (placed && !userInfoForm()) document.requestNameEditing(slot);
     s.selection().choose(slot);
     showStaffMembersCaption();
 }
@@ -241,11 +185,6 @@ void deleteMember(int staffSlot) {
     // What was typed for the member who went has nowhere to go.
     FrmUserInfo* form = userInfoForm();
     if (form && form->shownLoadIndex() == loadIndex) reportingStep(DeleteUserLabel, [&] { form->Data1.showRecord(); });
-
-    if (FrmFloors* floors = FrmFloors::loaded()) {
-        reportingStep(DeleteUserLabel, [] { SetDatacontrols(); });
-        parkEditBoxes(*floors);
-    }
 
     StaffListModel& list = *s.staffList;
     reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });

@@ -1,0 +1,82 @@
+#include "floorplanfixture.h"
+#include "floors/ui/nameediting.h"
+#include "project/stafflistmodel.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace tallimar {
+namespace {
+
+class PlanFollowsAdditionsTest : public FloorplanFixture {
+protected:
+    void SetUp() override {
+        FloorplanFixture::SetUp();
+        UserPermissions& user = state().session().user;
+        user.UserName = QStringLiteral("Default");
+        user.AddUsers = user.RemoveUsers = user.ModifyInfo = true;
+        openProject(QSize(1800, 1200), {{1, "Smith", "Anna", "231", 1500, 900}});
+        ASSERT_TRUE(loadMain());
+    }
+};
+
+// Whoever adds a member through the document, the plan shows him when he is
+// on the floor shown: his panel red where he was placed, his place stored,
+// the panel red before back to normal, nothing chosen in the list.
+TEST_F(PlanFollowsAdditionsTest, AMemberAddedOnTheShownFloorGetsARedPanelWhereHeWasPlaced) {
+    ProgramState& s = state();
+    const int smith = slotOf(1);
+    s.selection().choose(smith);
+    floors()->highlightPanel(smith, FrmFloors::HighlightWay::NewMember);
+    s.staffList->setListIndex(0);
+
+    const std::optional<int> added = s.document().addMember(QStringLiteral("Main"), QPointF(600, 300));
+    ASSERT_TRUE(added);
+    NamePanelItem* panel = floors()->PnlName(*added);
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->left(), 600 * s.ZoomFactor, 0.5);
+    EXPECT_NEAR(panel->top(), 300 * s.ZoomFactor, 0.5);
+    EXPECT_TRUE(panel->caption().startsWith(QStringLiteral("New, Staff Member\n")));
+    EXPECT_EQ(panel->look().backColour, PanelColour::Red);
+    EXPECT_NE(floors()->PnlName(smith)->look().backColour, PanelColour::Red);
+    EXPECT_EQ(s.selection().slot(), *added);
+    EXPECT_EQ(s.staffList->listIndex(), -1);
+    EXPECT_FALSE(nameEditingActive());
+}
+
+// One added on no plan, or on a floor not shown, gets no panel, and no panel
+// stays red.
+TEST_F(PlanFollowsAdditionsTest, AMemberAddedOffTheShownFloorGetsNoPanelAndNoneStaysRed) {
+    ProgramState& s = state();
+    const int smith = slotOf(1);
+    for (const char* floor : {"X", "Annex"}) {
+        SCOPED_TRACE(floor);
+        floors()->highlightPanel(smith, FrmFloors::HighlightWay::Locate);
+        const std::optional<int> added = s.document().addMember(
+            QLatin1String(floor),
+            QLatin1String(floor) == QLatin1String("X") ? std::nullopt : std::optional<QPointF>(QPointF(600, 300)));
+        ASSERT_TRUE(added);
+        EXPECT_FALSE(floors()->PnlName(*added));
+        EXPECT_NE(floors()->PnlName(smith)->look().backColour, PanelColour::Red);
+    }
+}
+
+// Asked to, the plan lets the user type a new member's name onto his panel,
+// the last name selected; never for a user who may not change information.
+TEST_F(PlanFollowsAdditionsTest, ANameIsTypedOntoThePanelOnlyByAUserWhoMayChangeInformation) {
+    ProgramState& s = state();
+    const std::optional<int> added = s.document().addMember(QStringLiteral("Main"), QPointF(600, 300));
+    ASSERT_TRUE(added);
+    s.session().user.ModifyInfo = false;
+    s.document().requestNameEditing(*added);
+    EXPECT_FALSE(nameEditingActive());
+    s.session().user.ModifyInfo = true;
+    s.document().requestNameEditing(*added);
+    EXPECT_TRUE(nameEditingActive());
+    EXPECT_EQ(floors()->TxtLastName->selectedText(), QStringLiteral("New"));
+    EditNotPnlName(*added);
+}
+
+}  // namespace
+}  // namespace tallimar
