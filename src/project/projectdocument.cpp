@@ -10,6 +10,8 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <utility>
+
 namespace tallimar {
 
 namespace {
@@ -196,6 +198,12 @@ void ProjectDocument::notePictureRemoved(int slot, int displayField) {
 
 void ProjectDocument::requestNameEditing(int slot) {
     if (session_.user.ModifyInfo && project_.member(slot)) Q_EMIT nameEditingRequested(slot);
+}
+
+bool ProjectDocument::showMemberDetails(int slot) {
+    memberDetailsRefused_ = false;
+    Q_EMIT memberDetailsRequested(slot);
+    return !std::exchange(memberDetailsRefused_, false);
 }
 
 }  // namespace tallimar

@@ -128,6 +128,13 @@ public:
     // may not change information.
     void requestNameEditing(int slot);
 
+    // Asks the window showing a member's details (the information form,
+    // when open) to show the member at a slot. False when it could not: it
+    // had to keep the record it shows, or found him gone.
+    bool showMemberDetails(int slot);
+    // For that window: the member asked for could not be shown.
+    void refuseMemberDetails() { memberDetailsRefused_ = true; }
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -144,11 +151,13 @@ Q_SIGNALS:
     void commandsResetRequested();
     void memberPictureRemoved(int slot, int displayField);
     void nameEditingRequested(int slot);
+    void memberDetailsRequested(int slot);
 
 private:
     float positionScale() const;
 
     float fontScale_ = 0;
+    bool memberDetailsRefused_ = false;
     Project project_;
     Session session_;
     StaffSelection selection_;

@@ -133,9 +133,7 @@ void FloorplanEvents::PnlName_MouseDown(int slot, Qt::MouseButton button, Qt::Ke
         releaseIgnored_ = true;
         return;
     }
-    reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
-        if (informationFormOpen()) ShowUser(loadIndexOf(slot));
-    });
+    reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] { s.document().showMemberDetails(slot); });
     s.staffList->setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));

@@ -102,6 +102,11 @@ FrmUserInfo::FrmUserInfo(QWidget* owner)
     applyLayout();
 
     Data1.setDatabase(state().project().database);
+    // A member chosen elsewhere, in the staff list, is shown here.
+    connect(&state().document(), &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
+        const StaffMember* member = state().project().member(slot);
+        if (!member || !ShowUser(member->loadIndex)) state().document().refuseMemberDetails();
+    });
     if (state().forms) state().forms->add(objectName(), this);
 }
 

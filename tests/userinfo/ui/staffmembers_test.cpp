@@ -351,6 +351,28 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
 }
 
+// A member asked for through the document is shown on the open form; one
+// another copy deleted is reported and refused; without a form nobody refuses.
+TEST_F(StaffMembersTest, TheOpenFormShowsTheMemberAskedForThroughTheDocument) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    ProjectDocument& document = state().document();
+    EXPECT_TRUE(document.showMemberDetails(slotOf(2)));
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(document.showMemberDetails(slotOf(2)));
+    EXPECT_EQ(form->shownLoadIndex(), 2);
+    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+    {
+        auto elsewhere = Database::open(state().project().path);
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->close();
+    }
+    dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
+    EXPECT_FALSE(document.showMemberDetails(slotOf(1)));
+    EXPECT_EQ(form->shownLoadIndex(), 0);
+}
+
 TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
     openOffice();
     ASSERT_TRUE(loadMain());
