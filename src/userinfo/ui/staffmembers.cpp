@@ -46,8 +46,8 @@ void showStaffMembersCaption() {
 // Puts the keyboard into the new member's last name, its placeholder
 // selected, so that typing replaces it.
 void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
-    if (!isStaffTable(form.Data1.recordSource()) || form.shownLoadIndex() != loadIndex) return;
-    FieldLineEdit* lastName = form.txtField(form.LastNameIndex);
+    if (!isStaffTable(form.binding.recordSource()) || form.shownLoadIndex() != loadIndex) return;
+    FieldLineEdit* lastName = form.textFields(form.lastNameIndex);
     if (!lastName || !lastName->isEnabled() || !lastName->isVisible()) return;
     form.raise();
     form.activateWindow();
@@ -59,11 +59,11 @@ void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
 // where his name is typed.
 void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
     // No refresh of the binding here: the member shown before must first be
-    // saved from the record he was read from, which ShowUser does.
-    if (isStaffTable(form.Data1.recordSource())) {
-        form.ShowUser(loadIndex);
+    // saved from the record he was read from, which showMember does.
+    if (isStaffTable(form.binding.recordSource())) {
+        form.showMember(loadIndex);
     } else {
-        form.DisplayTab(generalTabCaption());
+        form.showTab(generalTabCaption());
     }
     focusNewMembersName(form, loadIndex);
 }
@@ -184,7 +184,8 @@ void deleteMember(int staffSlot) {
 
     // What was typed for the member who went has nowhere to go.
     FrmUserInfo* form = userInfoForm();
-    if (form && form->shownLoadIndex() == loadIndex) reportingStep(DeleteUserLabel, [&] { form->Data1.showRecord(); });
+    if (form && form->shownLoadIndex() == loadIndex)
+        reportingStep(DeleteUserLabel, [&] { form->binding.showRecord(); });
 
     StaffListModel& list = *s.staffList;
     reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });

@@ -49,7 +49,7 @@ int shownSlot(const FrmUserInfo& form) {
 }
 
 QString textFieldText(const FrmUserInfo& form, int index) {
-    const FieldLineEdit* field = index > 0 ? form.txtField(index) : nullptr;
+    const FieldLineEdit* field = index > 0 ? form.textFields(index) : nullptr;
     return field ? field->text() : QString();
 }
 
@@ -60,7 +60,7 @@ bool namesField(const DisplayFieldRef& field, const QString& table, const QStrin
 
 // The caption of field i, which names its column.
 QString captionOf(const FrmUserInfo& form, int index) {
-    if (const CaptionField* caption = form.LblField(index)) return caption->text();
+    if (const CaptionField* caption = form.captionFields(index)) return caption->text();
     const auto& names = form.formFields.FieldNames;
     return index >= 0 && size_t(index) < names.size() ? names[size_t(index)] : QString();
 }
@@ -77,8 +77,8 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         });
     };
     if (options.DuplicateNameWarning) {
-        const QString last = textFieldText(form, form.LastNameIndex);
-        const QString first = textFieldText(form, form.FirstNameIndex);
+        const QString last = textFieldText(form, form.lastNameIndex);
+        const QString first = textFieldText(form, form.firstNameIndex);
         bool taken = false;
         lookUp(QStringLiteral("DuplicateName_ERR: "),
                [&](Database& db) { taken = isNameTaken(db, last, first, loadIndex); });
@@ -89,7 +89,7 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         }
     }
     if (options.DuplicateExtWarning) {
-        const QString extension = textFieldText(form, form.ExtensionIndex);
+        const QString extension = textFieldText(form, form.extensionIndex);
         // Having no extension is shared by many and is no clash.
         if (extension.trimmed().isEmpty()) return;
         QString owner;
@@ -103,7 +103,7 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
     }
 }
 
-void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
+void copyFieldToDisplayValue(const FrmUserInfo& form, int type, int index, int slot) {
     if (index == -1) return;
     ProgramState& s = state();
     // The tab is the one whose record is written: while the tab strip
@@ -111,7 +111,7 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
     QString table;
     QString caption;
     reportingStep(OptArraysLabel, [&] {
-        table = form.Data1.recordSource().toUpper();
+        table = form.binding.recordSource().toUpper();
         caption = captionOf(form, index).toUpper();
     });
     QString value;
@@ -119,13 +119,13 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
         const FieldLineEdit* field = nullptr;
         switch (fieldKindOf(type)) {
             case FieldKind::Text:
-                field = form.txtField(index);
+                field = form.textFields(index);
                 break;
             case FieldKind::Number:
-                field = form.Numfield(index);
+                field = form.numberFields(index);
                 break;
             case FieldKind::Date:
-                field = form.DatField(index);
+                field = form.dateFields(index);
                 break;
             default:
                 break;
@@ -156,7 +156,7 @@ QString displayValueText(const FieldDef& column, const QVariant& value) {
 // the list was filled.
 void refreshDisplayValues(const FrmUserInfo& form, int slot) {
     ProgramState& s = state();
-    const QString table = form.Data1.recordSource();
+    const QString table = form.binding.recordSource();
     const int loadIndex = form.shownLoadIndex();
     if (slot < 0 || loadIndex <= 0 || !s.project().database) return;
     StaffMember* member = s.project().member(slot);
@@ -224,7 +224,7 @@ void afterRecordSaved(FrmUserInfo& form) {
 // Whether picture field i is display field #1 or #2 of the tab shown.
 std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
     const ProgramState& s = state();
-    const QString table = form.Data1.recordSource();
+    const QString table = form.binding.recordSource();
     const QString caption = captionOf(form, index);
     return {namesField(s.project().displayField1, table, caption),
             namesField(s.project().displayField2, table, caption)};
@@ -258,37 +258,38 @@ FileDialogRequest pictureFileRequest() {
 
 void connectStaffRecordEvents(FrmUserInfo& form) {
     FrmUserInfo* const target = &form;
-    form.Data1.validate = [target](int action, bool& save) { Data1_Validate(*target, action, save); };
-    form.Data1.saved = [target](int) { afterRecordSaved(*target); };
+    form.binding.validate = [target](int action, bool& save) { validateRecord(*target, action, save); };
+    form.binding.saved = [target](int) { afterRecordSaved(*target); };
     QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [](int index) { AddPicture(index); });
     QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
         reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
     });
 }
 
-void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
+void validateRecord(FrmUserInfo& form, int action, bool& save) {
     reportingStep(
         ValidateLabel,
         [&] {
             const int slot = shownSlot(form);
-            if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
+            if (save && isStaffTable(form.binding.recordSource())) warnOfDuplicates(form, slot);
             if (action == BindingAction::Unload) {
                 const FormFieldsState& fields = form.formFields;
-                updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
+                copyFieldToDisplayValue(form, fields.CurrentType, fields.CurrentIndex, slot);
             }
         },
         // An update without an edit only means there was nothing to write.
         [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
-void UpdateOptArrays(int iCurrentType, int iCurrentIndex, int iUserIndex) {
-    if (const FrmUserInfo* form = userInfoForm()) updateOptArrays(*form, iCurrentType, iCurrentIndex, iUserIndex);
+void updateDisplayValue(int iCurrentType, int iCurrentIndex, int iUserIndex) {
+    if (const FrmUserInfo* form = userInfoForm())
+        copyFieldToDisplayValue(*form, iCurrentType, iCurrentIndex, iUserIndex);
 }
 
 void AddPicture(int index) {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
-    PictureField* field = form->ImgField(index);
+    PictureField* field = form->pictureFields(index);
     if (!field) return;
     try {
         if (!state().dialogs) return;
@@ -325,7 +326,7 @@ void RemovePicture() {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
     const int index = form->formFields.CurrentIndex;
-    PictureField* field = form->ImgField(index);
+    PictureField* field = form->pictureFields(index);
     if (!field) return;
     field->setPictureBytes({});
     reportingStep(QStringLiteral("POPRemovePicture_Click_ERR: "), [&] { removePanelPictures(*form, index); });

@@ -65,40 +65,22 @@ void LoadUserForm(int loadIndex) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;
         reportingStep(label, [&] {
-            form->Data1.setRecordSource(QString());
-            form->Data1.refresh();
-            form->UnloadFields();
+            form->binding.setRecordSource(QString());
+            form->binding.refresh();
+            form->removeFields();
         });
     }
     reportingStep(label, [&] {
         createTabsArrayReporting();
-        form->LoadTabs(QString());
-        form->TabInfo->show();
+        form->buildTabs(QString());
+        form->tabStrip->show();
         QCoreApplication::processEvents();
     });
     reportingStep(label, [&] {
-        if (form->LoadFields(staffTableName(), true)) form->ShowUser(loadIndex);
-        form->LblUserName->show();
+        if (form->makeFields(staffTableName(), true)) form->showMember(loadIndex);
+        form->userNameLabel->show();
     });
     if (!s.project().options.DisplayToolTips) form->ChkDesignMode->setToolTip(QString());
-}
-
-bool ShowUser(int loadIndex) {
-    FrmUserInfo* form = userInfoForm();
-    return form && form->ShowUser(loadIndex);
-}
-
-void DisplayTab(const QString& tabName) {
-    if (FrmUserInfo* form = userInfoForm()) form->DisplayTab(tabName);
-}
-
-void LoadTabs(const QString& tabName) {
-    if (FrmUserInfo* form = userInfoForm()) form->LoadTabs(tabName);
-}
-
-bool LoadFields(const QString& tableName, bool rebind) {
-    FrmUserInfo* form = userInfoForm();
-    return form && form->LoadFields(tableName, rebind);
 }
 
 }  // namespace tallimar

@@ -583,7 +583,7 @@ TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDelet
     FrmUserInfo* form = userInfoForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->shownLoadIndex(), Smith);
-    form->Data1.unbindAll();
+    form->binding.unbindAll();
     delete form;
 }
 
