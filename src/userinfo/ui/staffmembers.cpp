@@ -1,7 +1,6 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
@@ -77,11 +76,11 @@ void addMember(float x, float y) {
     if (s.selection().slot() != -1) addingStep([&] { EditNotPnlName(s.selection().slot()); });
     BusyCursor busy;
 
-    // A member is placed only where a floorplan shows; a point on or beyond
-    // the plan's left or top edge lists him as not placed.
-    FrmFloors* floors = FrmFloors::loaded();
+    // A member is placed only where a floorplan shows (a point inside it
+    // comes from the plan alone); a point on or beyond the plan's left or top
+    // edge lists him as not placed.
     const QString shownFloor = s.floorTabs->selectedCaption();
-    const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
+    const bool placed = x > 0 && y > 0 && !shownFloor.trimmed().isEmpty();
     const QString floor = placed ? shownFloor : notPlacedFloor();
     const float zoom = s.ZoomFactor > 0 ? s.ZoomFactor : 1.0f;
     const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
