@@ -206,4 +206,6 @@ bool ProjectDocument::showMemberDetails(int slot) {
     return !std::exchange(memberDetailsRefused_, false);
 }
 
+void ProjectDocument::requestNameEditingEnd(bool showInList) { Q_EMIT nameEditingEndRequested(showInList); }
+
 }  // namespace tallimar

@@ -127,6 +127,10 @@ public:
     // the plan lets the user type it onto his panel. Nothing when the user
     // may not change information.
     void requestNameEditing(int slot);
+    // A name being typed on the plan is saved and its editing ended before
+    // another window reads or changes members; with showInList his list
+    // entry shows the typed name at once.
+    void requestNameEditingEnd(bool showInList);
 
     // Asks the window showing a member's details (the information form,
     // when open) to show the member at a slot. False when it could not: it
@@ -151,6 +155,7 @@ Q_SIGNALS:
     void commandsResetRequested();
     void memberPictureRemoved(int slot, int displayField);
     void nameEditingRequested(int slot);
+    void nameEditingEndRequested(bool showInList);
     void memberDetailsRequested(int slot);
 
 private:

@@ -200,6 +200,14 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace)
             [this](int slot) { showAddedMember(*this, slot); });
     connect(&state().document(), &ProjectDocument::nameEditingRequested, this,
             [this](int slot) { startNameEditing(*this, slot); });
+    connect(&state().document(), &ProjectDocument::nameEditingEndRequested, this, [](bool showInList) {
+        const int slot = state().selection().slot();
+        if (slot == -1 || !nameEditingActive()) return;
+        reportingStep(QStringLiteral("EditNotPnlName_ERR: "), [&] {
+            if (showInList) PnlNameUpdate();
+            EditNotPnlName(slot);
+        });
+    });
 
     // A member saved elsewhere shows his names and pictures as saved.
     connect(&state().document(), &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });

@@ -1,7 +1,6 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "floors/ui/nameediting.h"
 #include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
@@ -73,7 +72,7 @@ void addMember(float x, float y) {
     ProgramState& s = state();
     ProjectDocument& document = s.document();
     if (!document.session().mayAddMembers()) return;
-    if (s.selection().slot() != -1) addingStep([&] { EditNotPnlName(s.selection().slot()); });
+    addingStep([&] { document.requestNameEditingEnd(false); });
     BusyCursor busy;
 
     // A member is placed only where a floorplan shows (a point inside it
@@ -154,7 +153,7 @@ void deleteMember(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { EditNotPnlName(s.selection().slot()); });
+    reportingStep(DeleteUserLabel, [&] { s.document().requestNameEditingEnd(false); });
 
     // The plan takes the member's panel away when it hears he is gone.
     try {

@@ -2,8 +2,6 @@
 
 #include "app/commandrules.h"
 #include "app/programstate.h"
-#include "floors/ui/floors.h"
-#include "floors/ui/nameediting.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "platform/ui/forms.h"
@@ -55,12 +53,7 @@ void LoadUserForm(int loadIndex) {
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.
-    if (s.selection().slot() != -1 && nameEditingActive()) {
-        reportingStep(label, [&] {
-            PnlNameUpdate();
-            EditNotPnlName(s.selection().slot());
-        });
-    }
+    reportingStep(label, [&] { s.document().requestNameEditingEnd(true); });
     if (wasLoaded) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;

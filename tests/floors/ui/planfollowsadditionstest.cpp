@@ -1,5 +1,6 @@
 #include "floorplanfixture.h"
 #include "floors/ui/nameediting.h"
+#include "platform/recordset.h"
 #include "project/stafflistmodel.h"
 
 #include <QLineEdit>
@@ -76,6 +77,27 @@ TEST_F(PlanFollowsAdditionsTest, ANameIsTypedOntoThePanelOnlyByAUserWhoMayChange
     EXPECT_TRUE(nameEditingActive());
     EXPECT_EQ(floors()->TxtLastName->selectedText(), QStringLiteral("New"));
     EditNotPnlName(*added);
+}
+
+// Asked to end the typing of a name, the plan saves what was typed and
+// closes its boxes, and the list entry shows the name saved.
+TEST_F(PlanFollowsAdditionsTest, EndingNameEditingSavesTheTypedNameAndTheListShowsIt) {
+    ProgramState& s = state();
+    const int smith = slotOf(1);
+    for (const bool showInList : {false, true}) {
+        SCOPED_TRACE(showInList);
+        s.selection().choose(smith);
+        EditPnlName(smith);
+        ASSERT_TRUE(nameEditingActive());
+        const QString typed = showInList ? QStringLiteral("Smyth") : QStringLiteral("Smithe");
+        floors()->TxtLastName->setText(typed);
+        s.document().requestNameEditingEnd(showInList);
+        EXPECT_FALSE(nameEditingActive());
+        auto rs = s.project().database->openRecordset(QStringLiteral("Tallimar"));
+        rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), typed);
+        EXPECT_EQ(s.staffList->text(s.staffList->rowOfSlot(smith)), typed + QStringLiteral(", Anna"));
+    }
 }
 
 }  // namespace
