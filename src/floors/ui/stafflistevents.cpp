@@ -26,7 +26,7 @@ void LstNames_Click() {
     }
     if (memberIsGone(loadIndex)) {
         showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-        state().document().reloadMembers();
+        s.document().reloadMembers();
         return;
     }
     reportingStep(label, [&] {

@@ -81,14 +81,15 @@ PlacementRow rowOf(int left, int top, int width, int height) {
 
 }  // namespace
 
-FrmUserInfo::FrmUserInfo(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document_(document) {
     setObjectName(QStringLiteral("FrmUserInfo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("User Information Form"));
     buildControls();
 
-    const ProjectOptions& options = state().project().options;
+    const ProjectOptions& options = document_.project().options;
     const QSize formSize = initialFormSize(options.UserFormWidth, options.UserFormHeight);
     resize(twipsToPixels(clientSizeOf(formSize)));
     const QSize framePixels = twipsToPixels(formSize);
@@ -101,11 +102,11 @@ FrmUserInfo::FrmUserInfo(QWidget* owner)
     if (ownerRect.isValid()) move(formPositionOver(ownerRect, framePixels));
     applyLayout();
 
-    binding.setDatabase(state().project().database);
+    binding.setDatabase(document_.project().database);
     // A member chosen elsewhere, in the staff list, is shown here.
-    connect(&state().document(), &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
-        const StaffMember* member = state().project().member(slot);
-        if (!member || !showMember(member->loadIndex)) state().document().refuseMemberDetails();
+    connect(&document_, &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
+        const StaffMember* member = document_.project().member(slot);
+        if (!member || !showMember(member->loadIndex)) document_.refuseMemberDetails();
     });
     if (state().forms) state().forms->add(objectName(), this);
 }
@@ -201,8 +202,8 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     }
     UnloadForm(QStringLiteral("FrmToolbox"));
     const QSize formSize = formSizeOf(pixelsToTwips(size()));
-    state().project().options.UserFormWidth = formSize.width();
-    state().project().options.UserFormHeight = formSize.height();
+    document_.project().options.UserFormWidth = formSize.width();
+    document_.project().options.UserFormHeight = formSize.height();
     binding.unbindAll();
     binding.setRecordSource(QString());
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { binding.refresh(); });
@@ -299,7 +300,7 @@ QWidget* FrmUserInfo::fieldControl(int index) const {
 
 void FrmUserInfo::buildTabs(const QString& tabName) {
     reportingStep(QStringLiteral("LoadTabs_ERR: "), [&] {
-        const TabStripContent content = tabStripFor(state().project().visibleTabs, tabName);
+        const TabStripContent content = tabStripFor(document_.project().visibleTabs, tabName);
         QTabBar* tabs = tabStrip->tabs();
         rebuildingTabs_ = true;
         while (tabs->count() > 0) tabs->removeTab(0);
@@ -513,7 +514,7 @@ void FrmUserInfo::watch(QWidget* control, int index, int type) {
 
 void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString& name) {
     const bool design = designLook();
-    const bool tips = state().project().options.DisplayToolTips;
+    const bool tips = document_.project().options.DisplayToolTips;
     const bool core = isStaffTable(binding.recordSource()) && isCoreField(name);
     if (design) {
         control->setCursor(Qt::ArrowCursor);
@@ -557,7 +558,7 @@ void FrmUserInfo::makeCaption(const QString& name, int type, int left, int top, 
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
-            if (!core && state().project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
+            if (!core && document_.project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
             // Captions that can be typed over look like text boxes; the others like buttons.
             if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
@@ -649,7 +650,7 @@ void FrmUserInfo::makeDateField(const QString& name, int left, int top, int widt
         button->setIcon(calendarButtonIcon());
         button->setFocusPolicy(Qt::NoFocus);
         placed(button, dateButtonRect(place));
-        if (!designLook() && state().project().options.DisplayToolTips) {
+        if (!designLook() && document_.project().options.DisplayToolTips) {
             button->setToolTip(QStringLiteral("Click to display popup calendar"));
         }
         connect(button, &QToolButton::clicked, this, [this, index] { pickDate(index); });
@@ -668,7 +669,7 @@ void FrmUserInfo::makeCheckboxField(const QString& name, int left, int top, int 
         placed(box, fieldRect(FieldKind::Checkbox, PlacementRow{left, top, std::nullopt, std::nullopt},
                               captionWidthTwips(index)));
         box->setText(QString());
-        if (designLook() && state().project().options.DisplayToolTips) box->setToolTip(MoveTip);
+        if (designLook() && document_.project().options.DisplayToolTips) box->setToolTip(MoveTip);
         watch(box, index, FieldType::YesNo);
         binding.bind(box);
         box->show();
@@ -797,7 +798,7 @@ void FrmUserInfo::showPictureButtons(int index) {
     const QRect place = pixelsToTwips(picture->geometry());
     addPictureButton->setGeometry(twipsToPixels(addPictureButtonRect(place)));
     removePictureButton->setGeometry(twipsToPixels(removePictureButtonRect(place)));
-    const bool tips = state().project().options.DisplayToolTips;
+    const bool tips = document_.project().options.DisplayToolTips;
     addPictureButton->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
     removePictureButton->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
     for (QToolButton* button : {addPictureButton, removePictureButton}) {
@@ -841,7 +842,7 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseMove:
-            if (type == FieldType::Binary && viewMode && state().session().user.ModifyInfo &&
+            if (type == FieldType::Binary && viewMode && document_.session().user.ModifyInfo &&
                 addPictureButton->isHidden()) {
                 showPictureButtons(index);
             }

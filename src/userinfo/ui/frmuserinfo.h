@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace tallimar {
 
+class ProjectDocument;
 class TabStrip;
 
 // The information form: one staff member at a time, one tab at a time. Each
@@ -34,8 +35,11 @@ class FrmUserInfo : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmUserInfo(QWidget* owner = nullptr);
+    // The form shows and edits the members of the document's project.
+    explicit FrmUserInfo(ProjectDocument& document, QWidget* owner = nullptr);
     ~FrmUserInfo() override;
+
+    ProjectDocument& document() const { return document_; }
 
     QLabel* userNameLabel = nullptr;
     QCheckBox* ChkDesignMode = nullptr;
@@ -141,6 +145,7 @@ private:
     int captionWidthTwips(int index) const;
     QRect placed(QWidget* control, const QRect& twips);
 
+    ProjectDocument& document_;
     QFont fieldFont_;
     int shownLoadIndex_ = 0;
     int shownTab_ = -1;

@@ -144,7 +144,7 @@ void deleteMember(int staffSlot) {
     }
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-        state().document().reloadMembers();
+        s.document().reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
@@ -162,7 +162,7 @@ void deleteMember(int staffSlot) {
         if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-            state().document().reloadMembers();
+            s.document().reloadMembers();
             return;
         }
     } catch (const EngineError& e) {

@@ -66,7 +66,7 @@ QString captionOf(const FrmUserInfo& form, int index) {
 }
 
 void warnOfDuplicates(const FrmUserInfo& form, int slot) {
-    const Project& project = state().project();
+    const Project& project = form.document().project();
     const ProjectOptions& options = project.options;
     const int loadIndex = project.loadIndexAt(slot);
     // A look-up that fails is reported and counts as no duplicate.
@@ -223,23 +223,22 @@ void afterRecordSaved(FrmUserInfo& form) {
 
 // Whether picture field i is display field #1 or #2 of the tab shown.
 std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
-    const ProgramState& s = state();
+    const Project& project = form.document().project();
     const QString table = form.binding.recordSource();
     const QString caption = captionOf(form, index);
-    return {namesField(s.project().displayField1, table, caption),
-            namesField(s.project().displayField2, table, caption)};
+    return {namesField(project.displayField1, table, caption), namesField(project.displayField2, table, caption)};
 }
 
 // A picture taken off its field is taken off the member's panel too.
 void removePanelPictures(const FrmUserInfo& form, int index) {
     const auto [first, second] = displayFieldsOf(form, index);
     const int slot = shownSlot(form);
-    if (first) state().document().notePictureRemoved(slot, 1);
-    if (second) state().document().notePictureRemoved(slot, 2);
+    if (first) form.document().notePictureRemoved(slot, 1);
+    if (second) form.document().notePictureRemoved(slot, 2);
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
-    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().session().user.ModifyInfo;
+    return !FrmUserInfo::designModeHolds() && !form.designLook() && form.document().session().user.ModifyInfo;
 }
 
 FileDialogRequest pictureFileRequest() {
@@ -307,7 +306,7 @@ void AddPicture(int index) {
         // A record another copy holds keeps the new picture in the field
         // until it can be saved; the plan changes only with the record.
         if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) {
-            state().document().notePictureChanged(state().selection().slot());
+            form->document().notePictureChanged(form->document().selection().slot());
         }
     } catch (const std::bad_alloc&) {
         showMessage(QStringLiteral("There is not enough memory to load this image."));

@@ -36,7 +36,7 @@ void LoadUserForm(int loadIndex) {
     FrmUserInfo* form = userInfoForm();
     const bool wasLoaded = form != nullptr;
     if (!form) {
-        form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
+        form = new FrmUserInfo(s.document(), loadedForm(QStringLiteral("FrmMain")));
         connectStaffRecordEvents(*form);
     }
     form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
