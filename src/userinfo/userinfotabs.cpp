@@ -20,9 +20,9 @@ QString tabCaptionOf(const QString& tableName) { return isStaffTable(tableName) 
 
 QString fieldDefsTableName(const QString& tableName) { return tableName + fieldDefsSuffix(); }
 
-TabsArrayResult CreateTabsArray() {
+VisibleTabsResult readVisibleTabs() {
     ProgramState& s = state();
-    TabsArrayResult result;
+    VisibleTabsResult result;
     BusyCursor busy;
     s.project().visibleTabs = QStringList{QString()};
     std::unique_ptr<Recordset> tabs;

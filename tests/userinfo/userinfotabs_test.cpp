@@ -45,12 +45,12 @@ protected:
 
 TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTables) {
     state().session().user.UserName = QStringLiteral("Admin");
-    CreateTabsArray();
+    readVisibleTabs();
     EXPECT_EQ(state().project().visibleTabs, (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"),
                                                           QStringLiteral("Equipment"), QStringLiteral("Skills")}));
 
     state().session().user.UserName = QStringLiteral("default");
-    CreateTabsArray();
+    readVisibleTabs();
     EXPECT_EQ(state().project().visibleTabs,
               (QStringList{QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Skills")}));
     EXPECT_TRUE(dialogs->shown().empty());
@@ -58,7 +58,7 @@ TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTable
 
 TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
     state().session().user.UserName = QStringLiteral("O'Neill");
-    const TabsArrayResult result = CreateTabsArray();
+    const VisibleTabsResult result = readVisibleTabs();
     EXPECT_TRUE(result.userWithoutPermissions);
     EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
@@ -66,7 +66,7 @@ TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
 
 TEST_F(UserInfoTabsTest, WithoutAnOpenProjectTheFailureIsKeptAndOnlyTheGeneralTabShows) {
     state().project().database.reset();
-    const TabsArrayResult result = CreateTabsArray();
+    const VisibleTabsResult result = readVisibleTabs();
     ASSERT_EQ(result.failures.failures().size(), 1u);
     EXPECT_EQ(errorNumberOf(result.failures.failures().front().error), EngineErrorCode::ObjectInvalid);
     EXPECT_FALSE(result.userWithoutPermissions);

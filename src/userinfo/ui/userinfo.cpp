@@ -18,8 +18,8 @@
 
 namespace tallimar {
 
-void createTabsArrayReporting() {
-    const TabsArrayResult result = CreateTabsArray();
+void readVisibleTabsReporting() {
+    const VisibleTabsResult result = readVisibleTabs();
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
         showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().session().user.UserName,
@@ -64,7 +64,7 @@ void LoadUserForm(int loadIndex) {
         });
     }
     reportingStep(label, [&] {
-        createTabsArrayReporting();
+        readVisibleTabsReporting();
         form->buildTabs(QString());
         form->tabStrip->show();
         QCoreApplication::processEvents();

@@ -16,6 +16,6 @@ void LoadUserForm(int loadIndex);
 FrmUserInfo* userInfoForm();
 // Rebuilds the tabs the logged-in user may see, telling the user of each tab
 // that failed and of a login without permissions.
-void createTabsArrayReporting();
+void readVisibleTabsReporting();
 
 }  // namespace tallimar

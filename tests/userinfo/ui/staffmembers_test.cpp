@@ -109,7 +109,7 @@ protected:
             db.execute(QStringLiteral("UPDATE \"Permissions\" SET \"Contact\" = 1, \"Payroll\" = 0"));
         });
         state().project().database->setLockTimeout(300);
-        CreateTabsArray();
+        readVisibleTabs();
     }
 
     // Display field #2 is the Contact tab's photo, drawn under the panels.
