@@ -106,12 +106,14 @@ void addMember(float x, float y) {
     const int slot = *added;
     const int loadIndex = document.project().loadIndexAt(slot);
 
-    // The plan has shown him already, when he is on it.
+    // The plan has shown him already, when he is on it. The list shows his
+    // entry; one with a red panel on the plan is not chosen in the list.
     addingStep([&] {
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
-        if (!placed) list.setListIndex(row);
+        list.setListIndex(row);
         s.selection().choose(slot);
+        if (placed) list.setListIndex(-1);
     });
 
     if (FrmUserInfo* form = userInfoForm()) {
