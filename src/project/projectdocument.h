@@ -138,6 +138,9 @@ public:
     bool showMemberDetails(int slot);
     // For that window: the member asked for could not be shown.
     void refuseMemberDetails() { memberDetailsRefused_ = true; }
+    // Whether that window is open; it says so as it opens and closes.
+    bool memberDetailsOpen() const { return memberDetailsOpen_; }
+    void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
 
 Q_SIGNALS:
     void projectOpened();
@@ -163,6 +166,7 @@ private:
 
     float fontScale_ = 0;
     bool memberDetailsRefused_ = false;
+    bool memberDetailsOpen_ = false;
     Project project_;
     Session session_;
     StaffSelection selection_;

@@ -102,7 +102,7 @@ namespace {
 
 int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
-bool informationFormOpen() { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
+bool informationFormOpen() { return state().document().memberDetailsOpen(); }
 
 // The panel as it looks, to travel with the mouse; a transparent panel
 // takes its light background, so its name shows over any window.

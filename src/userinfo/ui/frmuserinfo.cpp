@@ -109,10 +109,12 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
         if (!member || !showMember(member->loadIndex)) document_.refuseMemberDetails();
     });
     if (state().forms) state().forms->add(objectName(), this);
+    document_.setMemberDetailsOpen(true);
 }
 
 FrmUserInfo::~FrmUserInfo() {
     if (state().forms) state().forms->remove(this);
+    document_.setMemberDetailsOpen(false);
 }
 
 void FrmUserInfo::buildControls() {
@@ -208,6 +210,7 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     binding.setRecordSource(QString());
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { binding.refresh(); });
     if (state().forms) state().forms->remove(this);
+    document_.setMemberDetailsOpen(false);
     event->accept();
 }
 

@@ -44,5 +44,17 @@ TEST_F(InformationFormLinksTest, ThePicturePopupOfTheFormIsOpenedByTheMainWindow
     EXPECT_EQ(shown, 2);
 }
 
+// The document knows whether the information form is open, so the plan
+// and the staff list need not look for it.
+TEST_F(InformationFormLinksTest, TheDocumentKnowsWhileTheFormIsOpen) {
+    EXPECT_FALSE(state().document().memberDetailsOpen());
+    FrmUserInfo* form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(state().document().memberDetailsOpen());
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(state().document().memberDetailsOpen());
+    EXPECT_FALSE(userInfoForm());
+}
+
 }  // namespace
 }  // namespace tallimar
