@@ -267,7 +267,7 @@ void showMemberInformation() {
     });
     reportingStep(label, [&] {
         // An open form already follows the selected member.
-        if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        if (s.document().memberDetailsOpen()) return;
         route::LoadUserForm(s.project().staff.at(size_t(s.selection().slot())).loadIndex);
     });
 }
