@@ -280,11 +280,6 @@ void validateRecord(FrmUserInfo& form, int action, bool& save) {
         [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
-void updateDisplayValue(int iCurrentType, int iCurrentIndex, int iUserIndex) {
-    if (const FrmUserInfo* form = userInfoForm())
-        copyFieldToDisplayValue(*form, iCurrentType, iCurrentIndex, iUserIndex);
-}
-
 void AddPicture(int index) {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;

@@ -17,13 +17,8 @@ void connectStaffRecordEvents(FrmUserInfo& form);
 // General tab, when something is to be saved, it warns (as the options say)
 // of a name or an extension another member already has; the warnings never
 // stop the save. As the form closes it carries the field clicked last into
-// the display-field values (updateDisplayValue).
+// the display-field values.
 void validateRecord(FrmUserInfo& form, int action, bool& save);
-
-// Copies the value of the field last clicked on the form (kind of column
-// iCurrentType at control index iCurrentIndex) into the cached value of the
-// display field it is, for staff slot iUserIndex.
-void updateDisplayValue(int iCurrentType, int iCurrentIndex, int iUserIndex);
 
 // Asks for a picture file and puts it into picture field i of the form,
 // saving the record at once and rebuilding the member's panel pictures. Not
