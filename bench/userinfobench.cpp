@@ -179,14 +179,14 @@ void runUserInfoBenchmark(const QString& folder) {
         }
     }
     FrmUserInfo* form = userInfoForm();
-    if (!form || form->LblUserName->text().isEmpty()) {
+    if (!form || form->userNameLabel->text().isEmpty()) {
         std::printf("information form: it did not open on the member\n");
         return;
     }
 
     // Switching: a click on each of the three tabs in turn, round after
     // round, each until its fields are drawn.
-    QTabBar* tabs = form->TabInfo->tabs();
+    QTabBar* tabs = form->tabStrip->tabs();
     std::vector<double> switches;
     for (int round = 0; round < 10; ++round) {
         for (int t = 1; t <= 3; ++t) {

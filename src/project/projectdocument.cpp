@@ -11,6 +11,8 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <utility>
+
 namespace tallimar {
 
 namespace {
@@ -191,5 +193,21 @@ void ProjectDocument::showStatus(const QString& text) { Q_EMIT statusTextChanged
 void ProjectDocument::requestCommandEnabling() { Q_EMIT commandEnablingRequested(); }
 void ProjectDocument::requestPermissionsApplied() { Q_EMIT permissionsApplyRequested(); }
 void ProjectDocument::requestCommandsReset() { Q_EMIT commandsResetRequested(); }
+
+void ProjectDocument::notePictureRemoved(int slot, int displayField) {
+    if (project_.member(slot)) Q_EMIT memberPictureRemoved(slot, displayField);
+}
+
+void ProjectDocument::requestNameEditing(int slot) {
+    if (session_.user.ModifyInfo && project_.member(slot)) Q_EMIT nameEditingRequested(slot);
+}
+
+bool ProjectDocument::showMemberDetails(int slot) {
+    memberDetailsRefused_ = false;
+    Q_EMIT memberDetailsRequested(slot);
+    return !std::exchange(memberDetailsRefused_, false);
+}
+
+void ProjectDocument::requestNameEditingEnd(bool showInList) { Q_EMIT nameEditingEndRequested(showInList); }
 
 }  // namespace tallimar

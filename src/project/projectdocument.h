@@ -125,6 +125,28 @@ public:
     void requestPermissionsApplied();
     void requestCommandsReset();
 
+    // A picture shown as display field 1 or 2 was taken off the member's
+    // record before it is saved: the plan takes it off his panel.
+    void notePictureRemoved(int slot, int displayField);
+    // A member just added on the plan, with no form to type his name in:
+    // the plan lets the user type it onto his panel. Nothing when the user
+    // may not change information.
+    void requestNameEditing(int slot);
+    // A name being typed on the plan is saved and its editing ended before
+    // another window reads or changes members; with showInList his list
+    // entry shows the typed name at once.
+    void requestNameEditingEnd(bool showInList);
+
+    // Asks the window showing a member's details (the information form,
+    // when open) to show the member at a slot. False when it could not: it
+    // had to keep the record it shows, or found him gone.
+    bool showMemberDetails(int slot);
+    // For that window: the member asked for could not be shown.
+    void refuseMemberDetails() { memberDetailsRefused_ = true; }
+    // Whether that window is open; it says so as it opens and closes.
+    bool memberDetailsOpen() const { return memberDetailsOpen_; }
+    void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -139,11 +161,17 @@ Q_SIGNALS:
     void commandEnablingRequested();
     void permissionsApplyRequested();
     void commandsResetRequested();
+    void memberPictureRemoved(int slot, int displayField);
+    void nameEditingRequested(int slot);
+    void nameEditingEndRequested(bool showInList);
+    void memberDetailsRequested(int slot);
 
 private:
     float positionScale() const;
 
     float fontScale_ = 0;
+    bool memberDetailsRefused_ = false;
+    bool memberDetailsOpen_ = false;
     Project project_;
     Session session_;
     StaffSelection selection_;

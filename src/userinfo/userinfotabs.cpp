@@ -21,8 +21,8 @@ QString tabCaptionOf(const QString& tableName) { return isStaffTable(tableName) 
 
 QString fieldDefsTableName(const QString& tableName) { return tableName + fieldDefsSuffix(); }
 
-TabsArrayResult buildVisibleTabs(Project& project, const Session& session) {
-    TabsArrayResult result;
+VisibleTabsResult buildVisibleTabs(Project& project, const Session& session) {
+    VisibleTabsResult result;
     BusyCursor busy;
     project.visibleTabs = QStringList{QString()};
     std::unique_ptr<Recordset> tabs;

@@ -36,11 +36,11 @@ QString fieldDefsTableName(const QString& tableName);
 // no column there is permitted). A user with no "Permissions" row gets no
 // tabs at all, not even the General one. A tab that fails is left out and
 // the next one is tried.
-struct TabsArrayResult {
+struct VisibleTabsResult {
     StepFailures failures;                // in the order they happened
     bool userWithoutPermissions = false;  // met after every failure: it ends the listing
 };
-TabsArrayResult buildVisibleTabs(Project& project, const Session& session);
+VisibleTabsResult buildVisibleTabs(Project& project, const Session& session);
 
 // What the tab strip shows for a list of visible tabs: "General", then
 // elements 1 to n. The tab to select is the last of those elements named

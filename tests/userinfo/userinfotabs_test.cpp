@@ -58,7 +58,7 @@ TEST_F(UserInfoTabsTest, VisibleTabsFollowPermissionsAndSkipTabsWithMissingTable
 
 TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
     state().session().user.UserName = QStringLiteral("O'Neill");
-    const TabsArrayResult result = buildVisibleTabs(state().project(), state().session());
+    const VisibleTabsResult result = buildVisibleTabs(state().project(), state().session());
     EXPECT_TRUE(result.userWithoutPermissions);
     EXPECT_TRUE(result.failures.empty());
     EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
@@ -66,7 +66,7 @@ TEST_F(UserInfoTabsTest, AUserWithoutPermissionsSeesNoTabs) {
 
 TEST_F(UserInfoTabsTest, WithoutAnOpenProjectTheFailureIsKeptAndOnlyTheGeneralTabShows) {
     state().project().database.reset();
-    const TabsArrayResult result = buildVisibleTabs(state().project(), state().session());
+    const VisibleTabsResult result = buildVisibleTabs(state().project(), state().session());
     ASSERT_EQ(result.failures.failures().size(), 1u);
     EXPECT_EQ(errorNumberOf(result.failures.failures().front().error), EngineErrorCode::ObjectInvalid);
     EXPECT_FALSE(result.userWithoutPermissions);

@@ -23,6 +23,7 @@
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 #include "userinfo/ui/userinfo.h"
+#include "userinfo/ui/frmuserinfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -122,11 +123,6 @@ void FrmMain::attachFloorplan(FrmFloors& plan) {
     });
     connect(&plan, &FrmFloors::commandEnablingRequested, this,
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
-    connect(&plan, &FrmFloors::panelPressed, this, [this](int loadIndex) {
-        reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] {
-            if (informationFormShown()) ShowUser(loadIndex);
-        });
-    });
     connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
     connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [] { showMemberInformation(); });
     connect(&plan, &FrmFloors::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
@@ -150,7 +146,7 @@ MainWindowMeasures FrmMain::frameMeasures() const {
     return measures;
 }
 
-bool FrmMain::informationFormShown() const { return loadedForm(QStringLiteral("FrmUserInfo")) != nullptr; }
+bool FrmMain::informationFormShown() const { return document_.memberDetailsOpen(); }
 
 void FrmMain::connectToDocument() {
     ProjectDocument& document = document_;
@@ -271,6 +267,19 @@ void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     document_.floorTabs().setSelected(position);
     showChosenFloor();
+}
+
+bool FrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::ChildPolished) {
+        if (auto* form = qobject_cast<FrmUserInfo*>(static_cast<QChildEvent*>(event)->child())) {
+            connect(form, &FrmUserInfo::picturePopupRequested, this, &FrmMain::showPicturePopup, Qt::UniqueConnection);
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void FrmMain::showPicturePopup(int, const QPoint& globalPosition) {
+    if (QMenu* menu = popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

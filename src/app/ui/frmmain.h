@@ -72,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An information form opened over the window gets its requests
+    // connected as it is first shown.
+    bool event(QEvent* event) override;
 
 private:
     void buildFrame();
@@ -83,6 +86,7 @@ private:
     // Connects the floorplan window's requests: pop-ups, commands, the
     // information form and deleting a member.
     void attachFloorplan(FrmFloors& plan);
+    void showPicturePopup(int index, const QPoint& globalPosition);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);

@@ -194,7 +194,9 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case PlanAddUser:
             return [&window] {
                 const FrmFloors* plan = window.shownFloorplan();
-                const QPointF at = plan ? plan->mouseDownPoint : QPointF();
+                // The point pressed is at the plan's zoom; the member's place is at full size.
+                const float zoom = plan && plan->zoomFactor() > 0 ? plan->zoomFactor() : 1.0f;
+                const QPointF at = plan ? plan->mouseDownPoint / zoom : QPointF();
                 route::AddUser(float(at.x()), float(at.y()));
             };
         case PlanAddFloorplan:
@@ -271,7 +273,7 @@ void showMemberInformation() {
     });
     reportingStep(label, [&] {
         // An open form already follows the selected member.
-        if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        if (s.document().memberDetailsOpen()) return;
         route::LoadUserForm(s.project().staff.at(size_t(s.selection().slot())).loadIndex);
     });
 }

@@ -122,7 +122,7 @@ void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::Key
         releaseIgnored_ = true;
         return;
     }
-    Q_EMIT form_.panelPressed(document.project().loadIndexAt(slot));
+    reportingStep(QStringLiteral("PnlName_MouseDown_ERR: "), [&] { document.showMemberDetails(slot); });
     document.staffList().setListIndex(-1);
     // The grab point, which stays under the mouse while the panel travels.
     form_.mouseDownPoint = QPointF(float(at.x()), float(at.y()));

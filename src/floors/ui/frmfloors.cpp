@@ -1,10 +1,13 @@
 #include "floors/ui/frmfloors.h"
 
 #include "app/programstate.h"
+#include "floors/panellook.h"
 #include "floors/ui/floorpicture.h"
 #include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/locationwriting.h"
+#include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/panelpictureitem.h"
@@ -18,6 +21,8 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "project/stafflistmodel.h"
+#include "project/staffrecords.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -35,7 +40,69 @@ const QString FormName = QStringLiteral("FrmFloors");
 // Edit boxes wait here, out of sight, while nothing is edited.
 const QPoint ParkedEditBoxTwips(-2000, 0);
 
+// The in-place edit boxes go out of sight while a member is deleted.
+constexpr int DeletedEditBoxesLeft = -3000;
+
 int pictureIndex(int field) { return field == 2 ? 1 : 0; }
+
+// One step of showing a member just added; a failure is reported twice
+// over, as the standard message and as what it means to the user, and the
+// next step is taken.
+template <class Step>
+void addingStep(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (...) {
+        showStandardError(QStringLiteral("AddUser_ERR: "), std::current_exception());
+        showMessage(QStringLiteral("There was an error while adding the new Staff Member"), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+    }
+}
+
+// A member added on the shown floor gets his panel where the mouse went
+// down, his place stored, and the red of a new member, which the panel
+// chosen before loses; one added elsewhere leaves no panel red.
+void showAddedMember(FrmFloors& floors, int slot) {
+    ProgramState& s = state();
+    const StaffMember* member = s.project().member(slot);
+    if (!member) return;
+    addingStep([] { openPlanRecordSources(); });
+    const QString shownFloor = s.floorTabs->selectedCaption();
+    const bool placed =
+        member->floor != notPlacedFloor() && !shownFloor.trimmed().isEmpty() && member->floor == shownFloor;
+    if (!placed) {
+        addingStep([&] { floors.unhighlightPanel(FrmFloors::HighlightWay::Locate); });
+        return;
+    }
+    const int previousSlot = s.selection().slot();
+    const float x = member->x;
+    const float y = member->y;
+    addingStep([&] {
+        QString value1 = s.project().displayValue(1, slot);
+        QString value2 = s.project().displayValue(2, slot);
+        placeNamePanel(newMemberLastName() + QStringLiteral(", ") + newMemberFirstName(), x, y, slot, value1, value2);
+    });
+    addingStep([&] { writeLocationReporting(x, y, slot); });
+    addingStep([&] {
+        const bool transparent = s.project().options.TransparentBackground;
+        if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
+            previous->setLook(unhighlightedByLocate(previous->look(), transparent));
+        }
+        floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
+        s.selection().choose(slot);
+        s.staffList->setListIndex(-1);
+    });
+}
+
+// The name of a member just added is typed straight onto his panel.
+void typeNameOnNewPanel(FrmFloors& floors, int slot) {
+    addingStep([&] {
+        startNameEditing(slot);
+        if (!nameEditingActive()) return;
+        floors.lastNameBox->setFocus(Qt::OtherFocusReason);
+        floors.lastNameBox->selectAll();
+    });
+}
 
 template <typename Item>
 Item* itemOfSlot(const std::vector<Item*>& items, int slot) {
@@ -117,15 +184,38 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     setPanelFontSize(panelTemplate.fontSize);
 
     // A member deleted anywhere leaves the plan with his panel and pictures.
+    // Its edit boxes go out of sight and the display fields are read afresh.
     connect(&document_, &ProjectDocument::memberRemoved, this, [this](int slot) {
         unloadPicture(1, slot);
         unloadPicture(2, slot);
         unloadPanel(slot);
+        reportingStep(QStringLiteral("DeleteUser_ERR: "), [] { openPlanRecordSources(); });
+        for (QLineEdit* box : {firstNameBox, lastNameBox, value1Box, value2Box}) {
+            box->hide();
+            box->move(twipsToPixels(QPoint(DeletedEditBoxesLeft, 0)));
+        }
+    });
+
+    // A member added anywhere is shown on the plan when he is on its floor.
+    connect(&state().document(), &ProjectDocument::memberAdded, this,
+            [this](int slot) { showAddedMember(*this, slot); });
+    connect(&state().document(), &ProjectDocument::nameEditingRequested, this,
+            [this](int slot) { typeNameOnNewPanel(*this, slot); });
+    connect(&state().document(), &ProjectDocument::nameEditingEndRequested, this, [](bool showInList) {
+        const int slot = state().selection().slot();
+        if (slot == -1 || !nameEditingActive()) return;
+        reportingStep(QStringLiteral("EditNotPnlName_ERR: "), [&] {
+            if (showInList) refreshListEntryFromEditBoxes();
+            endNameEditing(slot);
+        });
     });
 
     // A member saved elsewhere shows his names and pictures as saved.
     connect(&document_, &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
-    connect(&document_, &ProjectDocument::memberPictureChanged, this, [](int slot) { showPanelPictures(slot); });
+    connect(&document_, &ProjectDocument::memberPictureChanged, this,
+            [](int slot) { showPanelPictures(slot); });
+    connect(&document_, &ProjectDocument::memberPictureRemoved, this,
+            [](int slot, int displayField) { takePicturesOffPanel(displayField == 1, displayField == 2, slot); });
 
     // Every member listed again: the plan of the chosen tab shows them all afresh.
     connect(&document_, &ProjectDocument::membersReloaded, this, [] {

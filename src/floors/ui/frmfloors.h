@@ -184,9 +184,6 @@ public:
 Q_SIGNALS:
     // A pop-up menu of the frame asked for at a point of the screen.
     void popupRequested(PopupMenuId menu, const QPoint& global);
-    // A panel was pressed: the information form, when it is open, shows the
-    // member of that load index.
-    void panelPressed(int loadIndex);
     // The information form asked for, for the member of that load index or
     // for the chosen member.
     void informationRequested(int loadIndex);

@@ -152,7 +152,7 @@ void FrmStaffList::LstNames_DblClick() {
         if (list.listIndex() < 0) return;
         const int slot = list.itemData(list.listIndex());
         s.selection().choose(slot);
-        if (loadedForm(QStringLiteral("FrmUserInfo"))) return;
+        if (s.document().memberDetailsOpen()) return;
         Q_EMIT informationRequested(s.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
     });

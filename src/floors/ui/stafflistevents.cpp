@@ -6,10 +6,8 @@
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "platform/messages.h"
-#include "platform/ui/forms.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "userinfo/ui/userinfo.h"
 
 namespace tallimar {
 
@@ -28,7 +26,7 @@ void LstNames_Click() {
     }
     if (memberIsGone(loadIndex)) {
         showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-        state().document().reloadMembers();
+        s.document().reloadMembers();
         return;
     }
     reportingStep(label, [&] {
@@ -46,9 +44,8 @@ void LstNames_Click() {
     });
     bool refilled = false;
     reportingStep(label, [&] {
-        if (!loadedForm(QStringLiteral("FrmUserInfo"))) return;
-        if (ShowUser(loadIndex)) return;
-        state().document().reloadMembers();
+        if (s.document().showMemberDetails(slot)) return;
+        s.document().reloadMembers();
         refilled = true;
     });
     // A list listed afresh has given its members new slots.

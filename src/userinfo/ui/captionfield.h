@@ -4,7 +4,7 @@
 
 namespace tallimar {
 
-// The caption of a field (the array LblField): the column's name as
+// The caption of a field (the array captionFields): the column's name as
 // right-aligned text without a border. Its tag holds the field's column type
 // code as text (" 10"), so a click on it selects a field of the right kind.
 // In design mode the text can be typed over, which renames the column.

@@ -7,7 +7,7 @@
 
 namespace tallimar {
 
-// The box of a Checkbox field (the array chkField); its caption stands apart.
+// The box of a Checkbox field (the array checkboxFields); its caption stands apart.
 class FieldCheckBox : public QCheckBox, public BoundControl {
     Q_OBJECT
 

@@ -8,8 +8,8 @@
 
 namespace tallimar {
 
-// The one-line input of a Text, Number or Date field (the arrays txtField,
-// Numfield and DatField), bound to its column.
+// The one-line input of a Text, Number or Date field (the arrays textFields,
+// numberFields and dateFields), bound to its column.
 class FieldLineEdit : public QLineEdit, public BoundControl {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
+#include "userinfo/fieldplacements.h"
 #include "userinfo/membercaption.h"
 #include "userinfo/ui/fieldpictures.h"
 #include "userinfo/ui/frmcalendar.h"
@@ -80,14 +81,15 @@ PlacementRow rowOf(int left, int top, int width, int height) {
 
 }  // namespace
 
-FrmUserInfo::FrmUserInfo(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document_(document) {
     setObjectName(QStringLiteral("FrmUserInfo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("User Information Form"));
     buildControls();
 
-    const ProjectOptions& options = state().project().options;
+    const ProjectOptions& options = document_.project().options;
     const QSize formSize = initialFormSize(options.UserFormWidth, options.UserFormHeight);
     resize(twipsToPixels(clientSizeOf(formSize)));
     const QSize framePixels = twipsToPixels(formSize);
@@ -100,36 +102,43 @@ FrmUserInfo::FrmUserInfo(QWidget* owner)
     if (ownerRect.isValid()) move(formPositionOver(ownerRect, framePixels));
     applyLayout();
 
-    Data1.setDatabase(state().project().database);
+    binding.setDatabase(document_.project().database);
+    // A member chosen elsewhere, in the staff list, is shown here.
+    connect(&document_, &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
+        const StaffMember* member = document_.project().member(slot);
+        if (!member || !showMember(member->loadIndex)) document_.refuseMemberDetails();
+    });
     if (state().forms) state().forms->add(objectName(), this);
+    document_.setMemberDetailsOpen(true);
 }
 
 FrmUserInfo::~FrmUserInfo() {
     if (state().forms) state().forms->remove(this);
+    document_.setMemberDetailsOpen(false);
 }
 
 void FrmUserInfo::buildControls() {
-    LblUserName = new QLabel(QStringLiteral("New Staff Member"), this);
-    LblUserName->setObjectName(QStringLiteral("LblUserName"));
+    userNameLabel = new QLabel(QStringLiteral("New Staff Member"), this);
+    userNameLabel->setObjectName(QStringLiteral("LblUserName"));
     QFont nameFont = font();
     nameFont.setPointSize(12);
     nameFont.setBold(true);
-    LblUserName->setFont(nameFont);
-    LblUserName->setGeometry(twipsToPixels(QRect(120, 105, 5085, 330)));
-    LblUserName->hide();
+    userNameLabel->setFont(nameFont);
+    userNameLabel->setGeometry(twipsToPixels(QRect(120, 105, 5085, 330)));
+    userNameLabel->hide();
 
     ChkDesignMode = new QCheckBox(QStringLiteral("&Form Designer"), this);
     ChkDesignMode->setObjectName(QStringLiteral("ChkDesignMode"));
     ChkDesignMode->setToolTip(QStringLiteral("Displays a toolbox that allows fields and tabs to be added"));
     ChkDesignMode->setGeometry(twipsToPixels(DesignBoxDesignRect));
     ChkDesignMode->setFocusPolicy(Qt::TabFocus);
-    connect(ChkDesignMode, &QCheckBox::clicked, this, &FrmUserInfo::ChkDesignMode_Click);
+    connect(ChkDesignMode, &QCheckBox::clicked, this, &FrmUserInfo::designModeClicked);
 
-    TabInfo = new TabStrip(this);
-    TabInfo->setObjectName(QStringLiteral("TabInfo"));
-    TabInfo->setGeometry(twipsToPixels(TabStripDesignRect));
-    TabInfo->hide();
-    connect(TabInfo->tabs(), &QTabBar::currentChanged, this, &FrmUserInfo::TabInfo_Changed);
+    tabStrip = new TabStrip(this);
+    tabStrip->setObjectName(QStringLiteral("TabInfo"));
+    tabStrip->setGeometry(twipsToPixels(TabStripDesignRect));
+    tabStrip->hide();
+    connect(tabStrip->tabs(), &QTabBar::currentChanged, this, &FrmUserInfo::tabChosen);
 
     PicFieldsBack = new QWidget(this);
     PicFieldsBack->setObjectName(QStringLiteral("PicFieldsBack"));
@@ -139,40 +148,40 @@ void FrmUserInfo::buildControls() {
     keepValuesReadable(PicFieldsBack);
     PicFieldsBack->raise();
 
-    CmdAddPic = new QToolButton(PicFieldsBack);
-    CmdAddPic->setObjectName(QStringLiteral("CmdAddPic"));
-    CmdAddPic->setToolTip(QStringLiteral("Add Picture"));
-    cmdDeletePic = new QToolButton(PicFieldsBack);
-    cmdDeletePic->setObjectName(QStringLiteral("cmdDeletePic"));
-    cmdDeletePic->setToolTip(QStringLiteral("Remove Picture"));
-    CmdAddPic->setIcon(addPictureIcon());
-    cmdDeletePic->setIcon(removePictureIcon());
-    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+    addPictureButton = new QToolButton(PicFieldsBack);
+    addPictureButton->setObjectName(QStringLiteral("CmdAddPic"));
+    addPictureButton->setToolTip(QStringLiteral("Add Picture"));
+    removePictureButton = new QToolButton(PicFieldsBack);
+    removePictureButton->setObjectName(QStringLiteral("cmdDeletePic"));
+    removePictureButton->setToolTip(QStringLiteral("Remove Picture"));
+    addPictureButton->setIcon(addPictureIcon());
+    removePictureButton->setIcon(removePictureIcon());
+    for (QToolButton* button : {addPictureButton, removePictureButton}) {
         button->resize(twipsToPixels(PictureButtonSize));
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty("tag", 0);
         button->hide();
     }
-    connect(CmdAddPic, &QToolButton::clicked, this,
-            [this] { Q_EMIT addPictureRequested(CmdAddPic->property("tag").toInt()); });
-    connect(cmdDeletePic, &QToolButton::clicked, this, [this] {
-        const int index = cmdDeletePic->property("tag").toInt();
-        if (PictureField* picture = ImgField(index)) {
+    connect(addPictureButton, &QToolButton::clicked, this,
+            [this] { Q_EMIT addPictureRequested(addPictureButton->property("tag").toInt()); });
+    connect(removePictureButton, &QToolButton::clicked, this, [this] {
+        const int index = removePictureButton->property("tag").toInt();
+        if (PictureField* picture = pictureFields(index)) {
             picture->setPictureBytes({});
             Q_EMIT pictureRemoved(index);
         }
     });
 
-    LblWidth = new QLabel(this);
-    LblWidth->setObjectName(QStringLiteral("LblWidth"));
-    LblWidth->hide();
+    captionMeasure = new QLabel(this);
+    captionMeasure->setObjectName(QStringLiteral("LblWidth"));
+    captionMeasure->hide();
 }
 
 void FrmUserInfo::applyLayout() {
     const std::optional<FormLayout> layout = formLayoutFor(formSizeOf(pixelsToTwips(size())));
     if (!layout) return;
-    TabInfo->setGeometry(twipsToPixels(layout->tabStrip));
+    tabStrip->setGeometry(twipsToPixels(layout->tabStrip));
     PicFieldsBack->setGeometry(twipsToPixels(layout->fieldArea));
     // The box's design width reaches into the window's frame, and the text
     // may be wider in the font in use: it is kept whole inside the window.
@@ -195,12 +204,13 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     }
     UnloadForm(QStringLiteral("FrmToolbox"));
     const QSize formSize = formSizeOf(pixelsToTwips(size()));
-    state().project().options.UserFormWidth = formSize.width();
-    state().project().options.UserFormHeight = formSize.height();
-    Data1.unbindAll();
-    Data1.setRecordSource(QString());
-    reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { Data1.refresh(); });
+    document_.project().options.UserFormWidth = formSize.width();
+    document_.project().options.UserFormHeight = formSize.height();
+    binding.unbindAll();
+    binding.setRecordSource(QString());
+    reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { binding.refresh(); });
     if (state().forms) state().forms->remove(this);
+    document_.setMemberDetailsOpen(false);
     event->accept();
 }
 
@@ -215,9 +225,9 @@ void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
 
 RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
     using Problem = RecordBinding::SaveProblem::Kind;
-    RecordBinding::SaveResult result = Data1.saveRecord(action);
+    RecordBinding::SaveResult result = binding.saveRecord(action);
     for (;;) {
-        const RecordBinding::SaveProblem& problem = Data1.saveProblem();
+        const RecordBinding::SaveProblem& problem = binding.saveProblem();
         switch (problem.kind) {
             case Problem::None:
                 return result;
@@ -234,7 +244,7 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
                         "kept."),
                     MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
                 if (answer != MessageResult::Retry) return result;
-                result = Data1.saveAgain(action);
+                result = binding.saveAgain(action);
                 continue;
             }
             case Problem::Gone:
@@ -255,12 +265,12 @@ bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }
 bool FrmUserInfo::designModeHolds() { return loadedForm(QStringLiteral("FrmToolbox")) != nullptr; }
 
 QString FrmUserInfo::selectedTabCaption() const {
-    const QTabBar* tabs = TabInfo->tabs();
+    const QTabBar* tabs = tabStrip->tabs();
     return tabs->currentIndex() < 0 ? generalTabCaption() : tabs->tabText(tabs->currentIndex());
 }
 
 int FrmUserInfo::tabIndexOfTable(const QString& tableName) const {
-    const QTabBar* tabs = TabInfo->tabs();
+    const QTabBar* tabs = tabStrip->tabs();
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabTableName(tabs->tabText(i)).compare(tableName, Qt::CaseInsensitive) == 0) return i;
     }
@@ -272,17 +282,17 @@ QWidget* FrmUserInfo::fieldControl(int index) const {
     if (index < 1 || index >= int(types.size())) return nullptr;
     switch (fieldKindOf(types[size_t(index)])) {
         case FieldKind::Text:
-            return txtField(index);
+            return textFields(index);
         case FieldKind::Memo:
-            return Memfield(index);
+            return memoFields(index);
         case FieldKind::Number:
-            return Numfield(index);
+            return numberFields(index);
         case FieldKind::Date:
-            return DatField(index);
+            return dateFields(index);
         case FieldKind::Picture:
-            return ImgField(index);
+            return pictureFields(index);
         case FieldKind::Checkbox:
-            return chkField(index);
+            return checkboxFields(index);
         case FieldKind::None:
             break;
     }
@@ -291,57 +301,57 @@ QWidget* FrmUserInfo::fieldControl(int index) const {
 
 // Tabs --------------------------------------------------------------------
 
-void FrmUserInfo::LoadTabs(const QString& tabName) {
+void FrmUserInfo::buildTabs(const QString& tabName) {
     reportingStep(QStringLiteral("LoadTabs_ERR: "), [&] {
-        const TabStripContent content = tabStripFor(state().project().visibleTabs, tabName);
-        QTabBar* tabs = TabInfo->tabs();
+        const TabStripContent content = tabStripFor(document_.project().visibleTabs, tabName);
+        QTabBar* tabs = tabStrip->tabs();
         rebuildingTabs_ = true;
         while (tabs->count() > 0) tabs->removeTab(0);
         for (const QString& caption : content.captions) tabs->addTab(caption);
         tabs->setCurrentIndex(content.selected >= 0 ? content.selected : 0);
         rebuildingTabs_ = false;
         shownTab_ = tabs->currentIndex();
-        TabInfo->update();
+        tabStrip->update();
     });
     rebuildingTabs_ = false;
 }
 
 void FrmUserInfo::selectTabQuietly(int index) {
     rebuildingTabs_ = true;
-    TabInfo->tabs()->setCurrentIndex(index);
+    tabStrip->tabs()->setCurrentIndex(index);
     rebuildingTabs_ = false;
-    shownTab_ = TabInfo->tabs()->currentIndex();
-    TabInfo->update();
+    shownTab_ = tabStrip->tabs()->currentIndex();
+    tabStrip->update();
 }
 
-void FrmUserInfo::TabInfo_Changed(int index) {
+void FrmUserInfo::tabChosen(int index) {
     if (rebuildingTabs_ || index < 0) return;
-    TabInfo->update();
-    DisplayTab(TabInfo->tabs()->tabText(index));
+    tabStrip->update();
+    showTab(tabStrip->tabs()->tabText(index));
 }
 
-void FrmUserInfo::DisplayTab(const QString& tabName) {
+void FrmUserInfo::showTab(const QString& tabName) {
     const QString label = QStringLiteral("DisplayTab_ERR:");
     BusyCursor busy;
-    TabInfo->setEnabled(false);
+    tabStrip->setEnabled(false);
     const QString table = tabTableName(tabName);
     // What was typed on the tab being left is saved first; a record that
     // must be kept keeps its tab.
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
-        selectTabQuietly(tabIndexOfTable(Data1.recordSource()));
-        TabInfo->setEnabled(true);
+        selectTabQuietly(tabIndexOfTable(binding.recordSource()));
+        tabStrip->setEnabled(true);
         return;
     }
     reportingStep(label, [&] {
-        Data1.setRecordSource(QString());
-        Data1.refresh();
+        binding.setRecordSource(QString());
+        binding.refresh();
     });
-    reportingStep(label, [&] { UnloadFields(); });
+    reportingStep(label, [&] { removeFields(); });
     const int tabIndex = tabIndexOfTable(table);
-    if (tabIndex >= 0 && tabIndex != TabInfo->tabs()->currentIndex()) selectTabQuietly(tabIndex);
-    shownTab_ = TabInfo->tabs()->currentIndex();
+    if (tabIndex >= 0 && tabIndex != tabStrip->tabs()->currentIndex()) selectTabQuietly(tabIndex);
+    shownTab_ = tabStrip->tabs()->currentIndex();
     bool loaded = false;
-    reportingStep(label, [&] { loaded = LoadFields(table, true); });
+    reportingStep(label, [&] { loaded = makeFields(table, true); });
     if (loaded) {
         reportingStep(label, [&] {
             ProgramState& s = state();
@@ -351,64 +361,41 @@ void FrmUserInfo::DisplayTab(const QString& tabName) {
                 s.staffList->setListIndex(0);
             }
             if (const StaffMember* member = s.project().member(slot)) {
-                ShowUser(member->loadIndex);
+                showMember(member->loadIndex);
             } else if (shownLoadIndex_ > 0) {
-                ShowUser(shownLoadIndex_);
+                showMember(shownLoadIndex_);
             }
         });
     }
-    TabInfo->setEnabled(true);
+    tabStrip->setEnabled(true);
 }
 
 // Fields ------------------------------------------------------------------
 
-void FrmUserInfo::PrepareFields() {
+void FrmUserInfo::prepareFields() {
     ProgramState& s = state();
     formFields.CurrentType = -1;
     formFields.CurrentIndex = -1;
     // Font sizes are taken once here for every control made afterwards.
     fieldFont_ = fieldFont(s.project().options.UserInfoFontSize);
-    LblWidth->setFont(fieldFont_);
+    captionMeasure->setFont(fieldFont_);
     if (!designModeHolds() && !s.session().user.ModifyInfo) PicFieldsBack->setEnabled(false);
 }
 
-bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
+bool FrmUserInfo::makeFields(const QString& tableName, bool rebind) {
     const QString label = QStringLiteral("LoadFields_ERR: ");
     const QString table = tabTableName(tableName);
-    PrepareFields();
+    prepareFields();
     BusyCursor busy;
     ProgramState& s = state();
-    QHash<QString, PlacementRow> rows;
+    FieldPlacements placements;
     try {
         if (!s.project().database) throw objectInvalidError();
-        // A tab without its placements table (a new project whose first login
-        // was cancelled, a file made by another tool) places its fields by
-        // the rules for fields without a row; only a missing data table means
-        // the tab is gone.
-        if (!s.project().database->hasTable(table)) {
-            throw EngineError(EngineErrorCode::TableNotFound, QStringLiteral("Table '%1' not found.").arg(table));
-        }
-        if (s.project().database->hasTable(fieldDefsTableName(table))) {
-            auto defs =
-                s.project().database->openRecordset(fieldDefsTableName(table), Database::RecordsetType::Dynaset);
-            const int name = defs->fieldIndex(QStringLiteral("Name"));
-            const int left = defs->fieldIndex(QStringLiteral("Left"));
-            const int top = defs->fieldIndex(QStringLiteral("Top"));
-            const int width = defs->fieldIndex(QStringLiteral("Width"));
-            const int height = defs->fieldIndex(QStringLiteral("height"));
-            for (; !defs->eof(); defs->moveNext()) {
-                // The first row of a name is the one a search by name would find.
-                const QString key = defs->value(name).toString().toUpper();
-                if (rows.contains(key)) continue;
-                rows.insert(
-                    key, placementRowOf(defs->value(left), defs->value(top), defs->value(width), defs->value(height)));
-            }
-            defs->close();
-        }
+        placements = FieldPlacements::read(*s.project().database, table);
         if (rebind) {
-            Data1.setDatabase(s.project().database);
-            Data1.setRecordSource(table);
-            Data1.refresh();
+            binding.setDatabase(s.project().database);
+            binding.setRecordSource(table);
+            binding.refresh();
         }
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::TableNotFound) {
@@ -428,9 +415,9 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
     } catch (...) {
         showStandardError(label, std::current_exception());
     }
-    if (!Data1.recordset()) return false;
+    if (!binding.recordset()) return false;
 
-    const std::vector<FieldDef> fields = Data1.recordset()->fields();
+    const std::vector<FieldDef> fields = binding.recordset()->fields();
     formFields.FieldNames.assign(fields.size(), QString());
     formFields.FieldTypes.assign(fields.size(), 0);
     for (int i = 1; i < int(fields.size()); ++i) {
@@ -440,35 +427,31 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
             formFields.FieldTypes[size_t(i)] = column.type;
             const FieldKind kind = fieldKindOf(column.type);
             if (kind == FieldKind::None) return;
-            std::optional<PlacementRow> fieldRow;
-            if (auto it = rows.constFind(column.name.toUpper()); it != rows.constEnd()) fieldRow = *it;
-            std::optional<PlacementRow> captionRow;
-            if (auto it = rows.constFind(column.name.toUpper() + QStringLiteral("_L")); it != rows.constEnd()) {
-                captionRow = *it;
-            }
+            const std::optional<PlacementRow> fieldRow = placements.field(column.name);
+            const std::optional<PlacementRow> captionRow = placements.caption(column.name);
             const QRect caption = captionRect(kind, captionRow, fieldRow, 0);
-            Load_LabelField(column.name, column.type, caption.left(), caption.top(), i);
+            makeCaption(column.name, column.type, caption.left(), caption.top(), i);
             const PlacementRow place = fieldRow.value_or(PlacementRow{});
             const int width = place.width.value_or(-1);
             const int height = place.height.value_or(-1);
             switch (kind) {
                 case FieldKind::Text:
-                    Load_TextField(column.name, place.left, place.top, width, height, i, column.size);
+                    makeTextField(column.name, place.left, place.top, width, height, i, column.size);
                     break;
                 case FieldKind::Memo:
-                    Load_MemoField(column.name, place.left, place.top, width, height, i);
+                    makeMemoField(column.name, place.left, place.top, width, height, i);
                     break;
                 case FieldKind::Number:
-                    Load_NumberField(column.name, place.left, place.top, width, height, i);
+                    makeNumberField(column.name, place.left, place.top, width, height, i);
                     break;
                 case FieldKind::Date:
-                    Load_Datafield(column.name, place.left, place.top, width, height, i);
+                    makeDateField(column.name, place.left, place.top, width, height, i);
                     break;
                 case FieldKind::Checkbox:
-                    Load_checkboxField(column.name, place.left, place.top, i);
+                    makeCheckboxField(column.name, place.left, place.top, i);
                     break;
                 case FieldKind::Picture:
-                    Load_pictureField(column.name, place.left, place.top, width, height, i);
+                    makePictureField(column.name, place.left, place.top, width, height, i);
                     break;
                 case FieldKind::None:
                     break;
@@ -476,43 +459,43 @@ bool FrmUserInfo::LoadFields(const QString& tableName, bool rebind) {
         });
     }
     // Without a new binding the controls show the record the binding stands on.
-    if (!rebind) Data1.showRecord();
-    if (FieldLineEdit* lastName = txtField(LastNameIndex);
+    if (!rebind) binding.showRecord();
+    if (FieldLineEdit* lastName = textFields(lastNameIndex);
         lastName && isStaffTable(table) && PicFieldsBack->isEnabled() && !designLook()) {
         lastName->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
-void FrmUserInfo::UnloadFields() {
+void FrmUserInfo::removeFields() {
     hidePictureButtons();
-    Data1.unbindAll();
+    binding.unbindAll();
     const auto& types = formFields.FieldTypes;
     for (int i = 1; i < int(types.size()); ++i) {
         switch (fieldKindOf(types[size_t(i)])) {
             case FieldKind::Text:
-                txtField.unload(i);
+                textFields.unload(i);
                 break;
             case FieldKind::Memo:
-                Memfield.unload(i);
+                memoFields.unload(i);
                 break;
             case FieldKind::Number:
-                Numfield.unload(i);
+                numberFields.unload(i);
                 break;
             case FieldKind::Date:
-                DatField.unload(i);
-                cmdDate.unload(i);
+                dateFields.unload(i);
+                dateButtons.unload(i);
                 break;
             case FieldKind::Checkbox:
-                chkField.unload(i);
+                checkboxFields.unload(i);
                 break;
             case FieldKind::Picture:
-                ImgField.unload(i);
+                pictureFields.unload(i);
                 break;
             case FieldKind::None:
                 continue;
         }
-        LblField.unload(i);
+        captionFields.unload(i);
     }
 }
 
@@ -522,7 +505,7 @@ QRect FrmUserInfo::placed(QWidget* control, const QRect& twips) {
 }
 
 int FrmUserInfo::captionWidthTwips(int index) const {
-    const CaptionField* caption = LblField(index);
+    const CaptionField* caption = captionFields(index);
     return caption ? pixelsToTwips(caption->width()) : 0;
 }
 
@@ -534,8 +517,8 @@ void FrmUserInfo::watch(QWidget* control, int index, int type) {
 
 void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString& name) {
     const bool design = designLook();
-    const bool tips = state().project().options.DisplayToolTips;
-    const bool core = isStaffTable(Data1.recordSource()) && isCoreField(name);
+    const bool tips = document_.project().options.DisplayToolTips;
+    const bool core = isStaffTable(binding.recordSource()) && isCoreField(name);
     if (design) {
         control->setCursor(Qt::ArrowCursor);
         if (tips && !(kind == FieldKind::Text && core)) control->setToolTip(MoveTip);
@@ -555,19 +538,19 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     }
 }
 
-void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int top, int index) {
+void FrmUserInfo::makeCaption(const QString& name, int type, int left, int top, int index) {
     reportingStep(QStringLiteral("Load_LabelField_ERR: "), [&] {
-        auto* caption = LblField.load(index, new CaptionField(PicFieldsBack));
+        auto* caption = captionFields.load(index, new CaptionField(PicFieldsBack));
         caption->setFont(fieldFont_);
         caption->setText(name);
         caption->setCursorPosition(0);
         caption->tag = numberText(type);
-        const QSize text = textSizeTwips(LblWidth->font(), name);
+        const QSize text = textSizeTwips(captionMeasure->font(), name);
         placed(caption, QRect(left, top, text.width() + CaptionWidthPadding, CaptionTemplateSize.height()));
         watch(caption, index, type);
         QPalette colours = caption->palette();
         const bool design = designLook();
-        const bool core = isStaffTable(Data1.recordSource()) && isCoreField(name);
+        const bool core = isStaffTable(binding.recordSource()) && isCoreField(name);
         if (!design) {
             caption->setCursor(Qt::ArrowCursor);
             caption->setReadOnly(true);
@@ -578,13 +561,13 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
-            if (!core && state().project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
+            if (!core && document_.project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
             // Captions that can be typed over look like text boxes; the others like buttons.
             if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
             connect(caption, &QLineEdit::textEdited, caption, [this, caption](const QString& typed) {
                 const QRect now = pixelsToTwips(caption->geometry());
-                caption->setGeometry(twipsToPixels(captionResized(now, textSizeTwips(LblWidth->font(), typed))));
+                caption->setGeometry(twipsToPixels(captionResized(now, textSizeTwips(captionMeasure->font(), typed))));
             });
         }
         caption->setPalette(colours);
@@ -593,34 +576,34 @@ void FrmUserInfo::Load_LabelField(const QString& name, int type, int left, int t
     });
 }
 
-void FrmUserInfo::Load_TextField(const QString& name, int left, int top, int width, int height, int index, int size) {
+void FrmUserInfo::makeTextField(const QString& name, int left, int top, int width, int height, int index, int size) {
     reportingStep(QStringLiteral("Load_TextField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::text(name, size, true);
-        auto* field = txtField.load(index, new FieldLineEdit(FieldKind::Text, column, PicFieldsBack));
-        if (isStaffTable(Data1.recordSource())) {
-            if (name.compare(QLatin1String("FirstName"), Qt::CaseInsensitive) == 0) FirstNameIndex = index;
-            if (name.compare(QLatin1String("LastName"), Qt::CaseInsensitive) == 0) LastNameIndex = index;
-            if (name.compare(QLatin1String("Extension"), Qt::CaseInsensitive) == 0) ExtensionIndex = index;
+        auto* field = textFields.load(index, new FieldLineEdit(FieldKind::Text, column, PicFieldsBack));
+        if (isStaffTable(binding.recordSource())) {
+            if (name.compare(QLatin1String("FirstName"), Qt::CaseInsensitive) == 0) firstNameIndex = index;
+            if (name.compare(QLatin1String("LastName"), Qt::CaseInsensitive) == 0) lastNameIndex = index;
+            if (name.compare(QLatin1String("Extension"), Qt::CaseInsensitive) == 0) extensionIndex = index;
         }
         field->setFont(fieldFont_);
         placed(field, fieldRect(FieldKind::Text, rowOf(left, top, width, height), captionWidthTwips(index)));
         field->setMaxLength(size > 0 ? size : 32767);
         applyFieldLook(field, FieldKind::Text, name);
         watch(field, index, FieldType::Text);
-        Data1.bind(field);
+        binding.bind(field);
         field->show();
         field->raise();
     });
 }
 
-void FrmUserInfo::Load_MemoField(const QString& name, int left, int top, int width, int height, int index) {
+void FrmUserInfo::makeMemoField(const QString& name, int left, int top, int width, int height, int index) {
     reportingStep(QStringLiteral("Load_MemoField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::ofType(name, FieldType::Memo);
-        auto* field = Memfield.load(index, new MemoField(column, PicFieldsBack));
+        auto* field = memoFields.load(index, new MemoField(column, PicFieldsBack));
         field->setFont(fieldFont_);
         placed(field, fieldRect(FieldKind::Memo, rowOf(left, top, width, height), captionWidthTwips(index)));
         applyFieldLook(field, FieldKind::Memo, name);
@@ -628,85 +611,85 @@ void FrmUserInfo::Load_MemoField(const QString& name, int left, int top, int wid
         field->viewport()->installEventFilter(this);
         field->viewport()->setProperty(IndexProperty, index);
         field->viewport()->setProperty(TypeProperty, FieldType::Memo);
-        Data1.bind(field);
+        binding.bind(field);
         field->show();
         field->raise();
     });
 }
 
-void FrmUserInfo::Load_NumberField(const QString& name, int left, int top, int width, int height, int index) {
+void FrmUserInfo::makeNumberField(const QString& name, int left, int top, int width, int height, int index) {
     reportingStep(QStringLiteral("Load_NumberField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::ofType(name, FieldType::Single);
-        auto* field = Numfield.load(index, new FieldLineEdit(FieldKind::Number, column, PicFieldsBack));
+        auto* field = numberFields.load(index, new FieldLineEdit(FieldKind::Number, column, PicFieldsBack));
         field->setFont(fieldFont_);
         placed(field, fieldRect(FieldKind::Number, rowOf(left, top, width, height), captionWidthTwips(index)));
         applyFieldLook(field, FieldKind::Number, name);
         watch(field, index, FieldType::Single);
-        Data1.bind(field);
+        binding.bind(field);
         field->show();
         field->raise();
     });
 }
 
-void FrmUserInfo::Load_Datafield(const QString& name, int left, int top, int width, int height, int index) {
+void FrmUserInfo::makeDateField(const QString& name, int left, int top, int width, int height, int index) {
     reportingStep(QStringLiteral("Load_Datafield_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::ofType(name, FieldType::DateTime);
-        auto* field = DatField.load(index, new FieldLineEdit(FieldKind::Date, column, PicFieldsBack));
+        auto* field = dateFields.load(index, new FieldLineEdit(FieldKind::Date, column, PicFieldsBack));
         field->setFont(fieldFont_);
         const QRect place =
             placed(field, fieldRect(FieldKind::Date, rowOf(left, top, width, height), captionWidthTwips(index)));
         field->setMaxLength(25);
         applyFieldLook(field, FieldKind::Date, name);
         watch(field, index, FieldType::DateTime);
-        Data1.bind(field);
+        binding.bind(field);
         field->show();
         field->raise();
 
-        auto* button = cmdDate.load(index, new QToolButton(PicFieldsBack));
+        auto* button = dateButtons.load(index, new QToolButton(PicFieldsBack));
         button->setIcon(calendarButtonIcon());
         button->setFocusPolicy(Qt::NoFocus);
         placed(button, dateButtonRect(place));
-        if (!designLook() && state().project().options.DisplayToolTips) {
+        if (!designLook() && document_.project().options.DisplayToolTips) {
             button->setToolTip(QStringLiteral("Click to display popup calendar"));
         }
-        connect(button, &QToolButton::clicked, this, [this, index] { cmdDate_Click(index); });
+        connect(button, &QToolButton::clicked, this, [this, index] { pickDate(index); });
         button->show();
         button->raise();
     });
 }
 
-void FrmUserInfo::Load_checkboxField(const QString& name, int left, int top, int index) {
+void FrmUserInfo::makeCheckboxField(const QString& name, int left, int top, int index) {
     reportingStep(QStringLiteral("Load_checkboxField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::ofType(name, FieldType::YesNo);
-        auto* box = chkField.load(index, new FieldCheckBox(column, PicFieldsBack));
+        auto* box = checkboxFields.load(index, new FieldCheckBox(column, PicFieldsBack));
         box->setFont(fieldFont_);
         placed(box, fieldRect(FieldKind::Checkbox, PlacementRow{left, top, std::nullopt, std::nullopt},
                               captionWidthTwips(index)));
         box->setText(QString());
-        if (designLook() && state().project().options.DisplayToolTips) box->setToolTip(MoveTip);
+        if (designLook() && document_.project().options.DisplayToolTips) box->setToolTip(MoveTip);
         watch(box, index, FieldType::YesNo);
-        Data1.bind(box);
+        binding.bind(box);
         box->show();
         box->raise();
     });
 }
 
-void FrmUserInfo::Load_pictureField(const QString& name, int left, int top, int width, int height, int index) {
+void FrmUserInfo::makePictureField(const QString& name, int left, int top, int width, int height, int index) {
     reportingStep(QStringLiteral("Load_pictureField_ERR: "), [&] {
-        const FieldDef column = Data1.recordset() && Data1.recordset()->hasField(name)
-                                    ? Data1.recordset()->field(name)
+        const FieldDef column = binding.recordset() && binding.recordset()->hasField(name)
+                                    ? binding.recordset()->field(name)
                                     : FieldDef::ofType(name, FieldType::Binary);
-        auto* picture = ImgField.load(index, new PictureField(column, PicFieldsBack));
+        auto* picture = pictureFields.load(index, new PictureField(column, PicFieldsBack));
         placed(picture, fieldRect(FieldKind::Picture, rowOf(left, top, width, height), captionWidthTwips(index)));
         applyFieldLook(picture, FieldKind::Picture, name);
         watch(picture, index, FieldType::Binary);
-        Data1.bind(picture);
+        binding.bind(picture);
         picture->show();
         picture->raise();
     });
@@ -714,7 +697,7 @@ void FrmUserInfo::Load_pictureField(const QString& name, int left, int top, int 
 
 // The member ----------------------------------------------------------------
 
-bool FrmUserInfo::ShowUser(int loadIndex) {
+bool FrmUserInfo::showMember(int loadIndex) {
     const QString label = QStringLiteral("ShowUser_ERR: ");
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Find))) return false;
     try {
@@ -722,10 +705,10 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
         const QString criteria = QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex);
         // The table is read afresh, so the member's row as other copies
         // left it is what shows, and a row one of them made is found.
-        Data1.refresh();
-        Recordset* rs = Data1.recordset();
+        binding.refresh();
+        Recordset* rs = binding.recordset();
         if (!rs) return false;
-        const bool staffTable = isStaffTable(Data1.recordSource());
+        const bool staffTable = isStaffTable(binding.recordSource());
         QString caption;
         bool memberExists = true;
         if (staffTable) {
@@ -744,8 +727,8 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
         if (!memberExists) {
             // A member deleted by another copy gets no rows made for him.
             shownLoadIndex_ = 0;
-            Data1.showRecord();
-            LblUserName->setText(QString());
+            binding.showRecord();
+            userNameLabel->setText(QString());
             showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok,
                         MessageIcon::Critical);
             return false;
@@ -763,9 +746,9 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
             caption =
                 generalTabMemberCaption(rs->value(QStringLiteral("LastName")), rs->value(QStringLiteral("FirstName")));
         }
-        Data1.showRecord();
+        binding.showRecord();
         shownLoadIndex_ = loadIndex;
-        LblUserName->setText(caption);
+        userNameLabel->setText(caption);
         return true;
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::UpdateWithoutEdit) return true;
@@ -779,25 +762,25 @@ bool FrmUserInfo::ShowUser(int loadIndex) {
 
 // Design mode, the date button and pictures -----------------------------------
 
-void FrmUserInfo::ChkDesignMode_Click(bool checked) {
+void FrmUserInfo::designModeClicked(bool checked) {
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         ChkDesignMode->setChecked(!checked);
         return;
     }
     if (!checked) UnloadForm(QStringLiteral("FrmToolbox"));
-    UnloadFields();
-    LoadFields(selectedTabCaption(), false);
+    removeFields();
+    makeFields(selectedTabCaption(), false);
     // A user who may not change values may still design the form.
     if (checked) PicFieldsBack->setEnabled(true);
     Q_EMIT designModeSwitched(checked);
 }
 
-void FrmUserInfo::cmdDate_Click(int index) {
+void FrmUserInfo::pickDate(int index) {
     if (designModeHolds() || designLook()) return;
-    FieldLineEdit* field = DatField(index);
+    FieldLineEdit* field = dateFields(index);
     if (!field) return;
     frmCalendar picker(this, readTypedDate(field->text()).date());
-    if (QToolButton* button = cmdDate(index)) {
+    if (QToolButton* button = dateButtons(index)) {
         QPoint at = button->mapToGlobal(QPoint(button->width(), button->height()));
         at.rx() -= picker.width();
         if (QScreen* screen = button->screen()) {
@@ -813,15 +796,15 @@ void FrmUserInfo::cmdDate_Click(int index) {
 }
 
 void FrmUserInfo::showPictureButtons(int index) {
-    const PictureField* picture = ImgField(index);
+    const PictureField* picture = pictureFields(index);
     if (!picture) return;
     const QRect place = pixelsToTwips(picture->geometry());
-    CmdAddPic->setGeometry(twipsToPixels(addPictureButtonRect(place)));
-    cmdDeletePic->setGeometry(twipsToPixels(removePictureButtonRect(place)));
-    const bool tips = state().project().options.DisplayToolTips;
-    CmdAddPic->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
-    cmdDeletePic->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
-    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+    addPictureButton->setGeometry(twipsToPixels(addPictureButtonRect(place)));
+    removePictureButton->setGeometry(twipsToPixels(removePictureButtonRect(place)));
+    const bool tips = document_.project().options.DisplayToolTips;
+    addPictureButton->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
+    removePictureButton->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
+    for (QToolButton* button : {addPictureButton, removePictureButton}) {
         button->setProperty("tag", index);
         button->show();
         button->raise();
@@ -829,7 +812,7 @@ void FrmUserInfo::showPictureButtons(int index) {
 }
 
 void FrmUserInfo::hidePictureButtons() {
-    for (QToolButton* button : {CmdAddPic, cmdDeletePic}) {
+    for (QToolButton* button : {addPictureButton, removePictureButton}) {
         button->hide();
         button->setProperty("tag", 0);
     }
@@ -862,7 +845,8 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseMove:
-            if (type == FieldType::Binary && viewMode && state().session().user.ModifyInfo && CmdAddPic->isHidden()) {
+            if (type == FieldType::Binary && viewMode && document_.session().user.ModifyInfo &&
+                addPictureButton->isHidden()) {
                 showPictureButtons(index);
             }
             break;

@@ -18,15 +18,16 @@ class QToolButton;
 
 namespace tallimar {
 
+class ProjectDocument;
 class TabStrip;
 
 // The information form: one staff member at a time, one tab at a time. Each
 // time a tab is shown the form reads the columns of the tab's table and the
 // rows of its field-definitions table and makes one caption and one input
-// control per column, bound by name to the binding Data1, which stands on
+// control per column, bound by name to the record binding, which stands on
 // the member's row. What the user types is written into the row whenever the
 // row is left (another member, another tab, design mode, closing) through
-// Data1.saveRecord(), which also raises the validation step.
+// binding.saveRecord(), which also raises the validation step.
 //
 // It registers as "FrmUserInfo", unloads itself when closed and must be made
 // with new (LoadUserForm does).
@@ -34,31 +35,34 @@ class FrmUserInfo : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FrmUserInfo(QWidget* owner = nullptr);
+    // The form shows and edits the members of the document's project.
+    explicit FrmUserInfo(ProjectDocument& document, QWidget* owner = nullptr);
     ~FrmUserInfo() override;
 
-    QLabel* LblUserName = nullptr;
+    ProjectDocument& document() const { return document_; }
+
+    QLabel* userNameLabel = nullptr;
     QCheckBox* ChkDesignMode = nullptr;
-    TabStrip* TabInfo = nullptr;
+    TabStrip* tabStrip = nullptr;
     QWidget* PicFieldsBack = nullptr;  // the field area; all fields lie inside it
-    RecordBinding Data1;
-    ControlArray<FieldLineEdit> txtField{"txtField"};
-    ControlArray<MemoField> Memfield{"Memfield"};
-    ControlArray<FieldLineEdit> Numfield{"Numfield"};
-    ControlArray<FieldLineEdit> DatField{"DatField"};
-    ControlArray<QToolButton> cmdDate{"cmdDate"};
-    ControlArray<FieldCheckBox> chkField{"chkField"};
-    ControlArray<PictureField> ImgField{"ImgField"};
-    ControlArray<CaptionField> LblField{"LblField"};
-    QToolButton* CmdAddPic = nullptr;
-    QToolButton* cmdDeletePic = nullptr;
-    QLabel* LblWidth = nullptr;  // measures caption texts
+    RecordBinding binding;
+    ControlArray<FieldLineEdit> textFields{"txtField"};
+    ControlArray<MemoField> memoFields{"Memfield"};
+    ControlArray<FieldLineEdit> numberFields{"Numfield"};
+    ControlArray<FieldLineEdit> dateFields{"DatField"};
+    ControlArray<QToolButton> dateButtons{"cmdDate"};
+    ControlArray<FieldCheckBox> checkboxFields{"chkField"};
+    ControlArray<PictureField> pictureFields{"ImgField"};
+    ControlArray<CaptionField> captionFields{"LblField"};
+    QToolButton* addPictureButton = nullptr;
+    QToolButton* removePictureButton = nullptr;
+    QLabel* captionMeasure = nullptr;  // measures caption texts
 
     // Control indexes of LastName, FirstName and Extension once the General
     // tab has been loaded; they keep their values on other tabs.
-    int LastNameIndex = 0;
-    int FirstNameIndex = 0;
-    int ExtensionIndex = 0;
+    int lastNameIndex = 0;
+    int firstNameIndex = 0;
+    int extensionIndex = 0;
 
     // The columns of the loaded tab and the field last clicked.
     FormFieldsState formFields;
@@ -66,27 +70,27 @@ public:
     // Makes the field controls of a table ("GENERAL" is the staff table);
     // with rebind the binding is pointed at the table afresh. False when the
     // table is gone or memory ran out.
-    bool LoadFields(const QString& tableName, bool rebind);
-    void UnloadFields();
-    void PrepareFields();
+    bool makeFields(const QString& tableName, bool rebind);
+    void removeFields();
+    void prepareFields();
     // Stands the binding on the member's row, making it when the member has
     // none in this tab's table yet, and shows his name. False when the
     // shown record could not be left or the member is gone.
-    bool ShowUser(int loadIndex);
+    bool showMember(int loadIndex);
     // Shows another tab for the selected member.
-    void DisplayTab(const QString& tabName);
+    void showTab(const QString& tabName);
     // Rebuilds the tab strip from the project's visible tabs; a name that is not blank
     // selects that tab.
-    void LoadTabs(const QString& tabName);
+    void buildTabs(const QString& tabName);
 
-    void Load_LabelField(const QString& name, int type, int left, int top, int index);
+    void makeCaption(const QString& name, int type, int left, int top, int index);
     // Stored width and height of -1 mean none is stored.
-    void Load_TextField(const QString& name, int left, int top, int width, int height, int index, int size);
-    void Load_MemoField(const QString& name, int left, int top, int width, int height, int index);
-    void Load_NumberField(const QString& name, int left, int top, int width, int height, int index);
-    void Load_Datafield(const QString& name, int left, int top, int width, int height, int index);
-    void Load_checkboxField(const QString& name, int left, int top, int index);
-    void Load_pictureField(const QString& name, int left, int top, int width, int height, int index);
+    void makeTextField(const QString& name, int left, int top, int width, int height, int index, int size);
+    void makeMemoField(const QString& name, int left, int top, int width, int height, int index);
+    void makeNumberField(const QString& name, int left, int top, int width, int height, int index);
+    void makeDateField(const QString& name, int left, int top, int width, int height, int index);
+    void makeCheckboxField(const QString& name, int left, int top, int index);
+    void makePictureField(const QString& name, int left, int top, int width, int height, int index);
 
     // Saves the shown record now (for example before a picture is read into
     // it), telling the user why it could not be; the result says whether the
@@ -104,7 +108,7 @@ public:
     QWidget* fieldControl(int index) const;
     // Opens the date picker for date field i on the field's date and writes
     // the picked date into it; a picker escaped or closed changes nothing.
-    void cmdDate_Click(int index);
+    void pickDate(int index);
 
 Q_SIGNALS:
     // A double click on picture field i, or the add-picture button over it.
@@ -130,8 +134,8 @@ protected:
 private:
     void buildControls();
     void applyLayout();
-    void ChkDesignMode_Click(bool checked);
-    void TabInfo_Changed(int index);
+    void designModeClicked(bool checked);
+    void tabChosen(int index);
     void selectTabQuietly(int index);
     int tabIndexOfTable(const QString& tableName) const;
     void applyFieldLook(QWidget* control, FieldKind kind, const QString& name);
@@ -141,6 +145,7 @@ private:
     int captionWidthTwips(int index) const;
     QRect placed(QWidget* control, const QRect& twips);
 
+    ProjectDocument& document_;
     QFont fieldFont_;
     int shownLoadIndex_ = 0;
     int shownTab_ = -1;

@@ -7,7 +7,7 @@
 
 namespace tallimar {
 
-// The multi-line input of a Memo field (the array Memfield).
+// The multi-line input of a Memo field (the array memoFields).
 class MemoField : public QPlainTextEdit, public BoundControl {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 
 namespace tallimar {
 
-// The picture of a Picture field (the array ImgField): the stored picture
+// The picture of a Picture field (the array pictureFields): the stored picture
 // file's bytes, drawn stretched to the field's size inside a single border.
 class PictureField : public QFrame, public BoundControl {
     Q_OBJECT

@@ -1,16 +1,9 @@
 #include "userinfo/ui/staffmembers.h"
 
 #include "app/programstate.h"
-#include "floors/panellook.h"
-#include "floors/ui/floors.h"
-#include "floors/ui/frmfloors.h"
-#include "floors/ui/locationwriting.h"
-#include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
 #include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/stafflist.h"
@@ -20,8 +13,6 @@
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
 
-#include <QLineEdit>
-
 namespace tallimar {
 
 namespace {
@@ -29,9 +20,6 @@ namespace {
 const QString AddUserLabel = QStringLiteral("AddUser_ERR: ");
 const QString DeleteUserLabel = QStringLiteral("DeleteUser_ERR: ");
 const QString DeletedText = QStringLiteral("This staff member has been deleted.");
-
-// The in-place edit boxes go out of sight while a member is deleted.
-constexpr int EditBoxesOutOfSightLeft = -3000;
 
 // One step of adding a member; a failure is reported twice over, as the
 // standard message and as what it means to the user, and the caller goes on.
@@ -56,8 +44,8 @@ void showStaffMembersCaption() {
 // Puts the keyboard into the new member's last name, its placeholder
 // selected, so that typing replaces it.
 void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
-    if (!isStaffTable(form.Data1.recordSource()) || form.shownLoadIndex() != loadIndex) return;
-    FieldLineEdit* lastName = form.txtField(form.LastNameIndex);
+    if (!isStaffTable(form.binding.recordSource()) || form.shownLoadIndex() != loadIndex) return;
+    FieldLineEdit* lastName = form.textFields(form.lastNameIndex);
     if (!lastName || !lastName->isEnabled() || !lastName->isVisible()) return;
     form.raise();
     form.activateWindow();
@@ -69,31 +57,13 @@ void focusNewMembersName(FrmUserInfo& form, int loadIndex) {
 // where his name is typed.
 void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
     // No refresh of the binding here: the member shown before must first be
-    // saved from the record he was read from, which ShowUser does.
-    if (isStaffTable(form.Data1.recordSource())) {
-        form.ShowUser(loadIndex);
+    // saved from the record he was read from, which showMember does.
+    if (isStaffTable(form.binding.recordSource())) {
+        form.showMember(loadIndex);
     } else {
-        form.DisplayTab(generalTabCaption());
+        form.showTab(generalTabCaption());
     }
     focusNewMembersName(form, loadIndex);
-}
-
-// The looks of a member added on the plan: the panel selected before goes
-// back to normal and the new one shows red, the way a located member does.
-void highlightNewPanel(FrmFloors& floors, int previousSlot, int slot) {
-    const bool transparent = state().project().options.TransparentBackground;
-    if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
-        previous->setLook(unhighlightedByLocate(previous->look(), transparent));
-    }
-    floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
-}
-
-void parkEditBoxes(FrmFloors& floors) {
-    for (QLineEdit* box : {floors.firstNameBox, floors.lastNameBox, floors.value1Box, floors.value2Box}) {
-        if (!box) continue;
-        box->hide();
-        box->move(twipsToPixels(QPoint(EditBoxesOutOfSightLeft, 0)));
-    }
 }
 
 }  // namespace
@@ -102,17 +72,16 @@ void addMember(float x, float y) {
     ProgramState& s = state();
     ProjectDocument& document = s.document();
     if (!document.session().mayAddMembers()) return;
-    if (s.selection().slot() != -1) addingStep([&] { endNameEditing(s.selection().slot()); });
+    addingStep([&] { document.requestNameEditingEnd(false); });
     BusyCursor busy;
 
-    // A member is placed only where a floorplan shows; a point on or beyond
-    // the plan's left or top edge lists him as not placed.
-    FrmFloors* floors = FrmFloors::loaded();
+    // A member is placed only where a floorplan shows (a point inside it
+    // comes from the plan alone); a point on or beyond the plan's left or top
+    // edge lists him as not placed.
     const QString shownFloor = s.floorTabs->selectedCaption();
-    const bool placed = x > 0 && y > 0 && floors && !shownFloor.trimmed().isEmpty();
+    const bool placed = x > 0 && y > 0 && !shownFloor.trimmed().isEmpty();
     const QString floor = placed ? shownFloor : notPlacedFloor();
-    const float zoom = floors && floors->zoomFactor() > 0 ? floors->zoomFactor() : 1.0f;
-    const QPointF place = placed ? QPointF(x / zoom, y / zoom) : QPointF();
+    const QPointF place = placed ? QPointF(x, y) : QPointF();
 
     // Without his row there is no member to show: adding stops here.
     std::optional<int> added;
@@ -135,19 +104,15 @@ void addMember(float x, float y) {
     if (!added) return;
     const int slot = *added;
     const int loadIndex = document.project().loadIndexAt(slot);
-    if (floors) addingStep([] { openPlanRecordSources(); });
 
-    const int previousSlot = s.selection().slot();
-    const QString name = newMemberLastName() + QStringLiteral(", ") + newMemberFirstName();
+    // The plan has shown him already, when he is on it. The list shows his
+    // entry; one with a red panel on the plan is not chosen in the list.
     addingStep([&] {
         StaffListModel& list = *s.staffList;
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
         s.selection().choose(slot);
-        // The member chosen now has no panel to be red: none stays red.
-        if (FrmFloors* shown = FrmFloors::loaded(); shown && !placed) {
-            shown->unhighlightPanel(FrmFloors::HighlightWay::Locate);
-        }
+        if (placed) list.setListIndex(-1);
     });
 
     if (FrmUserInfo* form = userInfoForm()) {
@@ -158,30 +123,8 @@ void addMember(float x, float y) {
             if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
         });
     }
-
-    if (placed) {
-        addingStep([&] {
-            QString value1 = s.project().displayValue(1, slot);
-            QString value2 = s.project().displayValue(2, slot);
-            placeNamePanel(name, float(place.x()), float(place.y()), slot, value1, value2);
-        });
-        addingStep([&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
-        addingStep([&] {
-            if (FrmFloors* shown = FrmFloors::loaded()) highlightNewPanel(*shown, previousSlot, slot);
-            s.selection().choose(slot);
-            s.staffList->setListIndex(-1);
-        });
-        // Without the form the name is typed straight onto the new panel.
-        if (!userInfoForm() && s.session().user.ModifyInfo) {
-            addingStep([&] {
-                startNameEditing(slot);
-                FrmFloors* shown = FrmFloors::loaded();
-                if (!shown || !nameEditingActive()) return;
-                shown->lastNameBox->setFocus(Qt::OtherFocusReason);
-                shown->lastNameBox->selectAll();
-            });
-        }
-    }
+    // Without the form the name is typed straight onto the new panel.
+    if (placed && !userInfoForm()) document.requestNameEditing(slot);
     s.selection().choose(slot);
     showStaffMembersCaption();
 }
@@ -202,7 +145,7 @@ void deleteMember(int staffSlot) {
     }
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-        state().document().reloadMembers();
+        s.document().reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
@@ -211,7 +154,7 @@ void deleteMember(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    if (s.selection().slot() != -1) reportingStep(DeleteUserLabel, [&] { endNameEditing(s.selection().slot()); });
+    reportingStep(DeleteUserLabel, [&] { s.document().requestNameEditingEnd(false); });
 
     // The plan takes the member's panel away when it hears he is gone.
     try {
@@ -220,7 +163,7 @@ void deleteMember(int staffSlot) {
         if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-            state().document().reloadMembers();
+            s.document().reloadMembers();
             return;
         }
     } catch (const EngineError& e) {
@@ -240,12 +183,8 @@ void deleteMember(int staffSlot) {
 
     // What was typed for the member who went has nowhere to go.
     FrmUserInfo* form = userInfoForm();
-    if (form && form->shownLoadIndex() == loadIndex) reportingStep(DeleteUserLabel, [&] { form->Data1.showRecord(); });
-
-    if (FrmFloors* floors = FrmFloors::loaded()) {
-        reportingStep(DeleteUserLabel, [] { openPlanRecordSources(); });
-        parkEditBoxes(*floors);
-    }
+    if (form && form->shownLoadIndex() == loadIndex)
+        reportingStep(DeleteUserLabel, [&] { form->binding.showRecord(); });
 
     StaffListModel& list = *s.staffList;
     reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });

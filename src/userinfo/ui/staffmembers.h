@@ -6,8 +6,8 @@ namespace tallimar {
 // staff row, the member's record in the document, the staff list, the name
 // panel on the plan and the information form.
 
-// Adds a staff member. x and y are twips on the floorplan at the current
-// zoom: with both above 0 (and a floorplan shown) the new member is placed
+// Adds a staff member. x and y are twips on the floorplan at full size
+// (the plan divides its zoom out): with both above 0 (and a floorplan shown) the new member is placed
 // there on the shown floor, otherwise he is only listed, with the "- " mark,
 // and (for 0, 0) the information form opens on him. Nothing happens without
 // the permission to add staff.

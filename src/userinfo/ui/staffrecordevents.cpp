@@ -1,8 +1,6 @@
 #include "userinfo/ui/staffrecordevents.h"
 
 #include "app/programstate.h"
-#include "app/ui/frmmain.h"
-#include "floors/ui/floors.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
@@ -22,7 +20,6 @@
 #include "userinfo/userinfotabs.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 
 #include <new>
 
@@ -52,7 +49,7 @@ int shownSlot(const FrmUserInfo& form) {
 }
 
 QString textFieldText(const FrmUserInfo& form, int index) {
-    const FieldLineEdit* field = index > 0 ? form.txtField(index) : nullptr;
+    const FieldLineEdit* field = index > 0 ? form.textFields(index) : nullptr;
     return field ? field->text() : QString();
 }
 
@@ -63,13 +60,13 @@ bool namesField(const DisplayFieldRef& field, const QString& table, const QStrin
 
 // The caption of field i, which names its column.
 QString captionOf(const FrmUserInfo& form, int index) {
-    if (const CaptionField* caption = form.LblField(index)) return caption->text();
+    if (const CaptionField* caption = form.captionFields(index)) return caption->text();
     const auto& names = form.formFields.FieldNames;
     return index >= 0 && size_t(index) < names.size() ? names[size_t(index)] : QString();
 }
 
 void warnOfDuplicates(const FrmUserInfo& form, int slot) {
-    const Project& project = state().project();
+    const Project& project = form.document().project();
     const ProjectOptions& options = project.options;
     const int loadIndex = project.loadIndexAt(slot);
     // A look-up that fails is reported and counts as no duplicate.
@@ -80,8 +77,8 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         });
     };
     if (options.DuplicateNameWarning) {
-        const QString last = textFieldText(form, form.LastNameIndex);
-        const QString first = textFieldText(form, form.FirstNameIndex);
+        const QString last = textFieldText(form, form.lastNameIndex);
+        const QString first = textFieldText(form, form.firstNameIndex);
         bool taken = false;
         lookUp(QStringLiteral("DuplicateName_ERR: "),
                [&](Database& db) { taken = isNameTaken(db, last, first, loadIndex); });
@@ -92,7 +89,7 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         }
     }
     if (options.DuplicateExtWarning) {
-        const QString extension = textFieldText(form, form.ExtensionIndex);
+        const QString extension = textFieldText(form, form.extensionIndex);
         // Having no extension is shared by many and is no clash.
         if (extension.trimmed().isEmpty()) return;
         QString owner;
@@ -106,7 +103,7 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
     }
 }
 
-void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
+void copyFieldToDisplayValue(const FrmUserInfo& form, int type, int index, int slot) {
     if (index == -1) return;
     ProgramState& s = state();
     // The tab is the one whose record is written: while the tab strip
@@ -114,7 +111,7 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
     QString table;
     QString caption;
     reportingStep(OptArraysLabel, [&] {
-        table = form.Data1.recordSource().toUpper();
+        table = form.binding.recordSource().toUpper();
         caption = captionOf(form, index).toUpper();
     });
     QString value;
@@ -122,13 +119,13 @@ void updateOptArrays(const FrmUserInfo& form, int type, int index, int slot) {
         const FieldLineEdit* field = nullptr;
         switch (fieldKindOf(type)) {
             case FieldKind::Text:
-                field = form.txtField(index);
+                field = form.textFields(index);
                 break;
             case FieldKind::Number:
-                field = form.Numfield(index);
+                field = form.numberFields(index);
                 break;
             case FieldKind::Date:
-                field = form.DatField(index);
+                field = form.dateFields(index);
                 break;
             default:
                 break;
@@ -159,7 +156,7 @@ QString displayValueText(const FieldDef& column, const QVariant& value) {
 // the list was filled.
 void refreshDisplayValues(const FrmUserInfo& form, int slot) {
     ProgramState& s = state();
-    const QString table = form.Data1.recordSource();
+    const QString table = form.binding.recordSource();
     const int loadIndex = form.shownLoadIndex();
     if (slot < 0 || loadIndex <= 0 || !s.project().database) return;
     StaffMember* member = s.project().member(slot);
@@ -226,21 +223,22 @@ void afterRecordSaved(FrmUserInfo& form) {
 
 // Whether picture field i is display field #1 or #2 of the tab shown.
 std::pair<bool, bool> displayFieldsOf(const FrmUserInfo& form, int index) {
-    const ProgramState& s = state();
-    const QString table = form.Data1.recordSource();
+    const Project& project = form.document().project();
+    const QString table = form.binding.recordSource();
     const QString caption = captionOf(form, index);
-    return {namesField(s.project().displayField1, table, caption),
-            namesField(s.project().displayField2, table, caption)};
+    return {namesField(project.displayField1, table, caption), namesField(project.displayField2, table, caption)};
 }
 
 // A picture taken off its field is taken off the member's panel too.
 void removePanelPictures(const FrmUserInfo& form, int index) {
     const auto [first, second] = displayFieldsOf(form, index);
-    if (first || second) takePicturesOffPanel(first, second, shownSlot(form));
+    const int slot = shownSlot(form);
+    if (first) form.document().notePictureRemoved(slot, 1);
+    if (second) form.document().notePictureRemoved(slot, 2);
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
-    return !FrmUserInfo::designModeHolds() && !form.designLook() && state().session().user.ModifyInfo;
+    return !FrmUserInfo::designModeHolds() && !form.designLook() && form.document().session().user.ModifyInfo;
 }
 
 FileDialogRequest pictureFileRequest() {
@@ -255,49 +253,37 @@ FileDialogRequest pictureFileRequest() {
     return request;
 }
 
-void showPicturePopup(const QPoint& globalPosition) {
-    auto* main = qobject_cast<FrmMain*>(loadedForm(QStringLiteral("FrmMain")));
-    if (!main) return;
-    if (QMenu* menu = main->popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
-}
-
 }  // namespace
 
 void connectStaffRecordEvents(FrmUserInfo& form) {
     FrmUserInfo* const target = &form;
-    form.Data1.validate = [target](int action, bool& save) { Data1_Validate(*target, action, save); };
-    form.Data1.saved = [target](int) { afterRecordSaved(*target); };
+    form.binding.validate = [target](int action, bool& save) { validateRecord(*target, action, save); };
+    form.binding.saved = [target](int) { afterRecordSaved(*target); };
     QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [](int index) { AddPicture(index); });
     QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
         reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
     });
-    QObject::connect(target, &FrmUserInfo::picturePopupRequested, target,
-                     [](int, const QPoint& globalPosition) { showPicturePopup(globalPosition); });
 }
 
-void Data1_Validate(FrmUserInfo& form, int action, bool& save) {
+void validateRecord(FrmUserInfo& form, int action, bool& save) {
     reportingStep(
         ValidateLabel,
         [&] {
             const int slot = shownSlot(form);
-            if (save && isStaffTable(form.Data1.recordSource())) warnOfDuplicates(form, slot);
+            if (save && isStaffTable(form.binding.recordSource())) warnOfDuplicates(form, slot);
             if (action == BindingAction::Unload) {
                 const FormFieldsState& fields = form.formFields;
-                updateOptArrays(form, fields.CurrentType, fields.CurrentIndex, slot);
+                copyFieldToDisplayValue(form, fields.CurrentType, fields.CurrentIndex, slot);
             }
         },
         // An update without an edit only means there was nothing to write.
         [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
-void UpdateOptArrays(int iCurrentType, int iCurrentIndex, int iUserIndex) {
-    if (const FrmUserInfo* form = userInfoForm()) updateOptArrays(*form, iCurrentType, iCurrentIndex, iUserIndex);
-}
-
 void AddPicture(int index) {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
-    PictureField* field = form->ImgField(index);
+    PictureField* field = form->pictureFields(index);
     if (!field) return;
     try {
         if (!state().dialogs) return;
@@ -315,7 +301,7 @@ void AddPicture(int index) {
         // A record another copy holds keeps the new picture in the field
         // until it can be saved; the plan changes only with the record.
         if (form->saveRecord(BindingAction::Update) == RecordBinding::SaveResult::Saved) {
-            state().document().notePictureChanged(state().selection().slot());
+            form->document().notePictureChanged(form->document().selection().slot());
         }
     } catch (const std::bad_alloc&) {
         showMessage(QStringLiteral("There is not enough memory to load this image."));
@@ -334,7 +320,7 @@ void RemovePicture() {
     FrmUserInfo* form = userInfoForm();
     if (!form || !mayChangePicture(*form)) return;
     const int index = form->formFields.CurrentIndex;
-    PictureField* field = form->ImgField(index);
+    PictureField* field = form->pictureFields(index);
     if (!field) return;
     field->setPictureBytes({});
     reportingStep(QStringLiteral("POPRemovePicture_Click_ERR: "), [&] { removePanelPictures(*form, index); });

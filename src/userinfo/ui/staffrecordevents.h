@@ -9,20 +9,16 @@ class FrmUserInfo;
 // values brought up to date after it, and the picture commands.
 
 // Connects a new information form: its binding's validation and saved
-// steps, and its picture signals (add, remove, pop-up menu).
+// steps, and its picture signals (add, remove; the main window opens the
+// pop-up menu).
 void connectStaffRecordEvents(FrmUserInfo& form);
 
 // The validation step, run before the shown record is written. On the
 // General tab, when something is to be saved, it warns (as the options say)
 // of a name or an extension another member already has; the warnings never
 // stop the save. As the form closes it carries the field clicked last into
-// the display-field values (UpdateOptArrays).
-void Data1_Validate(FrmUserInfo& form, int action, bool& save);
-
-// Copies the value of the field last clicked on the form (kind of column
-// iCurrentType at control index iCurrentIndex) into the cached value of the
-// display field it is, for staff slot iUserIndex.
-void UpdateOptArrays(int iCurrentType, int iCurrentIndex, int iUserIndex);
+// the display-field values.
+void validateRecord(FrmUserInfo& form, int action, bool& save);
 
 // Asks for a picture file and puts it into picture field i of the form,
 // saving the record at once and rebuilding the member's panel pictures. Not

@@ -6,7 +6,7 @@ class QTabBar;
 
 namespace tallimar {
 
-// The information form's tab strip TabInfo: a row of tabs over a framed
+// The information form's tab strip tabStrip: a row of tabs over a framed
 // body. The field area is not its child; it lies over the body.
 class TabStrip : public QWidget {
     Q_OBJECT

@@ -2,8 +2,6 @@
 
 #include "app/commandrules.h"
 #include "app/programstate.h"
-#include "floors/ui/floors.h"
-#include "floors/ui/nameediting.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "platform/ui/forms.h"
@@ -20,8 +18,8 @@
 
 namespace tallimar {
 
-void createTabsArrayReporting() {
-    const TabsArrayResult result = buildVisibleTabs(state().project(), state().session());
+void buildVisibleTabsReporting() {
+    const VisibleTabsResult result = buildVisibleTabs(state().project(), state().session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
         showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().session().user.UserName,
@@ -38,7 +36,7 @@ void LoadUserForm(int loadIndex) {
     FrmUserInfo* form = userInfoForm();
     const bool wasLoaded = form != nullptr;
     if (!form) {
-        form = new FrmUserInfo(loadedForm(QStringLiteral("FrmMain")));
+        form = new FrmUserInfo(s.document(), loadedForm(QStringLiteral("FrmMain")));
         connectStaffRecordEvents(*form);
     }
     form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
@@ -55,50 +53,27 @@ void LoadUserForm(int loadIndex) {
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.
-    if (s.selection().slot() != -1 && nameEditingActive()) {
-        reportingStep(label, [&] {
-            refreshListEntryFromEditBoxes();
-            endNameEditing(s.selection().slot());
-        });
-    }
+    reportingStep(label, [&] { s.document().requestNameEditingEnd(true); });
     if (wasLoaded) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;
         reportingStep(label, [&] {
-            form->Data1.setRecordSource(QString());
-            form->Data1.refresh();
-            form->UnloadFields();
+            form->binding.setRecordSource(QString());
+            form->binding.refresh();
+            form->removeFields();
         });
     }
     reportingStep(label, [&] {
-        createTabsArrayReporting();
-        form->LoadTabs(QString());
-        form->TabInfo->show();
+        buildVisibleTabsReporting();
+        form->buildTabs(QString());
+        form->tabStrip->show();
         QCoreApplication::processEvents();
     });
     reportingStep(label, [&] {
-        if (form->LoadFields(staffTableName(), true)) form->ShowUser(loadIndex);
-        form->LblUserName->show();
+        if (form->makeFields(staffTableName(), true)) form->showMember(loadIndex);
+        form->userNameLabel->show();
     });
     if (!s.project().options.DisplayToolTips) form->ChkDesignMode->setToolTip(QString());
-}
-
-bool ShowUser(int loadIndex) {
-    FrmUserInfo* form = userInfoForm();
-    return form && form->ShowUser(loadIndex);
-}
-
-void DisplayTab(const QString& tabName) {
-    if (FrmUserInfo* form = userInfoForm()) form->DisplayTab(tabName);
-}
-
-void LoadTabs(const QString& tabName) {
-    if (FrmUserInfo* form = userInfoForm()) form->LoadTabs(tabName);
-}
-
-bool LoadFields(const QString& tableName, bool rebind) {
-    FrmUserInfo* form = userInfoForm();
-    return form && form->LoadFields(tableName, rebind);
 }
 
 }  // namespace tallimar

@@ -582,7 +582,7 @@ TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDelet
     FrmUserInfo* form = userInfoForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->shownLoadIndex(), Smith);
-    form->Data1.unbindAll();
+    form->binding.unbindAll();
     delete form;
 }
 
@@ -630,7 +630,7 @@ TEST_F(DragDropTest, ThePlansMenusAndTheInformationFormAreOpenedByTheMainWindow)
     EXPECT_EQ(form->shownLoadIndex(), Smith);
     click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));
     EXPECT_EQ(form->shownLoadIndex(), Lee);
-    form->Data1.unbindAll();
+    form->binding.unbindAll();
     delete form;
 }
 

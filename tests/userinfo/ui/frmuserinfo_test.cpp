@@ -86,7 +86,7 @@ protected:
     void TearDown() override {
         if (FrmUserInfo* form = userInfoForm()) {
             dialogs->clear();
-            form->Data1.unbindAll();
+            form->binding.unbindAll();
             delete form;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,7 +130,7 @@ protected:
     }
 
     void clickTab(FrmUserInfo* form, const QString& caption) {
-        QTabBar* tabs = form->TabInfo->tabs();
+        QTabBar* tabs = form->tabStrip->tabs();
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == caption) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         }
@@ -167,10 +167,10 @@ TEST_F(FrmUserInfoTest, AMembersFirstVisitToATabMakesHisRowAndOnlyOnce) {
 
     clickTab(form, QStringLiteral("General"));
     clickTab(form, QStringLiteral("Contact"));
-    EXPECT_TRUE(form->ShowUser(1));
+    EXPECT_TRUE(form->showMember(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
     // A member who already has a row is shown from it.
-    EXPECT_TRUE(form->ShowUser(2));
+    EXPECT_TRUE(form->showMember(2));
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 2), 1);
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->text(), QStringLiteral("0400 111 222"));
 }
@@ -187,7 +187,7 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     field<QCheckBox>(form, QStringLiteral("Keys"))->click();
     QTest::keyClicks(field<QPlainTextEdit>(form, QStringLiteral("Notes")), QStringLiteral("Desk by the window"));
     // Showing another member leaves the row too.
-    EXPECT_TRUE(form->ShowUser(2));
+    EXPECT_TRUE(form->showMember(2));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411 222 333")));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 4250.5);
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Keys")), QVariant(true));
@@ -225,12 +225,12 @@ TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
     state().selection().choose(2);
     FrmUserInfo* form = open(2);
-    EXPECT_TRUE(form->LblUserName->isVisible());
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara"));
+    EXPECT_TRUE(form->userNameLabel->isVisible());
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Abara"));
     clickTab(form, QStringLiteral("Contact"));
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Abara,  "));
-    form->ShowUser(1);
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Walker, Ruth"));
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Abara,  "));
+    form->showMember(1);
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Walker, Ruth"));
 }
 
 TEST_F(FrmUserInfoTest, TabsTheUserMayNotSeeOrWhoseTableIsGoneAreNotOffered) {
@@ -246,35 +246,35 @@ TEST_F(FrmUserInfoTest, TabsTheUserMayNotSeeOrWhoseTableIsGoneAreNotOffered) {
     }
     state().project().database->createTable({QStringLiteral("Parking Field Defs"), defsColumns()});
     FrmUserInfo* form = open(1);
-    QTabBar* tabs = form->TabInfo->tabs();
+    QTabBar* tabs = form->tabStrip->tabs();
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Parking"));
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_TRUE(form->TabInfo->isVisible());
+    EXPECT_TRUE(form->tabStrip->isVisible());
 }
 
 TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     FrmUserInfo* form = open(1);
     auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
     EXPECT_EQ(lastName->geometry(), twipsToPixels(QRect(1560, 240, 1440, 285)));
-    const int lastIndex = form->LastNameIndex;
-    EXPECT_EQ(form->LblField(lastIndex)->pos(), twipsToPixels(QPoint(735, 255)));
-    EXPECT_EQ(form->LblField(lastIndex)->tag, QStringLiteral(" 10"));
+    const int lastIndex = form->lastNameIndex;
+    EXPECT_EQ(form->captionFields(lastIndex)->pos(), twipsToPixels(QPoint(735, 255)));
+    EXPECT_EQ(form->captionFields(lastIndex)->tag, QStringLiteral(" 10"));
     // FirstName has no row: its caption sits in the corner and the field after it.
     auto* firstName = field<QLineEdit>(form, QStringLiteral("FirstName"));
-    const int firstIndex = form->FirstNameIndex;
-    EXPECT_EQ(form->LblField(firstIndex)->pos(), QPoint(0, 0));
-    EXPECT_EQ(firstName->pos(), QPoint(form->LblField(firstIndex)->width(), 0));
+    const int firstIndex = form->firstNameIndex;
+    EXPECT_EQ(form->captionFields(firstIndex)->pos(), QPoint(0, 0));
+    EXPECT_EQ(firstName->pos(), QPoint(form->captionFields(firstIndex)->width(), 0));
     EXPECT_EQ(firstName->size(), twipsToPixels(QSize(2025, 315)));
     EXPECT_FALSE(lastName->isReadOnly());
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Floor"))->isReadOnly());
-    EXPECT_TRUE(form->LblField(lastIndex)->isReadOnly());
+    EXPECT_TRUE(form->captionFields(lastIndex)->isReadOnly());
     // LocationX and LocationY are no field kind: nothing is made for them.
     for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
         if (userInfoForm()->formFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
             EXPECT_FALSE(form->fieldControl(i));
-            EXPECT_FALSE(form->LblField(i));
+            EXPECT_FALSE(form->captionFields(i));
         }
     }
 
@@ -286,7 +286,7 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
               QStringLiteral("Click and drag to move. Use blue anchors to resize"));
     const auto& names = userInfoForm()->formFields.FieldNames;
     const int mobile = int(std::find(names.begin(), names.end(), QStringLiteral("Mobile")) - names.begin());
-    EXPECT_FALSE(form->LblField(mobile)->isReadOnly());
+    EXPECT_FALSE(form->captionFields(mobile)->isReadOnly());
     form->ChkDesignMode->click();
     EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
 }
@@ -309,19 +309,19 @@ TEST_F(FrmUserInfoTest, ThePictureButtonsComeOverAPictureFieldAndGoOverTheBareAr
     auto* photo = field<PictureField>(form, QStringLiteral("Photo"));
     ASSERT_TRUE(photo);
     QTest::mouseMove(photo, QPoint(5, 5));
-    ASSERT_TRUE(form->CmdAddPic->isVisible());
+    ASSERT_TRUE(form->addPictureButton->isVisible());
     const QRect place = pixelsToTwips(photo->geometry());
-    EXPECT_EQ(form->CmdAddPic->geometry(), twipsToPixels(addPictureButtonRect(place)));
-    EXPECT_EQ(form->cmdDeletePic->geometry(), twipsToPixels(removePictureButtonRect(place)));
+    EXPECT_EQ(form->addPictureButton->geometry(), twipsToPixels(addPictureButtonRect(place)));
+    EXPECT_EQ(form->removePictureButton->geometry(), twipsToPixels(removePictureButtonRect(place)));
     int added = 0;
     QObject::connect(form, &FrmUserInfo::addPictureRequested, [&](int index) { added = index; });
     // The button asks for a picture file; cancelled, nothing changes.
     dialogs->expectOpenFile(std::nullopt);
-    form->CmdAddPic->click();
-    EXPECT_EQ(form->ImgField(added), photo);
+    form->addPictureButton->click();
+    EXPECT_EQ(form->pictureFields(added), photo);
     QTest::mouseMove(form->PicFieldsBack, QPoint(2, 200));
-    EXPECT_FALSE(form->CmdAddPic->isVisible());
-    EXPECT_FALSE(form->cmdDeletePic->isVisible());
+    EXPECT_FALSE(form->addPictureButton->isVisible());
+    EXPECT_FALSE(form->removePictureButton->isVisible());
 }
 
 TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
@@ -336,9 +336,9 @@ TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
     EXPECT_EQ(formSizeOf(pixelsToTwips(form->size())), QSize(9000, 6000));
 
     form->resize(twipsToPixels(clientSizeOf(QSize(9600, 7200))));
-    EXPECT_EQ(form->TabInfo->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
+    EXPECT_EQ(form->tabStrip->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
     form->resize(twipsToPixels(clientSizeOf(QSize(2400, 7200))));
-    EXPECT_EQ(form->TabInfo->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
+    EXPECT_EQ(form->tabStrip->geometry(), twipsToPixels(QRect(105, 495, 9600 - 355, 7200 - 1020)));
     form->resize(twipsToPixels(clientSizeOf(QSize(9900, 6600))));
     form->close();
     EXPECT_EQ(state().project().options.UserFormWidth, 9900);
@@ -474,9 +474,9 @@ TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
         });
     });
     answer.start();
-    QTest::mouseClick(form->cmdDate(start), Qt::LeftButton);
+    QTest::mouseClick(form->dateButtons(start), Qt::LeftButton);
     EXPECT_FALSE(answer.isActive());
-    EXPECT_EQ(form->DatField(start)->text(), pickedDateText({shown.year, shown.month, 5}));
+    EXPECT_EQ(form->dateFields(start)->text(), pickedDateText({shown.year, shown.month, 5}));
     clickTab(form, QStringLiteral("General"));
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Start")).toDateTime().date(),
               QDate(shown.year, shown.month, 5));
@@ -502,7 +502,7 @@ QDate runPicker(FrmUserInfo* form, int index, const std::function<void(frmCalend
         });
     });
     answer.start();
-    QTest::mouseClick(form->cmdDate(index), Qt::LeftButton);
+    QTest::mouseClick(form->dateButtons(index), Qt::LeftButton);
     EXPECT_FALSE(answer.isActive()) << "The date picker did not open";
     return openedOn;
 }
@@ -565,7 +565,7 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
     clickTab(form, QStringLiteral("Contact"));
     const auto& names = userInfoForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
-    FieldLineEdit* field = form->DatField(start);
+    FieldLineEdit* field = form->dateFields(start);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         field->setText(QString::fromUtf8(c.before));
@@ -766,7 +766,7 @@ TEST_F(FrmUserInfoTest, AMemberDeletedByAnotherCopyWhileShownIsReported) {
     clickTab(form, QStringLiteral("Contact"));
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
-    EXPECT_EQ(form->LblUserName->text(), QString());
+    EXPECT_EQ(form->userNameLabel->text(), QString());
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     void TearDown() override {
         if (FrmUserInfo* form = userInfoForm()) {
             dialogs->clear();
-            form->Data1.unbindAll();
+            form->binding.unbindAll();
             delete form;
         }
         FloorplanFixture::TearDown();
@@ -137,7 +137,7 @@ protected:
     }
 
     static void showTab(FrmUserInfo* form, const QString& caption) {
-        QTabBar* tabs = form->TabInfo->tabs();
+        QTabBar* tabs = form->tabStrip->tabs();
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == caption) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
         }
@@ -206,9 +206,9 @@ TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheFor
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->shownLoadIndex(), 3);
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("New, Staff Member"));
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("New, Staff Member"));
     // Typing goes straight over the placeholder.
-    EXPECT_EQ(form->txtField(form->LastNameIndex)->selectedText(), QStringLiteral("New"));
+    EXPECT_EQ(form->textFields(form->lastNameIndex)->selectedText(), QStringLiteral("New"));
 }
 
 TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameIsTyped) {
@@ -216,14 +216,14 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
     FrmUserInfo* form = openForm(1);
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
-    typeOver(form->txtField(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
+    typeOver(form->textFields(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
     addMember(0, 0);
     // What was typed for the member shown before is his.
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
     EXPECT_EQ(userInfoForm(), form);
     EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("General"));
     EXPECT_EQ(form->shownLoadIndex(), 3);
-    EXPECT_EQ(form->txtField(form->LastNameIndex)->selectedText(), QStringLiteral("New"));
+    EXPECT_EQ(form->textFields(form->lastNameIndex)->selectedText(), QStringLiteral("New"));
 }
 
 TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
@@ -316,7 +316,7 @@ TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAn
     // The first member left is selected and shown.
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
     EXPECT_EQ(state().selection().slot(), slotOf(2));
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Baker, Tom"));
 }
 
 TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection) {
@@ -324,7 +324,7 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     ASSERT_TRUE(loadMain());
     QPointer<FrmUserInfo> form = openForm(1);
     ASSERT_TRUE(form);
-    typeOver(form->txtField(form->FirstNameIndex), QStringLiteral("Annie"));
+    typeOver(form->textFields(form->firstNameIndex), QStringLiteral("Annie"));
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
     deleteMember(slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -349,6 +349,28 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
     // His rows elsewhere are left alone: nobody asked to remove them.
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1);
+}
+
+// A member asked for through the document is shown on the open form; one
+// another copy deleted is reported and refused; without a form nobody refuses.
+TEST_F(StaffMembersTest, TheOpenFormShowsTheMemberAskedForThroughTheDocument) {
+    openOffice();
+    ASSERT_TRUE(loadMain());
+    ProjectDocument& document = state().document();
+    EXPECT_TRUE(document.showMemberDetails(slotOf(2)));
+    FrmUserInfo* form = openForm(1);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(document.showMemberDetails(slotOf(2)));
+    EXPECT_EQ(form->shownLoadIndex(), 2);
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Baker, Tom"));
+    {
+        auto elsewhere = Database::open(state().project().path);
+        elsewhere->execute(QStringLiteral("DELETE FROM \"Tallimar\" WHERE \"LoadIndex\" = 1"));
+        elsewhere->close();
+    }
+    dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
+    EXPECT_FALSE(document.showMemberDetails(slotOf(1)));
+    EXPECT_EQ(form->shownLoadIndex(), 0);
 }
 
 TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
@@ -383,14 +405,14 @@ TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameA
     FrmUserInfo* form = openForm(1);
     ASSERT_TRUE(form);
     // Smith saved with his own name is no duplicate of himself.
-    typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("233"));
+    typeOver(form->textFields(form->extensionIndex), QStringLiteral("233"));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
 
     state().selection().choose(slotOf(2));
-    ASSERT_TRUE(form->ShowUser(2));
-    typeOver(form->txtField(indexOf(QStringLiteral("LastName"))), QStringLiteral("smith"));
-    typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna"));
-    typeOver(form->txtField(indexOf(QStringLiteral("Extension"))), QStringLiteral("231"));
+    ASSERT_TRUE(form->showMember(2));
+    typeOver(form->textFields(indexOf(QStringLiteral("LastName"))), QStringLiteral("smith"));
+    typeOver(form->textFields(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna"));
+    typeOver(form->textFields(indexOf(QStringLiteral("Extension"))), QStringLiteral("231"));
     dialogs->expectMessage(QStringLiteral("A staff member already exists with the name 'smith, Anna'"));
     dialogs->expectMessage(QStringLiteral("Extension 231 has already been assigned to 'Smith, Anna'"));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
@@ -400,7 +422,7 @@ TEST_F(StaffMembersTest, SavingANameOrExtensionAnotherMemberHasWarnsWithHisNameA
     // With the warnings off, the same save says nothing.
     options.DuplicateNameWarning = false;
     options.DuplicateExtWarning = false;
-    typeOver(form->txtField(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna "));
+    typeOver(form->textFields(indexOf(QStringLiteral("FirstName"))), QStringLiteral("Anna "));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
 }
 
@@ -409,18 +431,18 @@ TEST_F(StaffMembersTest, ASavedRecordRefreshesTheListEntryAndThePanelAndTheChose
     ASSERT_TRUE(loadMain());
     FrmUserInfo* form = openForm(1);
     ASSERT_TRUE(form);
-    typeOver(form->txtField(form->LastNameIndex), QStringLiteral("Young"));
-    typeOver(form->txtField(form->ExtensionIndex), QStringLiteral("299"));
+    typeOver(form->textFields(form->lastNameIndex), QStringLiteral("Young"));
+    typeOver(form->textFields(form->extensionIndex), QStringLiteral("299"));
     // Choosing Baker in the list leaves Smith's record, which is saved.
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(slotOf(2)));
     state().selection().choose(slotOf(2));
-    ASSERT_TRUE(form->ShowUser(2));
+    ASSERT_TRUE(form->showMember(2));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Young, Anna"}));
     EXPECT_EQ(selectedEntry(), QStringLiteral("Baker, Tom"));
     EXPECT_EQ(floors()->namePanel(slotOf(1))->caption(), QStringLiteral("Young, Anna\n299"));
     EXPECT_EQ(state().project().staff[size_t(slotOf(1))].displayValues[0], QStringLiteral("299"));
-    EXPECT_EQ(form->LblUserName->text(), QStringLiteral("Baker, Tom"));
+    EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("Baker, Tom"));
 }
 
 TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreNotOverwrittenLater) {
@@ -438,10 +460,10 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     // What was typed on the plan was saved first, and the form shows it.
     EXPECT_FALSE(nameEditingActive());
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walsh")));
-    EXPECT_EQ(form->txtField(form->LastNameIndex)->text(), QStringLiteral("Walsh"));
+    EXPECT_EQ(form->textFields(form->lastNameIndex)->text(), QStringLiteral("Walsh"));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Walsh, Anna"}));
 
-    typeOver(form->txtField(form->LastNameIndex), QStringLiteral("Young"));
+    typeOver(form->textFields(form->lastNameIndex), QStringLiteral("Young"));
     ASSERT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QPoint baker = twipsToPixels(floors()->namePanel(slotOf(2))->geometryTwips().center()).toPoint();
@@ -491,8 +513,8 @@ TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFoc
     ASSERT_TRUE(form);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    FieldLineEdit* firstName = form->txtField(form->FirstNameIndex);
-    FieldLineEdit* extension = form->txtField(form->ExtensionIndex);
+    FieldLineEdit* firstName = form->textFields(form->firstNameIndex);
+    FieldLineEdit* extension = form->textFields(form->extensionIndex);
     QTest::mouseClick(firstName, Qt::LeftButton, {}, QPoint(3, 5));
     QCoreApplication::processEvents();
     EXPECT_EQ(firstName->selectedText(), QStringLiteral("Staff Member"));
@@ -503,8 +525,8 @@ TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFoc
     EXPECT_TRUE(firstName->selectedText().isEmpty());
 
     showTab(form, QStringLiteral("Contact"));
-    FieldLineEdit* salary = form->Numfield(indexOf(QStringLiteral("Salary")));
-    FieldLineEdit* mobile = form->txtField(indexOf(QStringLiteral("Mobile")));
+    FieldLineEdit* salary = form->numberFields(indexOf(QStringLiteral("Salary")));
+    FieldLineEdit* mobile = form->textFields(indexOf(QStringLiteral("Mobile")));
     ASSERT_TRUE(salary && mobile);
     // Text that is no number stays for the save to refuse; only an empty field becomes 0.
     for (const auto& [typed, kept] :
@@ -531,7 +553,7 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     const int photo = indexOf(QStringLiteral("Photo"));
-    PictureField* field = form->ImgField(photo);
+    PictureField* field = form->pictureFields(photo);
     ASSERT_TRUE(field);
 
     const QByteArray bytes = png(QSize(30, 40), QColor(200, 40, 40));
@@ -552,8 +574,8 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
     // The button over the picture empties it and takes it off the plan; the
     // record gets the change when it is next saved.
     QTest::mouseMove(field, QPoint(5, 5));
-    ASSERT_TRUE(form->cmdDeletePic->isVisible());
-    form->cmdDeletePic->click();
+    ASSERT_TRUE(form->removePictureButton->isVisible());
+    form->removePictureButton->click();
     EXPECT_FALSE(field->hasPicture());
     EXPECT_FALSE(floors()->picture2(smith));
     EXPECT_EQ(form->saveRecord(), RecordBinding::SaveResult::Saved);
@@ -596,13 +618,13 @@ TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPicture
         AddPicture(photo);
         EXPECT_EQ(dialogs->shown().back().title, QString::fromUtf8(r.title));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
-        EXPECT_EQ(form->ImgField(photo)->pictureBytes(), kept);
+        EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), kept);
         EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), kept);
     }
     // A cancelled dialog changes nothing either.
     dialogs->expectOpenFile(std::nullopt);
     AddPicture(photo);
-    EXPECT_EQ(form->ImgField(photo)->pictureBytes(), kept);
+    EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), kept);
 }
 
 TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReportedAndNothingElseChanges) {
@@ -640,7 +662,7 @@ TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilI
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("blue.png"), bytes));
     dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
     AddPicture(photo);
-    EXPECT_EQ(form->ImgField(photo)->pictureBytes(), bytes);
+    EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), bytes);
     EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
     EXPECT_FALSE(floors()->picture2(slotOf(1)));
 

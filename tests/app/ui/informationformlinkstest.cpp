@@ -1,0 +1,60 @@
+#include "app/ui/frmmain.h"
+#include "mainwindowfixture.h"
+#include "project/ui/project.h"
+#include "projectfile.h"
+#include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace tallimar {
+namespace {
+
+class InformationFormLinksTest : public MainWindowFixture {
+protected:
+    FrmUserInfo* openForm() {
+        ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
+        project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
+        project.addUser(QStringLiteral("Default"));
+        project.close();
+        openProject(project.path());
+        LoadUserForm(1);
+        return userInfoForm();
+    }
+};
+
+// The form asks for its picture pop-up; the main window, which owns the
+// pop-ups, opens it where the mouse was, each time once.
+TEST_F(InformationFormLinksTest, ThePicturePopupOfTheFormIsOpenedByTheMainWindow) {
+    FrmUserInfo* form = openForm();
+    ASSERT_TRUE(form);
+    QMenu* menu = main->popupMenu(PopupMenuId::Picture);
+    ASSERT_TRUE(menu);
+    int shown = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] { ++shown; });
+    for (int time = 0; time < 2; ++time) {
+        Q_EMIT form->picturePopupRequested(1, main->mapToGlobal(QPoint(40, 30)));
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+        form->hide();
+        form->show();
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+// The document knows whether the information form is open, so the plan
+// and the staff list need not look for it.
+TEST_F(InformationFormLinksTest, TheDocumentKnowsWhileTheFormIsOpen) {
+    EXPECT_FALSE(state().document().memberDetailsOpen());
+    FrmUserInfo* form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(state().document().memberDetailsOpen());
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(state().document().memberDetailsOpen());
+    EXPECT_FALSE(userInfoForm());
+}
+
+}  // namespace
+}  // namespace tallimar
