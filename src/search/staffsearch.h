@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/searchablecolumns.h"
 #include "platform/usernotice.h"
+#include "search/searchablecolumns.h"
 
 #include <QString>
 #include <QStringList>

@@ -22,8 +22,8 @@
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
-#include "userinfo/ui/userinfo.h"
 #include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/userinfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

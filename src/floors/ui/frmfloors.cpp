@@ -212,8 +212,7 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
 
     // A member saved elsewhere shows his names and pictures as saved.
     connect(&document_, &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
-    connect(&document_, &ProjectDocument::memberPictureChanged, this,
-            [](int slot) { showPanelPictures(slot); });
+    connect(&document_, &ProjectDocument::memberPictureChanged, this, [](int slot) { showPanelPictures(slot); });
     connect(&document_, &ProjectDocument::memberPictureRemoved, this,
             [](int slot, int displayField) { takePicturesOffPanel(displayField == 1, displayField == 2, slot); });
 
