@@ -110,12 +110,12 @@ QString makeProject(const QString& folder) {
 }
 
 // Selects a floor's tab and loads it, as a click on the tab does.
-bool loadFloor(const QString& name) {
+bool showFloorNamed(const QString& name) {
     ProgramState& s = state();
     const int tab = int(s.floorTabs->captions().indexOf(name));
     if (tab < 0) return false;
     s.floorTabs->setSelected(tab);
-    return loadFloor(s.project().floorPaths.at(tab));
+    return tallimar::loadFloor(s.project().floorPaths.at(tab));
 }
 
 float shownZoom() { return FrmFloors::loaded() ? FrmFloors::loaded()->zoomFactor() : 0.0f; }
@@ -163,7 +163,7 @@ void runFloorsBenchmark(const QString& folder) {
     bool loaded = true;
     const bool fit = s.project().options.ZoomEntire;
     for (int round = 0; round < Rounds; ++round) {
-        loads.push_back(timed(*main, [&] { loaded = loadFloor(MainFloor) && loaded; }));
+        loads.push_back(timed(*main, [&] { loaded = showFloorNamed(MainFloor) && loaded; }));
         loaded = loaded && showsNames(StaffCount);
         outs.push_back(timed(*main, [&] { zoomOut(fit); }));
         stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
@@ -176,11 +176,11 @@ void runFloorsBenchmark(const QString& folder) {
         stepsIn.push_back(timed(*main, [&] { zoomIn(); }));
         stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
         s.project().options.ZoomEntire = fit;
-        largeLoads.push_back(timed(*main, [&] { loaded = loadFloor(LargeFloor) && loaded; }));
+        largeLoads.push_back(timed(*main, [&] { loaded = showFloorNamed(LargeFloor) && loaded; }));
         loaded = loaded && showsNames(LargeStaffCount);
         // The small floor was shown before in every round but the first.
-        if (round == 0) loaded = loadFloor(SmallFloor) && loadFloor(MainFloor) && loaded;
-        switches.push_back(timed(*main, [&] { loaded = loadFloor(SmallFloor) && loaded; }));
+        if (round == 0) loaded = showFloorNamed(SmallFloor) && showFloorNamed(MainFloor) && loaded;
+        switches.push_back(timed(*main, [&] { loaded = showFloorNamed(SmallFloor) && loaded; }));
         loaded = loaded && showsNames(SmallStaffCount);
     }
     const auto best = [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); };
