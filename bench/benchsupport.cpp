@@ -7,6 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/formregistry.h"
 #include "platform/settingsstore.h"
+#include "project/newproject.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,20 +26,10 @@ namespace tallimar::bench {
 std::shared_ptr<Database> createBenchProject(const QString& path) {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".lck"));
-    auto db = Database::create(path);
-    db->createTable(
-        {QStringLiteral("Tallimar"),
-         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-          FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("FirstName"), 40, true),
-          FieldDef::text(QStringLiteral("Extension"), 40, true), FieldDef::text(QStringLiteral("Floor"), 50, true),
-          FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-          FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long)}});
-    db->createTable(
-        {QStringLiteral("Tab Defs"),
-         {FieldDef::text(QStringLiteral("TAb Name"), 40), FieldDef::text(QStringLiteral("TAb Path"), 100)}});
-    db->createTable(
-        {QStringLiteral("Floorplans"),
-         {FieldDef::text(QStringLiteral("Floor Name"), 50), FieldDef::text(QStringLiteral("Floor Path"), 140)}});
+    // The tables a new project without a template has, and a permissions
+    // table whose one row lets the benchmark's user do everything.
+    createBasicProjectFile(path);
+    auto db = Database::open(path);
     db->execute(
         QStringLiteral("CREATE TABLE \"Permissions\" (\"AddUsers\" BOOLEAN, \"RemoveUsers\" BOOLEAN, "
                        "\"AddFloors\" BOOLEAN, \"RemoveFloors\" BOOLEAN, \"Relocate\" BOOLEAN, \"ModifyInfo\" BOOLEAN, "
