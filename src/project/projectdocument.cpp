@@ -3,7 +3,6 @@
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
@@ -116,7 +115,6 @@ bool ProjectDocument::moveMember(int slot, const QString& floor, const QPointF& 
 }
 
 void ProjectDocument::reloadMembers() {
-    const QString label = QStringLiteral("Find_AllUsers_ERR: ");
     BusyCursor busy;
     staffList_->clear();
     auto openTable = [this](const DisplayFieldRef& field) -> std::unique_ptr<Recordset> {
@@ -126,9 +124,12 @@ void ProjectDocument::reloadMembers() {
     };
     std::unique_ptr<Recordset> first;
     std::unique_ptr<Recordset> second;
-    reportingStep(label, [&] { first = openTable(project_.displayField1); });
-    reportingStep(label, [&] { second = openTable(project_.displayField2); });
-    reportingStep(label, [&] { reportStaffListing(listStaff(*this, first.get(), second.get())); });
+    MembersReload reload;
+    reload.failures.run([&] { first = openTable(project_.displayField1); });
+    reload.failures.run([&] { second = openTable(project_.displayField2); });
+    reload.failures.run([&] { reload.listing = listStaff(*this, first.get(), second.get()); });
+    // The windows tell what it met before they follow the new list.
+    Q_EMIT membersReloadMet(reload);
     if (staffList_->count() > 0) {
         staffList_->setListIndex(0);
         selection_.choose(staffList_->itemData(0));

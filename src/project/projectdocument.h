@@ -2,6 +2,7 @@
 
 #include "project/project.h"
 #include "project/session.h"
+#include "project/stafflist.h"
 #include "project/staffselection.h"
 
 #include <QObject>
@@ -91,8 +92,8 @@ public:
 
     // Lists every member again: refills the staff list from the project,
     // with the display fields' values, and chooses the first entry. The
-    // plan then shows every placed member afresh. Each failing step is
-    // reported and the next one taken.
+    // plan then shows every placed member afresh. Each failing step is kept
+    // and the next one taken; membersReloadMet tells what it met.
     void reloadMembers();
 
     // The member's names as saved: his list entry shows them (keeping the
@@ -157,6 +158,9 @@ Q_SIGNALS:
     void memberRemoved(int slot);
     void floorsChanged();
     void membersReloaded();
+    // What listing every member again met, for the windows to tell, just
+    // before membersReloaded.
+    void membersReloadMet(const MembersReload& reload);
     void statusTextChanged(const QString& text);
     void commandEnablingRequested();
     void permissionsApplyRequested();

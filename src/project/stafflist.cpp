@@ -3,7 +3,6 @@
 #include "platform/database.h"
 #include "platform/dates.h"
 #include "platform/displaytext.h"
-#include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
@@ -264,16 +263,6 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
         listing.findings.damaged = fileIsDamaged(*project.database, staffTableName());
     }
     return listing;
-}
-
-bool reportStaffListing(const StaffListing& listing) {
-    reportFailures(QStringLiteral("Fill_List_ERR:"), listing.failures);
-    if (listing.tableLost) {
-        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
-    } else if (listing.findings.anything()) {
-        showMessage(staffFindingsMessage(listing.findings), MessageButtons::Ok, MessageIcon::Exclamation);
-    }
-    return listing.listed;
 }
 
 }  // namespace tallimar

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace tallimar {
 
 class ProjectDocument;
@@ -25,6 +27,13 @@ struct StaffListing {
     StaffFindings findings;
 };
 
+// What listing every member again met: the failures of its steps, in order,
+// and the listing itself when it ran.
+struct MembersReload {
+    StepFailures failures;
+    std::optional<StaffListing> listing;
+};
+
 // Reads every staff member of the document's project once and rebuilds the
 // staff list, the members by staff slot, the display-field values and the
 // list's caption. The record sets are those opened on the two display
@@ -32,11 +41,6 @@ struct StaffListing {
 // placed when his floor names one of the floors while the document's floor
 // tabs are shown. The caller empties the list first.
 StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Records, Recordset* displayField2Records);
-
-// Tells what a listing met the way the program always has: each failure
-// under "Fill_List_ERR:", then a lost table, or else the members left out,
-// in one message. Returns listing.listed.
-bool reportStaffListing(const StaffListing& listing);
 
 // "Smith, Anna", with "- " in front when the member is on no floorplan.
 QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed);

@@ -22,6 +22,7 @@
 #include "platform/ui/readabletext.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "project/ui/projectreports.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
 
@@ -155,6 +156,7 @@ void FrmMain::connectToDocument() {
     });
     connect(&document, &ProjectDocument::projectOpened, this, [] { showDefaultFloor(); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
+    connect(&document, &ProjectDocument::membersReloadMet, this, &reportMembersReload);
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
     connect(&document, &ProjectDocument::commandEnablingRequested, this, [this] { enableProjectCommands(*this); });
     connect(&document, &ProjectDocument::permissionsApplyRequested, this, [this] { applyUserPermissions(*this); });

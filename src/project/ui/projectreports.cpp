@@ -4,6 +4,8 @@
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfilecheck.h"
+#include "project/stafflist.h"
 
 namespace tallimar {
 
@@ -50,6 +52,21 @@ void createFieldDefsTableReporting(const ProjectDocument& document, const QStrin
     } catch (const EngineError& e) {
         showMessage(QStringLiteral("CreateFieldDefsTable: ") + numberText(e.number()) + e.description());
     }
+}
+
+bool reportStaffListing(const StaffListing& listing) {
+    reportFailures(QStringLiteral("Fill_List_ERR:"), listing.failures);
+    if (listing.tableLost) {
+        showMessage(staffTableUnreadableMessage(), MessageButtons::Ok, MessageIcon::Critical);
+    } else if (listing.findings.anything()) {
+        showMessage(staffFindingsMessage(listing.findings), MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    return listing.listed;
+}
+
+void reportMembersReload(const MembersReload& reload) {
+    reportFailures(QStringLiteral("Find_AllUsers_ERR: "), reload.failures);
+    if (reload.listing) reportStaffListing(*reload.listing);
 }
 
 }  // namespace tallimar

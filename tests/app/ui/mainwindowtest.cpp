@@ -459,6 +459,17 @@ TEST_F(MainWindowTest, AToolbarButtonRunsItsMenuItemsCommandOnce) {
     EXPECT_EQ(dialogs->shown().size(), 1u);
 }
 
+// Listing every member again only keeps what went wrong; the main window
+// tells it in order: a display field's table that cannot be opened, then
+// what the listing itself met.
+TEST_F(MainWindowTest, WhatListingEveryMemberAgainMetIsToldByTheMainWindow) {
+    state().project().displayField1.TableName = QStringLiteral("Contact");
+    dialogs->expectMessage(QStringLiteral("Find_AllUsers_ERR: "));
+    dialogs->expectMessage(QStringLiteral("Fill_List_ERR: "));
+    state().document().reloadMembers();
+    EXPECT_EQ(dialogs->shown().size(), 2u);
+}
+
 TEST_F(MainWindowTest, HelpOpensTheManualWithTheDesktopsBrowserOrInAWindowOfItsOwn) {
     state().session().user = everyPermission();
     state().document().requestCommandEnabling();

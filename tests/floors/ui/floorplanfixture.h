@@ -13,6 +13,7 @@
 #include "project/floortabs.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
+#include "project/ui/projectreports.h"
 #include "projectfile.h"
 #include "statefixture.h"
 

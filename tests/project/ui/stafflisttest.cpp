@@ -7,6 +7,7 @@
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
+#include "project/ui/projectreports.h"
 #include "projectfile.h"
 #include "statefixture.h"
 
