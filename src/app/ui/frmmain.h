@@ -46,6 +46,9 @@ public:
     MainMenus& menus() { return *menus_; }
     MainToolbar& toolbar() { return *toolbar_; }
     CommandActions& commands() { return *commands_; }
+    // The project the window shows; windows opened from its commands are
+    // made with it.
+    ProjectDocument& document() const { return document_; }
     // One of the pop-up menus; open it with popup(globalPos).
     QMenu* popupMenu(PopupMenuId id) const;
     // Connects the staff list window's requests: opening a member's
