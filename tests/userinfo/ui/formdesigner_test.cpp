@@ -294,11 +294,15 @@ TEST_F(FormDesignerTest, TypingOverACaptionRenamesTheColumnAndBothRowsOrPutsTheO
         QString message;
     };
     for (const Refusal& r : {Refusal{QStringLiteral("Ph.one"), QStringLiteral("'Ph.one' is not a valid field name.")},
+                             Refusal{QString(), QStringLiteral("'' is not a valid field name.")},
+                             Refusal{QString(49, QLatin1Char('n')),
+                                     QStringLiteral("Field names cannot be longer than  48 characters.")},
                              Refusal{QStringLiteral("Start"), QStringLiteral("A field already exists with the name 'Start'")}}) {
         CaptionField* caption = captionOf(form, QStringLiteral("Mobile"));
         QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(3, 3));
         ASSERT_TRUE(caption->hasFocus());
         EXPECT_EQ(caption->selectedText(), QStringLiteral("Mobile"));
+        if (r.typed.isEmpty()) QTest::keyClick(caption, Qt::Key_Backspace);
         QTest::keyClicks(caption, r.typed);
         dialogs->expectMessage(r.message);
         QTest::mouseClick(fieldOf(form, QStringLiteral("Start")), Qt::LeftButton, {}, QPoint(3, 3));
