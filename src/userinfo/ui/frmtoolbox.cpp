@@ -2,6 +2,7 @@
 
 #include "platform/fielddef.h"
 #include "platform/twips.h"
+#include "userinfo/ui/fieldpictures.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -94,6 +95,8 @@ QToolButton* FrmToolbox::kindButton(const char* name, const QString& caption, co
     button->setObjectName(QString::fromUtf8(name));
     button->setText(caption);
     button->setProperty(KindProperty, columnType);
+    button->setIcon(fieldKindIcon(columnType));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     if (showToolTips_) button->setToolTip(tip);
     connect(button, &QToolButton::clicked, this, [this, columnType] { Q_EMIT addFieldRequested(columnType); });
     return button;
