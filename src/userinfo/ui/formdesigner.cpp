@@ -94,6 +94,11 @@ FormDesigner::FormDesigner(FrmUserInfo& form, ProjectDocument& document)
     }
     form_.PicFieldsBack->installEventFilter(this);
     form_.tabStrip->tabs()->installEventFilter(this);
+    // A project that goes takes design mode and the "Add Tab" window with it.
+    connect(&document_, &ProjectDocument::projectClosed, this, [this] {
+        if (auto* window = form_.findChild<FrmAddTab*>(QStringLiteral("FrmAddTab"))) window->reject();
+        closeToolbox();
+    });
 }
 
 FormDesigner::~FormDesigner() {

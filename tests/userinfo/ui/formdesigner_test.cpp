@@ -450,6 +450,22 @@ TEST_F(FormDesignerTest, TheAddTabWindowChecksTheNameAndTheNewTabIsOffered) {
     EXPECT_TRUE(fieldOf(form, QStringLiteral("Mobile")));
 }
 
+TEST_F(FormDesignerTest, AProjectThatClosesEndsDesignModeAndTakesTheAddTabWindow) {
+    FrmUserInfo* form = designContact();
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form->designer->toolbox()->cmdAddTab, Qt::LeftButton);
+    QPointer<FrmAddTab> window = form->findChild<FrmAddTab*>(QStringLiteral("FrmAddTab"));
+    ASSERT_TRUE(window);
+    form->binding.unbindAll();
+    form->binding.setRecordSource(QString());
+    form->binding.refresh();
+    state().document().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(form->designer->active());
+    EXPECT_FALSE(state().document().designing());
+}
+
 TEST_F(FormDesignerTest, TheTemplateListSuggestsTheTemplatesName) {
     // A templates file of one template, made here.
     const QString templates = folder.filePath(QStringLiteral("PreDefined.Tab"));
