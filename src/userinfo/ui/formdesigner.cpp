@@ -433,13 +433,34 @@ void FormDesigner::captionFocusLost(int index) {
         result = FieldDesign::changeFieldName(*db, table, oldName, typed);
         tell(result.notice);
     }
+    if (result.outcome == FieldDesign::RenameOutcome::Renamed) {
+        form_.formFields.FieldNames[size_t(index)] = result.captionText;
+        rebind(form_.fieldControl(index), result.captionText);
+    }
     if (caption->text() != result.captionText) caption->setText(result.captionText);
     caption->setGeometry(twipsToPixels(captionResized(
         twipsOf(caption), textSizeTwips(form_.captionMeasure->font(), result.captionText))));
     caption->setCursorPosition(0);
+    if (differs) {
+        // The binding comes back on the member's row, the controls as they are.
+        reportingStep(QStringLiteral("ChangefieldName_ERR: "), [&] { form_.binding.setRecordSource(table); });
+        if (form_.shownLoadIndex() > 0) {
+            form_.showMember(form_.shownLoadIndex());
+        } else {
+            reportingStep(QStringLiteral("ChangefieldName_ERR: "), [&] {
+                form_.binding.refresh();
+                form_.binding.showRecord();
+            });
+        }
+    }
     saveLocation(result.captionText + QStringLiteral("_L"), twipsOf(caption), CaptionTypeCode);
-    if (result.outcome == FieldDesign::RenameOutcome::Failed) return;
-    if (differs) reloadFields();
+}
+
+void FormDesigner::rebind(QWidget* control, const QString& column) {
+    if (auto* line = qobject_cast<FieldLineEdit*>(control)) line->setDataField(column);
+    if (auto* memo = qobject_cast<MemoField*>(control)) memo->setDataField(column);
+    if (auto* box = qobject_cast<FieldCheckBox*>(control)) box->setDataField(column);
+    if (auto* picture = qobject_cast<PictureField*>(control)) picture->setDataField(column);
 }
 
 // Structural changes ----------------------------------------------------------

@@ -78,6 +78,8 @@ private:
     bool anchorEvent(int number, QEvent* event);
     void followWithDateButton(int index, const QRect& fieldTwips);
     void captionFocusLost(int index);
+    // Binds a field control to its column's new name.
+    static void rebind(QWidget* control, const QString& column);
     // Makes the shown tab's fields afresh on the binding, the member kept.
     void reloadFields();
     void detachBinding();

@@ -317,6 +317,8 @@ TEST_F(FormDesignerTest, TypingOverACaptionRenamesTheColumnAndBothRowsOrPutsTheO
     QTest::keyClicks(caption, QStringLiteral("Phone"));
     QTest::mouseClick(fieldOf(form, QStringLiteral("Start")), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(columnsOf(QStringLiteral("Contact")), (QStringList{"LoadIndex", "Phone", "Start", "Keys"}));
+    // The click that took the focus from the caption selected the field it fell on.
+    EXPECT_EQ(form->formFields.CurrentIndex, indexOf(form, QStringLiteral("Start")));
     EXPECT_EQ(storedPlace(QStringLiteral("Phone")), QRect(1560, 240, 1440, 285));
     EXPECT_TRUE(storedPlace(QStringLiteral("Phone_L")));
     EXPECT_FALSE(storedPlace(QStringLiteral("Mobile")));
