@@ -386,6 +386,15 @@ TEST_F(FormDesignerTest, PullingAnAnchorSizesTheSelectedFieldAndStoresIt) {
     EXPECT_EQ(storedPlace(QStringLiteral("Mobile")), pixelsToTwips(mobile->geometry()));
     for (int n = 1; n <= 8; ++n) EXPECT_TRUE(form->designer->anchor(n)->isVisible()) << n;
     EXPECT_EQ(form->designer->anchor(3)->pos(), QPoint(mobile->geometry().right() + 1, mobile->y() - 6));
+
+    // Anchor 2, the middle of the top edge, pulled up: the bottom edge stays.
+    const QRect sized = mobile->geometry();
+    drag(form->designer->anchor(2), QPoint(2, 2), QPoint(9, -8));
+    EXPECT_EQ(mobile->geometry().bottom(), sized.bottom());
+    EXPECT_LT(mobile->y(), sized.y());
+    EXPECT_EQ(mobile->x(), sized.x());
+    EXPECT_EQ(mobile->width(), sized.width());
+    EXPECT_EQ(storedPlace(QStringLiteral("Mobile")), pixelsToTwips(mobile->geometry()));
 }
 
 TEST_F(FormDesignerTest, ACheckboxClickedWhileDesignedKeepsItsValueAndStoresNoSize) {
