@@ -29,23 +29,13 @@ const std::vector<CommandId>& commandsNotYetBuilt() {
         Options,
         Permissions,
         ReportWriter,
-        // The form designer's tab and field commands
-        AddTab,
-        DeleteTab,
-        AddTextField,
-        AddMemoField,
-        AddPictureField,
-        AddCheckboxField,
-        AddNumberField,
-        AddDateField,
-        DeleteField,
     };
     return commands;
 }
 
 QString notAvailableYetTip() { return QStringLiteral("Not available yet"); }
 
-bool designerBoxVisible(const UserPermissions& user) { return false; }
+bool designerBoxVisible(const UserPermissions& user) { return user.ModifyFields; }
 
 CommandChanges userPermissionChanges(const UserPermissions& user) {
     CommandChanges changes;

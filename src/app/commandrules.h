@@ -27,17 +27,15 @@ struct PermissionCommands {
 };
 
 // Commands whose operation is not part of the program yet (finding, printing,
-// import, export, options, permissions, reports, and the form designer's tab
-// and field commands). They are shown disabled, with the tooltip below,
+// import, export, options, permissions and reports). They are shown disabled, with the tooltip below,
 // wherever they appear and whatever a project or a user would allow, so
 // that nobody chooses a command that does nothing. A command leaves this
 // list when its operation is connected in the main window's routes.
 const std::vector<CommandId>& commandsNotYetBuilt();
 QString notAvailableYetTip();
 
-// Whether the information form offers its "&Form Designer" box to this user.
-// The designer cannot yet add, move or rename anything, so the box stays
-// hidden for everyone until it can.
+// Whether the information form offers its "&Form Designer" box to this user:
+// exactly to those who may change fields and tabs.
 bool designerBoxVisible(const UserPermissions& user);
 
 // The commands governed by the user's flags. ModifyInfo and ModifyFields act

@@ -56,6 +56,7 @@ void ProjectDocument::reset() {
     session_ = Session();
     selection_.choose(0);
     fontScale_ = 0;
+    setDesigning(false);
 }
 
 float ProjectDocument::positionScale() const { return fontScale_ > 0 ? fontScale_ : 1.0f; }
@@ -210,5 +211,11 @@ bool ProjectDocument::showMemberDetails(int slot) {
 }
 
 void ProjectDocument::requestNameEditingEnd(bool showInList) { Q_EMIT nameEditingEndRequested(showInList); }
+
+void ProjectDocument::setDesigning(bool on) {
+    if (designing_ == on) return;
+    designing_ = on;
+    Q_EMIT designingChanged(on);
+}
 
 }  // namespace tallimar

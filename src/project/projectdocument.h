@@ -148,6 +148,13 @@ public:
     bool memberDetailsOpen() const { return memberDetailsOpen_; }
     void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
 
+    // Whether the information form is being designed (its toolbox is
+    // open): no project may be opened or made meanwhile, the plan's panels
+    // wait, and picture fields show no member's picture. The form says so
+    // as the toolbox opens and closes.
+    bool designing() const { return designing_; }
+    void setDesigning(bool on);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -169,6 +176,7 @@ Q_SIGNALS:
     void nameEditingRequested(int slot);
     void nameEditingEndRequested(bool showInList);
     void memberDetailsRequested(int slot);
+    void designingChanged(bool on);
 
 private:
     float positionScale() const;
@@ -176,6 +184,7 @@ private:
     float fontScale_ = 0;
     bool memberDetailsRefused_ = false;
     bool memberDetailsOpen_ = false;
+    bool designing_ = false;
     Project project_;
     Session session_;
     StaffSelection selection_;

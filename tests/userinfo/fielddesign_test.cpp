@@ -299,8 +299,13 @@ TEST_F(FieldDesignTest, AnotherCopyLearnsOfFieldAndTabChangesWhenItNextLoadsTheT
 
     EXPECT_EQ(FieldDesign::addField(db(), QStringLiteral("Rooms"), FieldType::Text), QStringLiteral("Text1"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Text1"));
+    // A field released after a drag: the next load of the tab places it there.
+    FieldDesign::saveFieldAndCaption(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QRect(1860, 240, 1440, 285),
+                                     FieldType::Text, QStringLiteral("Text1"), QRect(900, 255, 720, 225));
+    EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Text1@1860:240,Text1_L@900:255"));
     FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Phone"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Phone"));
+    EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Phone@1860:240,Phone_L@900:255"));
     FieldDesign::deleteField(db(), QStringLiteral("Rooms"), QStringLiteral("Phone"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex"));
 

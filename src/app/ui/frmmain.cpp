@@ -275,6 +275,8 @@ bool FrmMain::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         if (auto* form = qobject_cast<FrmUserInfo*>(static_cast<QChildEvent*>(event)->child())) {
             connect(form, &FrmUserInfo::picturePopupRequested, this, &FrmMain::showPicturePopup, Qt::UniqueConnection);
+            connect(form, &FrmUserInfo::designerPopupRequested, this, &FrmMain::showDesignerPopup,
+                    Qt::UniqueConnection);
         }
     }
     return QMainWindow::event(event);
@@ -282,6 +284,10 @@ bool FrmMain::event(QEvent* event) {
 
 void FrmMain::showPicturePopup(int, const QPoint& globalPosition) {
     if (QMenu* menu = popupMenu(PopupMenuId::Picture)) menu->popup(globalPosition);
+}
+
+void FrmMain::showDesignerPopup(const QPoint& globalPosition) {
+    if (QMenu* menu = popupMenu(PopupMenuId::FormDesigner)) menu->popup(globalPosition);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

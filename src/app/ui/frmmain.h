@@ -90,6 +90,7 @@ private:
     // information form and deleting a member.
     void attachFloorplan(FrmFloors& plan);
     void showPicturePopup(int index, const QPoint& globalPosition);
+    void showDesignerPopup(const QPoint& globalPosition);
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);

@@ -17,6 +17,7 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
+#include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
 
@@ -50,19 +51,15 @@ void deleteListSelection() {
     route::DeleteUser(list.itemData(list.listIndex()));
 }
 
-void deleteSelectedField() {
-    const FrmUserInfo* form = userInfoForm();
-    const int field = form ? form->formFields.CurrentIndex : -1;
-    if (field == -1) {
-        showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
-        return;
-    }
-    route::DeleteField(field);
+// The designer's commands act on the form being designed, and on nothing
+// when design mode has ended.
+void onFormDesigner(const std::function<void(FormDesigner&)>& change) {
+    if (FormDesigner* designer = shownFormDesigner()) change(*designer);
 }
 
 void removeFieldPicture() {
     // While the form is being designed a picture field shows no member's picture.
-    if (!loadedForm(QStringLiteral("FrmToolbox"))) route::RemovePicture();
+    if (!state().document().designing()) route::RemovePicture();
 }
 
 void addUserUnplaced() { route::AddUser(0, 0); }
@@ -203,23 +200,23 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return route::AddFloor;
         // Information form in design mode
         case AddTab:
-            return route::ShowAddTab;
+            return [] { onFormDesigner([](FormDesigner& d) { d.showAddTab(); }); };
         case DeleteTab:
-            return route::DeleteTab;
+            return [] { onFormDesigner([](FormDesigner& d) { d.deleteTab(); }); };
         case AddTextField:
-            return [] { route::AddField(FieldType::Text); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Text); }); };
         case AddMemoField:
-            return [] { route::AddField(FieldType::Memo); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Memo); }); };
         case AddPictureField:
-            return [] { route::AddField(FieldType::Binary); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Binary); }); };
         case AddCheckboxField:
-            return [] { route::AddField(FieldType::YesNo); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::YesNo); }); };
         case AddNumberField:
-            return [] { route::AddField(FieldType::Single); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Single); }); };
         case AddDateField:
-            return [] { route::AddField(FieldType::DateTime); };
+            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::DateTime); }); };
         case DeleteField:
-            return deleteSelectedField;
+            return [] { onFormDesigner([](FormDesigner& d) { d.deleteSelectedField(); }); };
         // Picture field
         case AddPicture:
             return route::AddPicture;

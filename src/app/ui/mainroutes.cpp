@@ -38,10 +38,6 @@ void NameToFloor(float x, float y) { tallimar::moveChosenNameToPlan(x, y); }
 void EditNotPnlName(int staffSlot) { tallimar::endNameEditing(staffSlot); }
 
 void LoadUserForm(int loadIndex) { tallimar::LoadUserForm(loadIndex); }
-void ShowAddTab() {}
-void DeleteTab() {}
-void AddField(int fieldType) {}
-void DeleteField(int fieldIndex) {}
 void AddPicture() {
     const FrmUserInfo* form = userInfoForm();
     tallimar::AddPicture(form ? form->formFields.CurrentIndex : -1);

@@ -35,14 +35,6 @@ void EditNotPnlName(int staffSlot);
 
 // The information form and its designer
 void LoadUserForm(int loadIndex);
-// The Add Tab dialog, modal.
-void ShowAddTab();
-void DeleteTab();
-// Adds a field of that column type (10 text, 12 memo, 11 picture, 1 check
-// box, 6 number, 8 date) to the tab shown.
-void AddField(int fieldType);
-// Deletes the field at that position of the information form's fields.
-void DeleteField(int fieldIndex);
 // Adds or replaces the picture of the selected picture field.
 void AddPicture();
 // Empties the picture of the selected picture field.

@@ -71,7 +71,7 @@ QString askNewProjectName() {
 
 void newProject() {
     ProgramState& s = state();
-    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
+    if (s.document().designing()) {
         showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
         return;

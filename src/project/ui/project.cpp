@@ -68,7 +68,7 @@ void openProject(const QString& requestedPath) {
     path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
     if (!checkProjectFileReporting(path)) return;
-    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
+    if (s.document().designing()) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
         return;

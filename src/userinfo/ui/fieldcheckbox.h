@@ -15,6 +15,8 @@ public:
     FieldCheckBox(const FieldDef& column, QWidget* parent);
 
     QString dataField() const override { return column_.name; }
+    // The column was renamed: the control is bound to its new name.
+    void setDataField(const QString& name) { column_.name = name; }
     QVariant boundValue() const override { return isChecked(); }
     void showBoundValue(const QVariant& value) override;
     bool boundValueChanged() const override { return isChecked() != shown_; }

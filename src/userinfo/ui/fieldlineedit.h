@@ -20,6 +20,8 @@ public:
     const FieldDef& column() const { return column_; }
 
     QString dataField() const override { return column_.name; }
+    // The column was renamed: the control is bound to its new name.
+    void setDataField(const QString& name) { column_.name = name; }
     QVariant boundValue() const override { return text(); }
     void showBoundValue(const QVariant& value) override;
     bool boundValueChanged() const override { return text() != shown_; }

@@ -1,5 +1,8 @@
 #include "userinfo/ui/fieldpictures.h"
 
+#include "platform/fielddef.h"
+
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 
@@ -72,6 +75,61 @@ QIcon removePictureIcon() {
     p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9.8, 1.3), QPointF(14.2, 5.7));
     p.drawLine(QPointF(14.2, 1.3), QPointF(9.8, 5.7));
+    p.end();
+    return QIcon(picture);
+}
+
+namespace {
+
+// A white box as a field shows on the form, with a few words in it.
+void drawBox(QPainter& p, const QRectF& box) {
+    p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+}
+
+void drawWords(QPainter& p, const QRectF& box, const QString& words) {
+    QFont small = p.font();
+    small.setPixelSize(9);
+    small.setBold(true);
+    p.setFont(small);
+    p.setPen(QColor(0x20, 0x40, 0x90));
+    p.drawText(box, Qt::AlignCenter, words);
+}
+
+}  // namespace
+
+QIcon fieldKindIcon(int columnType) {
+    if (columnType == FieldType::DateTime) return calendarButtonIcon();
+    QPixmap picture = blank(16);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (columnType) {
+        case FieldType::Text:
+            drawBox(p, QRectF(0.5, 4.5, 15, 8));
+            drawWords(p, QRectF(0.5, 4.5, 15, 8), QStringLiteral("ab"));
+            break;
+        case FieldType::Single:
+            drawBox(p, QRectF(0.5, 4.5, 15, 8));
+            drawWords(p, QRectF(0.5, 4.5, 15, 8), QStringLiteral("12"));
+            break;
+        case FieldType::Memo:
+            drawBox(p, QRectF(1.5, 1.5, 13, 13));
+            p.setPen(QPen(QColor(0x70, 0x78, 0x88), 1));
+            for (int line = 0; line < 4; ++line) p.drawLine(QPointF(4, 4.5 + line * 2.5), QPointF(12, 4.5 + line * 2.5));
+            break;
+        case FieldType::YesNo:
+            drawBox(p, QRectF(2.5, 2.5, 11, 11));
+            p.setPen(QPen(QColor(0x1E, 0x7E, 0x34), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF{QPointF(5, 8), QPointF(7.2, 10.5), QPointF(11, 5)});
+            break;
+        case FieldType::Binary:
+            drawPhoto(p);
+            break;
+        default:
+            break;
+    }
     p.end();
     return QIcon(picture);
 }

@@ -9,5 +9,7 @@ namespace tallimar {
 QIcon calendarButtonIcon();
 QIcon addPictureIcon();
 QIcon removePictureIcon();
+// The toolbox's picture of a field kind, by column type code.
+QIcon fieldKindIcon(int columnType);
 
 }  // namespace tallimar

@@ -18,6 +18,7 @@
 #include "userinfo/fieldplacements.h"
 #include "userinfo/membercaption.h"
 #include "userinfo/ui/fieldpictures.h"
+#include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmcalendar.h"
 #include "userinfo/ui/tabstrip.h"
 #include "userinfo/userinfotabs.h"
@@ -88,6 +89,13 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("User Information Form"));
     buildControls();
+    designer = new FormDesigner(*this, document_);
+    connect(designer, &FormDesigner::popupRequested, this, &FrmUserInfo::designerPopupRequested);
+    // Closing the toolbox by its window control ends design mode as the box does.
+    connect(designer, &FormDesigner::toolboxClosedByUser, this, [this] {
+        ChkDesignMode->setChecked(false);
+        designModeClicked(false);
+    });
 
     const ProjectOptions& options = document_.project().options;
     const QSize formSize = initialFormSize(options.UserFormWidth, options.UserFormHeight);
@@ -115,6 +123,7 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
 FrmUserInfo::~FrmUserInfo() {
     if (state().forms) state().forms->remove(this);
     document_.setMemberDetailsOpen(false);
+    document_.setDesigning(false);
 }
 
 void FrmUserInfo::buildControls() {
@@ -198,11 +207,12 @@ void FrmUserInfo::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmUserInfo::closeEvent(QCloseEvent* event) {
+    designer->commitTyping();
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Unload))) {
         event->ignore();
         return;
     }
-    UnloadForm(QStringLiteral("FrmToolbox"));
+    designer->closeToolbox();
     const QSize formSize = formSizeOf(pixelsToTwips(size()));
     document_.project().options.UserFormWidth = formSize.width();
     document_.project().options.UserFormHeight = formSize.height();
@@ -262,7 +272,7 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
 
 bool FrmUserInfo::designLook() const { return ChkDesignMode->isChecked(); }
 
-bool FrmUserInfo::designModeHolds() { return loadedForm(QStringLiteral("FrmToolbox")) != nullptr; }
+bool FrmUserInfo::designModeHolds() const { return document_.designing(); }
 
 QString FrmUserInfo::selectedTabCaption() const {
     const QTabBar* tabs = tabStrip->tabs();
@@ -376,6 +386,7 @@ void FrmUserInfo::prepareFields() {
     ProgramState& s = state();
     formFields.CurrentType = -1;
     formFields.CurrentIndex = -1;
+    if (designer) designer->forgetSelection();
     // Font sizes are taken once here for every control made afterwards.
     fieldFont_ = fieldFont(s.project().options.UserInfoFontSize);
     captionMeasure->setFont(fieldFont_);
@@ -468,6 +479,7 @@ bool FrmUserInfo::makeFields(const QString& tableName, bool rebind) {
 }
 
 void FrmUserInfo::removeFields() {
+    removingFields_ = true;
     hidePictureButtons();
     binding.unbindAll();
     const auto& types = formFields.FieldTypes;
@@ -497,6 +509,7 @@ void FrmUserInfo::removeFields() {
         }
         captionFields.unload(i);
     }
+    removingFields_ = false;
 }
 
 QRect FrmUserInfo::placed(QWidget* control, const QRect& twips) {
@@ -763,13 +776,15 @@ bool FrmUserInfo::showMember(int loadIndex) {
 // Design mode, the date button and pictures -----------------------------------
 
 void FrmUserInfo::designModeClicked(bool checked) {
+    if (!checked) designer->commitTyping();
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         ChkDesignMode->setChecked(!checked);
         return;
     }
-    if (!checked) UnloadForm(QStringLiteral("FrmToolbox"));
+    if (!checked) designer->closeToolbox();
     removeFields();
     makeFields(selectedTabCaption(), false);
+    if (checked) designer->openToolbox();
     // A user who may not change values may still design the form.
     if (checked) PicFieldsBack->setEnabled(true);
     Q_EMIT designModeSwitched(checked);
@@ -832,6 +847,7 @@ bool FrmUserInfo::eventFilter(QObject* watched, QEvent* event) {
     if (!indexValue.isValid()) return QWidget::eventFilter(watched, event);
     const int index = indexValue.toInt();
     const int type = watched->property(TypeProperty).toInt();
+    if (designModeHolds() && designer->fieldEvent(watched, index, type, event)) return true;
     const bool viewMode = !designModeHolds() && !designLook();
     switch (event->type()) {
         case QEvent::MouseButtonPress: {

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace tallimar {
 
+class FormDesigner;
 class ProjectDocument;
 class TabStrip;
 
@@ -57,6 +58,7 @@ public:
     QToolButton* addPictureButton = nullptr;
     QToolButton* removePictureButton = nullptr;
     QLabel* captionMeasure = nullptr;  // measures caption texts
+    FormDesigner* designer = nullptr;  // design mode: the toolbox, the changes, the mouse
 
     // Control indexes of LastName, FirstName and Extension once the General
     // tab has been loaded; they keep their values on other tabs.
@@ -99,7 +101,9 @@ public:
     // True while the controls have the design look (the "Form Designer" box is checked).
     bool designLook() const;
     // True while the form designer's toolbox is open.
-    static bool designModeHolds();
+    bool designModeHolds() const;
+    // True while the field controls are being taken down.
+    bool removingFields() const { return removingFields_; }
     // The caption of the selected tab ("General" for the staff table).
     QString selectedTabCaption() const;
     // The LoadIndex of the member shown, 0 when none.
@@ -123,6 +127,8 @@ Q_SIGNALS:
     // The mouse went down on a field's input control or caption (type 99),
     // after the selection in formFields was set.
     void fieldMousePressed(QWidget* control, int index, int type);
+    // The right mouse button on the bare field area or a tab in design mode.
+    void designerPopupRequested(const QPoint& globalPosition);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,6 +156,7 @@ private:
     int shownLoadIndex_ = 0;
     int shownTab_ = -1;
     bool rebuildingTabs_ = false;
+    bool removingFields_ = false;
 };
 
 }  // namespace tallimar

@@ -17,6 +17,8 @@ public:
     const FieldDef& column() const { return column_; }
 
     QString dataField() const override { return column_.name; }
+    // The column was renamed: the control is bound to its new name.
+    void setDataField(const QString& name) { column_.name = name; }
     QVariant boundValue() const override { return toPlainText(); }
     void showBoundValue(const QVariant& value) override;
     bool boundValueChanged() const override { return toPlainText() != shown_; }

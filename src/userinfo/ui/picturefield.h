@@ -24,6 +24,8 @@ public:
     bool hasPicture() const { return !image_.isNull(); }
 
     QString dataField() const override { return column_.name; }
+    // The column was renamed: the control is bound to its new name.
+    void setDataField(const QString& name) { column_.name = name; }
     QVariant boundValue() const override { return bytes_; }
     void showBoundValue(const QVariant& value) override;
     bool boundValueChanged() const override { return bytes_ != shown_; }

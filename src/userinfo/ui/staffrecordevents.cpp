@@ -179,7 +179,7 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
 // read it is reported.
 void showSavedNames(int slot) {
     ProgramState& s = state();
-    if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) return;
+    if (s.document().designing()) return;
     if (s.staffList->count() == 0 || slot == -1) return;
     // The information form writes its record while pending events run.
     QCoreApplication::processEvents();
@@ -238,7 +238,7 @@ void removePanelPictures(const FrmUserInfo& form, int index) {
 }
 
 bool mayChangePicture(const FrmUserInfo& form) {
-    return !FrmUserInfo::designModeHolds() && !form.designLook() && form.document().session().user.ModifyInfo;
+    return !form.designModeHolds() && !form.designLook() && form.document().session().user.ModifyInfo;
 }
 
 FileDialogRequest pictureFileRequest() {

@@ -18,11 +18,13 @@
 
 namespace tallimar {
 
-void buildVisibleTabsReporting() {
-    const VisibleTabsResult result = buildVisibleTabs(state().project(), state().session());
+void buildVisibleTabsReporting() { buildVisibleTabsReporting(state().document()); }
+
+void buildVisibleTabsReporting(ProjectDocument& document) {
+    const VisibleTabsResult result = buildVisibleTabs(document.project(), document.session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
-        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + state().session().user.UserName,
+        showMessage(QStringLiteral("Error: Could not get permissions for UserName: ") + document.session().user.UserName,
                     MessageButtons::Ok, MessageIcon::Critical);
     }
 }

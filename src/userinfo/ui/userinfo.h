@@ -5,6 +5,7 @@
 namespace tallimar {
 
 class FrmUserInfo;
+class ProjectDocument;
 
 // The information form's procedures for the rest of the program.
 
@@ -17,5 +18,7 @@ FrmUserInfo* userInfoForm();
 // Rebuilds the tabs the logged-in user may see, telling the user of each tab
 // that failed and of a login without permissions.
 void buildVisibleTabsReporting();
+// The same for the document's project and user.
+void buildVisibleTabsReporting(ProjectDocument& document);
 
 }  // namespace tallimar

@@ -51,12 +51,8 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 using enum CommandId;
 
 // The commands whose operation the program does not have yet: Find, Print,
-// Import, Export, Options, Permissions, Report Writer, and the designer's
-// Add and Delete Tab and Field.
-const std::vector<CommandId> NotYetBuilt{Find,         Print,           Import,           Export,         Options,
-                                         Permissions,  ReportWriter,    AddTab,           DeleteTab,      AddTextField,
-                                         AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField,
-                                         DeleteField};
+// Import, Export, Options, Permissions and Report Writer.
+const std::vector<CommandId> NotYetBuilt{Find, Print, Import, Export, Options, Permissions, ReportWriter};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
@@ -352,8 +348,7 @@ TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
         state().session().user.ModifyFields = allowed;
         state().document().requestPermissionsApplied();
         EXPECT_EQ(fields->isEnabled(), allowed);
-        // The designer cannot design yet: its box is offered to nobody.
-        EXPECT_FALSE(designer->isVisible());
+        EXPECT_EQ(designer->isVisible(), allowed);
     }
 }
 

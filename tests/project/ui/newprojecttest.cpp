@@ -263,8 +263,7 @@ TEST_F(NewProjectTest, OKWithoutASelectionAsksForOneAndKeepsTheDialog) {
 }
 
 TEST_F(NewProjectTest, TheFormDesignerBeingOpenRefusesABasicProject) {
-    QWidget toolbox;
-    forms->add(QStringLiteral("FrmToolbox"), &toolbox);
+    state().document().setDesigning(true);
     openDialog();
     dialogs->expectMessage(QStringLiteral("Cannot create a new project if the form designer is open"));
     pressOK();

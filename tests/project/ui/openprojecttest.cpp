@@ -105,8 +105,7 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
 }
 
 TEST_F(OpenProjectTest, TheFormDesignerBeingOpenRefusesTheOpening) {
-    QWidget designer;
-    forms->add(QStringLiteral("FrmToolbox"), &designer);
+    state().document().setDesigning(true);
     dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
     openProject(makeProject(QStringLiteral("Office.tlm")));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Information);

@@ -345,10 +345,11 @@ TEST_F(FrmUserInfoTest, PermissionsShapeTheFormAndItsSizeIsKeptOnClose) {
     EXPECT_EQ(state().project().options.UserFormHeight, 6600);
 }
 
-TEST_F(FrmUserInfoTest, TheFormDesignerBoxIsOfferedToNobodyWhileTheDesignerCannotDesign) {
+TEST_F(FrmUserInfoTest, TheFormDesignerBoxIsOfferedExactlyToThoseWhoMayChangeFields) {
     ASSERT_TRUE(state().session().user.ModifyFields);
     FrmUserInfo* form = open(1);
-    EXPECT_FALSE(form->ChkDesignMode->isVisible());
+    EXPECT_TRUE(form->ChkDesignMode->isVisible());
+    state().session().user.ModifyFields = false;
     open(2);  // shown again for another member
     EXPECT_FALSE(form->ChkDesignMode->isVisible());
 }
