@@ -1,0 +1,48 @@
+// tallimar-cli: the project's import, export and printing from a shell or a
+// scheduled job, with no window and no display.
+#include "cli/batchcommands.h"
+#include "cli/batchfailure.h"
+#include "cli/batchrequest.h"
+#include "platform/settingsstore.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+void writeText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Pages are painted with Qt's painting, which needs a platform; the
+    // offscreen one needs no display, so the program runs from cron.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tallimar"));
+
+    using namespace tallimar::batch;
+    BatchRequest request;
+    try {
+        request = parseArguments(QCoreApplication::arguments().mid(1));
+    } catch (const BatchFailure& failure) {
+        writeText(stderr, QStringLiteral("tallimar-cli: ") + failure.message() + u'\n');
+        return failure.code();
+    }
+    if (request.version) {
+        writeText(stdout, versionText() + u'\n');
+        return ExitDone;
+    }
+    if (request.help) {
+        writeText(stdout, request.command.isEmpty() ? programHelp() : commandHelp(request.command));
+        return ExitDone;
+    }
+    // The settings the windows keep, so the print settings and options are
+    // the ones this user has for the project.
+    tallimar::SettingsStore settings;
+    return runCommand(request, settings);
+}
