@@ -132,7 +132,7 @@ QStringList chosenFields(BatchProject& project, const QStringList& given, const 
 }
 
 int runCheck(BatchProject& project, std::FILE* out) {
-    QStringList problems = project.warnings();
+    QStringList problems = project.warnings() + project.checkFindings();
     for (int position = 1; position < project.project().visibleTabs.size(); ++position) {
         const QString& tab = project.project().visibleTabs.at(position);
         if (!tab.isEmpty() && !project.db().hasTable(tab)) {
@@ -293,7 +293,7 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
                           QStringLiteral(": the file's lines have %1 fields; nothing was imported")
                               .arg(read.data.fieldCount));
         }
-        const SearchableColumn& column = columns.at(size_t(entryNamed(entries, name, option)));
+        const SearchableColumn& column = columns.at(size_t(entryNamed(entries, name, path + QStringLiteral(": ") + option)));
         importing.targets[size_t(field - 1)] = {column.column, column.tablePosition};
         importing.fieldsOn[size_t(field - 1)] = true;
         if (column.tablePosition == 0) {
@@ -307,8 +307,8 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
         mapped.emplace_back(field - 1, def);
     }
     if (request.replace && (!lastName || !firstName)) {
-        throw refusal(QStringLiteral("--replace matches members on LastName and FirstName: map both; nothing was "
-                                     "imported"));
+        throw refusal(path + QStringLiteral(": --replace matches members on LastName and FirstName: map both; "
+                                            "nothing was imported"));
     }
 
     ImportResult result;

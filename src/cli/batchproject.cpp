@@ -11,6 +11,7 @@
 #include "project/permissionstable.h"
 #include "project/projectfilecheck.h"
 #include "project/projectopening.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +132,24 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
         } catch (...) {
             warnings_ << failureText(OpenLabel, std::current_exception());
         }
+        const DisplayFieldRef chosen[2] = {project().displayField1, project().displayField2};
         addFailures(warnings_, OpenLabel, opening.settleDisplayFields());
+        // A display field the project cannot show falls back quietly in the
+        // windows; a check of the project tells it.
+        for (int number = 1; number <= 2; ++number) {
+            const DisplayFieldRef& before = chosen[number - 1];
+            const DisplayFieldRef& after = project().displayField(number);
+            const bool unchanged = before.TableName.compare(after.TableName, Qt::CaseInsensitive) == 0 &&
+                                   before.FieldName.compare(after.FieldName, Qt::CaseInsensitive) == 0;
+            // The second field's default is a picture most projects never make.
+            const bool unchosenDefault = number == 2 && isStaffTable(before.TableName) &&
+                                         before.FieldName.compare(QLatin1String("Picture"), Qt::CaseInsensitive) == 0;
+            if (unchanged || unchosenDefault) continue;
+            checkFindings_ << QStringLiteral("Display field %1 '%2/%3' cannot be shown; the plan shows '%4' instead.")
+                             .arg(number)
+                             .arg(before.TableName, before.FieldName,
+                                  after.FieldName.isEmpty() ? QStringLiteral("nothing") : after.FieldName);
+        }
         try {
             for (const FloorTabsNotice& notice : loadFloorTabs(document_, document_.floorTabs())) {
                 if (notice.failure) {

@@ -34,6 +34,9 @@ public:
     const Session& session() const { return document_.session(); }
     const QString& path() const { return path_; }
     const QStringList& warnings() const { return warnings_; }
+    // What only a check of the project tells: choices the windows put right
+    // without a word, such as a display field that cannot be shown.
+    const QStringList& checkFindings() const { return checkFindings_; }
     const StaffListing& listing() const { return listing_; }
 
 private:
@@ -42,6 +45,7 @@ private:
     ProjectDocument document_;
     QString path_;
     QStringList warnings_;
+    QStringList checkFindings_;
     StaffListing listing_;
 };
 
