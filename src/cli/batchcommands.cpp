@@ -223,6 +223,26 @@ struct Conversions {
     int cut = 0;
 };
 
+// Digits with at most one point and a sign in front read as a number in
+// every locale, without the locale's reader, which costs more than the
+// rest of a line.
+bool isPlainNumber(const QString& text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 Conversions countConversions(const ImportData& data, const std::vector<std::pair<int, FieldDef>>& mapped) {
     Conversions counted;
     for (const QStringList& record : data.records) {
@@ -234,7 +254,7 @@ Conversions countConversions(const ImportData& data, const std::vector<std::pair
                     if (column.size > 0 && value.size() > column.size) ++counted.cut;
                     break;
                 case FieldType::Single:
-                    if (!readTypedNumber(value)) ++counted.numbers;
+                    if (!isPlainNumber(value) && !readTypedNumber(value)) ++counted.numbers;
                     break;
                 case FieldType::DateTime:
                     if (!QDate::fromString(value.left(10), Qt::ISODate).isValid() && !readTypedDate(value).isValid())
