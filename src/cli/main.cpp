@@ -11,6 +11,16 @@
 
 namespace {
 
+// Qt's own notes (a runtime folder cron does not set, fonts it looked for)
+// are no message for the user of a scheduled job, whose mail they would
+// fill every night; only failures that end the program are passed on.
+void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray line = message.toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    }
+}
+
 void writeText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
@@ -22,6 +32,7 @@ int main(int argc, char* argv[]) {
     // Pages are painted with Qt's painting, which needs a platform; the
     // offscreen one needs no display, so the program runs from cron.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtNotes);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tallimar"));
 

@@ -90,8 +90,13 @@ protected:
         }
         env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        // "NAME=value" sets a variable, "-NAME" takes it away.
         for (const QString& setting : environment) {
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+            if (setting.startsWith(u'-')) {
+                env.remove(setting.mid(1));
+            } else {
+                env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+            }
         }
         QProcess process;
         process.setProcessEnvironment(env);
@@ -226,8 +231,10 @@ TEST_F(BatchProgram, AnImportTheUserHasNoRightForIsRefusedNamingTheRight) {
 }
 
 TEST_F(BatchProgram, ListsTheStaffListAsCsvAndNarrowsItAsTheFindWindowDoes) {
-    const Outcome all = run({QStringLiteral("list"), project});
+    // As cron runs it: no runtime folder either, and nothing but the list said.
+    const Outcome all = run({QStringLiteral("list"), project}, {QStringLiteral("-XDG_RUNTIME_DIR")});
     ASSERT_EQ(all.code, 0) << all;
+    EXPECT_EQ(all.err, QString());
     // In the list's order: members on no plan first, marked "- " in the list.
     EXPECT_EQ(all.out, QStringLiteral("LastName,FirstName,Extension,Floor\n"
                                       "Baker,Ann,\"4711, 4712\",X\n"
