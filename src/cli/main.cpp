@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,17 +30,14 @@ void writeText(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Pages are painted with Qt's painting, which needs a platform; the
-    // offscreen one needs no display, so the program runs from cron.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtNotes);
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tallimar"));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     using namespace tallimar::batch;
     BatchRequest request;
     try {
-        request = parseArguments(QCoreApplication::arguments().mid(1));
+        request = parseArguments(arguments);
     } catch (const BatchFailure& failure) {
         writeText(stderr, QStringLiteral("tallimar-cli: ") + failure.message() + u'\n');
         return failure.code();
@@ -52,6 +50,21 @@ int main(int argc, char* argv[]) {
         writeText(stdout, request.command.isEmpty() ? programHelp() : commandHelp(request.command));
         return ExitDone;
     }
+
+    // Pages are painted with Qt's painting, which needs a platform; the
+    // offscreen one needs no display, so the program runs from cron. The
+    // commands that paint nothing start without one, which is quicker.
+    const bool paints = request.command == QLatin1String("report") || request.command == QLatin1String("floorplan") ||
+                        request.command == QLatin1String("badge");
+    std::unique_ptr<QCoreApplication> application;
+    if (paints) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Tallimar"));
+
     // The settings the windows keep, so the print settings and options are
     // the ones this user has for the project.
     tallimar::SettingsStore settings;
