@@ -66,6 +66,7 @@ protected:
                     {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Email"), QStringLiteral("anna@example.com")}});
         folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(800, 600), Qt::white));
         file.addFloor(QStringLiteral("Level 2"), QStringLiteral("plan.png"));
+        file.addFloor(QStringLiteral("Level 3"), QStringLiteral("plan.png"));
 
         file.addUser(QStringLiteral("Default"));
         file.addUser(QStringLiteral("Clerk"), passwordDigest(QStringLiteral("Secret Word")), false);
@@ -418,6 +419,15 @@ TEST_F(BatchProgram, PrintsFloorplansAndBadges) {
     EXPECT_TRUE(planText.has(QStringLiteral("Smith,")));
     EXPECT_FALSE(planText.has(QStringLiteral("Baker,")));  // on no plan
 
+    // Every floorplan, a page each in floor-tab order, the names on theirs only.
+    const Outcome every = run({QStringLiteral("floorplan"), project, QStringLiteral("--all"), QStringLiteral("-o"), pdf});
+    ASSERT_EQ(every.code, 0) << every;
+    const testing::PdfText everyText = testing::readPdfText(pdf);
+    EXPECT_EQ(everyText.pages, 2);
+    ASSERT_EQ(everyText.named(QStringLiteral("Smith,")).size(), 1u);
+    EXPECT_EQ(everyText.named(QStringLiteral("Smith,")).front().page, 1);
+    EXPECT_EQ(everyText.named(QStringLiteral("Level")).size(), 2u);
+
     const QString png = folder.filePath(QStringLiteral("plan.png.out.png"));
     const Outcome picture = run({QStringLiteral("floorplan"), project, QStringLiteral("Level 2"), QStringLiteral("--paper"),
                              QStringLiteral("A4"), QStringLiteral("-o"), png});
@@ -426,7 +436,7 @@ TEST_F(BatchProgram, PrintsFloorplansAndBadges) {
 
     const Outcome unknown = run({QStringLiteral("floorplan"), project, QStringLiteral("Roof"), QStringLiteral("-o"), pdf});
     EXPECT_EQ(unknown.code, 1) << unknown;
-    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Level 2"))) << unknown;
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("Level 2, Level 3"))) << unknown;
 
     const QString badge = folder.filePath(QStringLiteral("badge.pdf"));
     const Outcome shared = run({QStringLiteral("badge"), project, QStringLiteral("--member"), QStringLiteral("lee, kim"),
