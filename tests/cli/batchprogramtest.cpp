@@ -367,6 +367,19 @@ TEST_F(BatchProgram, ImportsAllLinesOrNone) {
     }
 }
 
+TEST_F(BatchProgram, AnImportStopsAtTheProjectsLimitAndSaysSo) {
+    QByteArray lines;
+    for (int i = 0; i < 32000; ++i) lines += "New" + QByteArray::number(i) + ",Member\r\n";
+    const QString csv = folder.writeFile(QStringLiteral("big.csv"), lines);
+    const Outcome import = run({QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"),
+                                QStringLiteral("1=LastName,2=FirstName")});
+    ASSERT_EQ(import.code, 0) << import;
+    // Four members are listed already, so 31996 lines fit.
+    EXPECT_EQ(import.out.trimmed(), QStringLiteral("Added 31996 members"));
+    EXPECT_TRUE(import.err.contains(QStringLiteral("Tallimar can only import the first 32000 records"))) << import;
+    EXPECT_TRUE(import.err.startsWith(csv)) << import;
+}
+
 TEST_F(BatchProgram, ImportWaitsForAndThenRefusesAProjectAnotherCopyHolds) {
     const QString csv = folder.writeFile(QStringLiteral("in.csv"), "Young,Sam\r\n");
     const QString before = listed();
