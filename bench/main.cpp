@@ -28,6 +28,7 @@ void runExportBenchmark(const QString& folder);
 void runSearchBenchmark(const QString& folder);
 void runPrintBenchmark(const QString& folder);
 void runDesignerBenchmark(const QString& folder);
+void runCliBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -45,7 +46,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
         {"import", runImportBenchmark},         {"export", runExportBenchmark},
         {"search", runSearchBenchmark},         {"print", runPrintBenchmark},
-        {"designer", runDesignerBenchmark},
+        {"designer", runDesignerBenchmark},     {"cli", runCliBenchmark},
     };
     return all;
 }

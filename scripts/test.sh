@@ -44,4 +44,8 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.loc
   "$share/tallimar/sample/Sample.tlm" /UAdmin /P 2>"$work/program.log" ||
   { echo "The installed program failed its check" >&2; cat "$work/program.log" >&2; exit 1; }
 [ -f "$work/home/.config/Tallimar.ini" ] || { echo "No settings file in the user's configuration folder" >&2; exit 1; }
+# The batch program is installed beside it and runs without a display.
+env -u DISPLAY -u QT_QPA_PLATFORM HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime \
+  timeout 60 "$work/root/usr/bin/tallimar-cli" --version >"$work/cli.log" 2>&1 ||
+  { echo "The installed batch program failed" >&2; cat "$work/cli.log" >&2; exit 1; }
 echo "The installed program passed its check"

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QStringEncoder>
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -34,7 +35,10 @@ QString numberText(double value) {
     const bool isSingle = double(single) == value;
     for (int digits = 7; digits <= 17; ++digits) {
         const QString text = QString::number(value, 'g', digits);
-        const double back = text.toDouble();
+        // Read back without Qt's text reader, a tenth of an export's time.
+        const QByteArray latin = text.toLatin1();
+        double back = 0;
+        std::from_chars(latin.constData(), latin.constData() + latin.size(), back);
         if (isSingle ? float(back) == single : back == value) return text;
     }
     return QString::number(value, 'g', 17);

@@ -1,0 +1,152 @@
+// The batch program as a scheduled job runs it, a whole process each time:
+// importing 32000 lines of ten fields into an empty project and exporting
+// the 32000 members again, beside the sqlite3 command doing the same with
+// the same file and columns.
+#include "benchsupport.h"
+
+#include "platform/database.h"
+#include "platform/fielddef.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tallimar::bench {
+
+namespace {
+
+constexpr int Lines = 32000;
+constexpr int Rounds = 3;
+
+const QStringList& fieldNames() {
+    static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
+                                   "Office",   "Notes",     "Start",     "Salary", "Parking"};
+    return names;
+}
+
+QString makeProject(const QString& path) {
+    auto db = createBenchProject(path);
+    for (const char* name : {"Title", "Department", "Office"}) {
+        db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QLatin1String(name), 50, true));
+    }
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Parking"), FieldType::YesNo));
+    db->close();
+    return path;
+}
+
+// The nightly file of an HR system: names, a quoted department with a
+// comma, ISO dates, numbers and yes/no values.
+QString makeHrFile(const QString& path) {
+    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
+                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
+    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
+                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    QRandomGenerator random(11);
+    QByteArray bytes;
+    for (int i = 0; i < Lines; ++i) {
+        bytes += QStringLiteral("%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
+                                "2019-%7-%8,%9.5,%10\r\n")
+                     .arg(QString::fromUtf8(last[random.bounded(10)]))
+                     .arg(i)
+                     .arg(QString::fromUtf8(first[random.bounded(10)]))
+                     .arg(100 + random.bounded(900))
+                     .arg(random.bounded(500))
+                     .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
+                     .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                     .arg(30000 + random.bounded(50000))
+                     .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"))
+                     .toUtf8();
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    return path;
+}
+
+void freshCopy(const QString& from, const QString& to) {
+    QFile::remove(to);
+    QFile::remove(to + QStringLiteral(".lock"));
+    QFile::copy(from, to);
+}
+
+QString cliProgram() { return QStringLiteral(TALLIMAR_CLI_PROGRAM); }
+
+QString mapping() {
+    QStringList map;
+    for (int i = 0; i < fieldNames().size(); ++i) map << QStringLiteral("%1=%2").arg(i + 1).arg(fieldNames().at(i));
+    return map.join(u',');
+}
+
+QString sqliteColumns() {
+    QStringList columns;
+    for (const QString& name : fieldNames()) columns << QLatin1Char('"') + name + QLatin1Char('"');
+    return columns.join(QStringLiteral(", "));
+}
+
+void printRatio(const char* what, double ms, double sqliteMs) {
+    std::printf("%-58s %12.1f %12.1f\n", what, ms, sqliteMs);
+    std::printf("%-58s %12.2f\n", "  ratio to sqlite3 (goal: at most 3)", sqliteMs > 0 ? ms / sqliteMs : -1.0);
+}
+
+}  // namespace
+
+void runCliBenchmark(const QString& folder) {
+    const QString empty = makeProject(folder + QStringLiteral("/CliEmpty.tlm"));
+    const QString csv = makeHrFile(folder + QStringLiteral("/hr.csv"));
+    const QString project = folder + QStringLiteral("/Cli.tlm");
+
+    double importMs = 1e300;
+    for (int run = 0; run < Rounds; ++run) {
+        freshCopy(empty, project);
+        const double ms = millisecondsOfProgram(
+            cliProgram(), {QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"), mapping()});
+        if (ms < 0) {
+            std::printf("cli: THE IMPORT FAILED\n");
+            return;
+        }
+        importMs = std::min(importMs, ms);
+    }
+    const QString sqliteDb = folder + QStringLiteral("/cli-sqlite.db");
+    double sqliteImportMs = 1e300;
+    for (int run = 0; run < Rounds; ++run) {
+        QFile::remove(sqliteDb);
+        const double ms = millisecondsOfProgram(
+            QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral("CREATE TABLE Staff (%1)").arg(sqliteColumns()),
+                                        sqliteDb, QStringLiteral(".import --csv %1 Staff").arg(csv)});
+        if (ms >= 0) sqliteImportMs = std::min(sqliteImportMs, ms);
+    }
+    printRatio("cli: tallimar-cli import of 32000 lines, 10 fields (best of 3)", importMs, sqliteImportMs);
+
+    // The project the last import filled, exported whole.
+    QStringList fields;
+    for (const QString& name : fieldNames()) fields << QStringLiteral("General/") + name;
+    const QString out = folder + QStringLiteral("/cli-export.csv");
+    double exportMs = 1e300;
+    for (int run = 0; run < Rounds; ++run) {
+        const double ms = millisecondsOfProgram(cliProgram(), {QStringLiteral("export"), project, QStringLiteral("--fields"),
+                                                              fields.join(u','), QStringLiteral("-o"), out});
+        if (ms < 0 || QFileInfo(out).size() == 0) {
+            std::printf("cli: THE EXPORT FAILED\n");
+            return;
+        }
+        exportMs = std::min(exportMs, ms);
+    }
+    double sqliteExportMs = 1e300;
+    for (int run = 0; run < Rounds; ++run) {
+        const double ms = millisecondsOfProgram(
+            QStringLiteral("sqlite3"),
+            {QStringLiteral("-csv"), QStringLiteral("-cmd"), QStringLiteral(".output %1/cli-sqlite-export.csv").arg(folder),
+             project, QStringLiteral("SELECT %1 FROM Tallimar").arg(sqliteColumns())});
+        if (ms >= 0) sqliteExportMs = std::min(sqliteExportMs, ms);
+    }
+    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (best of 3)", exportMs, sqliteExportMs);
+}
+
+}  // namespace tallimar::bench

@@ -1,0 +1,394 @@
+#include "cli/batchrequest.h"
+
+#include "cli/batchfailure.h"
+
+#include <QHash>
+
+namespace tallimar::batch {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("tallimar-cli");
+
+// An option: whether a value follows it, and the commands that take it
+// (none listed: every command).
+struct OptionRule {
+    bool takesValue = false;
+    QStringList commands;
+};
+
+const QHash<QString, OptionRule>& optionRules() {
+    static const QHash<QString, OptionRule> rules{
+        {QStringLiteral("--user"), {true, {}}},
+        {QStringLiteral("--password-file"), {true, {}}},
+        {QStringLiteral("--find"), {true, {QStringLiteral("list"), QStringLiteral("export")}}},
+        {QStringLiteral("--in"), {true, {QStringLiteral("list"), QStringLiteral("export")}}},
+        {QStringLiteral("--fields"), {true, {QStringLiteral("list"), QStringLiteral("export")}}},
+        {QStringLiteral("-o"),
+         {true,
+          {QStringLiteral("export"), QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
+        {QStringLiteral("--map"), {true, {QStringLiteral("import")}}},
+        {QStringLiteral("--add"), {false, {QStringLiteral("import")}}},
+        {QStringLiteral("--replace"), {false, {QStringLiteral("import")}}},
+        {QStringLiteral("--all"), {false, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--member"), {true, {QStringLiteral("badge")}}},
+        {QStringLiteral("--load-index"), {true, {QStringLiteral("badge")}}},
+        {QStringLiteral("--title"),
+         {true, {QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
+        {QStringLiteral("--no-title"),
+         {false, {QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
+        {QStringLiteral("--date"), {false, {QStringLiteral("report"), QStringLiteral("floorplan")}}},
+        {QStringLiteral("--no-date"), {false, {QStringLiteral("report"), QStringLiteral("floorplan")}}},
+        {QStringLiteral("--boxes"), {false, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--no-boxes"), {false, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--floor-name"), {false, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--no-floor-name"), {false, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--dpi"), {true, {QStringLiteral("floorplan")}}},
+        {QStringLiteral("--subtitle"), {true, {QStringLiteral("badge")}}},
+        {QStringLiteral("--scale"), {true, {QStringLiteral("badge")}}},
+        {QStringLiteral("--tab"), {true, {QStringLiteral("badge")}}},
+        {QStringLiteral("--3d"), {false, {QStringLiteral("badge")}}},
+        {QStringLiteral("--no-3d"), {false, {QStringLiteral("badge")}}},
+        {QStringLiteral("--landscape"),
+         {false, {QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
+        {QStringLiteral("--paper"),
+         {true, {QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
+    };
+    return rules;
+}
+
+QString canonicalOption(const QString& option) {
+    if (option == QLatin1String("--output")) return QStringLiteral("-o");
+    return option;
+}
+
+QStringList commaList(const QString& option, const QString& value) {
+    QStringList items;
+    for (const QString& item : value.split(u',')) {
+        const QString trimmed = item.trimmed();
+        if (trimmed.isEmpty()) throw usageError(option + QStringLiteral(": an empty name in '") + value + u'\'');
+        items << trimmed;
+    }
+    return items;
+}
+
+int wholeNumber(const QString& option, const QString& value, int lowest, int highest) {
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    if (!ok || number < lowest || number > highest) {
+        throw usageError(option + QStringLiteral(": '") + value +
+                         QStringLiteral("' is not a whole number from %1 to %2").arg(lowest).arg(highest));
+    }
+    return number;
+}
+
+std::vector<std::pair<int, QString>> mapList(const QString& value) {
+    std::vector<std::pair<int, QString>> map;
+    for (const QString& item : commaList(QStringLiteral("--map"), value)) {
+        const qsizetype equals = item.indexOf(u'=');
+        if (equals <= 0 || equals == item.size() - 1) {
+            throw usageError(QStringLiteral("--map: '") + item + QStringLiteral("' is not N=FIELD"));
+        }
+        const int field = wholeNumber(QStringLiteral("--map"), item.left(equals), 1, 1 << 20);
+        map.emplace_back(field, item.mid(equals + 1).trimmed());
+    }
+    return map;
+}
+
+void takeOption(BatchRequest& request, const QString& option, const QString& value) {
+    if (option == QLatin1String("--user")) {
+        if (value.trimmed().isEmpty()) throw usageError(QStringLiteral("--user: the login name is empty"));
+        request.userName = value;
+    } else if (option == QLatin1String("--password-file")) {
+        request.passwordFile = value;
+    } else if (option == QLatin1String("--find")) {
+        request.findText = value;
+        request.hasFind = true;
+    } else if (option == QLatin1String("--in")) {
+        request.findIn = commaList(option, value);
+    } else if (option == QLatin1String("--fields")) {
+        request.fields = commaList(option, value);
+    } else if (option == QLatin1String("-o")) {
+        request.output = value;
+    } else if (option == QLatin1String("--map")) {
+        for (auto& entry : mapList(value)) request.map.push_back(std::move(entry));
+    } else if (option == QLatin1String("--add")) {
+        request.add = true;
+    } else if (option == QLatin1String("--replace")) {
+        request.replace = true;
+    } else if (option == QLatin1String("--all")) {
+        request.all = true;
+    } else if (option == QLatin1String("--member")) {
+        request.member = value;
+    } else if (option == QLatin1String("--load-index")) {
+        request.loadIndex = wholeNumber(option, value, 1, 32000);
+    } else if (option == QLatin1String("--title")) {
+        request.title = value;
+    } else if (option == QLatin1String("--no-title")) {
+        request.title = QString();
+    } else if (option == QLatin1String("--date") || option == QLatin1String("--no-date")) {
+        request.printDate = option == QLatin1String("--date");
+    } else if (option == QLatin1String("--boxes") || option == QLatin1String("--no-boxes")) {
+        request.boxes = option == QLatin1String("--boxes");
+    } else if (option == QLatin1String("--floor-name") || option == QLatin1String("--no-floor-name")) {
+        request.printFloorName = option == QLatin1String("--floor-name");
+    } else if (option == QLatin1String("--3d") || option == QLatin1String("--no-3d")) {
+        request.look3D = option == QLatin1String("--3d");
+    } else if (option == QLatin1String("--dpi")) {
+        request.dpi = wholeNumber(option, value, 10, 1200);
+    } else if (option == QLatin1String("--subtitle")) {
+        request.subTitle = value;
+    } else if (option == QLatin1String("--scale")) {
+        request.scale = value;
+    } else if (option == QLatin1String("--tab")) {
+        request.tab = value;
+    } else if (option == QLatin1String("--landscape")) {
+        request.landscape = true;
+    } else if (option == QLatin1String("--paper")) {
+        request.paper = value;
+    }
+}
+
+// The command's words after the project: how many it needs.
+int operandsOf(const QString& command) {
+    if (command == QLatin1String("import")) return 1;
+    if (command == QLatin1String("report")) return 1;
+    return 0;
+}
+
+void checkComplete(const BatchRequest& r) {
+    const QString& c = r.command;
+    const QString prefix = c + QStringLiteral(": ");
+    if (r.projectPath.isEmpty()) throw usageError(prefix + QStringLiteral("the project file is missing"));
+    if ((c == QLatin1String("export") || c == QLatin1String("report") || c == QLatin1String("floorplan") ||
+         c == QLatin1String("badge")) &&
+        r.output.isEmpty()) {
+        throw usageError(prefix + QStringLiteral("-o FILE is missing"));
+    }
+    if (r.hasFind != !r.findIn.isEmpty()) {
+        throw usageError(prefix + QStringLiteral("--find and --in go together"));
+    }
+    if (c == QLatin1String("export") && r.fields.isEmpty()) {
+        throw usageError(prefix + QStringLiteral("--fields is missing"));
+    }
+    if (c == QLatin1String("import")) {
+        if (r.add == r.replace) throw usageError(prefix + QStringLiteral("give one of --add and --replace"));
+        if (r.map.empty()) throw usageError(prefix + QStringLiteral("--map is missing"));
+    }
+    if (c == QLatin1String("floorplan") && r.all == !r.name.isEmpty()) {
+        throw usageError(prefix + QStringLiteral("give a floorplan's name or --all"));
+    }
+    if (c == QLatin1String("badge") && r.member.isEmpty() == !r.loadIndex.has_value()) {
+        throw usageError(prefix + QStringLiteral("give one of --member and --load-index"));
+    }
+}
+
+}  // namespace
+
+const QStringList& commandNames() {
+    static const QStringList names{QStringLiteral("check"),     QStringLiteral("list"),   QStringLiteral("export"),
+                                   QStringLiteral("import"),    QStringLiteral("report"), QStringLiteral("floorplan"),
+                                   QStringLiteral("badge")};
+    return names;
+}
+
+BatchRequest parseArguments(const QStringList& arguments) {
+    BatchRequest request;
+    QStringList operands;
+    // The options are read after the command is known, so that one a command
+    // does not take is told as such, wherever it stands.
+    std::vector<std::pair<QString, QString>> options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            operands += arguments.mid(i + 1);
+            break;
+        }
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            request.help = true;
+            continue;
+        }
+        if (argument == QLatin1String("--version")) {
+            request.version = true;
+            continue;
+        }
+        if (argument == QLatin1String("--password") || argument.startsWith(QLatin1String("--password="))) {
+            throw usageError(QStringLiteral(
+                "--password: a password is never given on the command line; use --password-file FILE or "
+                "TALLIMAR_PASSWORD"));
+        }
+        if (argument.size() > 1 && argument.startsWith(u'-')) {
+            QString option = argument;
+            QString value;
+            bool inlineValue = false;
+            const qsizetype equals = argument.indexOf(u'=');
+            if (argument.startsWith(QLatin1String("--")) && equals > 2) {
+                option = argument.left(equals);
+                value = argument.mid(equals + 1);
+                inlineValue = true;
+            }
+            option = canonicalOption(option);
+            const auto rule = optionRules().constFind(option);
+            if (rule == optionRules().constEnd()) throw usageError(QStringLiteral("unknown option ") + option);
+            if (rule->takesValue && !inlineValue) {
+                if (i + 1 >= arguments.size()) throw usageError(option + QStringLiteral(": its value is missing"));
+                value = arguments.at(++i);
+            } else if (!rule->takesValue && inlineValue) {
+                throw usageError(option + QStringLiteral(" takes no value"));
+            }
+            options.emplace_back(option, value);
+            continue;
+        }
+        operands << argument;
+    }
+
+    if (!operands.isEmpty()) {
+        request.command = operands.takeFirst();
+        if (!commandNames().contains(request.command)) {
+            throw usageError(QStringLiteral("unknown command '") + request.command +
+                             QStringLiteral("'; the commands are ") + commandNames().join(QStringLiteral(", ")));
+        }
+    }
+    if (request.help || request.version) return request;
+    if (request.command.isEmpty()) throw usageError(QStringLiteral("no command given; see --help"));
+
+    for (const auto& [option, value] : options) {
+        const OptionRule& rule = optionRules()[option];
+        if (!rule.commands.isEmpty() && !rule.commands.contains(request.command)) {
+            throw usageError(request.command + QStringLiteral(": it takes no option ") + option);
+        }
+        takeOption(request, option, value);
+    }
+
+    if (!operands.isEmpty()) request.projectPath = operands.takeFirst();
+    const bool takesName = request.command == QLatin1String("floorplan");
+    const int needed = operandsOf(request.command);
+    if (operands.size() < needed) {
+        throw usageError(request.command + (request.command == QLatin1String("import")
+                                                ? QStringLiteral(": the file to import is missing")
+                                                : QStringLiteral(": the report's name is missing")));
+    }
+    if (operands.size() > needed + (takesName ? 1 : 0)) {
+        throw usageError(request.command + QStringLiteral(": unexpected '") + operands.at(needed + (takesName ? 1 : 0)) +
+                         u'\'');
+    }
+    if (request.command == QLatin1String("import")) request.importFile = operands.value(0);
+    if (request.command == QLatin1String("report") || takesName) request.name = operands.value(0);
+    checkComplete(request);
+    return request;
+}
+
+QString versionText() {
+    return ProgramName + QStringLiteral(" %1.%2.%3")
+                             .arg(TALLIMAR_VERSION_MAJOR)
+                             .arg(TALLIMAR_VERSION_MINOR)
+                             .arg(TALLIMAR_VERSION_PATCH);
+}
+
+QString programHelp() {
+    return QStringLiteral(
+               "Usage: tallimar-cli [--user NAME] [--password-file FILE] COMMAND PROJECT.tlm [ARGS]\n"
+               "\n"
+               "Imports, exports and prints a Tallimar project without a window, through the same\n"
+               "code as the program's windows.\n"
+               "\n"
+               "Commands:\n"
+               "  check      checks the project file and tells what is wrong\n"
+               "  list       writes the staff list as CSV to standard output\n"
+               "  export     writes the Export window's file of chosen fields\n"
+               "  import     adds or updates staff members from a comma-separated file\n"
+               "  report     prints a report of the Report Writer to PDF\n"
+               "  floorplan  prints floorplans to PDF, or one to a PNG picture\n"
+               "  badge      prints one member's badge to PDF\n"
+               "\n"
+               "Login: the user of the project's \"Permissions\" table named by --user (default\n"
+               "\"Default\"); the password is the first line of --password-file FILE, else the\n"
+               "environment variable TALLIMAR_PASSWORD, else empty. It is never taken from the\n"
+               "command line. The user's rights apply as in the windows.\n"
+               "\n"
+               "  -h, --help   this help; 'tallimar-cli COMMAND --help' for a command's\n"
+               "  --version    the program's version\n"
+               "\n"
+               "Exit codes: 0 done, 1 refused (bad input, login, rights, a project held by\n"
+               "another copy), 2 wrong usage. Messages go to standard error, one line each.\n");
+}
+
+QString commandHelp(const QString& command) {
+    static const QHash<QString, QString> help{
+        {QStringLiteral("check"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] check PROJECT.tlm\n"
+                        "\n"
+                        "Runs the checks of opening the project (the staff table's required columns, the\n"
+                        "display fields, the tables of the tabs), the file's own integrity check, and\n"
+                        "reads every staff row: rows that cannot be read and unusable LoadIndex numbers\n"
+                        "are told. Exit 0 when the project is sound, 1 when it is not.\n")},
+        {QStringLiteral("list"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] list PROJECT.tlm [--find TEXT --in FIELD,...]\n"
+                        "                  [--fields FIELD,...]\n"
+                        "\n"
+                        "Writes the staff list in its order to standard output as CSV (UTF-8, values\n"
+                        "quoted where they must be, a header line of the field names). The fields\n"
+                        "default to LastName,FirstName,Extension,Floor. A field is named as the Export\n"
+                        "window lists it (General/LastName, Contact/Email) or by its column alone.\n"
+                        "\n"
+                        "  --find TEXT --in FIELD,...  only the members the Find window finds: TEXT is\n"
+                        "                              a beginning, * ? # are wildcards, True and\n"
+                        "                              False test checkbox fields\n")},
+        {QStringLiteral("export"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] export PROJECT.tlm --fields FIELD,... -o FILE\n"
+                        "                  [--find TEXT --in FIELD,...]\n"
+                        "\n"
+                        "Writes the Export window's file, byte for byte: one line per member of the\n"
+                        "staff list, the fields in the order given. Fields are named as the window\n"
+                        "lists them (General/LastName, Contact/Email); --find/--in exports only the\n"
+                        "members found.\n")},
+        {QStringLiteral("import"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] import PROJECT.tlm FILE --map N=FIELD,...\n"
+                        "                  (--add | --replace)\n"
+                        "\n"
+                        "Imports a comma-separated file by the Import window's rules, in one\n"
+                        "transaction: all lines or none.\n"
+                        "\n"
+                        "  --map N=FIELD,...  field N of a line (from 1) goes into FIELD; fields not\n"
+                        "                     mapped are skipped; only fields of tabs the user may\n"
+                        "                     see are accepted\n"
+                        "  --add              one new member per line (needs the right AddUsers)\n"
+                        "  --replace          updates the member whose LastName and FirstName match\n"
+                        "                     the line's (both must be mapped; needs ModifyInfo)\n"
+                        "\n"
+                        "Values are converted as in the window (a non-number to 0, a non-date to\n"
+                        "01/01/01, a long text cut) and counted. A file that cannot be parsed, an\n"
+                        "unknown field, a value the project refuses or a held lock changes nothing.\n")},
+        {QStringLiteral("report"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf\n"
+                        "                  [--title TEXT | --no-title] [--date | --no-date] [--paper SIZE] [--landscape]\n"
+                        "\n"
+                        "Prints the report NAME of the Report Writer for the staff list to a PDF file.\n"
+                        "Title and date are the project's print settings for this user unless given.\n"
+                        "--paper names a page size (A4, Letter, Legal, ...); the default is the\n"
+                        "locale's usual one.\n")},
+        {QStringLiteral("floorplan"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] floorplan PROJECT.tlm (NAME | --all) -o FILE.pdf\n"
+                        "                  [--title TEXT | --no-title] [--date | --no-date]\n"
+                        "                  [--boxes | --no-boxes] [--floor-name | --no-floor-name]\n"
+                        "                  [--paper SIZE] [--landscape] [--dpi N]\n"
+                        "\n"
+                        "Prints floorplans as the print dialog prints them, with the project's print\n"
+                        "settings, one page each (--all: every floorplan in tab order). With\n"
+                        "-o FILE.png one floorplan is rendered as a picture of a page, at --dpi\n"
+                        "(default 150).\n")},
+        {QStringLiteral("badge"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] badge PROJECT.tlm (--member \"LAST, FIRST\" |\n"
+                        "                  --load-index N) -o FILE.pdf [--title TEXT] [--subtitle TEXT]\n"
+                        "                  [--scale PERCENT] [--tab TAB] [--3d | --no-3d] [--paper SIZE]\n"
+                        "                  [--landscape]\n"
+                        "\n"
+                        "Prints one member's badge with the project's badge settings. A name that\n"
+                        "several members share is refused with the list of them; --load-index then\n"
+                        "chooses one. The sub-title defaults to the member's name.\n")},
+    };
+    return help.value(command, programHelp()) +
+           QStringLiteral("\nLOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.\n");
+}
+
+}  // namespace tallimar::batch

@@ -1,0 +1,72 @@
+// tallimar-cli: the project's import, export and printing from a shell or a
+// scheduled job, with no window and no display.
+#include "cli/batchcommands.h"
+#include "cli/batchfailure.h"
+#include "cli/batchrequest.h"
+#include "platform/settingsstore.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Qt's own notes (a runtime folder cron does not set, fonts it looked for)
+// are no message for the user of a scheduled job, whose mail they would
+// fill every night; only failures that end the program are passed on.
+void dropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray line = message.toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    }
+}
+
+void writeText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(dropQtNotes);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    using namespace tallimar::batch;
+    BatchRequest request;
+    try {
+        request = parseArguments(arguments);
+    } catch (const BatchFailure& failure) {
+        writeText(stderr, QStringLiteral("tallimar-cli: ") + failure.message() + u'\n');
+        return failure.code();
+    }
+    if (request.version) {
+        writeText(stdout, versionText() + u'\n');
+        return ExitDone;
+    }
+    if (request.help) {
+        writeText(stdout, request.command.isEmpty() ? programHelp() : commandHelp(request.command));
+        return ExitDone;
+    }
+
+    // Pages are painted with Qt's painting, which needs a platform; the
+    // offscreen one needs no display, so the program runs from cron. The
+    // commands that paint nothing start without one, which is quicker.
+    const bool paints = request.command == QLatin1String("report") || request.command == QLatin1String("floorplan") ||
+                        request.command == QLatin1String("badge");
+    std::unique_ptr<QCoreApplication> application;
+    if (paints) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Tallimar"));
+
+    // The settings the windows keep, so the print settings and options are
+    // the ones this user has for the project.
+    tallimar::SettingsStore settings;
+    return runCommand(request, settings);
+}
