@@ -23,11 +23,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -91,6 +93,8 @@ FrmPrint::FrmPrint(ProjectDocument& document, PrintWindowSet& windows, QWidget* 
     if (windows_.services.settings) settings_ = loadPrintSettings(*windows_.services.settings, projectPath_);
     buildControls();
     arrangeSections(false, false, false);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     prepareFloorplanOptions();
     prepareReportOptions();
     prepareBadgeOptions();
@@ -514,17 +518,21 @@ void FrmPrint::printFloorplans(bool previewFirst) {
     auto drawFloors = [&document, choices](const std::vector<int>& positions) {
         return [&document, choices, positions](PagePrinter& pages,
                                                const PrintProgress& progress) -> std::optional<UserNotice> {
+            bool anyPrinted = false;
             for (size_t i = 0; i < positions.size(); ++i) {
-                if (i > 0) pages.newPage();
                 FloorplanJob job = floorplanJob(document, positions[i], choices);
                 job.progress = progress;
                 if (job.picture.isNull()) {
-                    showMessage(floorplanUserNotice(481, QStringLiteral("Invalid picture")).text,
-                                MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Error"));
+                    // That floorplan is not printed; the others of "All Floorplans" still are.
+                    const UserNotice notice = floorplanUserNotice(481, QStringLiteral("Invalid picture"));
+                    showMessage(notice.text, notice.buttons, notice.icon, notice.title);
                     continue;
                 }
+                if (anyPrinted) pages.newPage();
+                anyPrinted = true;
                 const FloorplanOutcome outcome = printFloorplan(pages, job);
                 if (outcome.failure) return outcome.failure;
+                if (outcome.cancelled) break;
             }
             return std::nullopt;
         };
