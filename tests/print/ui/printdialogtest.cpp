@@ -240,6 +240,46 @@ TEST_F(PrintDialogTest, PrintsTheFloorplanWithItsNamesAndCloses) {
         EXPECT_TRUE(text.has(QString::fromLatin1(word))) << word;
 }
 
+TEST_F(PrintDialogTest, PrintsTheBadgeAndStaysOpenAndPreviewsAnyPrintout) {
+    open(makeProject(QStringLiteral("Office.tlm"), {}));
+    QPointer<FrmPrint> window = printWindow();
+    ASSERT_TRUE(window);
+    child<QPushButton>(window, "CmdBadgeOptions")->click();
+    auto* badges = child<QComboBox>(window, "cboBadges");
+    ASSERT_EQ(badges->count(), 2);
+    EXPECT_EQ(badges->itemText(0), QStringLiteral("Adams, Bob"));
+    // Choosing a member makes his name the sub-title.
+    badges->setCurrentIndex(1);
+    Q_EMIT badges->activated(1);
+    EXPECT_EQ(child<QLineEdit>(window, "txtBadgesubtitle")->text(), QStringLiteral("Walker, Ruth"));
+    EXPECT_EQ(child<QComboBox>(window, "CboTabs")->currentText(), QStringLiteral("General"));
+    EXPECT_EQ(child<QComboBox>(window, "CbotitleFontSize")->itemText(0), QStringLiteral(" 4"));
+
+    // Print checks no bounds; the badge goes to the printer and the dialog stays.
+    child<QLineEdit>(window, "txtScale")->setText(QStringLiteral("250"));
+    const QString pdf = printToPdf(QStringLiteral("badge.pdf"));
+    child<QPushButton>(window, "CmdPrint")->click();
+    settle();
+    ASSERT_TRUE(window);
+    const testing::PdfText text = testing::readPdfText(pdf);
+    for (const char* word : {"Security", "Badge", "Walker,", "Ruth", "LastName"})
+        EXPECT_TRUE(text.has(QString::fromLatin1(word))) << word;
+
+    // Print Setup asks for the printer; cancelling it tells nothing.
+    dialogs->expectPrinterSetup(false);
+    child<QPushButton>(window, "cmdPrintSetup")->click();
+
+    // Any printout can be looked at first, over the same pages.
+    child<QPushButton>(window, "CmdPreview")->click();
+    QPointer<QWidget> preview = window->findChild<QWidget*>(QStringLiteral("PrintPreview"));
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isVisible());
+    preview->close();
+    settle();
+    EXPECT_FALSE(preview);
+    EXPECT_TRUE(window);
+}
+
 TEST_F(PrintDialogTest, ClosesWithTheProject) {
     open(makeProject(QStringLiteral("Office.tlm"), {}));
     QPointer<FrmPrint> window = printWindow();
