@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tallimar {
@@ -173,6 +174,35 @@ TEST_F(ReportWriterTest, AReportOfADeletedTabOpensTheChooserOnIt) {
     EXPECT_TRUE(met);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("tab Deleted"));
     EXPECT_FALSE(writer->display()->hasReport());
+}
+
+TEST_F(ReportWriterTest, ScrollBarsShowWhenTheSampleIsLargerThanItsArea) {
+    open(makeProject(QStringLiteral("Office.tlm"), {}));
+    FrmReportDefs* writer = reportWriter();
+    ASSERT_TRUE(writer);
+    ReportSampleView* display = writer->display();
+    EXPECT_FALSE(display->horizontalBar()->isVisible());
+    EXPECT_FALSE(display->verticalBar()->isVisible());
+
+    Database& db = *state().project().database;
+    saveColumnWidth(db, QStringLiteral("Phone List"), 4, 6000);
+    saveRowHeight(db, QStringLiteral("Phone List"), 7000);
+    writer->showReport();
+    ASSERT_TRUE(display->horizontalBar()->isVisible());
+    ASSERT_TRUE(display->verticalBar()->isVisible());
+    // Rows are never shown higher than 6000.
+    EXPECT_EQ(display->sample().rowLines[0].bottom() + 1, 285 + 6000);
+
+    // Sideways the headings move with the cells; up and down only the rows move.
+    const QPointF heading(1500, 100);
+    const QPointF row(1500, 2000);
+    const QPoint headingBefore = display->headingPixel(heading);
+    const QPoint rowBefore = display->rowPixel(row);
+    display->horizontalBar()->setValue(600);
+    display->verticalBar()->setValue(900);
+    EXPECT_EQ(display->headingPixel(heading), headingBefore - QPoint(40, 0));
+    EXPECT_EQ(display->rowPixel(row), rowBefore - QPoint(40, 60));
+    EXPECT_EQ(display->headingPoint(display->headingPixel(heading)).x(), heading.x());
 }
 
 TEST_F(ReportWriterTest, ClosingHandsTheReportToThePrintDialog) {
