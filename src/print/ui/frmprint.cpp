@@ -32,6 +32,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallimar {
 
@@ -47,17 +48,26 @@ void chainTabOrder(std::initializer_list<QWidget*> widgets) {
 }
 
 constexpr int WindowWidth = 7515;
+// The places are those of a smaller system font than this desktop's; the
+// whole window is drawn a quarter larger so that every caption fits.
+constexpr double LayoutScale = 1.25;
+
+int toPixels(double twips) { return int(std::lround(twips * LayoutScale / TwipsPerPixel)); }
+QRect toPixels(const QRect& twips) {
+    return QRect(toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()), toPixels(twips.height()));
+}
+double toTwips(int pixels) { return pixels * TwipsPerPixel / LayoutScale; }
 
 template <class W>
 W* placed(W* widget, int left, int top, int width, int height, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsToPixels(QRect(left, top, width, height)));
+    widget->setGeometry(toPixels(QRect(left, top, width, height)));
     return widget;
 }
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(twipsToPixels(QRect(left, top + 30, width, 255)));
+    label->setGeometry(toPixels(QRect(left, top + 30, width, 255)));
     return label;
 }
 
@@ -253,13 +263,12 @@ bool FrmPrint::panelOpen(Section section) const {
 
 void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
     auto arrange = [](QWidget* back, QWidget* panel, QWidget* option, QPushButton* button, bool open) {
-        const QRect panelTwips = pixelsToTwips(panel->geometry());
-        const int height = open ? panelTwips.top() + panelTwips.height() + 200
-                                : int(1.75 * pixelsToTwips(option->height()));
+        const double height = open ? toTwips(panel->y()) + toTwips(panel->height()) + 200
+                                   : 1.75 * toTwips(option->height());
         panel->setVisible(open);
         button->setText(open ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
         QRect geometry = back->geometry();
-        geometry.setHeight(twipsToPixels(height));
+        geometry.setHeight(toPixels(height));
         back->setGeometry(geometry);
     };
     arrange(floorplanBack_, floorplanPanel_, optFloorplan_, floorplanOptions_, floorplan);
@@ -268,9 +277,9 @@ void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
     reportBack_->move(reportBack_->x(), floorplanBack_->y() + floorplanBack_->height());
     badgeBack_->move(badgeBack_->x(), reportBack_->y() + reportBack_->height());
     // The buttons at the right need their room too when every panel is shut.
-    const int height = std::max(badgeBack_->y() + badgeBack_->height() + twipsToPixels(400),
-                                preview_->geometry().bottom() + twipsToPixels(200));
-    setFixedSize(twipsToPixels(WindowWidth), height);
+    const int height = std::max(badgeBack_->y() + badgeBack_->height() + toPixels(400),
+                                preview_->geometry().bottom() + toPixels(200));
+    setFixedSize(toPixels(WindowWidth), height);
 }
 
 void FrmPrint::toggleOptions(Section section) {
