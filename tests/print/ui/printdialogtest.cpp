@@ -2,6 +2,7 @@
 
 #include "../pdfoutput.h"
 #include "print/ui/frmprintbadge.h"
+#include "project/stafflistmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,6 +279,20 @@ TEST_F(PrintDialogTest, PrintsTheBadgeAndStaysOpenAndPreviewsAnyPrintout) {
     settle();
     EXPECT_FALSE(preview);
     EXPECT_TRUE(window);
+}
+
+TEST_F(PrintDialogTest, WithTheInformationFormOpenTheBadgeIsTheMemberItShows) {
+    open(makeProject(QStringLiteral("Office.tlm"), {}));
+    const StaffListModel& list = state().document().staffList();
+    ASSERT_EQ(list.count(), 2);
+    ASSERT_TRUE(list.text(1).startsWith(QStringLiteral("Walker")));
+    state().document().setMemberDetailsOpen(true);
+    state().document().selection().choose(list.itemData(1));
+    FrmPrint* window = printWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(child<QLineEdit>(window, "txtBadgesubtitle")->text(), QStringLiteral("Walker, Ruth"));
+    EXPECT_EQ(child<QComboBox>(window, "cboBadges")->currentText(), QStringLiteral("Walker, Ruth"));
+    EXPECT_EQ(child<QComboBox>(window, "cboBadges")->currentData().toInt(), list.itemData(1));
 }
 
 TEST_F(PrintDialogTest, ClosesWithTheProject) {

@@ -31,6 +31,7 @@ protected:
 
     void TearDown() override {
         sharedPrinter().setOutputFileName(QString());
+        state().document().setMemberDetailsOpen(false);
         MainWindowFixture::TearDown();
     }
 
