@@ -418,14 +418,17 @@ void FrmPrint::prepareBadgeOptions() {
         }
         badges_->setCurrentIndex(selected >= 0 ? selected : 0);
 
+        // The tab meant is the one the information form shows, else the general tab.
         const QStringList& visible = document_.project().visibleTabs;
         const QString staffTable = tabTableName(generalTabCaption());
+        const QString meant = document_.memberDetailsOpen() && !document_.memberDetailsTable().isEmpty()
+                                  ? document_.memberDetailsTable()
+                                  : staffTable;
         const QString remembered = tabTableName(settings_.badgeDefaultTab.trimmed());
         int tab = -1;
         for (const QString& name : visible) {
-            const bool isStaff = sameText(name, staffTable);
-            tabs_->addItem(isStaff ? generalTabCaption() : name);
-            if (isStaff) tab = tabs_->count() - 1;
+            tabs_->addItem(sameText(name, staffTable) ? generalTabCaption() : name);
+            if (sameText(name, meant)) tab = tabs_->count() - 1;
             if (sameText(name, remembered)) tab = tabs_->count() - 1;
         }
         tabs_->setCurrentIndex(tab);

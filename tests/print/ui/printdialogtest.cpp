@@ -281,15 +281,21 @@ TEST_F(PrintDialogTest, PrintsTheBadgeAndStaysOpenAndPreviewsAnyPrintout) {
     EXPECT_TRUE(window);
 }
 
-TEST_F(PrintDialogTest, WithTheInformationFormOpenTheBadgeIsTheMemberItShows) {
+TEST_F(PrintDialogTest, WithTheInformationFormOpenTheBadgeIsTheMemberAndTabItShows) {
     open(makeProject(QStringLiteral("Office.tlm"), {}));
     const StaffListModel& list = state().document().staffList();
     ASSERT_EQ(list.count(), 2);
     ASSERT_TRUE(list.text(1).startsWith(QStringLiteral("Walker")));
     state().document().setMemberDetailsOpen(true);
     state().document().selection().choose(list.itemData(1));
+    // The form shows another tab than the general one remembered for badges.
+    state().project().visibleTabs = {QStringLiteral("Tallimar"), QStringLiteral("Contact")};
+    state().document().setMemberDetailsTable(QStringLiteral("Contact"));
     FrmPrint* window = printWindow();
     ASSERT_TRUE(window);
+    auto* tabs = child<QComboBox>(window, "CboTabs");
+    EXPECT_EQ(tabs->itemText(0), QStringLiteral("General"));
+    EXPECT_EQ(tabs->currentText(), QStringLiteral("Contact"));
     EXPECT_EQ(child<QLineEdit>(window, "txtBadgesubtitle")->text(), QStringLiteral("Walker, Ruth"));
     EXPECT_EQ(child<QComboBox>(window, "cboBadges")->currentText(), QStringLiteral("Walker, Ruth"));
     EXPECT_EQ(child<QComboBox>(window, "cboBadges")->currentData().toInt(), list.itemData(1));

@@ -32,6 +32,7 @@ protected:
     void TearDown() override {
         sharedPrinter().setOutputFileName(QString());
         state().document().setMemberDetailsOpen(false);
+        state().document().setMemberDetailsTable(QString());
         MainWindowFixture::TearDown();
     }
 
