@@ -1,8 +1,8 @@
 #include "print/ui/frmprint.h"
 
 #include "platform/dates.h"
-#include "platform/engineerror.h"
 #include "platform/dialogservice.h"
+#include "platform/engineerror.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "print/badge.h"
@@ -121,8 +121,8 @@ FrmPrint::~FrmPrint() = default;
 void FrmPrint::buildControls() {
     // Floorplan section
     floorplanBack_ = placed(new QWidget(this), 180, 150, 5565, 1800, "PicFloorplanBack");
-    optFloorplan_ = placed(new QRadioButton(QStringLiteral("Floorplan:"), floorplanBack_), 36, 60, 1032, 288,
-                           "OptFloorplan");
+    optFloorplan_ =
+        placed(new QRadioButton(QStringLiteral("Floorplan:"), floorplanBack_), 36, 60, 1032, 288, "OptFloorplan");
     floorplans_ = placed(new QComboBox(floorplanBack_), 1128, 60, 2985, 288, "cboFloorplans");
     floorplans_->setToolTip(QStringLiteral("Click on the down arrow to list floorplans"));
     floorplanOptions_ = placed(new QPushButton(QStringLiteral("Show Options"), floorplanBack_), 4170, 60, 1155, 315,
@@ -134,8 +134,8 @@ void FrmPrint::buildControls() {
     floorplanTitle_->setToolTip(QStringLiteral("The title will be centered at the top of the page"));
     printBoxes_ = placed(new QCheckBox(QStringLiteral("Boxes around names"), floorplanPanel_), 165, 555, 2190, 285,
                          "ChkPrintBoxes");
-    printDate_ = placed(new QCheckBox(QStringLiteral("Print Date"), floorplanPanel_), 2970, 615, 1410, 315,
-                        "ChkPrintDate");
+    printDate_ =
+        placed(new QCheckBox(QStringLiteral("Print Date"), floorplanPanel_), 2970, 615, 1410, 315, "ChkPrintDate");
     printDate_->setToolTip(QStringLiteral("If checked, the date will be printed at the top right corner"));
     printName_ = placed(new QCheckBox(QStringLiteral("Print Floorplan Name"), floorplanPanel_), 165, 840, 2625, 315,
                         "ChkPrintName");
@@ -146,17 +146,17 @@ void FrmPrint::buildControls() {
     optReport_ = placed(new QRadioButton(QStringLiteral("Report:"), reportBack_), 45, 60, 1035, 285, "OptReport");
     reports_ = placed(new QComboBox(reportBack_), 1140, 60, 2985, 288, "cboReports");
     reports_->setToolTip(QStringLiteral("Click on the down arrow to list the reports"));
-    reportOptions_ = placed(new QPushButton(QStringLiteral("Show Options"), reportBack_), 4170, 60, 1155, 315,
-                            "cmdReportOptions");
+    reportOptions_ =
+        placed(new QPushButton(QStringLiteral("Show Options"), reportBack_), 4170, 60, 1155, 315, "cmdReportOptions");
     reportPanel_ = placed(new QWidget(reportBack_), 345, 480, 4995, 1095, "PicReportOptions");
     caption(reportPanel_, QStringLiteral("Title:"), 150, 135, 600);
     reportTitle_ = placed(new QLineEdit(reportPanel_), 765, 135, 4005, 330, "TxtReportTitle");
     reportTitle_->setToolTip(QStringLiteral("The title will appear at the top center of the report"));
-    reportDate_ = placed(new QCheckBox(QStringLiteral("Print Date"), reportPanel_), 180, 570, 1245, 270,
-                         "ChkreportDate");
+    reportDate_ =
+        placed(new QCheckBox(QStringLiteral("Print Date"), reportPanel_), 180, 570, 1245, 270, "ChkreportDate");
     reportDate_->setToolTip(QStringLiteral("If checked, the date will be printed at the top right corner"));
-    reportSetup_ = placed(new QPushButton(QStringLiteral("&Report Setup"), reportPanel_), 3375, 570, 1395, 345,
-                          "cmdREportSetup");
+    reportSetup_ =
+        placed(new QPushButton(QStringLiteral("&Report Setup"), reportPanel_), 3375, 570, 1395, 345, "cmdREportSetup");
     reportSetup_->setToolTip(QStringLiteral("Click to add, delete and modify reports"));
 
     // Badge section
@@ -164,8 +164,8 @@ void FrmPrint::buildControls() {
     optBadge_ = placed(new QRadioButton(QStringLiteral("Badge:"), badgeBack_), 45, 45, 1035, 285, "OptBadge");
     badges_ = placed(new QComboBox(badgeBack_), 1140, 60, 2985, 288, "cboBadges");
     badges_->setToolTip(QStringLiteral("Click on the down arrow to list the badges"));
-    badgeOptions_ = placed(new QPushButton(QStringLiteral("Show Options"), badgeBack_), 4170, 60, 1155, 315,
-                           "CmdBadgeOptions");
+    badgeOptions_ =
+        placed(new QPushButton(QStringLiteral("Show Options"), badgeBack_), 4170, 60, 1155, 315, "CmdBadgeOptions");
     badgePanel_ = placed(new QWidget(badgeBack_), 345, 480, 4995, 2220, "PicBadgeOptions");
     caption(badgePanel_, QStringLiteral("Title:"), 60, 210, 700);
     badgeTitle_ = placed(new QLineEdit(badgePanel_), 765, 210, 3210, 315, "TxtBadgeTitle");
@@ -241,10 +241,11 @@ void FrmPrint::buildControls() {
     connect(printSetup_, &QPushButton::clicked, this, [] { choosePrinter(QStringLiteral("cmdPrintSetup_ERR: ")); });
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    chainTabOrder({optFloorplan_, floorplans_, floorplanOptions_, floorplanTitle_, printBoxes_, printDate_, printName_,
-                 optReport_, reports_, reportOptions_, reportTitle_, reportDate_, reportSetup_, optBadge_, badges_,
-                 badgeOptions_, badgeTitle_, titleFontSize_, badgeSubTitle_, subFontSize_, tabs_, scale_, look3D_,
-                 badgePreview_, print_, printSetup_, cancel_, preview_});
+    chainTabOrder(
+        {optFloorplan_, floorplans_,   floorplanOptions_, floorplanTitle_, printBoxes_,    printDate_,   printName_,
+         optReport_,    reports_,      reportOptions_,    reportTitle_,    reportDate_,    reportSetup_, optBadge_,
+         badges_,       badgeOptions_, badgeTitle_,       titleFontSize_,  badgeSubTitle_, subFontSize_, tabs_,
+         scale_,        look3D_,       badgePreview_,     print_,          printSetup_,    cancel_,      preview_});
 }
 
 bool FrmPrint::panelOpen(Section section) const {
@@ -263,8 +264,8 @@ bool FrmPrint::panelOpen(Section section) const {
 
 void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
     auto arrange = [](QWidget* back, QWidget* panel, QWidget* option, QPushButton* button, bool open) {
-        const double height = open ? toTwips(panel->y()) + toTwips(panel->height()) + 200
-                                   : 1.75 * toTwips(option->height());
+        const double height =
+            open ? toTwips(panel->y()) + toTwips(panel->height()) + 200 : 1.75 * toTwips(option->height());
         panel->setVisible(open);
         button->setText(open ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
         QRect geometry = back->geometry();
@@ -277,8 +278,8 @@ void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
     reportBack_->move(reportBack_->x(), floorplanBack_->y() + floorplanBack_->height());
     badgeBack_->move(badgeBack_->x(), reportBack_->y() + reportBack_->height());
     // The buttons at the right need their room too when every panel is shut.
-    const int height = std::max(badgeBack_->y() + badgeBack_->height() + toPixels(400),
-                                preview_->geometry().bottom() + toPixels(200));
+    const int height =
+        std::max(badgeBack_->y() + badgeBack_->height() + toPixels(400), preview_->geometry().bottom() + toPixels(200));
     setFixedSize(toPixels(WindowWidth), height);
 }
 
@@ -576,7 +577,7 @@ void FrmPrint::printReport(bool previewFirst) {
     job.staff = listedLoadIndexes(document_);
     ProjectDocument& document = document_;
     const PrintDrawing drawing = [&document, job, previewFirst](PagePrinter& pages,
-                                                                 const PrintProgress& progress) mutable {
+                                                                const PrintProgress& progress) mutable {
         job.progress = progress;
         std::optional<UserNotice> failure;
         try {
@@ -619,8 +620,8 @@ void FrmPrint::printBadge(BadgeOutput output) {
     choices.colour = badgeColour_;
     choices.look3D = look3D_->isChecked();
     BadgeRequest request;
-    const bool ok = reportingStep(QStringLiteral("PrinttheBadge_ERR: "),
-                                  [&] { request = badgeRequest(document_, choices); });
+    const bool ok =
+        reportingStep(QStringLiteral("PrinttheBadge_ERR: "), [&] { request = badgeRequest(document_, choices); });
     if (!ok) return;
     if (request.failure) {
         showMessage(request.failure->text, request.failure->buttons, request.failure->icon, request.failure->title);

@@ -79,8 +79,8 @@ double ReportSampleArea::clamped(double twips, bool horizontal) const {
     // The grip and the line stay within the visible area, so a dropped size
     // always fits the stored number.
     const double low = horizontal ? view_.headingPoint(QPoint(0, 0)).x() : view_.rowPoint(QPoint(0, 0)).y();
-    const double high = horizontal ? view_.headingPoint(QPoint(width() - 1, 0)).x()
-                                   : view_.rowPoint(QPoint(0, height() - 1)).y();
+    const double high =
+        horizontal ? view_.headingPoint(QPoint(width() - 1, 0)).x() : view_.rowPoint(QPoint(0, height() - 1)).y();
     return std::clamp(twips, low, high);
 }
 

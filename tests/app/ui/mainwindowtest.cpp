@@ -53,9 +53,9 @@ using enum CommandId;
 // The commands whose operation the program does not have yet: Find,
 // Import, Export, Options, Permissions, and the designer's Add and Delete
 // Tab and Field.
-const std::vector<CommandId> NotYetBuilt{Find,          Import,           Export,         Options,       Permissions,
-                                         AddTab,        DeleteTab,        AddTextField,   AddMemoField,  AddPictureField,
-                                         AddCheckboxField, AddNumberField, AddDateField,  DeleteField};
+const std::vector<CommandId> NotYetBuilt{
+    Find,         Import,       Export,          Options,          Permissions,    AddTab,       DeleteTab,
+    AddTextField, AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField, DeleteField};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
