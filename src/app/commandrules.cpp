@@ -23,12 +23,10 @@ const std::vector<CommandId>& commandsNotYetBuilt() {
     using enum CommandId;
     static const std::vector<CommandId> commands{
         Find,
-        Print,
         Import,
         Export,
         Options,
         Permissions,
-        ReportWriter,
     };
     return commands;
 }

@@ -147,6 +147,9 @@ public:
     // Whether that window is open; it says so as it opens and closes.
     bool memberDetailsOpen() const { return memberDetailsOpen_; }
     void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
+    // The table of the tab that window shows, while it is open.
+    const QString& memberDetailsTable() const { return memberDetailsTable_; }
+    void setMemberDetailsTable(const QString& table) { memberDetailsTable_ = table; }
 
     // Whether the information form is being designed (its toolbox is
     // open): no project may be opened or made meanwhile, the plan's panels
@@ -185,6 +188,7 @@ private:
     bool memberDetailsRefused_ = false;
     bool memberDetailsOpen_ = false;
     bool designing_ = false;
+    QString memberDetailsTable_;
     Project project_;
     Session session_;
     StaffSelection selection_;

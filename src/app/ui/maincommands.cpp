@@ -13,6 +13,8 @@
 #include "platform/messages.h"
 #include "platform/shellservice.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/printerservice.h"
+#include "print/ui/printwindows.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
@@ -94,11 +96,10 @@ void openManual(FrmMain& window) {
     HelpWindow::showManual(&window, path);
 }
 
-void setUpPrinter() {
-    // A cancelled dialog is no failure; the printer simply stays as it was.
-    reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
-        if (state().dialogs) state().dialogs->printerSetup();
-    });
+// The printing windows print on the one printer that Print Setup chooses.
+PrintServices printServices() {
+    ProgramState& s = state();
+    return {s.settings.get(), s.dialogs.get(), &sharedPrinter()};
 }
 
 void showAboutBox(FrmMain& window) {
@@ -143,11 +144,11 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case Permissions:
             return route::ShowPermissions;
         case PrintSetup:
-            return setUpPrinter;
+            return showPrinterSetup;
         case ReportWriter:
-            return route::ShowReportDefs;
+            return [&window] { showReportWriter(window.document(), printServices(), &window); };
         case Print:
-            return route::ShowPrint;
+            return [&window] { showPrintWindow(window.document(), printServices(), &window); };
         case Exit:
             return [&window] { window.close(); };
         // User

@@ -45,10 +45,8 @@ void AddPicture() {
 void RemovePicture() { tallimar::RemovePicture(); }
 
 void ShowFind() {}
-void ShowPrint() {}
 void ShowExport() {}
 void ShowPermissions() {}
-void ShowReportDefs() {}
 void Import() {}
 void Displayoptions() {}
 

@@ -406,6 +406,7 @@ bool FrmUserInfo::makeFields(const QString& tableName, bool rebind) {
         if (rebind) {
             binding.setDatabase(s.project().database);
             binding.setRecordSource(table);
+            document_.setMemberDetailsTable(table);
             binding.refresh();
         }
     } catch (const EngineError& e) {

@@ -50,9 +50,9 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 
 using enum CommandId;
 
-// The commands whose operation the program does not have yet: Find, Print,
-// Import, Export, Options, Permissions and Report Writer.
-const std::vector<CommandId> NotYetBuilt{Find, Print, Import, Export, Options, Permissions, ReportWriter};
+// The commands whose operation the program does not have yet: Find,
+// Import, Export, Options and Permissions.
+const std::vector<CommandId> NotYetBuilt{Find, Import, Export, Options, Permissions};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
                 EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
             }
         }
-        for (const char* name : {"cmdPrint", "cmdFind"}) {
+        for (const char* name : {"cmdFind"}) {
             EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled()) << name;
             EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QStringLiteral("Not available yet")) << name;
         }
@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdzoomout", "Decreases the size of the floorplan"},
         {"cmdUserInfo", "Displays Information about the staff member"},
         {"CmdLocate", "Displays the location of the staff member selected in the list"},
-        {"cmdPrint", "Not available yet"},
+        {"cmdPrint", "Print Floorplans, Reports and Security Badges"},
         {"cmdFind", "Not available yet"},
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
