@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tallimar {
 
@@ -148,6 +149,11 @@ public:
     bool memberDetailsOpen() const { return memberDetailsOpen_; }
     void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
 
+    // Narrows the staff list to the entries at these rows (a search's
+    // matches) under that caption: the first of them is selected, nobody is
+    // chosen yet, and the plan then shows only the members left in the list.
+    void narrowMembers(const std::vector<int>& rows, const QString& caption);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -169,6 +175,8 @@ Q_SIGNALS:
     void nameEditingRequested(int slot);
     void nameEditingEndRequested(bool showInList);
     void memberDetailsRequested(int slot);
+    // The staff list was narrowed to some of its members.
+    void membersNarrowed();
 
 private:
     float positionScale() const;
