@@ -22,10 +22,7 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
 const std::vector<CommandId>& commandsNotYetBuilt() {
     using enum CommandId;
     static const std::vector<CommandId> commands{
-        Find,
         Print,
-        Import,
-        Export,
         Options,
         Permissions,
         ReportWriter,
@@ -52,6 +49,9 @@ CommandChanges userPermissionChanges(const UserPermissions& user) {
     for (const PermissionCommands& entry : permissionCommandTable()) {
         for (const CommandId command : entry.commands) changes.push_back({command, user.*entry.flag});
     }
+    // Import either adds members or changes their data: a user with neither
+    // right may not use it. Enabling it is the open project's work.
+    if (!user.AddUsers && !user.ModifyInfo) changes.push_back({CommandId::Import, false});
     return changes;
 }
 
@@ -90,7 +90,9 @@ CommandChanges projectCommandChanges(const ProgramState& s) {
     enable({UserInformation, Find});
     if (s.session().user.AddUsers) enable({AddUser});
     if (s.session().user.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
-    enable({Options, Import, Export, Print});
+    enable({Options, Export, Print});
+    // Importing writes staff records: adding them, or changing their data.
+    if (s.session().user.AddUsers || s.session().user.ModifyInfo) enable({Import});
     if (s.session().user.ModifyReports) enable({ReportWriter});
     enable({Contents, About});
     return changes;

@@ -26,9 +26,9 @@ struct PermissionCommands {
     std::vector<CommandId> commands;
 };
 
-// Commands whose operation is not part of the program yet (finding, printing,
-// import, export, options, permissions, reports, and the form designer's tab
-// and field commands). They are shown disabled, with the tooltip below,
+// Commands whose operation is not part of the program yet (printing,
+// options, permissions, reports, and the form designer's tab and field
+// commands). They are shown disabled, with the tooltip below,
 // wherever they appear and whatever a project or a user would allow, so
 // that nobody chooses a command that does nothing. A command leaves this
 // list when its operation is connected in the main window's routes.

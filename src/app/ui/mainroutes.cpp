@@ -48,12 +48,9 @@ void AddPicture() {
 }
 void RemovePicture() { tallimar::RemovePicture(); }
 
-void ShowFind() {}
 void ShowPrint() {}
-void ShowExport() {}
 void ShowPermissions() {}
 void ShowReportDefs() {}
-void Import() {}
 void Displayoptions() {}
 
 }  // namespace tallimar::route

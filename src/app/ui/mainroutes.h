@@ -49,13 +49,10 @@ void AddPicture();
 void RemovePicture();
 
 // Windows of their own, each shown modeless when the command is chosen.
-void ShowFind();
 void ShowPrint();
-void ShowExport();
 void ShowPermissions();
 // The Report Writer, with its first report selected when it lists any.
 void ShowReportDefs();
-void Import();
 void Displayoptions();
 
 }  // namespace route

@@ -50,13 +50,12 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 
 using enum CommandId;
 
-// The commands whose operation the program does not have yet: Find, Print,
-// Import, Export, Options, Permissions, Report Writer, and the designer's
-// Add and Delete Tab and Field.
-const std::vector<CommandId> NotYetBuilt{Find,         Print,           Import,           Export,         Options,
-                                         Permissions,  ReportWriter,    AddTab,           DeleteTab,      AddTextField,
-                                         AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField,
-                                         DeleteField};
+// The commands whose operation the program does not have yet: Print,
+// Options, Permissions, Report Writer, and the designer's Add and Delete
+// Tab and Field.
+const std::vector<CommandId> NotYetBuilt{Print,           Options,          Permissions,    ReportWriter, AddTab,
+                                         DeleteTab,       AddTextField,     AddMemoField,   AddPictureField,
+                                         AddCheckboxField, AddNumberField,  AddDateField,   DeleteField};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
@@ -252,7 +251,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
                 EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
             }
         }
-        for (const char* name : {"cmdPrint", "cmdFind"}) {
+        for (const char* name : {"cmdPrint"}) {
             EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled()) << name;
             EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QStringLiteral("Not available yet")) << name;
         }
@@ -377,7 +376,7 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdUserInfo", "Displays Information about the staff member"},
         {"CmdLocate", "Displays the location of the staff member selected in the list"},
         {"cmdPrint", "Not available yet"},
-        {"cmdFind", "Not available yet"},
+        {"cmdFind", "Find Staff Members"},
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
     };
