@@ -49,9 +49,8 @@ CommandChanges userPermissionChanges(const UserPermissions& user) {
     for (const PermissionCommands& entry : permissionCommandTable()) {
         for (const CommandId command : entry.commands) changes.push_back({command, user.*entry.flag});
     }
-    // Import either adds members or changes their data: a user with neither
-    // right may not use it. Enabling it is the open project's work.
-    if (!user.AddUsers && !user.ModifyInfo) changes.push_back({CommandId::Import, false});
+    // Import either adds members or changes their data: it follows either right.
+    changes.push_back({CommandId::Import, user.AddUsers || user.ModifyInfo});
     return changes;
 }
 
