@@ -62,8 +62,7 @@ int selectedCount(const QListWidget* list) { return int(list->selectedItems().si
 }  // namespace
 
 FrmExport::FrmExport(ProjectDocument& document, std::shared_ptr<DialogService> dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       document_(document),
       dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("FrmExport"));
@@ -209,8 +208,7 @@ void FrmExport::exportToFile() {
         tallimar::exportToFile(document_.project().requireDatabase(), *path, chosen, members,
                                [&](int line, int, const QString& text) {
                                    progress.setValue(line);
-                                   progress.setLabelText(QStringLiteral("Exporting: '") + text +
-                                                         QStringLiteral("'"));
+                                   progress.setLabelText(QStringLiteral("Exporting: '") + text + QStringLiteral("'"));
                                });
     });
     progress.setValue(progress.maximum());

@@ -121,8 +121,7 @@ void ImportValuesLabel::paintEvent(QPaintEvent* event) {
 }
 
 FrmImport::FrmImport(ProjectDocument& document, std::shared_ptr<DialogService> dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       document_(document),
       dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("FrmImport"));
@@ -176,8 +175,8 @@ FrmImport::FrmImport(ProjectDocument& document, std::shared_ptr<DialogService> d
     LblRecordNumber = makeLabel(QStringLiteral("1"), "LblRecordNumber", this);
     Cmdlast = makeButton(QStringLiteral("&<<"), "Cmdlast", this);
     cmdnext = makeButton(QStringLiteral("&>>"), "cmdnext", this);
-    Option2 = new QRadioButton(QStringLiteral("&Replace data in matching records (matched on LastName, FirstName)"),
-                               this);
+    Option2 =
+        new QRadioButton(QStringLiteral("&Replace data in matching records (matched on LastName, FirstName)"), this);
     Option2->setObjectName(QStringLiteral("Option2"));
     OptAddnew = new QRadioButton(QStringLiteral("&Add new records"), this);
     OptAddnew->setObjectName(QStringLiteral("OptAddnew"));
@@ -233,9 +232,8 @@ FrmImport::FrmImport(ProjectDocument& document, std::shared_ptr<DialogService> d
 
 void FrmImport::fillTargetList() {
     std::vector<SearchableColumn> columns;
-    reportingStep(QStringLiteral("FillFieldList_ERR: "), [&] {
-        columns = searchableColumns(document_.project().requireDatabase(), importedTabs(document_));
-    });
+    reportingStep(QStringLiteral("FillFieldList_ERR: "),
+                  [&] { columns = searchableColumns(document_.project().requireDatabase(), importedTabs(document_)); });
     for (const SearchableColumn& column : columns) {
         auto* item = new QListWidgetItem(column.column, LstTo);
         item->setData(TablePositionRole, column.tablePosition);
@@ -305,8 +303,7 @@ void FrmImport::makeArrows() {
         arrow->setFont(font);
         arrow->setToolTip(QStringLiteral("Click to import or skip this value"));
         arrow->setGeometry(3, LstTo->frameWidth() + field * lineHeight_, lineHeight_, lineHeight_);
-        connect(arrow, &QToolButton::toggled, this,
-                [arrow](bool on) { arrow->setText(on ? ArrowOn : ArrowOff); });
+        connect(arrow, &QToolButton::toggled, this, [arrow](bool on) { arrow->setText(on ? ArrowOn : ArrowOff); });
         arrow->show();
         pnlarrow.push_back(arrow);
     }
@@ -397,7 +394,7 @@ void FrmImport::runImport() {
     {
         ImportProgress progress(this, QStringLiteral("Importing..."));
         if (!reportingStep(request.mode == ImportMode::AddNew ? QStringLiteral("importtoTable_New_ERR: ")
-                                                                : QStringLiteral("importtoTable_Existing_ERR: "),
+                                                              : QStringLiteral("importtoTable_Existing_ERR: "),
                            [&] {
                                result = importStaff(document_.project().requireDatabase(), data_, request,
                                                     progress.callback());

@@ -49,8 +49,7 @@ QStringList searchedTabs(const ProjectDocument& document) {
 }  // namespace
 
 FrmFind::FrmFind(ProjectDocument& document, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       document_(document) {
     setObjectName(QStringLiteral("FrmFind"));
     setWindowTitle(QStringLiteral("Find"));

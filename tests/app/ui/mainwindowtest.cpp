@@ -53,9 +53,9 @@ using enum CommandId;
 // The commands whose operation the program does not have yet: Print,
 // Options, Permissions, Report Writer, and the designer's Add and Delete
 // Tab and Field.
-const std::vector<CommandId> NotYetBuilt{Print,           Options,          Permissions,    ReportWriter, AddTab,
-                                         DeleteTab,       AddTextField,     AddMemoField,   AddPictureField,
-                                         AddCheckboxField, AddNumberField,  AddDateField,   DeleteField};
+const std::vector<CommandId> NotYetBuilt{Print,          Options,      Permissions,  ReportWriter,    AddTab,
+                                         DeleteTab,      AddTextField, AddMemoField, AddPictureField, AddCheckboxField,
+                                         AddNumberField, AddDateField, DeleteField};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();

@@ -23,8 +23,7 @@ protected:
         UserPermissions& user = state().session().user;
         user.UserName = QStringLiteral("Default");
         user.AddUsers = user.ModifyInfo = true;
-        openProject(QSize(1800, 1200),
-                    {{1, "Baker", "Ann", "4711", 300, 300}, {2, "Barnes", "Tom", "4721", 600, 300}});
+        openProject(QSize(1800, 1200), {{1, "Baker", "Ann", "4711", 300, 300}, {2, "Barnes", "Tom", "4721", 600, 300}});
         ASSERT_TRUE(loadMain());
     }
 
@@ -77,9 +76,9 @@ TEST_F(FrmImportTest, ShowsTheFirstLineBesideTheColumnsAndPagesThroughTheLines) 
         const char* record;
         const char* shown;
     } steps[] = {
-        {nullptr, "1", "Lee \nKim \n555 \n"},      {import->Cmdlast, "1", "Lee \nKim \n555 \n"},
+        {nullptr, "1", "Lee \nKim \n555 \n"},           {import->Cmdlast, "1", "Lee \nKim \n555 \n"},
         {import->cmdnext, "2", "Ng, Jr \nBo \n556 \n"}, {import->cmdnext, "3", "Ong \n \n \n"},
-        {import->cmdnext, "3", "Ong \n \n \n"},    {import->Cmdlast, "2", "Ng, Jr \nBo \n556 \n"},
+        {import->cmdnext, "3", "Ong \n \n \n"},         {import->Cmdlast, "2", "Ng, Jr \nBo \n556 \n"},
     };
     for (const auto& step : steps) {
         if (step.button) step.button->click();

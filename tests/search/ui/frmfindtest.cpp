@@ -107,9 +107,8 @@ TEST_F(FrmFindTest, SearchesNarrowTheListAndThePlanOrSayWhyNot) {
             EXPECT_EQ(listed(), c.listed);
             EXPECT_EQ(onPlan().size(), size_t(c.listed.size()));
             EXPECT_EQ(state().staffList->listIndex(), 0);
-            EXPECT_EQ(state().staffList->caption(),
-                      QStringLiteral("Staff: ") + QLatin1Char(' ') + QString::number(c.listed.size()) +
-                          QStringLiteral(" of 5"));
+            EXPECT_EQ(state().staffList->caption(), QStringLiteral("Staff: ") + QLatin1Char(' ') +
+                                                        QString::number(c.listed.size()) + QStringLiteral(" of 5"));
             EXPECT_FALSE(main->findChild<FrmFind*>() && main->findChild<FrmFind*>()->isVisible());
             state().document().reloadMembers();
         }
