@@ -154,6 +154,19 @@ TEST_F(FrmExportTest, WritesTheListedMembersToTheChosenFile) {
     EXPECT_EQ(read(path), QByteArray("\"Ann\"\r\n"));
 }
 
+// The menu command opens the window over the main window.
+TEST_F(FrmExportTest, TheCommandOpensTheWindow) {
+    state().document().requestCommandEnabling();
+    auto* command = main->findChild<QAction*>(QStringLiteral("MnuExport"));
+    ASSERT_TRUE(command);
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    auto* exporting = main->findChild<FrmExport*>();
+    ASSERT_TRUE(exporting);
+    EXPECT_TRUE(exporting->isVisible());
+    exporting->close();
+}
+
 // The window belongs to the project it exports from.
 TEST_F(FrmExportTest, ClosesWhenTheProjectCloses) {
     QPointer<FrmExport> exporting = open();

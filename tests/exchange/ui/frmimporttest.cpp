@@ -176,6 +176,21 @@ TEST_F(FrmImportTest, NoFileOrAnEmptyOneGivesNoWindow) {
     EXPECT_EQ(listed().size(), 2);
 }
 
+// The menu command asks for the file first and opens the window with it.
+TEST_F(FrmImportTest, TheCommandAsksForTheFileAndOpensTheWindow) {
+    state().document().requestCommandEnabling();
+    auto* command = main->findChild<QAction*>(QStringLiteral("MnuImport"));
+    ASSERT_TRUE(command);
+    ASSERT_TRUE(command->isEnabled());
+    dialogs->expectOpenFile(writeFile("Lee, Kim\r\n"));
+    command->trigger();
+    auto* import = main->findChild<FrmImport*>();
+    ASSERT_TRUE(import);
+    EXPECT_TRUE(import->isVisible());
+    EXPECT_EQ(dialogs->shown().front().request.title, QStringLiteral("Import File"));
+    import->close();
+}
+
 // The window belongs to the project it imports into.
 TEST_F(FrmImportTest, ClosesWhenTheProjectCloses) {
     QPointer<FrmImport> import = start("Lee, Kim\r\n");

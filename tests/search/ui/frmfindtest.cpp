@@ -140,6 +140,21 @@ TEST_F(FrmFindTest, ANarrowedListIsSearchedAndListAllBringsEveryoneBack) {
     find->close();
 }
 
+// The menu command opens the window over the main window, once however
+// often it is chosen.
+TEST_F(FrmFindTest, TheCommandOpensOneWindow) {
+    state().document().requestCommandEnabling();
+    auto* command = main->findChild<QAction*>(QStringLiteral("MnuFind"));
+    ASSERT_TRUE(command);
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    command->trigger();
+    int open = 0;
+    for (FrmFind* find : main->findChildren<FrmFind*>()) open += find->isVisible() ? 1 : 0;
+    EXPECT_EQ(open, 1);
+    main->findChild<FrmFind*>()->close();
+}
+
 // The window belongs to the project it searched: closing it closes the window.
 TEST_F(FrmFindTest, ClosesWhenTheProjectCloses) {
     QPointer<FrmFind> find = open();
