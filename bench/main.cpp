@@ -5,6 +5,7 @@
 //   tallimar_bench            every benchmark, one process each
 //   tallimar_bench NAME...    those benchmarks only, in this process
 #include "benchsupport.h"
+#include "platform/dates.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +60,7 @@ void printHeader() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tallimar::settleLocalTimeZone();
     if (argc <= 1) {
         // Every benchmark in a fresh copy of this program, one after another.
         QCoreApplication app(argc, argv);

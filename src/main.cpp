@@ -3,6 +3,7 @@
 #include "app/ui/installcheck.h"
 #include "app/ui/screenshot.h"
 #include "app/ui/startup.h"
+#include "platform/dates.h"
 #include "platform/formregistry.h"
 #include "platform/settingsstore.h"
 #include "platform/shellservice.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    tallimar::settleLocalTimeZone();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimar"));
     // The desktop matches the windows to the menu entry and its icon by this name.

@@ -22,9 +22,6 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
 const std::vector<CommandId>& commandsNotYetBuilt() {
     using enum CommandId;
     static const std::vector<CommandId> commands{
-        Find,
-        Import,
-        Export,
         Options,
         Permissions,
     };
@@ -40,6 +37,8 @@ CommandChanges userPermissionChanges(const UserPermissions& user) {
     for (const PermissionCommands& entry : permissionCommandTable()) {
         for (const CommandId command : entry.commands) changes.push_back({command, user.*entry.flag});
     }
+    // Import either adds members or changes their data: it follows either right.
+    changes.push_back({CommandId::Import, user.AddUsers || user.ModifyInfo});
     return changes;
 }
 
@@ -78,7 +77,9 @@ CommandChanges projectCommandChanges(const ProgramState& s) {
     enable({UserInformation, Find});
     if (s.session().user.AddUsers) enable({AddUser});
     if (s.session().user.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
-    enable({Options, Import, Export, Print});
+    enable({Options, Export, Print});
+    // Importing writes staff records: adding them, or changing their data.
+    if (s.session().user.AddUsers || s.session().user.ModifyInfo) enable({Import});
     if (s.session().user.ModifyReports) enable({ReportWriter});
     enable({Contents, About});
     return changes;

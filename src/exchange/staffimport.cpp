@@ -4,6 +4,7 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/dates.h"
+#include "platform/lockfile.h"
 #include "platform/recordset.h"
 #include "platform/sqlitestatement.h"
 #include "platform/valueconversion.h"
@@ -11,11 +12,14 @@
 #include "search/searchablecolumns.h"
 #include "userinfo/userinfotabs.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <QSet>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace tallimar {
@@ -294,13 +298,38 @@ QString nameBeside(const QStringList& record, int entry) {
 
 void replaceRecords(Database& db, const ImportData& data, const std::vector<TablePlan>& plans,
                     const std::vector<int>& matches, ProgressSteps& progress) {
+    const QString lockedText = QStringLiteral("Could not update; currently locked by another user.");
     for (const TablePlan& plan : plans) {
         QHash<int, qint64> rowOfMember;
         for (const auto& [rowid, loadIndex] : loadIndexRows(db, plan)) {
             if (!rowOfMember.contains(loadIndex)) rowOfMember.insert(loadIndex, rowid);
         }
         const bool staffTable = isStaffTable(plan.def.name);
-        auto records = db.openRecordset(plan.def.name, Database::RecordsetType::Dynaset);
+        // Every column written, once each, as adding does; a value left out
+        // (null) keeps what the column holds, so one statement serves every line.
+        std::vector<int> columns;
+        std::vector<int> slotOfField(size_t(data.fieldCount), -1);
+        for (const auto& [field, column] : plan.fields) {
+            auto at = std::find(columns.begin(), columns.end(), column);
+            if (at == columns.end()) at = columns.insert(columns.end(), column);
+            slotOfField[size_t(field)] = int(at - columns.begin());
+        }
+        const QString table = quoteIdentifier(plan.def.name);
+        std::unique_ptr<SqliteStatement> update;
+        if (!columns.empty()) {
+            QStringList assignments;
+            for (const int column : columns) {
+                const QString name = quoteIdentifier(plan.def.fields[size_t(column)].name);
+                assignments << name + QStringLiteral(" = coalesce(?, ") + name + QLatin1Char(')');
+            }
+            update = std::make_unique<SqliteStatement>(
+                db.handle(),
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, assignments.join(QStringLiteral(", "))));
+            update->setBusyError(EngineErrorCode::RecordLocked, lockedText);
+        }
+        std::unique_ptr<SqliteStatement> insert;
+        const FieldDef& keyField = plan.def.fields[size_t(plan.loadIndexColumn)];
+        std::vector<QVariant> values(columns.size() + 1);
         for (size_t r = 0; r < data.records.size(); ++r) {
             const int member = matches[r];
             if (member < 0) {
@@ -313,20 +342,46 @@ void replaceRecords(Database& db, const ImportData& data, const std::vector<Tabl
                     progress.step();
                     continue;
                 }
-                records->addNew();
-                records->setValue(plan.loadIndexColumn, member);
-                records->update();
-                row = rowOfMember.insert(member, records->lastModified());
+                if (!insert) {
+                    insert = std::make_unique<SqliteStatement>(
+                        db.handle(),
+                        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, quoteIdentifier(keyField.name)));
+                    insert->setBusyError(
+                        EngineErrorCode::RecordLocked,
+                        QStringLiteral("Could not add the record; the table is locked by another user."));
+                }
+                insert->bind(1, toStoredValue(keyField, member));
+                insert->step();
+                insert->reset();
+                row = rowOfMember.insert(member, sqlite3_last_insert_rowid(db.handle()));
             }
-            records->setBookmark(*row);
-            records->edit();
+            if (!update) {
+                progress.step();
+                continue;
+            }
+            std::fill(values.begin(), values.end(), QVariant());
             const QStringList& record = data.records[r];
             for (const auto& [field, column] : plan.fields) {
                 const QString& text = record.at(field);
                 if (text.isEmpty()) continue;
-                records->setValue(column, importedValue(plan.def.fields[size_t(column)], text));
+                values[size_t(slotOfField[size_t(field)])] = storedImportValue(plan.def.fields[size_t(column)], text);
             }
-            records->update();
+            values.back() = *row;
+            // The row is claimed while it is written, as editing it would, so
+            // a copy of the program editing the same member is not overwritten.
+            const quint64 claim = LockFile::rowOffset(plan.def.name, *row);
+            if (!db.locks().acquire(claim, LockFile::Mode::Exclusive, db.lockTimeout())) {
+                throw EngineError(EngineErrorCode::RecordLocked, lockedText);
+            }
+            try {
+                update->bindAll(values);
+                update->step();
+                update->reset();
+            } catch (...) {
+                db.locks().release(claim, LockFile::Mode::Exclusive);
+                throw;
+            }
+            db.locks().release(claim, LockFile::Mode::Exclusive);
             progress.step();
         }
     }

@@ -14,6 +14,16 @@ namespace tallimar {
 QDate today() { return QDate::currentDate(); }
 QDateTime now() { return QDateTime::currentDateTime(); }
 
+void settleLocalTimeZone() {
+#if defined(__GLIBC__)
+    // Without TZ the library reads its default file's status again for every
+    // conversion; with TZ naming that same file it reads it once.
+    if (!qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+    }
+#endif
+}
+
 namespace {
 
 enum class Part {

@@ -15,6 +15,12 @@ namespace tallimar {
 QDate today();
 QDateTime now();
 
+// Where the system's own time zone is not named by TZ, names it as the
+// system file, so that the C library stops checking that file on every
+// local time it works out (a stored date read, a date typed); the zone is
+// the same. Call it at the start of a program, before any thread starts.
+void settleLocalTimeZone();
+
 // Formats by the date patterns the program has always used. Letters are read
 // without regard to case:
 //   d dd ddd dddd     day, two-digit day, abbreviated and full weekday

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tallimar {
 
@@ -19,9 +20,46 @@ QString shortestNumberText(double value) {
 
 QString storedDateText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" with every digit in place, or nothing.
+std::optional<QDateTime> storedFormDateTime(const QString& text) {
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':') {
+        return std::nullopt;
+    }
+    const auto number = [&](int from, int digits) {
+        int value = 0;
+        for (int i = from; i < from + digits; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + int(c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    const int hour = number(11, 2);
+    const int minute = number(14, 2);
+    const int second = number(17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid()) return std::nullopt;
+    const QDateTime when(date, time);
+    if (!when.isValid()) return std::nullopt;
+    return when;
+}
+
+}  // namespace
+
 QDateTime parseDateText(const QString& input) {
     const QString text = input.trimmed();
     if (text.isEmpty()) return {};
+    // The form every stored date is written in, read without the general
+    // parser: a project's dates are read by the thousand.
+    if (const std::optional<QDateTime> stored = storedFormDateTime(text)) return *stored;
     static const char* const dateTimeFormats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                                   "M/d/yyyy H:mm:ss",    "M/d/yyyy H:mm",       "M/d/yy H:mm"};
     for (const char* format : dateTimeFormats) {

@@ -138,6 +138,19 @@ void ProjectDocument::reloadMembers() {
     Q_EMIT membersReloaded();
 }
 
+void ProjectDocument::narrowMembers(const std::vector<int>& rows, const QString& caption) {
+    std::vector<StaffListModel::Entry> kept;
+    kept.reserve(rows.size());
+    for (const int row : rows) {
+        if (row >= 0 && row < staffList_->count()) kept.push_back({staffList_->text(row), staffList_->itemData(row)});
+    }
+    staffList_->setEntries(std::move(kept));
+    if (staffList_->count() > 0) staffList_->setListIndex(0);
+    selection_.choose(-1);
+    staffList_->setCaption(caption);
+    Q_EMIT membersNarrowed();
+}
+
 void ProjectDocument::showMemberNames(int slot, const QString& lastName, const QString& firstName) {
     const int row = staffList_->rowOfSlot(slot);
     if (row >= 0) {

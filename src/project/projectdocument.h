@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tallimar {
 
@@ -158,6 +159,11 @@ public:
     bool designing() const { return designing_; }
     void setDesigning(bool on);
 
+    // Narrows the staff list to the entries at these rows (a search's
+    // matches) under that caption: the first of them is selected, nobody is
+    // chosen yet, and the plan then shows only the members left in the list.
+    void narrowMembers(const std::vector<int>& rows, const QString& caption);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -180,6 +186,8 @@ Q_SIGNALS:
     void nameEditingEndRequested(bool showInList);
     void memberDetailsRequested(int slot);
     void designingChanged(bool on);
+    // The staff list was narrowed to some of its members.
+    void membersNarrowed();
 
 private:
     float positionScale() const;

@@ -130,4 +130,8 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
     return result;
 }
 
+QString foundStaffCaption(int found, int staffRecords) {
+    return QStringLiteral("Staff: ") + numberText(found) + QStringLiteral(" of ") + QString::number(staffRecords);
+}
+
 }  // namespace tallimar

@@ -44,4 +44,8 @@ QString searchCriteria(const QString& text, const QStringList& columns);
 // checkbox message. Other failures raise the engine's error.
 StaffSearchResult findStaff(Database& db, const StaffSearch& search);
 
+// The staff list's caption after a search: "Staff: " + the members found,
+// with a leading blank, + " of " + the staff records, without one.
+QString foundStaffCaption(int found, int staffRecords);
+
 }  // namespace tallimar

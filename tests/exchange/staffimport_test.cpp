@@ -5,6 +5,7 @@
 #include "platform/recordset.h"
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
+#include "secondcopy.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
@@ -289,3 +290,44 @@ TEST_F(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
 }
 
 }  // namespace
+
+// Replacing stores each value as adding does, by the conversion rules, and
+// a value left empty keeps what the member had.
+TEST_F(StaffImportTest, ReplacedValuesAreStoredByTheConversionRules) {
+    const QStringList values{"2024-03-07", "2024-03-07 09:30", "3/7/2024", "2024-02-30", "-12.25",
+                             "1E3",        "12.5.1",           "yes",      "Y",          "1"};
+    const QStringList targets{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Start"),
+                              QStringLiteral("Score"),    QStringLiteral("Keys"),      QStringLiteral("Email")};
+    for (const QString& value : values) {
+        SCOPED_TRACE(qPrintable(value));
+        const ImportData data =
+            parseImportText(QStringLiteral("O'Neil,Sean,\"%1\",\"%1\",\"%1\",\r\n").arg(value), 3).data;
+        ASSERT_EQ(importStaff(*db, data, request(ImportMode::ReplaceMatching, targets)).outcome,
+                  ImportResult::Outcome::Imported);
+        auto contact = db->openRecordset(QStringLiteral("Contact"));
+        ASSERT_FALSE(contact->eof());
+        ASSERT_EQ(contact->value(QStringLiteral("LoadIndex")).toInt(), 1);
+        for (const QString& column : {QStringLiteral("Start"), QStringLiteral("Score"), QStringLiteral("Keys")}) {
+            EXPECT_EQ(contact->value(column), importedValue(contact->field(column), value)) << qPrintable(column);
+        }
+        EXPECT_EQ(contact->value(QStringLiteral("Email")).toString(), QStringLiteral("sean@old"));
+    }
+}
+
+// A member another copy of the program is editing is not written over: the
+// import fails as locked and leaves every member as he was.
+TEST_F(StaffImportTest, ReplacingAMemberAnotherCopyIsEditingFailsAndChangesNothing) {
+    const QStringList before = rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("Extension")});
+    SecondCopy other(folder.filePath(QStringLiteral("in.tlm")), QStringLiteral("edit-row"));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    const ImportData data = parseImportText(QStringLiteral("Baker,Ann,201\r\nO'Neil,Sean,101\r\n"), 3).data;
+    const ImportResult result =
+        importStaff(*db, data,
+                    request(ImportMode::ReplaceMatching,
+                            {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Extension")}));
+    ASSERT_EQ(result.outcome, ImportResult::Outcome::Failed);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->number(), EngineErrorCode::RecordLocked);
+    EXPECT_EQ(result.failureLabel, QStringLiteral("importtoTable_Existing_ERR: "));
+    EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("Extension")}), before);
+}

@@ -1,6 +1,7 @@
 #include "platform/dates.h"
 #include "inlocale.h"
 #include "platform/engineerror.h"
+#include "platform/valueconversion.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +78,58 @@ TEST(DatesTest, ATypedDateReadsDigitsFromOutsideTheBasicPlane) {
     const QString bold =
         QString::fromUtf8("\U0001D7D0\U0001D7CE\U0001D7CE\U0001D7CF-\U0001D7CE\U0001D7D5-\U0001D7CE\U0001D7D3");
     EXPECT_EQ(readTypedDate(bold).date(), QDate(2001, 7, 5));
+}
+
+// Dates in the stored form are read as the general reader reads them: the
+// same day and time, local, and no date where the digits make none.
+TEST(DatesTest, StoredDatesReadAsTheirDigitsSay) {
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"2001-01-01 00:00:00", QDateTime(QDate(2001, 1, 1), QTime(0, 0))},
+        {"2024-12-31 23:59:59", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))},
+        {" 1998-07-04 08:30:05 ", QDateTime(QDate(1998, 7, 4), QTime(8, 30, 5))},
+        {"0099-03-01 12:00:00", QDateTime(QDate(99, 3, 1), QTime(12, 0))},
+        {"1998-02-31 00:00:00", QDateTime()},
+        {"1998-02-01 24:00:00", QDateTime()},
+        {"1998-0a-01 10:00:00", QDateTime()},
+        {"2024-05-06", QDateTime(QDate(2024, 5, 6), QTime(0, 0))},
+        {"2024-05-06T07:08:09", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QDateTime read = parseDateText(QString::fromLatin1(c.text));
+        EXPECT_EQ(read.isValid(), c.expected.isValid());
+        if (!c.expected.isValid()) continue;
+        EXPECT_EQ(read.date(), c.expected.date());
+        EXPECT_EQ(read.time(), c.expected.time());
+        EXPECT_EQ(read.timeSpec(), Qt::LocalTime);
+    }
+}
+
+// Settling the time zone names the system's own zone where none is named,
+// keeps a zone the user named, and leaves local times as they were.
+TEST(DatesTest, SettlingTheTimeZoneKeepsLocalTimes) {
+    const QByteArray saved = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QDateTime summer(QDate(2024, 7, 1), QTime(12, 0));
+    const QDateTime winter(QDate(2024, 1, 1), QTime(12, 0));
+    qunsetenv("TZ");
+    const int summerOffset = QDateTime(summer.date(), summer.time()).offsetFromUtc();
+    const int winterOffset = QDateTime(winter.date(), winter.time()).offsetFromUtc();
+    settleLocalTimeZone();
+#if defined(__GLIBC__)
+    EXPECT_TRUE(qEnvironmentVariableIsSet("TZ"));
+#endif
+    EXPECT_EQ(QDateTime(summer.date(), summer.time()).offsetFromUtc(), summerOffset);
+    EXPECT_EQ(QDateTime(winter.date(), winter.time()).offsetFromUtc(), winterOffset);
+    qputenv("TZ", QByteArrayLiteral("UTC0"));
+    settleLocalTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QByteArrayLiteral("UTC0"));
+    if (wasSet) {
+        qputenv("TZ", saved);
+    } else {
+        qunsetenv("TZ");
+    }
 }

@@ -6,6 +6,8 @@
 #include "app/ui/frmsplash.h"
 #include "app/ui/helpwindow.h"
 #include "app/ui/mainroutes.h"
+#include "exchange/ui/frmexport.h"
+#include "exchange/ui/frmimport.h"
 #include "floors/ui/frmfloors.h"
 #include "platform/datafiles.h"
 #include "platform/fielddef.h"
@@ -19,6 +21,7 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
+#include "search/ui/frmfind.h"
 #include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
@@ -136,9 +139,9 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case OpenProject:
             return [] { tallimar::openProject(QString()); };
         case Import:
-            return route::Import;
+            return [&window, &s] { startImport(window.document(), s.dialogs, &window); };
         case Export:
-            return route::ShowExport;
+            return [&window, &s] { showExportWindow(window.document(), s.dialogs, &window); };
         case Options:
             return showOptions;
         case Permissions:
@@ -161,7 +164,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case UserInformation:
             return showMemberInformation;
         case Find:
-            return route::ShowFind;
+            return [&window] { showFindWindow(window.document(), &window); };
         case StaffList:
             return showStaffList;
         // FloorPlan

@@ -44,10 +44,7 @@ void AddPicture() {
 }
 void RemovePicture() { tallimar::RemovePicture(); }
 
-void ShowFind() {}
-void ShowExport() {}
 void ShowPermissions() {}
-void Import() {}
 void Displayoptions() {}
 
 }  // namespace tallimar::route

@@ -41,10 +41,7 @@ void AddPicture();
 void RemovePicture();
 
 // Windows of their own, each shown modeless when the command is chosen.
-void ShowFind();
-void ShowExport();
 void ShowPermissions();
-void Import();
 void Displayoptions();
 
 }  // namespace route

@@ -6,6 +6,7 @@
 #include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/highlight.h"
 #include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
@@ -222,6 +223,17 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
         if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
                       [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
+    });
+
+    // The list narrowed by a search: the plan shows only the members left in
+    // it and the first of them, when he is placed, is located.
+    connect(&document_, &ProjectDocument::membersNarrowed, this, [] {
+        ProgramState& s = state();
+        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
+        reportingStep(QStringLiteral("Find_users_ERR: "),
+                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
+        const StaffListModel& list = *s.staffList;
+        if (list.count() > 0 && !list.text(0).startsWith(QLatin1String("- "))) locateChosenMember();
     });
 
     hide();

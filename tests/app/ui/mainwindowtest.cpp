@@ -50,9 +50,9 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 
 using enum CommandId;
 
-// The commands whose operation the program does not have yet: Find,
-// Import, Export, Options and Permissions.
-const std::vector<CommandId> NotYetBuilt{Find, Import, Export, Options, Permissions};
+// The commands whose operation the program does not have yet: Options
+// and Permissions.
+const std::vector<CommandId> NotYetBuilt{Options, Permissions};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
@@ -248,10 +248,6 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
                 EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
             }
         }
-        for (const char* name : {"cmdFind"}) {
-            EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled()) << name;
-            EXPECT_EQ(button(QString::fromUtf8(name))->toolTip(), QStringLiteral("Not available yet")) << name;
-        }
     };
     expectHeld("before any project");
 
@@ -372,7 +368,7 @@ TEST_F(MainWindowTest, ToolbarButtonsCarryTheirTooltipsUnlessTooltipsAreOff) {
         {"cmdUserInfo", "Displays Information about the staff member"},
         {"CmdLocate", "Displays the location of the staff member selected in the list"},
         {"cmdPrint", "Print Floorplans, Reports and Security Badges"},
-        {"cmdFind", "Not available yet"},
+        {"cmdFind", "Find Staff Members"},
         {"cmdAddUser", "Add a new staff member"},
         {"cmdremoveuser", "Delete a Staff Member"},
     };
