@@ -26,8 +26,6 @@ const std::vector<CommandId>& commandsNotYetBuilt() {
         Print,
         Import,
         Export,
-        Options,
-        Permissions,
         ReportWriter,
         // The form designer's tab and field commands
         AddTab,

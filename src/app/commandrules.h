@@ -27,7 +27,7 @@ struct PermissionCommands {
 };
 
 // Commands whose operation is not part of the program yet (finding, printing,
-// import, export, options, permissions, reports, and the form designer's tab
+// import, export, reports, and the form designer's tab
 // and field commands). They are shown disabled, with the tooltip below,
 // wherever they appear and whatever a project or a user would allow, so
 // that nobody chooses a command that does nothing. A command leaves this

@@ -51,9 +51,7 @@ void RemovePicture() { tallimar::RemovePicture(); }
 void ShowFind() {}
 void ShowPrint() {}
 void ShowExport() {}
-void ShowPermissions() {}
 void ShowReportDefs() {}
 void Import() {}
-void Displayoptions() {}
 
 }  // namespace tallimar::route

@@ -52,11 +52,9 @@ void RemovePicture();
 void ShowFind();
 void ShowPrint();
 void ShowExport();
-void ShowPermissions();
 // The Report Writer, with its first report selected when it lists any.
 void ShowReportDefs();
 void Import();
-void Displayoptions();
 
 }  // namespace route
 }  // namespace tallimar

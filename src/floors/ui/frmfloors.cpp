@@ -223,6 +223,13 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
                       [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
     });
+    // The name panels' options changed: the plan of the chosen tab shows them.
+    connect(&document_, &ProjectDocument::floorplanReloadRequested, this, [] {
+        ProgramState& s = state();
+        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
+        reportingStep(QStringLiteral("SaveTab_StaffNamePanels_ERR: "),
+                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
+    });
 
     hide();
     if (state().forms) state().forms->add(FormName, this);

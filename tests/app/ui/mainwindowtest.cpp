@@ -51,12 +51,11 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 using enum CommandId;
 
 // The commands whose operation the program does not have yet: Find, Print,
-// Import, Export, Options, Permissions, Report Writer, and the designer's
-// Add and Delete Tab and Field.
-const std::vector<CommandId> NotYetBuilt{Find,         Print,           Import,           Export,         Options,
-                                         Permissions,  ReportWriter,    AddTab,           DeleteTab,      AddTextField,
-                                         AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField,
-                                         DeleteField};
+// Import, Export, Report Writer, and the designer's Add and Delete Tab and
+// Field.
+const std::vector<CommandId> NotYetBuilt{
+    Find,         Print,        Import,          Export,           ReportWriter,   AddTab,       DeleteTab,
+    AddTextField, AddMemoField, AddPictureField, AddCheckboxField, AddNumberField, AddDateField, DeleteField};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
