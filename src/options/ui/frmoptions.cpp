@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace tallimar {
 
 namespace {
@@ -66,6 +68,13 @@ void place(QWidget* control, int left, int top, int width = 0, int height = 0) {
     } else {
         control->setGeometry(twipsToPixels(QRect(left, top, width, height)));
     }
+}
+
+// Keeps a control clear of the caption of the box or label before it on
+// its line, whose text may be wider in the user's font than it was drawn for.
+void keepBeside(const QWidget* before, QWidget* control) {
+    const int left = before->geometry().right() + 6;
+    if (control->x() < left) control->move(left, control->y());
 }
 
 QLabel* boldHeading(const QString& text, QWidget* tab, int left, int top) {
@@ -179,6 +188,11 @@ QWidget* FrmOptions::buildProjectTab() {
     TxtPassword->setToolTip(AutoLoginTip);
     place(TxtPassword, 1380, 3495 - TabCaptionsHeight, 2295, 330);
     Label18->setBuddy(TxtPassword);
+    keepBeside(ChkAutoLogin, CboUserNames);
+    keepBeside(Label18, TxtPassword);
+    const int loginLeft = std::max(CboUserNames->x(), TxtPassword->x());
+    CboUserNames->move(loginLeft, CboUserNames->y());
+    TxtPassword->move(loginLeft, TxtPassword->y());
     return tab;
 }
 
@@ -204,6 +218,9 @@ QWidget* FrmOptions::buildFloorplansTab() {
     chkDefaultFloor = checkBox("chkDefaultFloor", QStringLiteral("On Startup, Show This Floorplan:"), DefaultFloorTip,
                                tab, 300, 2265);
     cboFloors = dropDown("cboFloors", DefaultFloorTip, tab, 2970, 2295 - TabCaptionsHeight, 2400);
+    keepBeside(ChkZoominOutPercent, CboZoomPercent);
+    keepBeside(CboZoomPercent, Label7);
+    keepBeside(chkDefaultFloor, cboFloors);
     return tab;
 }
 
@@ -260,6 +277,7 @@ QWidget* FrmOptions::buildStaffNamePanelsTab() {
         dropDown("CboPanelFontSize", QStringLiteral("Font size of the Staff Member's names on the floorplan"), tab,
                  1095, 3405 - TabCaptionsHeight, 855);
     Label6->setBuddy(CboPanelFontSize);
+    keepBeside(Label6, CboPanelFontSize);
     chkTransparentBack = checkBox("chkTransparentBack", QStringLiteral("Transparent Background"),
                                   QStringLiteral("The floorplan will be visible through the names"), tab, 240, 3840);
     return tab;
@@ -273,6 +291,7 @@ QWidget* FrmOptions::buildUserInfoTab() {
         dropDown("cboUserInfoFontSize", QStringLiteral("Font size of fields on the User Information Form"), tab, 1215,
                  555 - TabCaptionsHeight, 855);
     Label11->setBuddy(cboUserInfoFontSize);
+    keepBeside(Label11, cboUserInfoFontSize);
     return tab;
 }
 

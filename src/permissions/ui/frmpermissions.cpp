@@ -162,7 +162,8 @@ QCheckBox* FrmPermissions::makeFlagBox(PermissionFlag flag, const char* name, co
     auto* box = new QCheckBox(QString::fromUtf8(caption), this);
     box->setObjectName(QLatin1String(name));
     box->setToolTip(QString::fromUtf8(tip));
-    box->setGeometry(twipsToPixels(QRect(3105, top, 2400, 300)));
+    // As wide as the room up to the buttons.
+    box->setGeometry(twipsToPixels(QRect(3105, top, 5580 - 3105 - 30, 300)));
     connect(box, &QCheckBox::clicked, this, [this, flag](bool ticked) { flagClicked(flag, ticked); });
     flagBoxes[size_t(flag)] = box;
     return box;
