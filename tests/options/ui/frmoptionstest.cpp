@@ -48,6 +48,10 @@ protected:
                                  FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
         project.db().appendField(QStringLiteral("Tallimar"),
                                  FieldDef::ofType(QStringLiteral("Parking"), FieldType::YesNo));
+        project.db().appendField(QStringLiteral("Tallimar"),
+                                 FieldDef::ofType(QStringLiteral("Desk"), FieldType::Single));
+        project.db().appendField(QStringLiteral("Tallimar"),
+                                 FieldDef::ofType(QStringLiteral("Started"), FieldType::DateTime));
         project.addUser(QStringLiteral("Admin"));
         project.addUser(QStringLiteral("Default"));
         project.addUser(QStringLiteral("Anna"), passwordDigest(QStringLiteral("secret")));
@@ -111,6 +115,24 @@ TEST_F(OptionsDialogTest, TheDialogIsFilledFromTheOptionsInForce) {
          "Tallimar/Picture",
          true},
         {"no display field", false, 0, {"", "", 900, 1100, 0}, false, "", false, "None", false},
+        {"a number field",
+         true,
+         80,
+         {"Tallimar", "Desk", 900, 1100, FieldType::Single},
+         true,
+         " 80",
+         false,
+         "Tallimar/Desk",
+         false},
+        {"a date field",
+         false,
+         0,
+         {"Tallimar", "STARTED", 900, 1100, FieldType::DateTime},
+         false,
+         "",
+         false,
+         "Tallimar/Started",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
