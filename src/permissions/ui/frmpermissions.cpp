@@ -54,7 +54,7 @@ void tell(const std::optional<UserNotice>& notice) {
 }
 
 std::function<bool()> mayAdminister(ProjectDocument& document) {
-    return [&document] { return document.session().user.ChangeOptions; };
+    return [&document] { return document.session().mayChangePermissions(); };
 }
 
 }  // namespace
@@ -280,6 +280,9 @@ void FrmPermissions::flagClicked(PermissionFlag flag, bool ticked) {
     // The right to change permissions is given up when the login is written.
     if (flag == PermissionFlag::ChangeOptions) return;
     document_.session().user.*sessionFlag(flag) = ticked;
+    // The window is modeless: the commands must not offer what he may no
+    // longer do while it stays open.
+    document_.requestPermissionsApplied();
 }
 
 void FrmPermissions::addUserClicked() {

@@ -23,9 +23,9 @@ class ProjectDocument;
 // The permissions window: one login at a time with its password, its ten
 // flags and the information tabs it may see. What is changed for a login is
 // written when another login is chosen and when the window closes. Flags of
-// the logged-in user's own login change his rights at once, and the main
-// window's commands follow when the window closes. It closes with the
-// project and deletes itself when closed.
+// the logged-in user's own login change his rights and the main window's
+// commands at once (the right to change permissions once it is written).
+// It closes with the project and deletes itself when closed.
 class FrmPermissions : public QDialog {
     Q_OBJECT
 

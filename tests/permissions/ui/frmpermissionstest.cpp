@@ -203,7 +203,7 @@ TEST_F(PermissionsWindowTest, ThePasswordBoxNeverShowsTheStoredPasswordAndWhatIs
     EXPECT_TRUE(passwordMatches(stored(QStringLiteral("Anna"), QStringLiteral("Password")), QString()));
 }
 
-TEST_F(PermissionsWindowTest, TheLoggedInUsersOwnFlagReachesTheMenusAndToolbarWhenTheWindowCloses) {
+TEST_F(PermissionsWindowTest, TheLoggedInUsersOwnFlagReachesTheMenusAndToolbarAtOnce) {
     ASSERT_EQ(state().session().user.UserName, QStringLiteral("Default"));
     auto enabledEverywhere = [&] {
         std::vector<bool> states;
@@ -218,8 +218,10 @@ TEST_F(PermissionsWindowTest, TheLoggedInUsersOwnFlagReachesTheMenusAndToolbarWh
     ASSERT_TRUE(open());
     choose(QStringLiteral("Default"));
     window->flagBoxes[size_t(PermissionFlag::AddUsers)]->click();
-    // His rights change at once; the document refuses him a new member.
+    // His rights change at once, and the commands with them; the document
+    // refuses him a new member.
     EXPECT_FALSE(state().session().user.AddUsers);
+    EXPECT_EQ(enabledEverywhere(), std::vector<bool>(4, false));
     EXPECT_FALSE(state().document().addMember(QStringLiteral("X"), std::nullopt).has_value());
 
     window->CmdExit->click();
