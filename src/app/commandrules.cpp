@@ -21,10 +21,7 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
 
 const std::vector<CommandId>& commandsNotYetBuilt() {
     using enum CommandId;
-    static const std::vector<CommandId> commands{
-        Options,
-        Permissions,
-    };
+    static const std::vector<CommandId> commands{};
     return commands;
 }
 

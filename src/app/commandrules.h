@@ -26,8 +26,8 @@ struct PermissionCommands {
     std::vector<CommandId> commands;
 };
 
-// Commands whose operation is not part of the program yet (options and
-// permissions). They are shown disabled, with the tooltip below,
+// Commands whose operation is not part of the program yet (none at
+// present). They are shown disabled, with the tooltip below,
 // wherever they appear and whatever a project or a user would allow, so
 // that nobody chooses a command that does nothing. A command leaves this
 // list when its operation is connected in the main window's routes.

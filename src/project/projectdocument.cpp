@@ -24,6 +24,7 @@ ProjectDocument::ProjectDocument(QObject* parent)
     : QObject(parent), staffList_(std::make_shared<StaffListModel>()), floorTabs_(std::make_shared<FloorTabs>()) {}
 
 void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QString& path) {
+    if (project_.database && project_.database != database) Q_EMIT projectClosed();
     if (project_.database && project_.database != database) project_.database->close();
     project_.database = std::move(database);
     project_.path = path;
@@ -208,6 +209,8 @@ void ProjectDocument::showStatus(const QString& text) { Q_EMIT statusTextChanged
 void ProjectDocument::requestCommandEnabling() { Q_EMIT commandEnablingRequested(); }
 void ProjectDocument::requestPermissionsApplied() { Q_EMIT permissionsApplyRequested(); }
 void ProjectDocument::requestCommandsReset() { Q_EMIT commandsResetRequested(); }
+
+void ProjectDocument::requestFloorplanReload() { Q_EMIT floorplanReloadRequested(); }
 
 void ProjectDocument::notePictureRemoved(int slot, int displayField) {
     if (project_.member(slot)) Q_EMIT memberPictureRemoved(slot, displayField);

@@ -60,8 +60,10 @@ public:
     void setFontScale(float scale) { fontScale_ = scale; }
 
     // Takes the opened database as the open project, closing the one open
-    // before. The windows hear of it by finishOpening(), once the project's
-    // options, login and members are read.
+    // before; the windows hear that one closed while its connection still
+    // holds, so that they can write what they kept. They hear of the new one
+    // by finishOpening(), once the project's options, login and members are
+    // read.
     void beginOpening(std::shared_ptr<Database> database, const QString& path);
     void finishOpening();
     // Gives up a project half opened (a cancelled login, a staff table that
@@ -126,6 +128,9 @@ public:
     void requestCommandEnabling();
     void requestPermissionsApplied();
     void requestCommandsReset();
+    // The display options of the name panels changed: the plan shown is
+    // loaded again to show them.
+    void requestFloorplanReload();
 
     // A picture shown as display field 1 or 2 was taken off the member's
     // record before it is saved: the plan takes it off his panel.
@@ -188,6 +193,7 @@ Q_SIGNALS:
     void designingChanged(bool on);
     // The staff list was narrowed to some of its members.
     void membersNarrowed();
+    void floorplanReloadRequested();
 
 private:
     float positionScale() const;

@@ -15,6 +15,10 @@ public:
     bool mayModifyInfo() const { return user.ModifyInfo; }
     bool mayAddFloors() const { return user.AddFloors; }
     bool mayRemoveFloors() const { return user.RemoveFloors; }
+    bool mayEditFloors() const { return user.EditFloors; }
+    bool mayModifyFields() const { return user.ModifyFields; }
+    bool mayModifyReports() const { return user.ModifyReports; }
+    bool mayChangePermissions() const { return user.ChangeOptions; }
 };
 
 }  // namespace tallimar

@@ -262,7 +262,8 @@ TEST_F(ProjectDocumentTest, OpeningAndClosingAreAnnouncedInOrderAndClosingKeepsO
     EXPECT_TRUE(document.project().path.isEmpty());
     EXPECT_THROW(halfOpen->openRecordset(QStringLiteral("Tallimar")), EngineError);
 
-    EXPECT_EQ(heard, QStringList({"chosen 1", "opened", "chosen -1", "opened", "closed", "closed"}));
+    // Opening another project closes the one open first.
+    EXPECT_EQ(heard, QStringList({"chosen 1", "opened", "closed", "chosen -1", "opened", "closed", "closed"}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "exchange/ui/frmexport.h"
 #include "exchange/ui/frmimport.h"
 #include "floors/ui/frmfloors.h"
+#include "options/ui/frmoptions.h"
+#include "permissions/ui/frmpermissions.h"
 #include "platform/datafiles.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
@@ -28,8 +30,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace tallimar {
 
@@ -40,10 +44,6 @@ const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
 void removeCurrentMember() {
     if (state().selection().slot() != -1) route::DeleteUser(state().selection().slot());
-}
-
-void showOptions() {
-    if (!loadedForm(QStringLiteral("FrmOptions"))) route::Displayoptions();
 }
 
 void deleteListSelection() {
@@ -143,9 +143,24 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
         case Export:
             return [&window, &s] { showExportWindow(window.document(), s.dialogs, &window); };
         case Options:
-            return showOptions;
+            // One dialog at a time: choosing the command again brings it forward.
+            return [&window, shown = std::make_shared<QPointer<FrmOptions>>()] {
+                if (*shown) {
+                    (*shown)->raise();
+                    (*shown)->activateWindow();
+                    return;
+                }
+                *shown = showOptionsWindow(window.document(), state().settingsStore(), &window);
+            };
         case Permissions:
-            return route::ShowPermissions;
+            return [&window, shown = std::make_shared<QPointer<FrmPermissions>>()] {
+                if (*shown) {
+                    (*shown)->raise();
+                    (*shown)->activateWindow();
+                    return;
+                }
+                *shown = showPermissionsWindow(window.document(), &window);
+            };
         case PrintSetup:
             return showPrinterSetup;
         case ReportWriter:

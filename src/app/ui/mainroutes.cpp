@@ -44,7 +44,5 @@ void AddPicture() {
 }
 void RemovePicture() { tallimar::RemovePicture(); }
 
-void ShowPermissions() {}
-void Displayoptions() {}
 
 }  // namespace tallimar::route

@@ -41,8 +41,6 @@ void AddPicture();
 void RemovePicture();
 
 // Windows of their own, each shown modeless when the command is chosen.
-void ShowPermissions();
-void Displayoptions();
 
 }  // namespace route
 }  // namespace tallimar

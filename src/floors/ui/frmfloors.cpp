@@ -224,6 +224,13 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
         reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
                       [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
     });
+    // The name panels' options changed: the plan of the chosen tab shows them.
+    connect(&document_, &ProjectDocument::floorplanReloadRequested, this, [] {
+        ProgramState& s = state();
+        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
+        reportingStep(QStringLiteral("SaveTab_StaffNamePanels_ERR: "),
+                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
+    });
 
     // The list narrowed by a search: the plan shows only the members left in
     // it and the first of them, when he is placed, is located.

@@ -50,9 +50,8 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 
 using enum CommandId;
 
-// The commands whose operation the program does not have yet: Options
-// and Permissions.
-const std::vector<CommandId> NotYetBuilt{Options, Permissions};
+// Every command's operation is part of the program now.
+const std::vector<CommandId> NotYetBuilt{};
 
 bool built(CommandId command) {
     return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
