@@ -19,14 +19,6 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
     return table;
 }
 
-const std::vector<CommandId>& commandsNotYetBuilt() {
-    using enum CommandId;
-    static const std::vector<CommandId> commands{};
-    return commands;
-}
-
-QString notAvailableYetTip() { return QStringLiteral("Not available yet"); }
-
 bool designerBoxVisible(const UserPermissions& user) { return user.ModifyFields; }
 
 CommandChanges userPermissionChanges(const UserPermissions& user) {

@@ -26,14 +26,6 @@ struct PermissionCommands {
     std::vector<CommandId> commands;
 };
 
-// Commands whose operation is not part of the program yet (none at
-// present). They are shown disabled, with the tooltip below,
-// wherever they appear and whatever a project or a user would allow, so
-// that nobody chooses a command that does nothing. A command leaves this
-// list when its operation is connected in the main window's routes.
-const std::vector<CommandId>& commandsNotYetBuilt();
-QString notAvailableYetTip();
-
 // Whether the information form offers its "&Form Designer" box to this user:
 // exactly to those who may change fields and tabs.
 bool designerBoxVisible(const UserPermissions& user);

@@ -136,27 +136,11 @@ CommandActions::CommandActions(QWidget& window) {
     }
 }
 
-void CommandActions::holdNotYetBuilt() {
-    for (const CommandId id : commandsNotYetBuilt()) {
-        Command& command = commands_[index(id)];
-        command.notYetBuilt = true;
-        command.enabledAtStart = false;
-        command.action->setEnabled(false);
-        command.action->setToolTip(notAvailableYetTip());
-        for (QObject* shownIn : command.action->associatedObjects()) {
-            // A toolbar button keeps a tooltip of its own.
-            if (auto* button = qobject_cast<ToolbarButton*>(shownIn)) button->setButtonToolTip(notAvailableYetTip());
-            // A menu shows its entries' tooltips only when told to.
-            if (auto* menu = qobject_cast<QMenu*>(shownIn)) menu->setToolTipsVisible(true);
-        }
-    }
-}
-
 bool CommandActions::isEnabled(CommandId command) const { return action(command)->isEnabled(); }
 
 void CommandActions::setEnabled(CommandId id, bool enabled) {
     const Command& command = commands_[index(id)];
-    command.action->setEnabled(enabled && !command.notYetBuilt);
+    command.action->setEnabled(enabled);
 }
 
 void CommandActions::restoreStartStates() {

@@ -23,20 +23,14 @@ public:
 
     QAction* action(CommandId command) const { return commands_[index(command)].action; }
     bool isEnabled(CommandId command) const;
-    // A command not built yet stays disabled.
     void setEnabled(CommandId command, bool enabled);
     // Every command back to its state before any project was open.
     void restoreStartStates();
-    // Disables the commands not built yet and gives them their tooltip
-    // wherever they are shown; called once menus, toolbar and pop-ups show
-    // the actions.
-    void holdNotYetBuilt();
 
 private:
     struct Command {
         QAction* action = nullptr;
         bool enabledAtStart = false;
-        bool notYetBuilt = false;
     };
     static constexpr int index(CommandId command) { return int(command); }
     std::array<Command, CommandCount> commands_;

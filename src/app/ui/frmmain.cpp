@@ -72,7 +72,6 @@ FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(paren
     buildFrame();
     popups_ = std::make_unique<PopupMenus>(*this, *commands_);
     // Every command is shown now, in the state it has before any project.
-    commands_->holdNotYetBuilt();
     routeMainCommands(*this);
 
     connect(&document_.floorTabs(), &FloorTabs::changed, this, &FrmMain::showFloorTabs);

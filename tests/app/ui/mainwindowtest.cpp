@@ -50,13 +50,6 @@ const QStringList ToolbarButtons{"cmdZoomin", "cmdzoomout", "cmdUserInfo", "CmdL
 
 using enum CommandId;
 
-// Every command's operation is part of the program now.
-const std::vector<CommandId> NotYetBuilt{};
-
-bool built(CommandId command) {
-    return std::find(NotYetBuilt.begin(), NotYetBuilt.end(), command) == NotYetBuilt.end();
-}
-
 // The commands each permission flag governs: the toolbar's, the menus' and
 // the pop-ups' entries that run them.
 struct FlagCommands {
@@ -203,13 +196,13 @@ TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere
         state().document().requestCommandEnabling();
         for (const FlagCommands& row : flagCommands()) {
             for (const CommandId command : row.commands) {
-                EXPECT_EQ(enabled(command), &row != &off && built(command)) << traceName(command);
+                EXPECT_EQ(enabled(command), &row != &off) << traceName(command);
             }
         }
         // The permissions window gives the flag back: its commands follow at once.
         state().session().user.*off.member = true;
         state().document().requestPermissionsApplied();
-        for (const CommandId command : off.commands) EXPECT_EQ(enabled(command), built(command)) << traceName(command);
+        for (const CommandId command : off.commands) EXPECT_TRUE(enabled(command)) << traceName(command);
     }
 }
 
@@ -227,51 +220,11 @@ TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     EXPECT_TRUE(staffList->LstNames->isEnabled());
 }
 
-TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear) {
-    auto expectHeld = [this](const char* when) {
-        SCOPED_TRACE(when);
-        for (const CommandId command : NotYetBuilt) {
-            SCOPED_TRACE(traceName(command));
-            EXPECT_FALSE(enabled(command));
-            QAction* action = main->commands().action(command);
-            EXPECT_EQ(action->toolTip(), QStringLiteral("Not available yet"));
-            // In the menu bar, in the pop-ups and on the toolbar alike.
-            const QList<QObject*> shownIn = action->associatedObjects();
-            ASSERT_FALSE(shownIn.isEmpty());
-            for (QObject* place : shownIn) {
-                if (auto* onToolbar = qobject_cast<ToolbarButton*>(place)) {
-                    EXPECT_EQ(onToolbar->toolTip(), QStringLiteral("Not available yet"));
-                    continue;
-                }
-                ASSERT_TRUE(qobject_cast<QMenu*>(place));
-                EXPECT_TRUE(qobject_cast<QMenu*>(place)->toolTipsVisible());
-            }
-        }
-    };
-    expectHeld("before any project");
-
-    // Admin, with every permission, opens a project.
-    ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
-    project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
-    project.addUser(QStringLiteral("Admin"));
-    project.close();
-    state().session().user.UserName = QStringLiteral("Admin");
-    state().session().user.Password.clear();
-    tallimar::openProject(project.path());
-    ASSERT_EQ(state().project().path, project.path());
-    ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
-    EXPECT_TRUE(enabled(UserInformation));
-    expectHeld("after the project opened");
-
-    state().document().requestPermissionsApplied();
-    expectHeld("after the permissions were applied again");
-    state().document().requestCommandsReset();
-    expectHeld("after the commands were put back");
-    // The floorplan's own enabling goes through the same place.
-    FrmFloors& plan = main->floorplan();
-    for (const CommandId command : NotYetBuilt) Q_EMIT plan.commandEnablingRequested(command, true);
-    expectHeld("after the floorplan asked for them");
-    state().project().database->close();
+TEST_F(MainWindowTest, EveryCommandRunsAnOperation) {
+    // Menus, toolbar and pop-ups offer no command that would do nothing.
+    for (int i = 0; i < CommandCount; ++i) {
+        EXPECT_TRUE(bool(commandHandler(CommandId(i), *main))) << traceName(CommandId(i));
+    }
 }
 
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {

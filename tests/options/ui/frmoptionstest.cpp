@@ -309,7 +309,6 @@ TEST_F(OptionsDialogTest, SavingTheNamePanelsTabReloadsThePlanOnlyForAChangeAndL
 TEST_F(OptionsDialogTest, TheOptionsCommandShowsOneDialogAndCancelKeepsEveryOption) {
     QAction* command = main->commands().action(CommandId::Options);
     ASSERT_TRUE(command->isEnabled());
-    EXPECT_NE(command->toolTip(), QStringLiteral("Not available yet"));
     command->trigger();
     command->trigger();
     const QList<FrmOptions*> shown = main->findChildren<FrmOptions*>();
