@@ -211,4 +211,8 @@ bool ProjectDocument::showMemberDetails(int slot) {
 
 void ProjectDocument::requestNameEditingEnd(bool showInList) { Q_EMIT nameEditingEndRequested(showInList); }
 
+void ProjectDocument::noteListEntryChosen() { Q_EMIT listEntryChosen(); }
+
+void ProjectDocument::requestListChoice() { Q_EMIT listChoiceRequested(); }
+
 }  // namespace tallimar

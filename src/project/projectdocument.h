@@ -148,6 +148,17 @@ public:
     bool memberDetailsOpen() const { return memberDetailsOpen_; }
     void setMemberDetailsOpen(bool open) { memberDetailsOpen_ = open; }
 
+    // The staff list chose an entry: the plan ends any name typed on the
+    // panel of the member chosen before and takes the red off its panels
+    // (listEntryChosen).
+    void noteListEntryChosen();
+    // Asks for the member of the staff list's chosen entry to be chosen as a
+    // click in the list would choose him (listChoiceRequested), by whichever
+    // window shows the list; a window that changed the list's entry uses it.
+    void requestListChoice();
+    // The staff list's entries, read only.
+    const StaffListModel& staffList() const { return *staffList_; }
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -169,6 +180,8 @@ Q_SIGNALS:
     void nameEditingRequested(int slot);
     void nameEditingEndRequested(bool showInList);
     void memberDetailsRequested(int slot);
+    void listEntryChosen();
+    void listChoiceRequested();
 
 private:
     float positionScale() const;

@@ -11,9 +11,12 @@
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/dragdrop.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/stafflistevents.h"
 #include "options/options.h"
 #include "platform/dialogservice.h"
 #include "platform/formregistry.h"
@@ -24,6 +27,7 @@
 #include "project/floortabs.h"
 #include "project/ui/projectreports.h"
 #include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QCloseEvent>
@@ -92,9 +96,11 @@ FrmMain::~FrmMain() {
 }
 
 void FrmMain::attachStaffList(FrmStaffList& staffList) {
+    staffList_ = &staffList;
     connect(&staffList, &FrmStaffList::informationRequested, this,
             [](int loadIndex) { route::LoadUserForm(loadIndex); });
-    connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+    connect(&staffList, &FrmStaffList::locateRequested, this, [this] { locateChosenMember(*this); });
     connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
         if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
     });
@@ -105,9 +111,11 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     });
 }
 
+FrmStaffList* FrmMain::staffList() const { return staffList_.data(); }
+
 FrmFloors& FrmMain::floorplan() {
     if (FrmFloors* plan = shownFloorplan()) return *plan;
-    floorplan_ = new FrmFloors(Workspace, this, state().document());
+    floorplan_ = new FrmFloors(Workspace, this, document_);
     attachFloorplan(*floorplan_);
     return *floorplan_;
 }
@@ -125,8 +133,8 @@ void FrmMain::attachFloorplan(FrmFloors& plan) {
     connect(&plan, &FrmFloors::commandEnablingRequested, this,
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
     connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
-    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [] { showMemberInformation(); });
-    connect(&plan, &FrmFloors::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [this] { showMemberInformation(*this); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
 }
 
 MainWindowMeasures FrmMain::frameMeasures() const {
@@ -149,12 +157,21 @@ MainWindowMeasures FrmMain::frameMeasures() const {
 
 bool FrmMain::informationFormShown() const { return document_.memberDetailsOpen(); }
 
+QString FrmMain::informationFormCaption() const {
+    // The information form is made over this window (see userinfo.cpp).
+    const auto* form = findChild<FrmUserInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    return form && form->userNameLabel ? form->userNameLabel->text() : QString();
+}
+
 void FrmMain::connectToDocument() {
     ProjectDocument& document = document_;
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
-    connect(&document, &ProjectDocument::projectOpened, this, [] { showDefaultFloor(); });
+    connect(&document, &ProjectDocument::projectOpened, this, [this] { showDefaultFloor(*this); });
+    // A window that changed the staff list's chosen entry has its member
+    // chosen as a click in the list would.
+    connect(&document, &ProjectDocument::listChoiceRequested, this, [this] { chooseListedMember(document_); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::membersReloadMet, this, &reportMembersReload);
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
@@ -268,7 +285,7 @@ void FrmMain::showFloorTabs() {
 void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     document_.floorTabs().setSelected(position);
-    showChosenFloor();
+    showChosenFloor(*this);
 }
 
 bool FrmMain::event(QEvent* event) {
@@ -301,7 +318,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // and stores its size, which the settings file then receives. When its
     // record cannot be saved (the user was told why), the program stays open
     // so that nothing typed is lost.
-    if (QWidget* info = loadedForm(QStringLiteral("FrmUserInfo")); info && !info->close()) {
+    if (FrmUserInfo* info = findChild<FrmUserInfo*>(); info && !info->close()) {
         event->ignore();
         return;
     }

@@ -120,7 +120,7 @@ bool Main(const QString& commandLine) {
             if (!mainWindow) return;
             // The staff list docks beside the plan, as tall as it; where the
             // user left both windows at the last exit they go again.
-            staffList = new FrmStaffList(mainWindow);
+            staffList = new FrmStaffList(mainWindow->document(), mainWindow);
             mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);

@@ -53,12 +53,6 @@ public:
         PanelLook look;
     };
 
-    // The floorplan window if it is loaded, or null.
-    static FrmFloors* loaded();
-    // The floorplan window, made (hidden) by the main window when it is not
-    // loaded yet; without a main window, one of its own.
-    static FrmFloors* load();
-
     // Shown in the workspace of a frame, which answers what the plan asks of
     // it; without a frame the plan stands alone. It shows the members of the
     // document and follows its changes.
@@ -71,6 +65,11 @@ public:
     MainWindowMeasures frameMeasures() const;
     // Whether the frame shows the information form.
     bool informationFormShown() const;
+    // The member's name as the frame's information form heads him, or "".
+    QString informationFormCaption() const;
+    // Closes the window and takes it out of the loaded windows; it is
+    // deleted once control returns to the event loop.
+    void unload();
 
     FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }

@@ -125,7 +125,7 @@ void openProject(const QString& requestedPath) {
     reportingStep(openLabel, [&] { clearProjectViews(); });
     reportFailures(openLabel, opening.settleDisplayFields());
 
-    reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
+    reportingStep(openLabel, [&] { loadFloorTabsAsking(s.document()); });
 
     bool listed = false;
     reportingStep(openLabel, [&] { listed = reportStaffListing(opening.listStaff()); });

@@ -111,7 +111,7 @@ protected:
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
         main = new FrmMain(state().document());
-        staffList = new FrmStaffList(main);
+        staffList = new FrmStaffList(main->document(), main);
         main->attachStaffList(*staffList);
         main->resize(1000, 700);
         main->show();
@@ -125,9 +125,8 @@ protected:
         StateFixture::TearDown();
     }
 
-    // A project as opening leaves it: floor tabs shown, a floorplan window
-    // loaded (a stand-in, registered under its name) and a user with every
-    // permission.
+    // A project as opening leaves it: floor tabs shown, the main window's
+    // floorplan window loaded and a user with every permission.
     void openProjectWithFloorplan() {
         state().session().user = everyPermission();
         state().project().floorPaths = {folder.filePath(QStringLiteral("ground.png")),
@@ -140,9 +139,9 @@ protected:
 
     void showFloorplan(bool shown) {
         if (shown) {
-            forms->add(QStringLiteral("FrmFloors"), &floorplanStandIn);
-        } else {
-            forms->remove(&floorplanStandIn);
+            main->floorplan();
+        } else if (FrmFloors* plan = main->shownFloorplan()) {
+            plan->unload();
         }
     }
 
@@ -196,7 +195,6 @@ protected:
 
     QPointer<FrmMain> main;
     QPointer<FrmStaffList> staffList;
-    QWidget floorplanStandIn;
 };
 
 TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere) {

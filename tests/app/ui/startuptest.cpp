@@ -336,7 +336,9 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     }
 
     EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
-    FrmFloors* floors = FrmFloors::loaded();
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+    FrmFloors* floors = main->shownFloorplan();
     ASSERT_NE(floors, nullptr);
     const NamePanelItem* panel = floors->namePanel(1);
     ASSERT_NE(panel, nullptr);
