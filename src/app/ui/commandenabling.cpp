@@ -1,7 +1,6 @@
 #include "app/ui/commandenabling.h"
 
 #include "app/commandrules.h"
-#include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "app/ui/maintoolbar.h"
@@ -35,15 +34,16 @@ void applyToInformationForm(const UserPermissions& user) {
 }  // namespace
 
 void enableProjectCommands(FrmMain& window) {
-    const ProgramState& s = state();
-    applyChanges(window, locateCommandChanges(s));
+    ProjectDocument& document = window.document();
+    applyChanges(window, locateCommandChanges(document));
     applyUserPermissions(window);
     const FrmFloors* floorplan = window.shownFloorplan();
-    applyChanges(window, floorplanCommandChanges(s, floorplan != nullptr, floorplan ? floorplan->zoomFactor() : 1.0f));
+    applyChanges(window,
+                 floorplanCommandChanges(document, floorplan != nullptr, floorplan ? floorplan->zoomFactor() : 1.0f));
     // The staff list is the list window's; its model carries the state.
-    s.staffList->setEnabled(true);
-    applyChanges(window, projectCommandChanges(s));
-    if (!s.project().options.DisplayToolTips) clearToolTips(window);
+    document.staffList().setEnabled(true);
+    applyChanges(window, projectCommandChanges(document));
+    if (!document.project().options.DisplayToolTips) clearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {

@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 
 #include "app/programstate.h"
@@ -87,12 +88,11 @@ FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(paren
     showFloorTabs();
 
     connectToDocument();
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
 }
 
 FrmMain::~FrmMain() {
-    ProgramState& s = state();
-    if (s.forms) s.forms->remove(this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
 }
 
 void FrmMain::attachStaffList(FrmStaffList& staffList) {
@@ -189,6 +189,7 @@ void FrmMain::buildFrame() {
     // The toolbar and the bottom bar run the window's whole width, so the
     // docks beside the plan are exactly as tall as the plan's workspace.
     toolbar_ = new MainToolbar(this, *commands_);
+    connect(toolbar_, &MainToolbar::statusTextRequested, &document_, &ProjectDocument::showStatus);
     PicButtonBack = toolbar_;
     addToolBar(Qt::TopToolBarArea, toolbar_);
 

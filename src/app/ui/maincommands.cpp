@@ -17,6 +17,7 @@
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/shellservice.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
@@ -109,7 +110,7 @@ void openManual(FrmMain& window) {
 void setUpPrinter() {
     // A cancelled dialog is no failure; the printer simply stays as it was.
     reportingStep(QStringLiteral("MnuPrintSetup_ERR: "), [] {
-        if (state().dialogs) state().dialogs->printerSetup();
+        if (platformServices().dialogs) platformServices().dialogs->printerSetup();
     });
 }
 
@@ -155,7 +156,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
     switch (command) {
         // File
         case NewProject:
-            return showNewProjectDialog;
+            return [&window] { showNewProjectDialog(&window); };
         case OpenProject:
             return [] { tallimar::openProject(QString()); };
         case Import:

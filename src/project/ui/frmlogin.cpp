@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "platform/formregistry.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/permissionstable.h"
 
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <algorithm>
 
 namespace tallimar {
@@ -53,9 +56,12 @@ QPixmap padlockPicture() {
     return picture;
 }
 
+// The program's main window, which the dialog is shown over, if it is made.
 QWidget* mainWindow() {
-    if (!state().forms) return nullptr;
-    return qobject_cast<QWidget*>(state().forms->find(QStringLiteral("FrmMain")));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window)) return main;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -129,7 +135,7 @@ FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
     setFixedSize(sizeHint());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
     fillLoginNames();
     if (cboLoginName->currentIndex() >= 0)
         TxtPassword->setFocus();
@@ -138,7 +144,7 @@ FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
 }
 
 FrmLogin::~FrmLogin() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
 }
 
 void FrmLogin::fillLoginNames() {

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/newproject.h"
@@ -69,12 +70,12 @@ FrmNewProject::FrmNewProject(QWidget* owner)
     connect(CmdOK, &QPushButton::clicked, this, &FrmNewProject::okClicked);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::cancelClicked);
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
     fillTemplateList();
 }
 
 FrmNewProject::~FrmNewProject() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
 }
 
 void FrmNewProject::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 #include "project/passwords.h"
@@ -28,8 +29,8 @@ const QString LoginLabel = QStringLiteral("UserLogin_ERR: ");
 class SplashLayer {
 public:
     SplashLayer() {
-        if (!state().forms) return;
-        splash_ = qobject_cast<QWidget*>(state().forms->find(QStringLiteral("frmSplash")));
+        if (!platformServices().forms) return;
+        splash_ = qobject_cast<QWidget*>(platformServices().forms->find(QStringLiteral("frmSplash")));
         if (!splash_) return;
         wasTopmost_ = splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         setTopmost(false);

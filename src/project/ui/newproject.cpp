@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "project/projectchecks.h"
@@ -39,18 +40,18 @@ void showTemplateFailure(const QString& entry, const QString& path, const QStrin
 
 }  // namespace
 
-void showNewProjectDialog() {
+void showNewProjectDialog(QWidget* owner) {
     // An information form whose record could not be saved stays open, and so
     // does the project: nothing typed is lost to a new project.
     if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;
     UnloadForm(QStringLiteral("FrmFloors"));
-    QPointer<FrmNewProject> dialog = new FrmNewProject(loadedForm(QStringLiteral("FrmMain")));
+    QPointer<FrmNewProject> dialog = new FrmNewProject(owner);
     dialog->exec();
     delete dialog.data();
 }
 
 QString askNewProjectName() {
-    if (!state().dialogs) return QString();
+    if (!platformServices().dialogs) return QString();
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
         FileDialogRequest request;
@@ -63,7 +64,7 @@ QString askNewProjectName() {
         request.defaultSuffix = QStringLiteral("tlm");
         request.promptOverwrite = true;
         request.pathMustExist = true;
-        const std::optional<QString> chosen = state().dialogs->saveFile(request);
+        const std::optional<QString> chosen = platformServices().dialogs->saveFile(request);
         if (chosen) name = *chosen;
     });
     return name;

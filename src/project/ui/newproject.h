@@ -2,12 +2,14 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace tallimar {
 
 // File, New Project: closes the information form and the floorplan window
 // (they stay closed when the dialog is cancelled) and shows the New Project
-// dialog modal.
-void showNewProjectDialog();
+// dialog modal over the owner (the main window).
+void showNewProjectDialog(QWidget* owner);
 
 // Builds a project without a template under a name the user chooses and
 // opens it: the staff table, "Tab Defs" and "Floorplans", then, once it is

@@ -8,6 +8,7 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
@@ -34,7 +35,7 @@ const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 }  // namespace
 
 QString chooseProjectFile() {
-    if (!state().dialogs) return QString();
+    if (!platformServices().dialogs) return QString();
     FileDialogRequest request;
     request.title = QStringLiteral("Open project");
     request.filterDescriptions = {QStringLiteral("Tallimar Project "), QStringLiteral("MS Access(*.MDB)")};
@@ -42,7 +43,7 @@ QString chooseProjectFile() {
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.pathMustExist = true;
-    const std::optional<QString> chosen = state().dialogs->openFile(request);
+    const std::optional<QString> chosen = platformServices().dialogs->openFile(request);
     return chosen ? *chosen : QString();
 }
 

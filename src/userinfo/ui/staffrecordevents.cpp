@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
@@ -286,8 +287,8 @@ void AddPicture(int index) {
     PictureField* field = form->pictureFields(index);
     if (!field) return;
     try {
-        if (!state().dialogs) return;
-        const std::optional<QString> chosen = state().dialogs->openFile(pictureFileRequest());
+        if (!platformServices().dialogs) return;
+        const std::optional<QString> chosen = platformServices().dialogs->openFile(pictureFileRequest());
         if (!chosen || chosen->isEmpty()) return;
         BusyCursor busy;
         const PictureFile file = PictureFile::read(*chosen);

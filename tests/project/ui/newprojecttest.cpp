@@ -291,7 +291,7 @@ TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancell
         QTest::mouseClick(shown->CmdCancel, Qt::LeftButton);
     });
     poll.start(10);
-    showNewProjectDialog();
+    showNewProjectDialog(main);
     unloadClosedWindows();
 
     EXPECT_TRUE(shownModal);
