@@ -215,4 +215,6 @@ void ProjectDocument::noteListEntryChosen() { Q_EMIT listEntryChosen(); }
 
 void ProjectDocument::requestListChoice() { Q_EMIT listChoiceRequested(); }
 
+void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequested(); }
+
 }  // namespace tallimar

@@ -156,6 +156,10 @@ public:
     // click in the list would choose him (listChoiceRequested), by whichever
     // window shows the list; a window that changed the list's entry uses it.
     void requestListChoice();
+    // Asks for the floor tabs to be loaded from the project's floorplans,
+    // the user told of every floorplan whose picture is missing
+    // (floorTabsLoadingRequested), by the window that shows the tabs.
+    void requestFloorTabsLoading();
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
 
@@ -182,6 +186,7 @@ Q_SIGNALS:
     void memberDetailsRequested(int slot);
     void listEntryChosen();
     void listChoiceRequested();
+    void floorTabsLoadingRequested();
 
 private:
     float positionScale() const;

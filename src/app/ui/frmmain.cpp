@@ -14,6 +14,7 @@
 #include "app/ui/windowplaces.h"
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/floortabsprompts.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/highlight.h"
@@ -172,6 +173,9 @@ void FrmMain::connectToDocument() {
     // A window that changed the staff list's chosen entry has its member
     // chosen as a click in the list would.
     connect(&document, &ProjectDocument::listChoiceRequested, this, [this] { chooseListedMember(document_); });
+    // The opening has the tabs loaded by the window that shows them.
+    connect(&document, &ProjectDocument::floorTabsLoadingRequested, this,
+            [this] { reportingStep(QStringLiteral("OpenProject_ERR: "), [this] { loadFloorTabsAsking(document_); }); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::membersReloadMet, this, &reportMembersReload);
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);

@@ -1,7 +1,6 @@
 #include "project/ui/project.h"
 
 #include "app/programstate.h"
-#include "floors/ui/floortabsprompts.h"
 #include "options/options.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
@@ -126,7 +125,8 @@ void openProject(const QString& requestedPath) {
     reportingStep(openLabel, [&] { clearProjectViews(); });
     reportFailures(openLabel, opening.settleDisplayFields());
 
-    reportingStep(openLabel, [&] { loadFloorTabsAsking(s.document()); });
+    // The window showing the tabs loads them and asks about missing pictures.
+    reportingStep(openLabel, [&] { s.document().requestFloorTabsLoading(); });
 
     bool listed = false;
     reportingStep(openLabel, [&] { listed = reportStaffListing(opening.listStaff()); });

@@ -1,5 +1,6 @@
 #include "floorplanfixture.h"
 #include "floors/ui/nameediting.h"
+#include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,30 @@ TEST_F(PlanFollowsListChoiceTest, AChoiceAskedOfTheDocumentChoosesTheEntrysMembe
         } else {
             EXPECT_EQ(s.selection().slot(), lee);
         }
+    }
+}
+
+// The opening asks through the document for the floor tabs; the main window
+// loads them and tells of a floorplan whose picture is missing.
+TEST_F(PlanFollowsListChoiceTest, FloorTabsAskedOfTheDocumentAreLoadedByTheMainWindow) {
+    const struct {
+        const char* what;
+        bool pictureMissing;
+    } cases[] = {{"every picture there", false}, {"a picture missing", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        state().session().user.RemoveFloors = false;
+        openProject(QSize(300, 200), {{1, "Smith", "Anna", "231", 100, 100}}, [&](ProjectFile& project) {
+            if (c.pictureMissing) project.addFloor(QStringLiteral("Annex"), QStringLiteral("annex.png"));
+        });
+        state().floorTabs->clear();
+        if (c.pictureMissing) dialogs->expectMessage(QStringLiteral("annex.png was not found."));
+
+        state().document().requestFloorTabsLoading();
+
+        dialogs->verifyAllConsumed();
+        EXPECT_EQ(state().floorTabs->captions(), QStringList{QStringLiteral("Main")});
     }
 }
 
