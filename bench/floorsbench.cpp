@@ -146,7 +146,7 @@ void runFloorsBenchmark(const QString& folder) {
         showBenchMainWindow(folder, "floorplan benchmark", QStringLiteral("Floors"), QStringLiteral("Main"));
     s.session().user.UserName = QStringLiteral("Default");
     s.session().user.Password.clear();
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     QCoreApplication::processEvents();
     if (!main || !showsNames(*main, StaffCount)) {
         std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);

@@ -69,7 +69,7 @@ void runHugeValuesBenchmark(const QString& folder) {
     const double openMs = millisecondsOf([&] {
         s.session().user.UserName = QStringLiteral("Default");
         s.session().user.Password.clear();
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         QCoreApplication::processEvents();
         main->repaint();
     });

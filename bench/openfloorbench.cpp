@@ -89,7 +89,7 @@ void runOpenFloorBenchmark(const QString& folder) {
     const Timings open = timingsOf(3, [&] {
         s.session().user.UserName = QStringLiteral("Default");
         s.session().user.Password.clear();
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         QCoreApplication::processEvents();
         main->repaint();
     });

@@ -156,9 +156,9 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
     switch (command) {
         // File
         case NewProject:
-            return [&window] { showNewProjectDialog(&window); };
+            return [&window, &s] { showNewProjectDialog(window.document(), s.settings.get(), &window); };
         case OpenProject:
-            return [] { tallimar::openProject(QString()); };
+            return [&window, &s] { tallimar::openProject(window.document(), s.settings.get(), QString()); };
         case Import:
             return route::Import;
         case Export:

@@ -141,11 +141,11 @@ bool Main(const QString& commandLine) {
         }) &&
         startupStep([&] { reportSetAsideSettings(); }) && startupStep([&] {
             if (!commandLinePath.isEmpty()) {
-                openProject(commandLinePath);
+                openProject(state().document(), state().settings.get(), commandLinePath);
                 return;
             }
             const QString lastProject = readGeneralSetting(state().settingsStore(), GeneralKey::LastProject);
-            if (!lastProject.isEmpty()) openProject(lastProject);
+            if (!lastProject.isEmpty()) openProject(state().document(), state().settings.get(), lastProject);
         }) &&
         startupStep([&] {
             if (mainWindow) {

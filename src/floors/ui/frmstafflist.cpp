@@ -99,7 +99,7 @@ void FrmStaffList::selectionChanged() {
 
 void FrmStaffList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Alt) {
-        LstNames_KeyDown(Qt::Key_Alt);
+        namesKeyPressed(Qt::Key_Alt);
         event->accept();
         return;
     }
@@ -111,12 +111,12 @@ void FrmStaffList::returnFocusToList() {
     LstNames->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at) {
+void FrmStaffList::namesPressed(Qt::MouseButton button, const QPointF& at) {
     mouseDownPoint_ = QPointF(float(at.x()), float(at.y()));
     leftPressed_ = button == Qt::LeftButton;
 }
 
-bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
+bool FrmStaffList::namesMouseMoved(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
     document_.showStatus(MoveStatusText);
     if (drag_.started()) {
         drag_.follow(global);
@@ -130,7 +130,7 @@ bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& a
     return true;
 }
 
-void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, const QPoint& global) {
+void FrmStaffList::namesReleased(Qt::MouseButton button, const QPointF&, const QPoint& global) {
     if (button == Qt::LeftButton) leftPressed_ = false;
     if (drag_.started()) {
         if (drag_.finish() == ManualDrag::End::Drop) dropListName(document_, global);
@@ -141,8 +141,8 @@ void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, cons
     }
 }
 
-void FrmStaffList::LstNames_DblClick() {
-    reportingStep(QStringLiteral("LstNames_DblClick_ERR: "), [this] {
+void FrmStaffList::namesDoubleClicked() {
+    reportingStep(QStringLiteral("namesDoubleClicked_ERR: "), [this] {
         const StaffListModel& list = document_.staffList();
         if (list.listIndex() < 0) return;
         const int slot = list.itemData(list.listIndex());
@@ -153,7 +153,7 @@ void FrmStaffList::LstNames_DblClick() {
     });
 }
 
-bool FrmStaffList::LstNames_KeyDown(int key) {
+bool FrmStaffList::namesKeyPressed(int key) {
     const StaffSelection& selection = document_.selection();
     switch (key) {
         case Qt::Key_Alt:

@@ -34,11 +34,11 @@ public:
     // The list's events, as its view reports them (positions in twips of
     // the list, `global` in pixels of the screen). The move returns true
     // while a name is being dragged, the key whether it was handled.
-    void LstNames_MouseDown(Qt::MouseButton button, const QPointF& at);
-    bool LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global);
-    void LstNames_MouseUp(Qt::MouseButton button, const QPointF& at, const QPoint& global);
-    void LstNames_DblClick();
-    bool LstNames_KeyDown(int key);
+    void namesPressed(Qt::MouseButton button, const QPointF& at);
+    bool namesMouseMoved(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global);
+    void namesReleased(Qt::MouseButton button, const QPointF& at, const QPoint& global);
+    void namesDoubleClicked();
+    bool namesKeyPressed(int key);
 
 Q_SIGNALS:
     // What the list asks of windows it does not know; the main window

@@ -66,10 +66,11 @@ QWidget* mainWindow() {
 
 }  // namespace
 
-FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
+FrmLogin::FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* parent)
     : QDialog(parent ? parent : mainWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      document_(document) {
+      document_(document),
+      settings_(settings) {
     setObjectName(QStringLiteral("FrmLogin"));
     setModal(true);
     setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(document_.project().path).fileName() +
@@ -168,10 +169,9 @@ void FrmLogin::fillLoginNames() {
     cboLoginName->clear();
     cboLoginName->addItems(names);
 
-    const QString lastUser = state().settings
-                                 ? state().settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
-                                                           QStringLiteral("UserID"), QStringLiteral("Default"))
-                                 : QStringLiteral("Default");
+    const QString lastUser = settings_ ? settings_->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
+                                                          QStringLiteral("UserID"), QStringLiteral("Default"))
+                                       : QStringLiteral("Default");
     // Without an equal entry nothing is selected, and OK then counts as Cancel.
     cboLoginName->setCurrentIndex(cboLoginName->findText(lastUser, Qt::MatchFixedString));
 }

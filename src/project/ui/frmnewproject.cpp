@@ -36,9 +36,11 @@ public:
 
 }  // namespace
 
-FrmNewProject::FrmNewProject(QWidget* owner)
+FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+                         Qt::WindowCloseButtonHint),
+      document_(document),
+      settings_(settings) {
     setObjectName(QStringLiteral("FrmNewProject"));
     setWindowTitle(QStringLiteral("New Project"));
     setModal(true);
@@ -100,9 +102,9 @@ void FrmNewProject::okClicked() {
     }
     const QString entry = selected->text();
     if (entry == basicProjectEntry()) {
-        newProject();
+        newProject(document_, settings_);
     } else {
-        newProjectFromTemplate(entry);
+        newProjectFromTemplate(document_, settings_, entry);
     }
     UnloadForm(objectName());
 }

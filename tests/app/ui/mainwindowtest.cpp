@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, CommandsNotYetBuiltStayDisabledAndSaySoWhereverTheyAppear
     project.close();
     state().session().user.UserName = QStringLiteral("Admin");
     state().session().user.Password.clear();
-    tallimar::openProject(project.path());
+    tallimar::openProject(state().document(), state().settings.get(), project.path());
     ASSERT_EQ(state().project().path, project.path());
     ASSERT_TRUE(state().session().user.ModifyReports && state().session().user.ChangeOptions);
     EXPECT_TRUE(enabled(UserInformation));

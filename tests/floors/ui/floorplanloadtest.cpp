@@ -151,7 +151,7 @@ TEST_F(FloorplanLoadTest, OpeningAProjectShowsItsDefaultFloorWithTheNamesOrSaysI
             dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
         }
 
-        tallimar::openProject(project.path());
+        tallimar::openProject(state().document(), state().settings.get(), project.path());
 
         if (goodPicture) {
             ASSERT_NE(floors(), nullptr);
