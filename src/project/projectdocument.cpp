@@ -217,4 +217,6 @@ void ProjectDocument::requestListChoice() { Q_EMIT listChoiceRequested(); }
 
 void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequested(); }
 
+void ProjectDocument::requestFloorplanUnload() { Q_EMIT floorplanUnloadRequested(); }
+
 }  // namespace tallimar

@@ -160,6 +160,10 @@ public:
     // the user told of every floorplan whose picture is missing
     // (floorTabsLoadingRequested), by the window that shows the tabs.
     void requestFloorTabsLoading();
+    // Asks for the floorplan window to be unloaded, a name being typed on it
+    // saved first (floorplanUnloadRequested): the project it shows is about
+    // to go or to be replaced.
+    void requestFloorplanUnload();
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
 
@@ -187,6 +191,7 @@ Q_SIGNALS:
     void listEntryChosen();
     void listChoiceRequested();
     void floorTabsLoadingRequested();
+    void floorplanUnloadRequested();
 
 private:
     float positionScale() const;

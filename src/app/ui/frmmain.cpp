@@ -122,9 +122,8 @@ FrmFloors& FrmMain::floorplan() {
 }
 
 FrmFloors* FrmMain::shownFloorplan() const {
-    // Unloading the plan takes it out of the loaded windows before it is
-    // deleted; from then on it is no longer shown.
-    return floorplan_ && loadedForm(QStringLiteral("FrmFloors")) == floorplan_.data() ? floorplan_.data() : nullptr;
+    // A plan closed is deleted later; from then on it is no longer shown.
+    return floorplan_ && !floorplan_->isUnloaded() ? floorplan_.data() : nullptr;
 }
 
 void FrmMain::attachFloorplan(FrmFloors& plan) {

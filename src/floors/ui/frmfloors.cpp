@@ -25,6 +25,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QCloseEvent>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -226,6 +227,9 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     });
 
     // Every member listed again: the plan of the chosen tab shows them all afresh.
+    // The project it shows goes or is replaced: the plan goes first.
+    connect(&document_, &ProjectDocument::floorplanUnloadRequested, this, &FrmFloors::unload);
+
     // An unloaded plan, on its way out, shows nothing again.
     connect(&document_, &ProjectDocument::membersReloaded, this, [this] {
         const int tab = document_.floorTabs().selected();
@@ -240,6 +244,11 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
 
 FrmFloors::~FrmFloors() {
     if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
+}
+
+void FrmFloors::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) unloaded_ = true;
 }
 
 void FrmFloors::unload() {

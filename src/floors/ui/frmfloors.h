@@ -70,6 +70,8 @@ public:
     // Closes the window and takes it out of the loaded windows; it is
     // deleted once control returns to the event loop.
     void unload();
+    // Whether the window was closed, however, and shows nothing any more.
+    bool isUnloaded() const { return unloaded_; }
 
     FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
@@ -194,6 +196,7 @@ Q_SIGNALS:
     void commandEnablingRequested(CommandId command, bool enabled);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -219,6 +222,7 @@ private:
     std::vector<PanelPictureItem*> pictureOfSlot_[2];
     qreal topZ_ = 0;
     int highlighted_ = -1;
+    bool unloaded_ = false;
     // While placing again: by slot, whether its panel and pictures were not
     // placed again yet.
     bool placingAgain_ = false;

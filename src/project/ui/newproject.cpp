@@ -26,10 +26,10 @@ const QString newProjectLabel = QStringLiteral("NewProject_ERR: ");
 
 // The open project's file is about to be replaced: its windows go and its
 // connection is closed, so nothing writes into the file being replaced.
-void closeOpenProjectForReplacement(Project& project) {
+void closeOpenProjectForReplacement(ProjectDocument& document) {
     UnloadForm(QStringLiteral("FrmUserInfo"));
-    UnloadForm(QStringLiteral("FrmFloors"));
-    if (project.database) project.database->close();
+    document.requestFloorplanUnload();
+    if (document.project().database) document.project().database->close();
 }
 
 void showTemplateFailure(const QString& entry, const QString& path, const QString& reason) {
@@ -44,7 +44,7 @@ void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QW
     // An information form whose record could not be saved stays open, and so
     // does the project: nothing typed is lost to a new project.
     if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;
-    UnloadForm(QStringLiteral("FrmFloors"));
+    document.requestFloorplanUnload();
     QPointer<FrmNewProject> dialog = new FrmNewProject(document, settings, owner);
     dialog->exec();
     delete dialog.data();
@@ -87,7 +87,7 @@ void newProject(ProjectDocument& document, SettingsStore* settings) {
             if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
                 return false;
             // Most often the file is the open project itself: close it and try once more.
-            closeOpenProjectForReplacement(s.project());
+            closeOpenProjectForReplacement(document);
             reportingStep(newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); });
             return true;
         });
@@ -125,7 +125,7 @@ void newProjectFromTemplate(ProjectDocument& document, SettingsStore* settings, 
             return;
         }
         copyTemplateFile(source, path, [&] {
-            if (isOpenProjectFile(document.project(), path)) closeOpenProjectForReplacement(document.project());
+            if (isOpenProjectFile(document.project(), path)) closeOpenProjectForReplacement(document);
         });
     } catch (const EngineError& e) {
         showTemplateFailure(entry, path, e.description());

@@ -54,7 +54,7 @@ QString chooseProjectFile() {
 }
 
 void clearProjectViews(ProjectDocument& document) {
-    UnloadForm(QStringLiteral("FrmFloors"));
+    document.requestFloorplanUnload();
     document.staffList().clear();
 }
 
@@ -109,11 +109,11 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
     // program returns to having no project.
     auto forgetHalfOpenProject = [&] {
         opening.abandon();
-        UnloadForm(QStringLiteral("FrmFloors"));
+        document.requestFloorplanUnload();
     };
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
-    UnloadForm(QStringLiteral("FrmFloors"));
+    document.requestFloorplanUnload();
     opening.begin(db, path);
 
     reportingStep(openLabel, [&] {

@@ -1,7 +1,13 @@
 #include "floorplanfixture.h"
 #include "floors/ui/nameediting.h"
+#include "platform/recordset.h"
+#include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
+
+#include <QLineEdit>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +107,43 @@ TEST_F(PlanFollowsListChoiceTest, FloorTabsAskedOfTheDocumentAreLoadedByTheMainW
 
         dialogs->verifyAllConsumed();
         EXPECT_EQ(state().floorTabs->captions(), QStringList{QStringLiteral("Main")});
+    }
+}
+
+// The plan goes when the document asks for it (a project going or being
+// replaced) or when it is unloaded by its name, keeping a name typed on it;
+// from then on the main window shows no plan.
+TEST_F(PlanFollowsListChoiceTest, APlanUnloadedEitherWayIsNoLongerShownAndKeepsWhatWasTyped) {
+    const struct {
+        const char* what;
+        std::function<void()> unload;
+    } cases[] = {
+        {"asked of the document", [] { state().document().requestFloorplanUnload(); }},
+        {"by its name", [] { UnloadForm(QStringLiteral("FrmFloors")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        UserPermissions& user = state().session().user;
+        user.UserName = QStringLiteral("Default");
+        user.ModifyInfo = true;
+        openProject(QSize(600, 400), {{1, "Smith", "Anna", "231", 1500, 900}});
+        ASSERT_TRUE(loadMain());
+        const int smith = slotOf(1);
+        QPointer<FrmFloors> plan = floors();
+        state().selection().choose(smith);
+        startNameEditing(*plan, smith);
+        ASSERT_TRUE(editingOnPlan());
+        plan->lastNameBox->setText(QStringLiteral("Smythe"));
+
+        c.unload();
+
+        EXPECT_EQ(main->shownFloorplan(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(plan.isNull());
+        auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
+        staff->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        EXPECT_EQ(staff->value(QStringLiteral("LastName")).toString(), QStringLiteral("Smythe"));
     }
 }
 

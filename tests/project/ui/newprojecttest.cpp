@@ -1,4 +1,5 @@
 #include "app/ui/frmmain.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "mainwindowfixture.h"
 #include "platform/database.h"
@@ -274,9 +275,8 @@ TEST_F(NewProjectTest, TheFormDesignerBeingOpenRefusesABasicProject) {
 
 TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancelled) {
     QPointer<QWidget> userInfo = new QWidget(main, Qt::Window);
-    QPointer<QWidget> floors = new QWidget(main, Qt::Window);
+    QPointer<FrmFloors> floors = &main->floorplan();
     forms->add(QStringLiteral("FrmUserInfo"), userInfo);
-    forms->add(QStringLiteral("FrmFloors"), floors);
 
     bool shownModal = false;
     // Answered from within the dialog's own loop: showing it may let timers
