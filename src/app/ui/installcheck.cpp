@@ -104,7 +104,7 @@ int checkInstallation(const QString& commandLine) {
     };
 
     checks.run("start-up and project", [&]() -> QString {
-        if (!Main(commandLine)) return QStringLiteral("the program could not start");
+        if (!startProgram(commandLine)) return QStringLiteral("the program could not start");
         if (const QString said = messages(); !said.isEmpty()) return said;
         if (!state().project().database || !state().project().database->isOpen())
             return QStringLiteral("no project is open");

@@ -100,7 +100,7 @@ void reportSetAsideSettings() {
 
 }  // namespace
 
-bool Main(const QString& commandLine) {
+bool startProgram(const QString& commandLine) {
     QPointer<frmSplash> splash;
     QPointer<FrmMain> mainWindow;
     QPointer<FrmStaffList> staffList;
