@@ -1,6 +1,5 @@
 #include "app/ui/frmsplash.h"
 
-#include "app/programstate.h"
 #include "platform/formregistry.h"
 #include "platform/services.h"
 #include "platform/twips.h"

@@ -1,12 +1,12 @@
 #include "project/ui/frmlogin.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/formregistry.h"
 #include "platform/recordset.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/permissionstable.h"
+#include "project/projectdocument.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,6 +1,5 @@
 #include "project/ui/frmnewproject.h"
 
-#include "app/programstate.h"
 #include "platform/datafiles.h"
 #include "platform/files.h"
 #include "platform/formregistry.h"
@@ -9,6 +8,7 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/newproject.h"
+#include "project/projectdocument.h"
 #include "project/ui/newproject.h"
 
 #include <QGridLayout>
