@@ -35,7 +35,7 @@ class ScrollingWorkspace;
 // scrolls it, whose whole face is the plan `planView`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
 // are loaded and zoomed; each load clears the plan and builds it again, so
-// nothing of the previous floor survives but the shared program state. A
+// nothing of the previous floor survives but the document it shows. A
 // zoom step places the panels again over the ones there, which keeps their
 // items and gives each the place, size, font and look a new panel would
 // have at the new factor. It moves as a whole when the plan is dragged.
