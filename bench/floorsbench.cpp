@@ -110,17 +110,19 @@ QString makeProject(const QString& folder) {
 }
 
 // Selects a floor's tab and loads it, as a click on the tab does.
-bool showFloorNamed(const QString& name) {
+bool showFloorNamed(FrmMain& main, const QString& name) {
     ProgramState& s = state();
     const int tab = int(s.floorTabs->captions().indexOf(name));
     if (tab < 0) return false;
     s.floorTabs->setSelected(tab);
-    return tallimar::loadFloor(s.project().floorPaths.at(tab));
+    return tallimar::loadFloor(main, s.project().floorPaths.at(tab));
 }
 
-float shownZoom() { return FrmFloors::loaded() ? FrmFloors::loaded()->zoomFactor() : 0.0f; }
+float shownZoom(const FrmMain& main) { return main.shownFloorplan() ? main.shownFloorplan()->zoomFactor() : 0.0f; }
 
-bool showsNames(int count) { return FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(count); }
+bool showsNames(const FrmMain& main, int count) {
+    return main.shownFloorplan() && main.shownFloorplan()->panels().size() == size_t(count);
+}
 
 // Runs the step and lets the plan be drawn.
 double timed(QWidget& main, const std::function<void()>& step) {
@@ -144,9 +146,9 @@ void runFloorsBenchmark(const QString& folder) {
         showBenchMainWindow(folder, "floorplan benchmark", QStringLiteral("Floors"), QStringLiteral("Main"));
     s.session().user.UserName = QStringLiteral("Default");
     s.session().user.Password.clear();
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     QCoreApplication::processEvents();
-    if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount)) {
+    if (!main || !showsNames(*main, StaffCount)) {
         std::printf("floorplan: the floor was not shown with its %d names\n", StaffCount);
         closeBenchMainWindow(main.data());
         return;
@@ -163,25 +165,25 @@ void runFloorsBenchmark(const QString& folder) {
     bool loaded = true;
     const bool fit = s.project().options.ZoomEntire;
     for (int round = 0; round < Rounds; ++round) {
-        loads.push_back(timed(*main, [&] { loaded = showFloorNamed(MainFloor) && loaded; }));
-        loaded = loaded && showsNames(StaffCount);
-        outs.push_back(timed(*main, [&] { zoomOut(fit); }));
-        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
-        ins.push_back(timed(*main, [&] { zoomIn(); }));
-        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
+        loads.push_back(timed(*main, [&] { loaded = showFloorNamed(*main, MainFloor) && loaded; }));
+        loaded = loaded && showsNames(*main, StaffCount);
+        outs.push_back(timed(*main, [&] { zoomOut(main->floorplan(), fit); }));
+        stepped = stepped && shownZoom(*main) < 1 && showsNames(*main, StaffCount);
+        ins.push_back(timed(*main, [&] { zoomIn(main->floorplan()); }));
+        stepped = stepped && shownZoom(*main) == 1 && showsNames(*main, StaffCount);
         // Single steps by the percentage, out and back in.
         s.project().options.ZoomEntire = false;
-        stepsOut.push_back(timed(*main, [&] { zoomOut(false); }));
-        stepped = stepped && shownZoom() < 1 && showsNames(StaffCount);
-        stepsIn.push_back(timed(*main, [&] { zoomIn(); }));
-        stepped = stepped && shownZoom() == 1 && showsNames(StaffCount);
+        stepsOut.push_back(timed(*main, [&] { zoomOut(main->floorplan(), false); }));
+        stepped = stepped && shownZoom(*main) < 1 && showsNames(*main, StaffCount);
+        stepsIn.push_back(timed(*main, [&] { zoomIn(main->floorplan()); }));
+        stepped = stepped && shownZoom(*main) == 1 && showsNames(*main, StaffCount);
         s.project().options.ZoomEntire = fit;
-        largeLoads.push_back(timed(*main, [&] { loaded = showFloorNamed(LargeFloor) && loaded; }));
-        loaded = loaded && showsNames(LargeStaffCount);
+        largeLoads.push_back(timed(*main, [&] { loaded = showFloorNamed(*main, LargeFloor) && loaded; }));
+        loaded = loaded && showsNames(*main, LargeStaffCount);
         // The small floor was shown before in every round but the first.
-        if (round == 0) loaded = showFloorNamed(SmallFloor) && showFloorNamed(MainFloor) && loaded;
-        switches.push_back(timed(*main, [&] { loaded = showFloorNamed(SmallFloor) && loaded; }));
-        loaded = loaded && showsNames(SmallStaffCount);
+        if (round == 0) loaded = showFloorNamed(*main, SmallFloor) && showFloorNamed(*main, MainFloor) && loaded;
+        switches.push_back(timed(*main, [&] { loaded = showFloorNamed(*main, SmallFloor) && loaded; }));
+        loaded = loaded && showsNames(*main, SmallStaffCount);
     }
     const auto best = [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); };
     const auto worst = [](const std::vector<double>& runs) { return *std::max_element(runs.begin(), runs.end()); };

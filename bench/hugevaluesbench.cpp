@@ -69,12 +69,12 @@ void runHugeValuesBenchmark(const QString& folder) {
     const double openMs = millisecondsOf([&] {
         s.session().user.UserName = QStringLiteral("Default");
         s.session().user.Password.clear();
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         QCoreApplication::processEvents();
         main->repaint();
     });
-    const bool shown = FrmFloors::loaded() && FrmFloors::loaded()->panels().size() == size_t(StaffCount) &&
-                       s.staffList->count() == StaffCount;
+    const FrmFloors* plan = main ? main->shownFloorplan() : nullptr;
+    const bool shown = plan && plan->panels().size() == size_t(StaffCount) && s.staffList->count() == StaffCount;
     std::printf("%-58s %12.1f %12s %10.1f\n",
                 shown ? "open 66 staff on a floor, each with a 5 MB extension" : "open huge values: NOT SHOWN", openMs,
                 "", peakMemoryMegabytes());

@@ -89,12 +89,12 @@ void runOpenFloorBenchmark(const QString& folder) {
     const Timings open = timingsOf(3, [&] {
         s.session().user.UserName = QStringLiteral("Default");
         s.session().user.Password.clear();
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         QCoreApplication::processEvents();
         main->repaint();
     });
-    if (!FrmFloors::loaded() || FrmFloors::loaded()->panels().size() != size_t(StaffCount) ||
-        s.staffList->count() != StaffCount) {
+    const FrmFloors* plan = main ? main->shownFloorplan() : nullptr;
+    if (!plan || plan->panels().size() != size_t(StaffCount) || s.staffList->count() != StaffCount) {
         std::printf("open floor: the floor was not shown with its %d names\n", StaffCount);
     } else {
         printTimings(QStringLiteral("open 5000 staff onto their default floor (best of 3)"), open);

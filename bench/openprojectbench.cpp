@@ -86,7 +86,7 @@ void runOpenProjectBenchmark(const QString& folder) {
         openCpuMs = std::min(openCpuMs, cpuMillisecondsOf([&] {
                                  s.session().user.UserName = QStringLiteral("Default");
                                  s.session().user.Password.clear();
-                                 openProject(path);
+                                 openProject(state().document(), state().settings.get(), path);
                                  QCoreApplication::processEvents();
                              }));
     });

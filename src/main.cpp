@@ -44,6 +44,6 @@ int main(int argc, char* argv[]) {
     const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
     if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
 
-    if (!tallimar::Main(tallimar::joinCommandLine(arguments))) return EXIT_FAILURE;
+    if (!tallimar::startProgram(tallimar::joinCommandLine(arguments))) return EXIT_FAILURE;
     return QApplication::exec();
 }

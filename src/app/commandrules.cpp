@@ -31,12 +31,12 @@ CommandChanges userPermissionChanges(const UserPermissions& user) {
     return changes;
 }
 
-CommandChanges locateCommandChanges(const ProgramState& s) {
-    if (!s.floorTabs || !s.floorTabs->visible()) return {};
+CommandChanges locateCommandChanges(const ProjectDocument& s) {
+    if (!s.floorTabs().visible()) return {};
     return {{CommandId::LocateUser, true}};
 }
 
-CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown, float zoomFactor) {
+CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanShown, float zoomFactor) {
     using enum CommandId;
     if (!floorplanShown) {
         CommandChanges changes;
@@ -57,7 +57,7 @@ CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShow
     return changes;
 }
 
-CommandChanges projectCommandChanges(const ProgramState& s) {
+CommandChanges projectCommandChanges(const ProjectDocument& s) {
     using enum CommandId;
     CommandChanges changes;
     auto enable = [&](std::initializer_list<CommandId> commands) {

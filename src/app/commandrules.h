@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commandid.h"
-#include "app/programstate.h"
+#include "project/projectdocument.h"
 
 #include <QString>
 
@@ -42,14 +42,14 @@ CommandChanges userPermissionChanges(const UserPermissions& user);
 // user's permissions are applied, the other two after them.
 //
 // Locating needs floor tabs to locate on.
-CommandChanges locateCommandChanges(const ProgramState& s);
+CommandChanges locateCommandChanges(const ProjectDocument& s);
 // Zoom, placing names and floorplan editing need a shown floorplan, zooming
 // in also the factor it is shown at; only enabling depends on a flag here,
 // disabling by flag is the permissions' work.
-CommandChanges floorplanCommandChanges(const ProgramState& s, bool floorplanShown, float zoomFactor);
+CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanShown, float zoomFactor);
 // The commands any open project allows, some of them by flag. The staff
 // list is usable in any open project as well; it is no command, so the
 // window enables it beside these.
-CommandChanges projectCommandChanges(const ProgramState& s);
+CommandChanges projectCommandChanges(const ProjectDocument& s);
 
 }  // namespace tallimar

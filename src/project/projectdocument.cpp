@@ -234,4 +234,12 @@ void ProjectDocument::setDesigning(bool on) {
     Q_EMIT designingChanged(on);
 }
 
+void ProjectDocument::noteListEntryChosen() { Q_EMIT listEntryChosen(); }
+
+void ProjectDocument::requestListChoice() { Q_EMIT listChoiceRequested(); }
+
+void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequested(); }
+
+void ProjectDocument::requestFloorplanUnload() { Q_EMIT floorplanUnloadRequested(); }
+
 }  // namespace tallimar

@@ -169,6 +169,25 @@ public:
     // chosen yet, and the plan then shows only the members left in the list.
     void narrowMembers(const std::vector<int>& rows, const QString& caption);
 
+    // The staff list chose an entry: the plan ends any name typed on the
+    // panel of the member chosen before and takes the red off its panels
+    // (listEntryChosen).
+    void noteListEntryChosen();
+    // Asks for the member of the staff list's chosen entry to be chosen as a
+    // click in the list would choose him (listChoiceRequested), by whichever
+    // window shows the list; a window that changed the list's entry uses it.
+    void requestListChoice();
+    // Asks for the floor tabs to be loaded from the project's floorplans,
+    // the user told of every floorplan whose picture is missing
+    // (floorTabsLoadingRequested), by the window that shows the tabs.
+    void requestFloorTabsLoading();
+    // Asks for the floorplan window to be unloaded, a name being typed on it
+    // saved first (floorplanUnloadRequested): the project it shows is about
+    // to go or to be replaced.
+    void requestFloorplanUnload();
+    // The staff list's entries, read only.
+    const StaffListModel& staffList() const { return *staffList_; }
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -194,6 +213,10 @@ Q_SIGNALS:
     // The staff list was narrowed to some of its members.
     void membersNarrowed();
     void floorplanReloadRequested();
+    void listEntryChosen();
+    void listChoiceRequested();
+    void floorTabsLoadingRequested();
+    void floorplanUnloadRequested();
 
 private:
     float positionScale() const;

@@ -21,7 +21,7 @@ protected:
         StateFixture::SetUp();
         state().document().setFontScale(1.0f);
         main = new FrmMain(state().document());
-        staffList = new FrmStaffList(main);
+        staffList = new FrmStaffList(main->document(), main);
         main->attachStaffList(*staffList);
         main->show();
         staffList->show();

@@ -1,14 +1,15 @@
 #include "app/ui/commandenabling.h"
 
 #include "app/commandrules.h"
-#include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
-#include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/toolbarbutton.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/frmstafflist.h"
+#include "floors/ui/nameediting.h"
 #include "platform/ui/forms.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QWidget>
@@ -33,32 +34,34 @@ void applyToInformationForm(const UserPermissions& user) {
 }  // namespace
 
 void enableProjectCommands(FrmMain& window) {
-    const ProgramState& s = state();
-    applyChanges(window, locateCommandChanges(s));
+    ProjectDocument& document = window.document();
+    applyChanges(window, locateCommandChanges(document));
     applyUserPermissions(window);
-    const QWidget* plan = loadedForm(QStringLiteral("FrmFloors"));
-    const auto* floorplan = qobject_cast<const FrmFloors*>(plan);
-    applyChanges(window, floorplanCommandChanges(s, plan != nullptr, floorplan ? floorplan->zoomFactor() : 1.0f));
+    const FrmFloors* floorplan = window.shownFloorplan();
+    applyChanges(window,
+                 floorplanCommandChanges(document, floorplan != nullptr, floorplan ? floorplan->zoomFactor() : 1.0f));
     // The staff list is the list window's; its model carries the state.
-    s.staffList->setEnabled(true);
-    applyChanges(window, projectCommandChanges(s));
-    if (!s.project().options.DisplayToolTips) clearToolTips(window);
+    document.staffList().setEnabled(true);
+    applyChanges(window, projectCommandChanges(document));
+    if (!document.project().options.DisplayToolTips) clearToolTips(window);
 }
 
 void applyUserPermissions(FrmMain& window) {
-    const UserPermissions& user = state().session().user;
+    const UserPermissions& user = window.document().session().user;
     applyChanges(window, userPermissionChanges(user));
     applyToInformationForm(user);
     // Someone who may not change staff information may not go on editing a
     // name on the plan either.
-    if (!user.ModifyInfo) route::EditNotPnlName(state().selection().slot());
+    if (FrmFloors* plan = window.shownFloorplan(); plan && !user.ModifyInfo) {
+        endNameEditing(*plan, window.document().selection().slot());
+    }
 }
 
 void disableProjectCommands(FrmMain& window) { window.commands().restoreStartStates(); }
 
 void clearToolTips(FrmMain& window) {
     for (ToolbarButton* button : window.toolbar().buttons()) button->setButtonToolTip(QString());
-    if (QWidget* staffList = loadedForm(QStringLiteral("FrmStaffList"))) {
+    if (QWidget* staffList = window.staffList()) {
         if (auto* names = staffList->findChild<QWidget*>(QStringLiteral("LstNames"))) names->setToolTip(QString());
     }
 }

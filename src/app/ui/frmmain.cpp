@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 
 #include "app/programstate.h"
@@ -11,9 +12,13 @@
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/windowplaces.h"
+#include "floors/ui/dragdrop.h"
 #include "floors/ui/floors.h"
+#include "floors/ui/floortabsprompts.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/stafflistevents.h"
 #include "options/options.h"
 #include "platform/dialogservice.h"
 #include "platform/formregistry.h"
@@ -24,6 +29,7 @@
 #include "project/floortabs.h"
 #include "project/ui/projectreports.h"
 #include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QCloseEvent>
@@ -82,18 +88,19 @@ FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(paren
     showFloorTabs();
 
     connectToDocument();
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
 }
 
 FrmMain::~FrmMain() {
-    ProgramState& s = state();
-    if (s.forms) s.forms->remove(this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
 }
 
 void FrmMain::attachStaffList(FrmStaffList& staffList) {
+    staffList_ = &staffList;
     connect(&staffList, &FrmStaffList::informationRequested, this,
             [](int loadIndex) { route::LoadUserForm(loadIndex); });
-    connect(&staffList, &FrmStaffList::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+    connect(&staffList, &FrmStaffList::locateRequested, this, [this] { locateChosenMember(*this); });
     connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
         if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
     });
@@ -104,17 +111,18 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     });
 }
 
+FrmStaffList* FrmMain::staffList() const { return staffList_.data(); }
+
 FrmFloors& FrmMain::floorplan() {
     if (FrmFloors* plan = shownFloorplan()) return *plan;
-    floorplan_ = new FrmFloors(Workspace, this, state().document());
+    floorplan_ = new FrmFloors(Workspace, this, document_);
     attachFloorplan(*floorplan_);
     return *floorplan_;
 }
 
 FrmFloors* FrmMain::shownFloorplan() const {
-    // Unloading the plan takes it out of the loaded windows before it is
-    // deleted; from then on it is no longer shown.
-    return floorplan_ && loadedForm(QStringLiteral("FrmFloors")) == floorplan_.data() ? floorplan_.data() : nullptr;
+    // A plan closed is deleted later; from then on it is no longer shown.
+    return floorplan_ && !floorplan_->isUnloaded() ? floorplan_.data() : nullptr;
 }
 
 void FrmMain::attachFloorplan(FrmFloors& plan) {
@@ -124,8 +132,8 @@ void FrmMain::attachFloorplan(FrmFloors& plan) {
     connect(&plan, &FrmFloors::commandEnablingRequested, this,
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
     connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
-    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [] { showMemberInformation(); });
-    connect(&plan, &FrmFloors::deletionRequested, this, [](int slot) { route::DeleteUser(slot); });
+    connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [this] { showMemberInformation(*this); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
 }
 
 MainWindowMeasures FrmMain::frameMeasures() const {
@@ -148,12 +156,24 @@ MainWindowMeasures FrmMain::frameMeasures() const {
 
 bool FrmMain::informationFormShown() const { return document_.memberDetailsOpen(); }
 
+QString FrmMain::informationFormCaption() const {
+    // The information form is made over this window (see userinfo.cpp).
+    const auto* form = findChild<FrmUserInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    return form && form->userNameLabel ? form->userNameLabel->text() : QString();
+}
+
 void FrmMain::connectToDocument() {
     ProjectDocument& document = document_;
     connect(&document, &ProjectDocument::projectOpened, this, [this, &document] {
         setWindowTitle(programTitle() + QStringLiteral(" (") + document.project().path + QStringLiteral(")"));
     });
-    connect(&document, &ProjectDocument::projectOpened, this, [] { showDefaultFloor(); });
+    connect(&document, &ProjectDocument::projectOpened, this, [this] { showDefaultFloor(*this); });
+    // A window that changed the staff list's chosen entry has its member
+    // chosen as a click in the list would.
+    connect(&document, &ProjectDocument::listChoiceRequested, this, [this] { chooseListedMember(document_); });
+    // The opening has the tabs loaded by the window that shows them.
+    connect(&document, &ProjectDocument::floorTabsLoadingRequested, this,
+            [this] { reportingStep(QStringLiteral("OpenProject_ERR: "), [this] { loadFloorTabsAsking(document_); }); });
     connect(&document, &ProjectDocument::projectClosed, this, [this] { setWindowTitle(programTitle()); });
     connect(&document, &ProjectDocument::membersReloadMet, this, &reportMembersReload);
     connect(&document, &ProjectDocument::statusTextChanged, LblStatus, &QLabel::setText);
@@ -171,6 +191,7 @@ void FrmMain::buildFrame() {
     // The toolbar and the bottom bar run the window's whole width, so the
     // docks beside the plan are exactly as tall as the plan's workspace.
     toolbar_ = new MainToolbar(this, *commands_);
+    connect(toolbar_, &MainToolbar::statusTextRequested, &document_, &ProjectDocument::showStatus);
     PicButtonBack = toolbar_;
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
@@ -267,7 +288,7 @@ void FrmMain::showFloorTabs() {
 void FrmMain::floorTabChosen(int position) {
     if (position < 0) return;
     document_.floorTabs().setSelected(position);
-    showChosenFloor();
+    showChosenFloor(*this);
 }
 
 bool FrmMain::event(QEvent* event) {
@@ -306,7 +327,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // and stores its size, which the settings file then receives. When its
     // record cannot be saved (the user was told why), the program stays open
     // so that nothing typed is lost.
-    if (QWidget* info = loadedForm(QStringLiteral("FrmUserInfo")); info && !info->close()) {
+    if (FrmUserInfo* info = findChild<FrmUserInfo*>(); info && !info->close()) {
         event->ignore();
         return;
     }

@@ -48,19 +48,22 @@ public:
     CommandActions& commands() { return *commands_; }
     // The project the window shows; windows opened from its commands are
     // made with it.
-    ProjectDocument& document() const { return document_; }
+    ProjectDocument& document() const override { return document_; }
     // One of the pop-up menus; open it with popup(globalPos).
     QMenu* popupMenu(PopupMenuId id) const;
     // Connects the staff list window's requests: opening a member's
     // information form, deleting a member, the menu keys.
     void attachStaffList(FrmStaffList& staffList);
+    // The staff list window attached, while it lives.
+    FrmStaffList* staffList() const;
 
     FrmFloors& floorplan() override;
     // The floorplan window this window made, while it is loaded; null
     // before a floor is shown and once the plan was unloaded.
-    FrmFloors* shownFloorplan() const;
+    FrmFloors* shownFloorplan() const override;
     MainWindowMeasures frameMeasures() const override;
     bool informationFormShown() const override;
+    QString informationFormCaption() const override;
 
     QWidget* PicButtonBack = nullptr;  // the toolbar
     QWidget* PicLeft = nullptr;
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<PopupMenus> popups_;
     MainToolbar* toolbar_ = nullptr;
     QPointer<FrmFloors> floorplan_;
+    QPointer<FrmStaffList> staffList_;
     ProjectDocument& document_;
 };
 

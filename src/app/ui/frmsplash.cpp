@@ -1,7 +1,7 @@
 #include "app/ui/frmsplash.h"
 
-#include "app/programstate.h"
 #include "platform/formregistry.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/ui/uiresources.h"
 
@@ -106,11 +106,11 @@ frmSplash::frmSplash(QWidget* parent)
     growToText(cmdClose);
     cmdClose->setFocus();
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
 }
 
 frmSplash::~frmSplash() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
 }
 
 void frmSplash::fitToTitle() { setFixedSize(PicTitle->size() + twipsToPixels(QSize(BorderTwips, BorderTwips))); }

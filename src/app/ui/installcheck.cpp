@@ -1,6 +1,7 @@
 #include "app/ui/installcheck.h"
 
 #include "app/programstate.h"
+#include "app/ui/frmmain.h"
 #include "app/ui/helpwindow.h"
 #include "app/ui/startup.h"
 #include "options/options.h"
@@ -103,7 +104,7 @@ int checkInstallation(const QString& commandLine) {
     };
 
     checks.run("start-up and project", [&]() -> QString {
-        if (!Main(commandLine)) return QStringLiteral("the program could not start");
+        if (!startProgram(commandLine)) return QStringLiteral("the program could not start");
         if (const QString said = messages(); !said.isEmpty()) return said;
         if (!state().project().database || !state().project().database->isOpen())
             return QStringLiteral("no project is open");
@@ -156,7 +157,9 @@ int checkInstallation(const QString& commandLine) {
 
     checks.run("settings", [&]() -> QString {
         // Ending as the user would writes the settings, as every exit does.
-        if (QWidget* main = loadedForm(QStringLiteral("FrmMain"))) main->close();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<FrmMain*>(window)) main->close();
+        }
         if (const QString said = messages(); !said.isEmpty()) return said;
         const QString config = userConfigFolder();
         const QString store = state().settings ? state().settings->filePath(OptionsStore::Application) : QString();

@@ -8,24 +8,33 @@
 #include "app/ui/mainroutes.h"
 #include "exchange/ui/frmexport.h"
 #include "exchange/ui/frmimport.h"
+#include "floors/ui/dragdrop.h"
+#include "floors/ui/floormanagement.h"
+#include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/frmstafflist.h"
+#include "floors/ui/highlight.h"
+#include "floors/ui/zoom.h"
 #include "options/ui/frmoptions.h"
 #include "permissions/ui/frmpermissions.h"
 #include "platform/datafiles.h"
 #include "platform/fielddef.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/shellservice.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printerservice.h"
 #include "print/ui/printwindows.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
 #include "search/ui/frmfind.h"
 #include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmuserinfo.h"
+#include "userinfo/ui/staffmembers.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QAction>
@@ -42,18 +51,19 @@ namespace {
 const QString HelpFileName = QStringLiteral("talli30.html");
 const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
-void removeCurrentMember() {
-    if (state().selection().slot() != -1) route::DeleteUser(state().selection().slot());
+void removeCurrentMember(FrmMain& window) {
+    ProjectDocument& document = window.document();
+    if (document.selection().slot() != -1) deleteMember(document, document.selection().slot());
 }
 
-void deleteListSelection() {
-    const StaffListModel& list = *state().staffList;
+void deleteListSelection(FrmMain& window) {
+    const StaffListModel& list = window.document().staffList();
     if (list.listIndex() < 0) {
         showMessage(QStringLiteral("Select a name in the list. "), MessageButtons::Ok, MessageIcon::Information,
                     DeleteStaffMemberTitle);
         return;
     }
-    route::DeleteUser(list.itemData(list.listIndex()));
+    deleteMember(window.document(), list.itemData(list.listIndex()));
 }
 
 // The designer's commands act on the form being designed, and on nothing
@@ -67,24 +77,24 @@ void removeFieldPicture() {
     if (!state().document().designing()) route::RemovePicture();
 }
 
-void addUserUnplaced() { route::AddUser(0, 0); }
+void addUserUnplaced(FrmMain& window) { addMember(window.document(), 0, 0); }
 
 // The staff list window comes back where it was, docked or afloat.
-void showStaffList() {
-    if (QWidget* list = loadedForm(QStringLiteral("FrmStaffList"))) {
+void showStaffList(FrmMain& window) {
+    if (QWidget* list = window.staffList()) {
         list->show();
         list->raise();
     }
 }
 
-void deleteSelectedMember() {
-    const int slot = state().selection().slot();
+void deleteSelectedMember(FrmMain& window) {
+    const int slot = window.document().selection().slot();
     if (slot == -1) {
         showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
                     DeleteStaffMemberTitle);
         return;
     }
-    route::DeleteUser(slot);
+    deleteMember(window.document(), slot);
 }
 
 void openManual(FrmMain& window) {
@@ -110,12 +120,24 @@ void showAboutBox(FrmMain& window) {
     about->showAsAbout();
 }
 
-void editCurrentFloorplan() {
-    const ProgramState& s = state();
-    const int position = s.floorTabs->selected();
-    if (position < 0 || position >= s.project().floorPaths.size()) return;
-    const QString path = s.project().floorPaths.at(position);
-    if (!path.trimmed().isEmpty()) route::EditFloorplan(path);
+void editCurrentFloorplan(FrmMain& window, ShellService* shell) {
+    const ProjectDocument& document = window.document();
+    const int position = document.floorTabs().selected();
+    const QStringList& paths = document.project().floorPaths;
+    if (position < 0 || position >= paths.size()) return;
+    const QString path = paths.at(position);
+    if (!path.trimmed().isEmpty()) editFloorplan(window, shell, path);
+}
+
+// Zooming needs a plan shown; without one the zoom commands are off.
+void zoomShownPlan(FrmMain& window, bool in) {
+    FrmFloors* plan = window.shownFloorplan();
+    if (!plan) return;
+    if (in) {
+        zoomIn(*plan);
+    } else {
+        zoomOut(*plan, window.document().project().options.ZoomEntire);
+    }
 }
 
 }  // namespace
@@ -135,9 +157,9 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
     switch (command) {
         // File
         case NewProject:
-            return showNewProjectDialog;
+            return [&window, &s] { showNewProjectDialog(window.document(), s.settings.get(), &window); };
         case OpenProject:
-            return [] { tallimar::openProject(QString()); };
+            return [&window, &s] { tallimar::openProject(window.document(), s.settings.get(), QString()); };
         case Import:
             return [&window, &s] { startImport(window.document(), s.dialogs, &window); };
         case Export:
@@ -171,28 +193,28 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { window.close(); };
         // User
         case AddUser:
-            return addUserUnplaced;
+            return [&window] { addUserUnplaced(window); };
         case RemoveUser:
-            return removeCurrentMember;
+            return [&window] { removeCurrentMember(window); };
         case LocateUser:
-            return route::LocateUser;
+            return [&window] { locateChosenMember(window); };
         case UserInformation:
-            return showMemberInformation;
+            return [&window] { showMemberInformation(window); };
         case Find:
             return [&window] { showFindWindow(window.document(), &window); };
         case StaffList:
-            return showStaffList;
+            return [&window] { showStaffList(window); };
         // FloorPlan
         case ZoomIn:
-            return [] { route::Zoom(route::ZoomDirection::In); };
+            return [&window] { zoomShownPlan(window, true); };
         case ZoomOut:
-            return [] { route::Zoom(route::ZoomDirection::Out); };
+            return [&window] { zoomShownPlan(window, false); };
         case AddFloorplan:
-            return route::AddFloor;
+            return [&window, &s] { addFloorplan(window, s.settings.get()); };
         case RemoveFloorplan:
-            return route::RemoveFloor;
+            return [&window] { removeFloorplan(window); };
         case EditFloorplan:
-            return editCurrentFloorplan;
+            return [&window, &s] { editCurrentFloorplan(window, s.shell.get()); };
         // Help
         case Contents:
             return [&window] { openManual(window); };
@@ -200,12 +222,15 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { showAboutBox(window); };
         // Toolbar and name panel
         case DeleteSelectedMember:
-            return deleteSelectedMember;
+            return [&window] { deleteSelectedMember(window); };
         // Name panel
         case PanelInformationForm:
-            return showMemberInformation;
+            return [&window] { showMemberInformation(window); };
         case PanelMoveToList:
-            return [&s] { route::NametoList(s.selection().slot()); };
+            return [&window] {
+                if (FrmFloors* plan = window.shownFloorplan())
+                    moveNameToList(*plan, plan->document().selection().slot());
+            };
         // Floorplan
         case PlanAddUser:
             return [&window] {
@@ -213,10 +238,10 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
                 // The point pressed is at the plan's zoom; the member's place is at full size.
                 const float zoom = plan && plan->zoomFactor() > 0 ? plan->zoomFactor() : 1.0f;
                 const QPointF at = plan ? plan->mouseDownPoint / zoom : QPointF();
-                route::AddUser(float(at.x()), float(at.y()));
+                addMember(window.document(), float(at.x()), float(at.y()));
             };
         case PlanAddFloorplan:
-            return route::AddFloor;
+            return [&window, &s] { addFloorplan(window, s.settings.get()); };
         // Information form in design mode
         case AddTab:
             return [] { onFormDesigner([](FormDesigner& d) { d.showAddTab(); }); };
@@ -243,15 +268,15 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return removeFieldPicture;
         // Staff list
         case ListAddMember:
-            return addUserUnplaced;
+            return [&window] { addUserUnplaced(window); };
         case ListDeleteMember:
-            return deleteListSelection;
+            return [&window] { deleteListSelection(window); };
         case ListInformationForm:
-            return showMemberInformation;
+            return [&window] { showMemberInformation(window); };
         case ListLocateMember:
-            return route::LocateUser;
+            return [&window] { locateChosenMember(window); };
         case ListMoveToFloorplan:
-            return [] { route::NameToFloor(1000, 500); };
+            return [&window] { moveChosenNameToPlan(window.document(), window.shownFloorplan(), 1000, 500); };
     }
     return {};
 }
@@ -264,10 +289,10 @@ void routeMainCommands(FrmMain& window) {
     }
 }
 
-void showMemberInformation() {
+void showMemberInformation(FrmMain& window) {
     const QString label = QStringLiteral("CmdUserInfo_Click_ERR: ");
-    ProgramState& s = state();
-    StaffListModel& list = *s.staffList;
+    ProjectDocument& document = window.document();
+    StaffListModel& list = document.staffList();
     bool goOn = true;
     reportingStep(label, [&] {
         if (list.count() > 0) return;
@@ -278,30 +303,30 @@ void showMemberInformation() {
             goOn = false;
             return;
         }
-        route::AddUser(0, 0);
+        addMember(document, 0, 0);
     });
     // With no member added there is nobody to show.
     if (!goOn || list.count() == 0) return;
     reportingStep(label, [&] {
-        if (s.selection().slot() != -1) return;
-        s.selection().choose(list.itemData(0));
+        if (document.selection().slot() != -1) return;
+        document.selection().choose(list.itemData(0));
         list.setListIndex(0);
     });
     reportingStep(label, [&] {
         // An open form already follows the selected member.
-        if (s.document().memberDetailsOpen()) return;
-        route::LoadUserForm(s.project().staff.at(size_t(s.selection().slot())).loadIndex);
+        if (document.memberDetailsOpen()) return;
+        route::LoadUserForm(document.project().staff.at(size_t(document.selection().slot())).loadIndex);
     });
 }
 
-void showChosenFloor() {
-    FloorTabs& tabs = *state().floorTabs;
+void showChosenFloor(FrmMain& window) {
+    FloorTabs& tabs = window.document().floorTabs();
     if (!tabs.visible()) return;
     // A second click while the floor loads must not start a second load.
     tabs.setEnabled(false);
     const int position = tabs.selected();
-    if (position >= 0 && position < state().project().floorPaths.size())
-        route::Load_Floor(state().project().floorPaths.at(position));
+    const QStringList& paths = window.document().project().floorPaths;
+    if (position >= 0 && position < paths.size()) loadFloor(window, paths.at(position));
     tabs.setEnabled(true);
 }
 

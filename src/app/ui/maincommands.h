@@ -24,8 +24,8 @@ void routeMainCommands(FrmMain& window);
 
 // Shows the information form for the selected staff member (the first one
 // when none is selected), offering to add one when the list is empty.
-void showMemberInformation();
+void showMemberInformation(FrmMain& window);
 // The floor tab the user chose: shows its floorplan.
-void showChosenFloor();
+void showChosenFloor(FrmMain& window);
 
 }  // namespace tallimar

@@ -1,6 +1,5 @@
 #include "app/ui/maintoolbar.h"
 
-#include "app/programstate.h"
 #include "app/ui/commandactions.h"
 #include "app/ui/toolbarbutton.h"
 #include "platform/twips.h"
@@ -77,8 +76,8 @@ MainToolbar::MainToolbar(QWidget* window, const CommandActions& commands) : QToo
         const QSize face = twipsToPixels(QSize(ButtonWidthTwips, ButtonHeightTwips));
         button->setFixedSize(face.width(), bandHeight() - 2 * top);
         button->setFaceHeight(face.height());
-        connect(button, &ToolbarButton::hovered, this, [button] {
-            if (!button->statusText().isEmpty()) state().document().showStatus(button->statusText());
+        connect(button, &ToolbarButton::hovered, this, [this, button] {
+            if (!button->statusText().isEmpty()) Q_EMIT statusTextRequested(button->statusText());
         });
         addWidget(button);
         buttons_.push_back(button);

@@ -24,6 +24,10 @@ public:
     // The buttons in their toolbar order.
     const std::vector<ToolbarButton*>& buttons() const { return buttons_; }
 
+Q_SIGNALS:
+    // The mouse came over a button with a status text, for the status line.
+    void statusTextRequested(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,8 +1,8 @@
 #include "app/ui/screenshot.h"
 
-#include "app/programstate.h"
-#include "app/ui/mainroutes.h"
-#include "platform/ui/forms.h"
+#include "app/ui/frmmain.h"
+#include "floors/ui/highlight.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QApplication>
@@ -55,13 +55,18 @@ QImage drawScreen() {
 // choose a name and press Locate: that shows the member's floor with the
 // panel highlighted.
 void showAPlacedMember() {
-    if (loadedForm(QStringLiteral("FrmFloors"))) return;
-    StaffListModel& list = *state().staffList;
+    FrmMain* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<FrmMain*>(window)) main = frame;
+    }
+    if (!main || main->shownFloorplan()) return;
+    ProjectDocument& document = main->document();
+    StaffListModel& list = document.staffList();
     for (int row = 0; row < list.count(); ++row) {
         if (list.text(row).startsWith(QLatin1String("- "))) continue;
         list.setListIndex(row);
-        state().selection().choose(list.itemData(row));
-        route::LocateUser();
+        document.selection().choose(list.itemData(row));
+        locateChosenMember(*main);
         return;
     }
 }

@@ -100,7 +100,7 @@ void reportSetAsideSettings() {
 
 }  // namespace
 
-bool Main(const QString& commandLine) {
+bool startProgram(const QString& commandLine) {
     QPointer<frmSplash> splash;
     QPointer<FrmMain> mainWindow;
     QPointer<FrmStaffList> staffList;
@@ -120,7 +120,7 @@ bool Main(const QString& commandLine) {
             if (!mainWindow) return;
             // The staff list docks beside the plan, as tall as it; where the
             // user left both windows at the last exit they go again.
-            staffList = new FrmStaffList(mainWindow);
+            staffList = new FrmStaffList(mainWindow->document(), mainWindow);
             mainWindow->attachStaffList(*staffList);
             mainWindow->addDockWidget(Qt::LeftDockWidgetArea, staffList);
             mainWindow->resizeDocks({staffList}, {twipsToPixels(StaffListWidthTwips)}, Qt::Horizontal);
@@ -141,11 +141,11 @@ bool Main(const QString& commandLine) {
         }) &&
         startupStep([&] { reportSetAsideSettings(); }) && startupStep([&] {
             if (!commandLinePath.isEmpty()) {
-                openProject(commandLinePath);
+                openProject(state().document(), state().settings.get(), commandLinePath);
                 return;
             }
             const QString lastProject = readGeneralSetting(state().settingsStore(), GeneralKey::LastProject);
-            if (!lastProject.isEmpty()) openProject(lastProject);
+            if (!lastProject.isEmpty()) openProject(state().document(), state().settings.get(), lastProject);
         }) &&
         startupStep([&] {
             if (mainWindow) {

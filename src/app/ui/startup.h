@@ -9,6 +9,6 @@ namespace tallimar {
 // and opens the project named on the command line or the one used last.
 // Returns false when the program cannot go on and the process must end (it
 // ran out of memory); the user has been told.
-bool Main(const QString& commandLine);
+bool startProgram(const QString& commandLine);
 
 }  // namespace tallimar

@@ -1,6 +1,5 @@
 #include "floors/ui/dragdrop.h"
 
-#include "app/programstate.h"
 #include "floors/panellayout.h"
 #include "floors/relocation.h"
 #include "floors/ui/floorplanview.h"
@@ -19,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
@@ -30,11 +30,8 @@ namespace tallimar {
 
 namespace {
 
-int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
-
 // The value a display field adds to a panel: none for a picture field.
-QString shownValue(int field, int slot) {
-    const Project& project = state().project();
+QString shownValue(const Project& project, int field, int slot) {
     if (isPictureDisplayField(project.displayField(field))) return QString();
     return project.displayValue(field, slot);
 }
@@ -42,44 +39,52 @@ QString shownValue(int field, int slot) {
 // Points the record sources of the picture display fields at their tables
 // again, so that a member placed now shows the pictures stored meanwhile.
 void rebindPictureFields(FrmFloors& form) {
-    const ProgramState& s = state();
+    const Project& project = form.document().project();
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
+        const DisplayFieldRef& ref = field == 1 ? project.displayField1 : project.displayField2;
         if (!isPictureDisplayField(ref)) continue;
-        if (!s.project().database) return;
+        if (!project.database) return;
         std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
         records.reset();
-        records = s.project().database->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+        records = project.database->openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
         (field == 1 ? form.picture1Column : form.picture2Column) = ref.FieldName;
     }
 }
 
+// The widget or its nearest container of that kind.
+template <typename Window>
+Window* windowAround(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* window = qobject_cast<Window*>(widget)) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-bool memberIsGone(int loadIndex) {
+bool memberIsGone(const Project& project, int loadIndex) {
     bool gone = true;
     reportingStep(QStringLiteral("UserDeleted_ERR: "), [&] {
-        Database* db = state().project().database.get();
+        Database* db = project.database.get();
         if (!db) throw objectInvalidError();
         gone = isMemberGone(*db, loadIndex);
     });
     return gone;
 }
 
-bool reportIfDeleted(int slot) {
-    if (!memberIsGone(loadIndexOf(slot))) return false;
+bool reportIfDeleted(ProjectDocument& document, int slot) {
+    if (!memberIsGone(document.project(), document.project().loadIndexAt(slot))) return false;
     showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
-    state().document().reloadMembers();
+    document.reloadMembers();
     return true;
 }
 
-void moveChosenNameToPlan(float x, float y) {
+void moveChosenNameToPlan(ProjectDocument& document, FrmFloors* plan, float x, float y) {
     const QString label = QStringLiteral("NameToFloor_ERR: ");
-    ProgramState& s = state();
     // Moving names is the Relocate right's, whoever asks.
-    if (!s.session().user.Relocate) return;
-    StaffListModel& list = *s.staffList;
-    FrmFloors* form = FrmFloors::loaded();
+    if (!document.session().user.Relocate) return;
+    StaffListModel& list = document.staffList();
+    FrmFloors* form = plan;
     if (form) reportingStep(label, [&] { rebindPictureFields(*form); });
     if (list.listIndex() < 0) {
         showMessage(QStringLiteral("Select a name in the list."), MessageButtons::Ok, MessageIcon::Information,
@@ -90,7 +95,7 @@ void moveChosenNameToPlan(float x, float y) {
     if (!form) return;
     const int row = list.listIndex();
     const int slot = list.itemData(row);
-    StaffMember* member = s.project().member(slot);
+    StaffMember* member = document.project().member(slot);
     if (!member) return;
     const QString text = list.text(row);
     if (!hasUnplacedMark(text)) {
@@ -102,8 +107,8 @@ void moveChosenNameToPlan(float x, float y) {
     }
 
     BusyCursor busy;
-    QString value1 = shownValue(1, slot);
-    QString value2 = shownValue(2, slot);
+    QString value1 = shownValue(document.project(), 1, slot);
+    QString value2 = shownValue(document.project(), 2, slot);
     QString name = text;
     reportingStep(label, [&] {
         if (!hasUnplacedMark(text)) return;
@@ -112,65 +117,64 @@ void moveChosenNameToPlan(float x, float y) {
         // The entry moves to its sorted place and stays the one selected.
         list.setListIndex(list.addItem(name, slot));
     });
-    const QPointF place = droppedNamePlace(QPointF(x, y), form ? form->zoomFactor() : 1.0f);
-    reportingStep(label, [&] { placeNamePanel(name, float(place.x()), float(place.y()), slot, value1, value2); });
-    reportingStep(label, [&] { member->floor = s.floorTabs->selectedCaption(); });
+    const QPointF place = droppedNamePlace(QPointF(x, y), form->zoomFactor());
+    reportingStep(label,
+                  [&] { placeNamePanel(*form, name, float(place.x()), float(place.y()), slot, value1, value2); });
+    reportingStep(label, [&] { member->floor = document.floorTabs().selectedCaption(); });
     // The place saved is the place shown.
-    reportingStep(label, [&] { writeLocationReporting(float(place.x()), float(place.y()), slot); });
+    reportingStep(label, [&] { writeLocationReporting(document, float(place.x()), float(place.y()), slot); });
     reportingStep(label, [&] {
-        s.selection().choose(slot);
+        document.selection().choose(slot);
         form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 
-void moveNameToList(int slot) {
+void moveNameToList(FrmFloors& plan, int slot) {
     const QString label = QStringLiteral("NametoList_ERR: ");
-    ProgramState& s = state();
-    if (!s.session().user.Relocate) return;
+    ProjectDocument& document = plan.document();
+    Project& project = document.project();
+    if (!document.session().user.Relocate) return;
     reportingStep(label, [&] {
-        FrmFloors* form = FrmFloors::loaded();
-        if (!form) return;
         // Whatever was typed into the panel is kept before the panel goes.
-        endNameEditing(slot);
-        form->unloadPanel(slot);
-        if (form->picture1(slot) && isPictureDisplayField(s.project().displayField1)) form->unloadPicture(1, slot);
-        if (form->picture2(slot) && isPictureDisplayField(s.project().displayField2)) form->unloadPicture(2, slot);
+        endNameEditing(plan, slot);
+        plan.unloadPanel(slot);
+        if (plan.picture1(slot) && isPictureDisplayField(project.displayField1)) plan.unloadPicture(1, slot);
+        if (plan.picture2(slot) && isPictureDisplayField(project.displayField2)) plan.unloadPicture(2, slot);
     });
     reportingStep(label, [&] {
-        StaffListModel& list = *s.staffList;
+        StaffListModel& list = document.staffList();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         const QString text = withUnplacedMark(list.text(row));
         list.removeItem(row);
         list.setListIndex(list.addItem(text, slot));
-        LstNames_Click();
+        chooseListedMember(document);
     });
     reportingStep(label, [&] {
-        StaffMember& member = s.project().staff.at(size_t(slot));
+        StaffMember& member = project.staff.at(size_t(slot));
         member.floor = notPlacedFloor();
         member.x = 0;
         member.y = 0;
     });
-    reportingStep(label, [&] { writeLocationReporting(0, 0, slot); });
+    reportingStep(label, [&] { writeLocationReporting(document, 0, 0, slot); });
 }
 
-void movePanel(int slot, const QPointF& at, bool onPlan) {
+void movePanel(FrmFloors& plan, int slot, const QPointF& at, bool onPlan) {
     const QString label = onPlan ? QStringLiteral("Picfloor_DragDrop_ERR: ") : QStringLiteral("PnlName_DragDrop_ERR: ");
-    ProgramState& s = state();
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return;
+    const Project& project = plan.document().project();
+    FrmFloors* form = &plan;
     NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     reportingStep(label, [&] {
         panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
         form->bringToFront(panel);
     });
-    reportingStep(label, [&] { highlightName(slot); });
+    reportingStep(label, [&] { highlightName(plan, slot); });
     // Pictures hang below the panel, centred on it, the second below the first.
     double top = panel->top() + panel->height();
     if (onPlan) top = roundToInt(top);
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
+        const DisplayFieldRef& ref = field == 1 ? project.displayField1 : project.displayField2;
         reportingStep(label, [&] {
             PanelPictureItem* picture = form->displayPicture(field, slot);
             if (!picture || !isPictureDisplayField(ref)) return;
@@ -183,7 +187,7 @@ void movePanel(int slot, const QPointF& at, bool onPlan) {
     }
     reportingStep(label, [&] {
         const float zoom = form->zoomFactor() > 0 ? form->zoomFactor() : 1.0f;
-        writeLocationReporting(float(panel->left() / zoom), float(panel->top() / zoom), slot);
+        writeLocationReporting(plan.document(), float(panel->left() / zoom), float(panel->top() / zoom), slot);
     });
 }
 
@@ -191,18 +195,19 @@ DropTarget dropTargetAt(const QPoint& global) {
     DropTarget target;
     QWidget* widget = QApplication::widgetAt(global);
     if (!widget) return target;
-    if (FrmStaffList* staffList = FrmStaffList::loaded()) {
+    if (FrmStaffList* staffList = windowAround<FrmStaffList>(widget)) {
         QListView* names = staffList->LstNames;
         if (widget == names || names->isAncestorOf(widget)) {
             target.kind = DropTarget::Kind::StaffList;
             return target;
         }
     }
-    FrmFloors* form = FrmFloors::loaded();
+    FrmFloors* form = windowAround<FrmFloors>(widget);
     // The plan's edit boxes and everything else take no drop.
     if (!form || widget != form->planView->viewport()) return target;
     const FrmFloors::Hit hit = form->hitTest(global);
     target.plan = hit.plan;
+    target.form = form;
     switch (hit.kind) {
         case FrmFloors::Hit::Kind::Plan:
             target.kind = DropTarget::Kind::Plan;
@@ -217,25 +222,25 @@ DropTarget dropTargetAt(const QPoint& global) {
     return target;
 }
 
-void dropListName(const QPoint& global) {
+void dropListName(ProjectDocument& document, const QPoint& global) {
     const DropTarget target = dropTargetAt(global);
-    if (target.kind == DropTarget::Kind::Plan || target.kind == DropTarget::Kind::Panel) {
-        moveChosenNameToPlan(float(target.plan.x()), float(target.plan.y()));
+    if (target.form && (target.kind == DropTarget::Kind::Plan || target.kind == DropTarget::Kind::Panel)) {
+        moveChosenNameToPlan(document, target.form, float(target.plan.x()), float(target.plan.y()));
     }
 }
 
-void dropPanel(int slot, const QPoint& global) {
+void dropPanel(FrmFloors& plan, int slot, const QPoint& global) {
     const DropTarget target = dropTargetAt(global);
     switch (target.kind) {
         case DropTarget::Kind::Plan:
-            movePanel(slot, target.plan, true);
+            movePanel(plan, slot, target.plan, true);
             break;
         // A panel dropped on another lands as if dropped on the plan at that point.
         case DropTarget::Kind::Panel:
-            movePanel(slot, target.plan, false);
+            movePanel(plan, slot, target.plan, false);
             break;
         case DropTarget::Kind::StaffList:
-            moveNameToList(slot);
+            moveNameToList(plan, slot);
             break;
         case DropTarget::Kind::Nothing:
             break;

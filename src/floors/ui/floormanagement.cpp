@@ -1,6 +1,6 @@
 #include "floors/ui/floormanagement.h"
 
-#include "app/programstate.h"
+#include "floors/ui/floorplanframe.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
 #include "floors/ui/frmfloors.h"
@@ -9,32 +9,35 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/settingsstore.h"
 #include "platform/shellservice.h"
-#include "platform/ui/forms.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 
 namespace tallimar {
 
 // Each operation checks the user's right itself: a command left enabled, or
 // a caller other than a command, must not get round it.
 
-void addFloorplan() {
-    ProgramState& s = state();
-    if (!s.session().user.AddFloors) return;
+void addFloorplan(FloorplanFrame& frame, SettingsStore* settings) {
+    ProjectDocument& document = frame.document();
+    Project& project = document.project();
+    FloorTabs& tabs = document.floorTabs();
+    if (!document.session().user.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
     const QString picture = askFloorplanPicture();
     if (picture.isEmpty()) return;
 
     int limit = 50;
     reportingStep(label, [&] {
-        const TableDef floorplans = s.project().database->tableDef(QStringLiteral("Floorplans"));
+        const TableDef floorplans = project.database->tableDef(QStringLiteral("Floorplans"));
         const FieldDef* column = floorplans.field(QStringLiteral("Floor Name"));
         if (column && column->size > 0) limit = column->size;
     });
 
     // A picture beside the project is stored by its name alone, so the
     // project's folder can be moved with its pictures.
-    const QString stored = sameFolder(picture, s.project().path) ? fileNamePart(picture) : picture;
+    const QString stored = sameFolder(picture, project.path) ? fileNamePart(picture) : picture;
     const QString proposed = fileNamePart(picture).chopped(qMin(4, int(fileNamePart(picture).size())));
     QString name;
     for (;;) {
@@ -46,36 +49,40 @@ void addFloorplan() {
     }
     if (name.trimmed().isEmpty()) return;
 
-    const bool firstFloor = !s.floorTabs->visible();
-    reportingStep(label, [&] { s.document().addFloor(name, stored); });
+    const bool firstFloor = !tabs.visible();
+    reportingStep(label, [&] { document.addFloor(name, stored); });
     if (firstFloor) {
         reportingStep(label, [&] {
-            writeProjectSetting(state().settingsStore(), state().project(), QStringLiteral("Default Floorplan"), name);
-            s.project().options.DefaultFloorplan = name;
+            if (!settings) {
+                throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
+            }
+            writeProjectSetting(*settings, project, QStringLiteral("Default Floorplan"), name);
+            project.options.DefaultFloorplan = name;
         });
     }
-    reportingStep(label, [&] { loadFloorTabsAsking(); });
-    s.document().noteFloorsChanged();
-    if (s.floorTabs->count() > 0) {
-        const int last = s.floorTabs->count() - 1;
-        s.floorTabs->setSelected(last);
-        reportingStep(label, [&] { loadFloor(s.project().floorPaths.value(last)); });
+    reportingStep(label, [&] { loadFloorTabsAsking(document); });
+    document.noteFloorsChanged();
+    if (tabs.count() > 0) {
+        const int last = tabs.count() - 1;
+        tabs.setSelected(last);
+        reportingStep(label, [&] { loadFloor(frame, project.floorPaths.value(last)); });
     }
 }
 
-void removeFloorplan() {
-    ProgramState& s = state();
+void removeFloorplan(FloorplanFrame& frame) {
+    ProjectDocument& document = frame.document();
+    const FloorTabs& tabs = document.floorTabs();
     const QString label = QStringLiteral("RemoveFloor_ERR: ");
-    if (!s.session().user.RemoveFloors) return;
-    if (!s.floorTabs->visible() || s.floorTabs->selected() < 0) return;
-    const QString caption = s.floorTabs->selectedCaption();
+    if (!document.session().user.RemoveFloors) return;
+    if (!tabs.visible() || tabs.selected() < 0) return;
+    const QString caption = tabs.selectedCaption();
     if (showMessage(QStringLiteral("Remove '") + caption + QStringLiteral("'?"), MessageButtons::YesNo,
                     MessageIcon::Question, QStringLiteral("Remove Floorplan")) != MessageResult::Yes) {
         return;
     }
     bool locked = false;
     reportingStep(
-        label, [&] { s.document().removeFloor(caption); },
+        label, [&] { document.removeFloor(caption); },
         [&](const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) return false;
             locked = true;
@@ -84,15 +91,15 @@ void removeFloorplan() {
             return true;
         });
     if (locked) return;
-    UnloadForm(QStringLiteral("FrmFloors"));
-    reportingStep(label, [&] { loadFloorTabsAsking(); });
-    s.document().noteFloorsChanged();
-    reportingStep(label, [&] { s.document().reloadMembers(); });
+    if (FrmFloors* plan = frame.shownFloorplan()) plan->unload();
+    reportingStep(label, [&] { loadFloorTabsAsking(document); });
+    document.noteFloorsChanged();
+    reportingStep(label, [&] { document.reloadMembers(); });
 }
 
-void editFloorplan(const QString& path) {
-    if (!state().session().user.EditFloors) return;
-    if (!state().shell || !state().shell->openWithAssociatedProgram(path)) {
+void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path) {
+    if (!frame.document().session().user.EditFloors) return;
+    if (!shell || !shell->openWithAssociatedProgram(path)) {
         showMessage(
             QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
                            "of the floorplan file."),
@@ -101,12 +108,12 @@ void editFloorplan(const QString& path) {
     }
     // The plan going asks its frame to leave no zoom to run; without a plan
     // the zoom commands are off already.
-    if (FrmFloors* form = FrmFloors::loaded()) {
+    if (FrmFloors* form = frame.shownFloorplan()) {
         for (const CommandId command : {CommandId::ZoomIn, CommandId::ZoomOut}) {
             Q_EMIT form->commandEnablingRequested(command, false);
         }
+        form->unload();
     }
-    UnloadForm(QStringLiteral("FrmFloors"));
 }
 
 }  // namespace tallimar

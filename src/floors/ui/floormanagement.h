@@ -4,16 +4,21 @@
 
 namespace tallimar {
 
+class FloorplanFrame;
+class SettingsStore;
+class ShellService;
+
 // Each does nothing for a user without its right (AddFloors, RemoveFloors,
-// EditFloors), however it is called.
+// EditFloors), however it is called. Each works on the frame's document
+// and plan.
 
 // Asks for a picture and a name and adds the floorplan; the project's first
-// floorplan becomes its default.
-void addFloorplan();
+// floorplan becomes its default, kept in the settings store.
+void addFloorplan(FloorplanFrame& frame, SettingsStore* settings);
 // Removes the floorplan of the selected tab (the picture file stays).
-void removeFloorplan();
+void removeFloorplan(FloorplanFrame& frame);
 // Opens the picture in the program the system associates with its type, to
 // redraw it; the plan is read again when its tab is next chosen.
-void editFloorplan(const QString& path);
+void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path);
 
 }  // namespace tallimar

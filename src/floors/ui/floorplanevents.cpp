@@ -1,6 +1,5 @@
 #include "floors/ui/floorplanevents.h"
 
-#include "app/programstate.h"
 #include "floors/panellook.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
@@ -16,6 +15,7 @@
 #include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QFontMetricsF>
@@ -59,7 +59,7 @@ void FloorplanEvents::planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
-        state().document().showStatus(PlanStatusText);
+        form_.document().showStatus(PlanStatusText);
     }
 }
 
@@ -73,9 +73,9 @@ void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     // keys are left alone.
     const bool keypad = shift.testFlag(Qt::KeypadModifier);
     if (key == Qt::Key_Plus && keypad) {
-        zoomIn();
+        zoomIn(form_);
     } else if (key == Qt::Key_Minus && keypad) {
-        zoomOut(form_.document().project().options.ZoomEntire);
+        zoomOut(form_, form_.document().project().options.ZoomEntire);
     } else if (key == Qt::Key_Delete && form_.document().selection().slot() != -1) {
         // As the list's key and the toolbar do: the same question, and the
         // operation itself checks the right to delete.
@@ -108,7 +108,7 @@ QPixmap panelPicture(NamePanelItem& panel) {
 
 // A picture double-clicked selects its member and opens the information form.
 void FloorplanEvents::pictureDoubleClicked(int slot) {
-    if (form_.document().selection().slot() != slot) highlightName(slot);
+    if (form_.document().selection().slot() != slot) highlightName(form_, slot);
     Q_EMIT form_.chosenMemberInformationRequested();
 }
 
@@ -118,7 +118,7 @@ void FloorplanEvents::namePanelPressed(int slot, Qt::MouseButton button, Qt::Key
     pressedPanel_ = 0;
     releaseIgnored_ = false;
     if (!form_.namePanel(slot)) return;
-    if (reportIfDeleted(slot)) {
+    if (reportIfDeleted(form_.document(), slot)) {
         releaseIgnored_ = true;
         return;
     }
@@ -148,7 +148,7 @@ void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
     try {
         NamePanelItem* panel = form_.namePanel(slot);
         if (!panel) return;
-        endNameEditing(slot);
+        endNameEditing(form_, slot);
         const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
         panelDrag_.begin(panelPicture(*panel), hotSpot, global);
     } catch (const EngineError& error) {
@@ -162,7 +162,7 @@ void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
 bool FloorplanEvents::endPanelDrag(int slot, const QPoint& global) {
     if (!panelDrag_.started()) return false;
     pressedPanel_ = 0;
-    if (panelDrag_.finish() == ManualDrag::End::Drop) dropPanel(slot, global);
+    if (panelDrag_.finish() == ManualDrag::End::Drop) dropPanel(form_, slot, global);
     return true;
 }
 
@@ -179,13 +179,13 @@ void FloorplanEvents::namePanelReleased(int slot, Qt::MouseButton button, Qt::Ke
     // The first click selects, the second opens the edit boxes, the third
     // closes them.
     const bool wasSelected = document.selection().slot() == slot;
-    if (!wasSelected) highlightName(slot);
+    if (!wasSelected) highlightName(form_, slot);
     if (!form_.informationFormShown() && button == Qt::LeftButton && document.session().user.ModifyInfo) {
         if (!wasSelected) return;
-        if (nameEditingActive()) {
-            endNameEditing(slot);
+        if (nameEditingActive(form_)) {
+            endNameEditing(form_, slot);
         } else {
-            startNameEditing(slot);
+            startNameEditing(form_, slot);
         }
     } else if (button == Qt::RightButton) {
         Q_EMIT form_.popupRequested(PopupMenuId::NameBox, global);
@@ -197,7 +197,7 @@ void FloorplanEvents::namePanelDoubleClicked(int slot) {
     // The second press of a double click drags nothing.
     panelDrag_.cancel();
     pressedPanel_ = 0;
-    endNameEditing(slot);
+    endNameEditing(form_, slot);
     Q_EMIT form_.informationRequested(form_.document().project().loadIndexAt(slot));
 }
 

@@ -2,10 +2,10 @@
 
 #include "floors/relocation.h"
 
-#include "app/programstate.h"
 #include "floors/panellayout.h"
 #include "floors/panellook.h"
 #include "floors/ui/floorpicture.h"
+#include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/namepanelitem.h"
@@ -13,18 +13,19 @@
 #include "floors/ui/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
+#include "platform/dialogservice.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
-#include "platform/ui/forms.h"
+#include "platform/services.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -39,12 +40,12 @@ const QString OutOfMemoryText =
 const QString LockedFloorplanText =
     QStringLiteral(" This usually occurs if the floorplan record is locked by another process.");
 
-Database& projectDb() {
-    if (!state().project().database) {
+Database& projectDb(const Project& project) {
+    if (!project.database) {
         throw EngineError(ProgramErrorCode::ObjectNotSet,
                           QStringLiteral("Object variable or With block variable not set"));
     }
-    return *state().project().database;
+    return *project.database;
 }
 
 // Anything thrown, as the number and description the user is shown.
@@ -64,12 +65,9 @@ EngineError failureOf(std::exception_ptr failure) {
 
 // The value a display field adds to a panel: nothing for a picture field,
 // whose picture hangs below instead.
-QString shownValue(int field, int slot) {
-    const Project& project = state().project();
+QString shownValue(const Project& project, int field, int slot) {
     return isPictureDisplayField(project.displayField(field)) ? QString() : project.displayValue(field, slot);
 }
-
-int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
 
 // The "- " in front of the list entry of a member on no floor, kept when the
 // entry's name changes.
@@ -101,13 +99,14 @@ QImage displayFieldPicture(FrmFloors& form, int field, int loadIndex) {
 // template picture or to the field's edit box.
 void bindDisplayField(FrmFloors& form, int field) {
     const QString label = QStringLiteral("SetDatacontrols_ERR: ");
-    const DisplayFieldRef& ref = field == 1 ? state().project().displayField1 : state().project().displayField2;
+    const Project& project = form.document().project();
+    const DisplayFieldRef& ref = field == 1 ? project.displayField1 : project.displayField2;
     std::unique_ptr<Recordset>& records = field == 1 ? form.displayField1Records : form.displayField2Records;
     QString& pictureColumn = field == 1 ? form.picture1Column : form.picture2Column;
     QString& boxColumn = field == 1 ? form.value1BoxColumn : form.value2BoxColumn;
     reportingStep(label, [&] {
         records.reset();
-        records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+        records = projectDb(project).openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
     });
     reportingStep(label, [&] {
         if (isPictureDisplayField(ref)) {
@@ -120,9 +119,10 @@ void bindDisplayField(FrmFloors& form, int field) {
 
 }  // namespace
 
-bool loadFloor(const QString& path) {
-    ProgramState& s = state();
-    const ProjectOptions& options = s.project().options;
+bool loadFloor(FloorplanFrame& frame, const QString& path) {
+    ProjectDocument& document = frame.document();
+    StaffListModel& staffList = document.staffList();
+    const ProjectOptions& options = document.project().options;
     try {
         if (!QFileInfo(path).isFile()) {
             showMessage(QStringLiteral("Can't display floorplan.\n") + path + QStringLiteral(" does not exists."),
@@ -130,12 +130,12 @@ bool loadFloor(const QString& path) {
             return false;
         }
         BusyCursor busy;
-        if (FrmFloors* previous = FrmFloors::loaded()) {
+        if (FrmFloors* previous = frame.shownFloorplan()) {
             previous->planView->hide();
             previous->clearPlan();
         }
-        if (s.staffList->listIndex() >= 0) s.selection().choose(s.staffList->itemData(s.staffList->listIndex()));
-        QPointer<FrmFloors> form = FrmFloors::load();
+        if (staffList.listIndex() >= 0) document.selection().choose(staffList.itemData(staffList.listIndex()));
+        QPointer<FrmFloors> form = &frame.floorplan();
         form->setZoomFactor(1);
 
         std::shared_ptr<const FloorPicture> picture;
@@ -146,7 +146,7 @@ bool loadFloor(const QString& path) {
                 throw;
             }
             busy.restore();
-            UnloadForm(QStringLiteral("FrmFloors"));
+            if (form) form->unload();
             if (error.number() == EngineErrorCode::OutOfMemory) {
                 showMessage(OutOfMemoryText);
             } else {
@@ -161,7 +161,7 @@ bool loadFloor(const QString& path) {
             form->planView->show();
             form->imageWidthPixels = float(picture->size().width());
             form->imageHeightPixels = float(picture->size().height());
-            zoomOut(true);
+            zoomOut(*form, true);
             return true;
         }
 
@@ -172,18 +172,18 @@ bool loadFloor(const QString& path) {
         form->showPlanPicture(picture, 1);
         form->planView->show();
         QCoreApplication::processEvents();
-        state().document().requestCommandEnabling();
+        document.requestCommandEnabling();
         if (!form) return false;
         form->imageWidthPixels = float(picture->size().width());
         form->imageHeightPixels = float(picture->size().height());
-        s.project().currentFloorName = s.floorTabs->selectedCaption();
-        openPlanRecordSources();
-        placeFloorNamePanels(s.floorTabs->selected());
+        document.project().currentFloorName = document.floorTabs().selectedCaption();
+        openPlanRecordSources(*form);
+        placeFloorNamePanels(*form, document.floorTabs().selected());
         return true;
     } catch (...) {
         const EngineError error = failureOf(std::current_exception());
         if (error.number() == EngineErrorCode::OutOfMemory) {
-            UnloadForm(QStringLiteral("FrmFloors"));
+            if (FrmFloors* shown = frame.shownFloorplan()) shown->unload();
             showMessage(OutOfMemoryText);
         } else {
             showMessage(standardErrorText(QStringLiteral("Load_Floor_ERR: "), error), MessageButtons::Ok,
@@ -193,39 +193,40 @@ bool loadFloor(const QString& path) {
     }
 }
 
-void showDefaultFloor() {
-    ProgramState& s = state();
-    const int tab = s.project().options.DefaultFloorIndex;
+void showDefaultFloor(FloorplanFrame& frame) {
+    ProjectDocument& document = frame.document();
+    const Project& project = document.project();
+    const int tab = project.options.DefaultFloorIndex;
     if (tab == -1) return;
-    s.floorTabs->setSelected(tab);
+    document.floorTabs().setSelected(tab);
     QCoreApplication::processEvents();
-    const QString floorPath = tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
+    const QString floorPath = tab < project.floorPaths.size() ? project.floorPaths[tab] : QString();
     bool loaded = false;
-    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = loadFloor(floorPath); });
+    reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = loadFloor(frame, floorPath); });
     if (!loaded) {
         showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
                     MessageIcon::Exclamation);
         return;
     }
     // The commands that need a shown plan follow it, however it was shown.
-    s.document().requestCommandEnabling();
+    document.requestCommandEnabling();
 }
 
-void openPlanRecordSources() {
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return;
+void openPlanRecordSources(FrmFloors& plan) {
+    const Project& project = plan.document().project();
     reportingStep(QStringLiteral("SetDatacontrols_ERR: "), [&] {
-        form->staffRecords.reset();
-        form->staffRecords = projectDb().openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        plan.staffRecords.reset();
+        plan.staffRecords = projectDb(project).openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
     });
-    if (state().project().displayField1.FieldType != 0) bindDisplayField(*form, 1);
-    if (state().project().displayField2.FieldType != 0) bindDisplayField(*form, 2);
+    if (project.displayField1.FieldType != 0) bindDisplayField(plan, 1);
+    if (project.displayField2.FieldType != 0) bindDisplayField(plan, 2);
 }
 
 QString askFloorplanPicture() {
     QString name;
     reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
-        if (!state().dialogs) return;
+        DialogService* dialogs = platformServices().dialogs.get();
+        if (!dialogs) return;
         FileDialogRequest request;
         request.title = QStringLiteral("Add FloorPlan");
         // The long-standing types come first; every other type a reader here
@@ -234,37 +235,37 @@ QString askFloorplanPicture() {
                           {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("bmp")});
         request.fileMustExist = true;
         request.pathMustExist = true;
-        const std::optional<QString> chosen = state().dialogs->openFile(request);
+        const std::optional<QString> chosen = dialogs->openFile(request);
         if (chosen) name = *chosen;
     });
     return name;
 }
 
-void placeFloorNamePanels(int tab) {
-    ProgramState& s = state();
-    if (!FrmFloors::loaded()) return;
-    const QStringList& captions = s.floorTabs->captions();
+void placeFloorNamePanels(FrmFloors& plan, int tab) {
+    ProjectDocument& document = plan.document();
+    const Project& project = document.project();
+    const QStringList& captions = document.floorTabs().captions();
     if (tab < 0 || tab >= captions.size()) return;
     BusyCursor busy;
     const QString floor = captions[tab].trimmed();
-    const StaffListModel& list = *s.staffList;
+    const StaffListModel& list = document.staffList();
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
-        const StaffMember* member = s.project().member(slot);
+        const StaffMember* member = project.member(slot);
         if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
-        QString value1 = shownValue(1, slot);
-        QString value2 = shownValue(2, slot);
-        if (!placeNamePanel(list.text(row), member->x, member->y, slot, value1, value2)) return;
+        QString value1 = shownValue(project, 1, slot);
+        QString value2 = shownValue(project, 2, slot);
+        if (!placeNamePanel(plan, list.text(row), member->x, member->y, slot, value1, value2)) return;
     }
 }
 
-bool placeNamePanel(const QString& name, float x, float y, int slot, QString& value1, QString& value2) {
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return true;
-    const ProgramState& s = state();
+bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int slot, QString& value1,
+                    QString& value2) {
+    FrmFloors* form = &plan;
+    const Project& project = plan.document().project();
     const float zoom = form->zoomFactor();
-    const DisplayFieldRef& first = s.project().displayField1;
-    const DisplayFieldRef& second = s.project().displayField2;
+    const DisplayFieldRef& first = project.displayField1;
+    const DisplayFieldRef& second = project.displayField2;
 
     // Each step reports its own failure and the next one runs, except for a
     // record held by another process, which stops placing names at all.
@@ -299,7 +300,7 @@ bool placeNamePanel(const QString& name, float x, float y, int slot, QString& va
     if (!panel) return !locked;
 
     double top = panel->top() + panel->height();
-    const int loadIndex = loadIndexOf(slot);
+    const int loadIndex = project.loadIndexAt(slot);
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = field == 1 ? first : second;
         if (!isPictureDisplayField(ref)) continue;
@@ -322,41 +323,32 @@ bool placeNamePanel(const QString& name, float x, float y, int slot, QString& va
     return !locked;
 }
 
-bool hasNamePanel(int slot) {
-    const FrmFloors* form = FrmFloors::loaded();
-    return form && form->namePanel(slot) != nullptr;
-}
+bool hasNamePanel(const FrmFloors& plan, int slot) { return plan.namePanel(slot) != nullptr; }
 
-bool hasPicture1(int slot) {
-    const FrmFloors* form = FrmFloors::loaded();
-    return form && form->picture1(slot) != nullptr;
-}
+bool hasPicture1(const FrmFloors& plan, int slot) { return plan.picture1(slot) != nullptr; }
 
-bool hasPicture2(int slot) {
-    const FrmFloors* form = FrmFloors::loaded();
-    return form && form->picture2(slot) != nullptr;
-}
+bool hasPicture2(const FrmFloors& plan, int slot) { return plan.picture2(slot) != nullptr; }
 
-void takePicturesOffPanel(bool first, bool second, int slot) {
+void takePicturesOffPanel(FrmFloors& plan, bool first, bool second, int slot) {
     reportingStep(QStringLiteral("UnloadPanelPictures_ERR: "), [&] {
-        if (!hasNamePanel(slot)) return;
-        FrmFloors* form = FrmFloors::loaded();
-        if (first) form->unloadPicture(1, slot);
-        if (second) form->unloadPicture(2, slot);
+        if (!hasNamePanel(plan, slot)) return;
+        if (first) plan.unloadPicture(1, slot);
+        if (second) plan.unloadPicture(2, slot);
     });
 }
 
-void showPanelName(int slot) {
-    ProgramState& s = state();
-    if (!hasNamePanel(slot)) return;
+void showPanelName(FrmFloors& plan, int slot) {
+    ProjectDocument& document = plan.document();
+    const Project& project = document.project();
+    if (!hasNamePanel(plan, slot)) return;
     try {
-        const StaffListModel& list = *s.staffList;
+        const StaffListModel& list = document.staffList();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
-        FrmFloors* form = FrmFloors::loaded();
+        FrmFloors* form = &plan;
         NamePanelItem* panel = form->namePanel(slot);
-        const QString line1 = firstDisplayLine(s.project().displayField1, s.project().displayValue(1, slot));
-        const QString line2 = secondDisplayLine(s.project().displayField2, shownValue(2, slot));
+        const QString line1 = firstDisplayLine(project.displayField1, project.displayValue(1, slot));
+        const QString line2 = secondDisplayLine(project.displayField2, shownValue(project, 2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
         // The panel keeps its place; its width follows the text alone.
         const QSizeF measured = form->textMeasurer.measure(panel->caption());
@@ -367,19 +359,19 @@ void showPanelName(int slot) {
         const EngineError error = failureOf(std::current_exception());
         if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
             showMessage(QStringLiteral("ERROR: ") + error.description());
-            s.document().reloadMembers();
+            document.reloadMembers();
         } else {
             showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
         }
     }
 }
 
-void refreshListEntryFromEditBoxes() {
-    reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [] {
-        FrmFloors* form = FrmFloors::loaded();
-        if (!form || form->firstNameBox->isHidden()) return;
-        StaffListModel& list = *state().staffList;
-        const int slot = state().selection().slot();
+void refreshListEntryFromEditBoxes(FrmFloors& plan) {
+    reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [&plan] {
+        FrmFloors* form = &plan;
+        if (form->firstNameBox->isHidden()) return;
+        StaffListModel& list = plan.document().staffList();
+        const int slot = plan.document().selection().slot();
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         const QString text = unplacedMark(list.text(row)) + form->lastNameBox->text() + QStringLiteral(", ") +
@@ -389,18 +381,18 @@ void refreshListEntryFromEditBoxes() {
     });
 }
 
-void showPanelPictures(int slot) {
-    const ProgramState& s = state();
-    if (slot == -1 || !hasNamePanel(slot)) return;
-    FrmFloors* form = FrmFloors::loaded();
+void showPanelPictures(FrmFloors& plan, int slot) {
+    const Project& project = plan.document().project();
+    if (slot == -1 || !hasNamePanel(plan, slot)) return;
+    FrmFloors* form = &plan;
     const QString label = QStringLiteral("UpdatePictureOnFloor_ERR: ");
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = field == 1 ? s.project().displayField1 : s.project().displayField2;
+        const DisplayFieldRef& ref = field == 1 ? project.displayField1 : project.displayField2;
         if (!isPictureDisplayField(ref)) continue;
         reportingStep(label, [&] {
             std::unique_ptr<Recordset>& records = field == 1 ? form->displayField1Records : form->displayField2Records;
             records.reset();
-            records = projectDb().openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
+            records = projectDb(project).openRecordset(ref.TableName, Database::RecordsetType::Dynaset);
             (field == 1 ? form->picture1Column : form->picture2Column) = ref.FieldName;
         });
     }
@@ -410,14 +402,11 @@ void showPanelPictures(int slot) {
         // The name as the information form shows it, or else as the panel
         // shows it now.
         QString name = panel->caption().section(QLatin1Char('\n'), 0, 0);
-        if (const QWidget* information = loadedForm(QStringLiteral("FrmUserInfo"))) {
-            const auto* caption = information->findChild<QLabel*>(QStringLiteral("LblUserName"));
-            if (caption && !caption->text().isEmpty()) name = caption->text();
-        }
-        QString value1 = shownValue(1, slot);
-        QString value2 = shownValue(2, slot);
+        if (const QString heading = form->informationFormCaption(); !heading.isEmpty()) name = heading;
+        QString value1 = shownValue(project, 1, slot);
+        QString value2 = shownValue(project, 2, slot);
         const float zoom = form->zoomFactor();
-        placeNamePanel(name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
+        placeNamePanel(plan, name, float(panel->left() / zoom), float(panel->top() / zoom), slot, value1, value2);
     });
 }
 

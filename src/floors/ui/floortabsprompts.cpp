@@ -1,8 +1,8 @@
 #include "floors/ui/floortabsprompts.h"
 
-#include "app/programstate.h"
 #include "floors/floortabsloader.h"
 #include "platform/messages.h"
+#include "project/projectdocument.h"
 
 namespace tallimar {
 
@@ -12,9 +12,9 @@ void showFailure(const EngineError& e) { showMessage(numberText(e.number()) + e.
 
 }  // namespace
 
-void loadFloorTabsAsking() {
+void loadFloorTabsAsking(ProjectDocument& document) {
     const QString title = QStringLiteral("Load Floorplan");
-    for (const FloorTabsNotice& notice : loadFloorTabs(state().document(), *state().floorTabs)) {
+    for (const FloorTabsNotice& notice : loadFloorTabs(document, document.floorTabs())) {
         if (notice.failure) {
             showFailure(*notice.failure);
             continue;
@@ -29,7 +29,7 @@ void loadFloorTabsAsking() {
             MessageButtons::YesNo, MessageIcon::Question, title);
         if (keep != MessageResult::No) continue;
         try {
-            forgetFloorplan(state().project(), notice.record);
+            forgetFloorplan(document.project(), notice.record);
         } catch (const EngineError& e) {
             showFailure(e);
         }

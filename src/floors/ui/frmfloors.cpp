@@ -1,6 +1,5 @@
 #include "floors/ui/frmfloors.h"
 
-#include "app/programstate.h"
 #include "floors/panellook.h"
 #include "floors/ui/floorpicture.h"
 #include "floors/ui/floorplanframe.h"
@@ -18,13 +17,16 @@
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/scrollextent.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QCloseEvent>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -64,42 +66,44 @@ void addingStep(Step&& step) {
 // down, his place stored, and the red of a new member, which the panel
 // chosen before loses; one added elsewhere leaves no panel red.
 void showAddedMember(FrmFloors& floors, int slot) {
-    ProgramState& s = state();
-    const StaffMember* member = s.project().member(slot);
+    ProjectDocument& document = floors.document();
+    const Project& project = document.project();
+    const StaffMember* member = project.member(slot);
     if (!member) return;
-    addingStep([] { openPlanRecordSources(); });
-    const QString shownFloor = s.floorTabs->selectedCaption();
+    addingStep([&floors] { openPlanRecordSources(floors); });
+    const QString shownFloor = document.floorTabs().selectedCaption();
     const bool placed =
         member->floor != notPlacedFloor() && !shownFloor.trimmed().isEmpty() && member->floor == shownFloor;
     if (!placed) {
         addingStep([&] { floors.unhighlightPanel(FrmFloors::HighlightWay::Locate); });
         return;
     }
-    const int previousSlot = s.selection().slot();
+    const int previousSlot = document.selection().slot();
     const float x = member->x;
     const float y = member->y;
     addingStep([&] {
-        QString value1 = s.project().displayValue(1, slot);
-        QString value2 = s.project().displayValue(2, slot);
-        placeNamePanel(newMemberLastName() + QStringLiteral(", ") + newMemberFirstName(), x, y, slot, value1, value2);
+        QString value1 = project.displayValue(1, slot);
+        QString value2 = project.displayValue(2, slot);
+        placeNamePanel(floors, newMemberLastName() + QStringLiteral(", ") + newMemberFirstName(), x, y, slot, value1,
+                       value2);
     });
-    addingStep([&] { writeLocationReporting(x, y, slot); });
+    addingStep([&] { writeLocationReporting(document, x, y, slot); });
     addingStep([&] {
-        const bool transparent = s.project().options.TransparentBackground;
+        const bool transparent = project.options.TransparentBackground;
         if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
             previous->setLook(unhighlightedByLocate(previous->look(), transparent));
         }
         floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
-        s.selection().choose(slot);
-        s.staffList->setListIndex(-1);
+        document.selection().choose(slot);
+        document.staffList().setListIndex(-1);
     });
 }
 
 // The name of a member just added is typed straight onto his panel.
 void typeNameOnNewPanel(FrmFloors& floors, int slot) {
     addingStep([&] {
-        startNameEditing(slot);
-        if (!nameEditingActive()) return;
+        startNameEditing(floors, slot);
+        if (!nameEditingActive(floors)) return;
         floors.lastNameBox->setFocus(Qt::OtherFocusReason);
         floors.lastNameBox->selectAll();
     });
@@ -153,14 +157,6 @@ QSize zoomedPlanSize(const FloorPicture& picture, float zoomFactor) {
 
 }  // namespace
 
-FrmFloors* FrmFloors::loaded() { return qobject_cast<FrmFloors*>(loadedForm(FormName)); }
-
-FrmFloors* FrmFloors::load() {
-    if (FrmFloors* form = loaded()) return form;
-    if (auto* frame = dynamic_cast<FloorplanFrame*>(loadedForm(QStringLiteral("FrmMain")))) return &frame->floorplan();
-    return new FrmFloors(nullptr, nullptr, state().document());
-}
-
 FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, ProjectDocument& document)
     : QWidget(workspace ? workspace->viewport() : nullptr), document_(document), frame_(frame), events_(*this) {
     setObjectName(FormName);
@@ -190,7 +186,7 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
         unloadPicture(1, slot);
         unloadPicture(2, slot);
         unloadPanel(slot);
-        reportingStep(QStringLiteral("DeleteUser_ERR: "), [] { openPlanRecordSources(); });
+        reportingStep(QStringLiteral("DeleteUser_ERR: "), [this] { openPlanRecordSources(*this); });
         for (QLineEdit* box : {firstNameBox, lastNameBox, value1Box, value2Box}) {
             box->hide();
             box->move(twipsToPixels(QPoint(DeletedEditBoxesLeft, 0)));
@@ -198,58 +194,84 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     });
 
     // A member added anywhere is shown on the plan when he is on its floor.
-    connect(&state().document(), &ProjectDocument::memberAdded, this,
-            [this](int slot) { showAddedMember(*this, slot); });
-    connect(&state().document(), &ProjectDocument::nameEditingRequested, this,
+    connect(&document_, &ProjectDocument::memberAdded, this, [this](int slot) { showAddedMember(*this, slot); });
+    connect(&document_, &ProjectDocument::nameEditingRequested, this,
             [this](int slot) { typeNameOnNewPanel(*this, slot); });
-    connect(&state().document(), &ProjectDocument::nameEditingEndRequested, this, [](bool showInList) {
-        const int slot = state().selection().slot();
-        if (slot == -1 || !nameEditingActive()) return;
+    connect(&document_, &ProjectDocument::nameEditingEndRequested, this, [this](bool showInList) {
+        const int slot = document_.selection().slot();
+        if (slot == -1 || !nameEditingActive(*this)) return;
         reportingStep(QStringLiteral("EditNotPnlName_ERR: "), [&] {
-            if (showInList) refreshListEntryFromEditBoxes();
-            endNameEditing(slot);
+            if (showInList) refreshListEntryFromEditBoxes(*this);
+            endNameEditing(*this, slot);
+        });
+    });
+
+    // A member chosen in the staff list is not highlighted until located;
+    // the one chosen before keeps what was typed on his panel.
+    connect(&document_, &ProjectDocument::listEntryChosen, this, [this] {
+        reportingStep(QStringLiteral("LstNames_Click_ERR: "), [this] {
+            const int chosen = document_.selection().slot();
+            if (NamePanelItem* panel = chosen != -1 ? namePanel(chosen) : nullptr) {
+                endNameEditing(*this, chosen);
+                panel->showUnhighlightedByLocate();
+            }
+            unhighlightPanel(HighlightWay::Locate);
         });
     });
 
     // A member saved elsewhere shows his names and pictures as saved.
-    connect(&document_, &ProjectDocument::memberChanged, this, [](int slot) { showPanelName(slot); });
-    connect(&document_, &ProjectDocument::memberPictureChanged, this, [](int slot) { showPanelPictures(slot); });
-    connect(&document_, &ProjectDocument::memberPictureRemoved, this,
-            [](int slot, int displayField) { takePicturesOffPanel(displayField == 1, displayField == 2, slot); });
-
-    // Every member listed again: the plan of the chosen tab shows them all afresh.
-    connect(&document_, &ProjectDocument::membersReloaded, this, [] {
-        ProgramState& s = state();
-        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
-        reportingStep(QStringLiteral("Find_AllUsers_ERR: "),
-                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
+    connect(&document_, &ProjectDocument::memberChanged, this, [this](int slot) { showPanelName(*this, slot); });
+    connect(&document_, &ProjectDocument::memberPictureChanged, this,
+            [this](int slot) { showPanelPictures(*this, slot); });
+    connect(&document_, &ProjectDocument::memberPictureRemoved, this, [this](int slot, int displayField) {
+        takePicturesOffPanel(*this, displayField == 1, displayField == 2, slot);
     });
+
+    // The project it shows goes or is replaced: the plan goes first.
+    connect(&document_, &ProjectDocument::floorplanUnloadRequested, this, &FrmFloors::unload);
+
+    // Every member listed again: the plan of the chosen tab shows them all
+    // afresh. An unloaded plan, on its way out, shows nothing again.
+    connect(&document_, &ProjectDocument::membersReloaded, this,
+            [this] { reloadChosenFloor(QStringLiteral("Find_AllUsers_ERR: ")); });
     // The name panels' options changed: the plan of the chosen tab shows them.
-    connect(&document_, &ProjectDocument::floorplanReloadRequested, this, [] {
-        ProgramState& s = state();
-        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
-        reportingStep(QStringLiteral("SaveTab_StaffNamePanels_ERR: "),
-                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
-    });
-
+    connect(&document_, &ProjectDocument::floorplanReloadRequested, this,
+            [this] { reloadChosenFloor(QStringLiteral("SaveTab_StaffNamePanels_ERR: ")); });
     // The list narrowed by a search: the plan shows only the members left in
     // it and the first of them, when he is placed, is located.
-    connect(&document_, &ProjectDocument::membersNarrowed, this, [] {
-        ProgramState& s = state();
-        if (!FrmFloors::loaded() || s.floorTabs->selected() < 0) return;
-        reportingStep(QStringLiteral("Find_users_ERR: "),
-                      [&] { loadFloor(s.project().floorPaths.value(s.floorTabs->selected())); });
-        const StaffListModel& list = *s.staffList;
-        if (list.count() > 0 && !list.text(0).startsWith(QLatin1String("- "))) locateChosenMember();
+    connect(&document_, &ProjectDocument::membersNarrowed, this, [this] {
+        if (!reloadChosenFloor(QStringLiteral("Find_users_ERR: "))) return;
+        const StaffListModel& list = document_.staffList();
+        if (list.count() > 0 && !list.text(0).startsWith(QLatin1String("- "))) locateChosenMember(*frame_);
     });
 
     hide();
-    if (state().forms) state().forms->add(FormName, this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->add(FormName, this);
+}
+
+bool FrmFloors::reloadChosenFloor(const QString& errorLabel) {
+    const int tab = document_.floorTabs().selected();
+    if (!frame_ || frame_->shownFloorplan() != this || tab < 0) return false;
+    reportingStep(errorLabel, [&] { loadFloor(*frame_, document_.project().floorPaths.value(tab)); });
+    return true;
 }
 
 FrmFloors::~FrmFloors() {
-    if (state().forms) state().forms->remove(this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
 }
+
+void FrmFloors::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) unloaded_ = true;
+}
+
+void FrmFloors::unload() {
+    if (!close()) return;
+    if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
+    deleteLater();
+}
+
+QString FrmFloors::informationFormCaption() const { return frame_ ? frame_->informationFormCaption() : QString(); }
 
 MainWindowMeasures FrmFloors::frameMeasures() const { return frame_ ? frame_->frameMeasures() : MainWindowMeasures(); }
 

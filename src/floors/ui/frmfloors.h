@@ -35,7 +35,7 @@ class ScrollingWorkspace;
 // scrolls it, whose whole face is the plan `planView`, the floor's picture with a name
 // panel for every staff member placed on it. The window stays while floors
 // are loaded and zoomed; each load clears the plan and builds it again, so
-// nothing of the previous floor survives but the shared program state. A
+// nothing of the previous floor survives but the document it shows. A
 // zoom step places the panels again over the ones there, which keeps their
 // items and gives each the place, size, font and look a new panel would
 // have at the new factor. It moves as a whole when the plan is dragged.
@@ -53,12 +53,6 @@ public:
         PanelLook look;
     };
 
-    // The floorplan window if it is loaded, or null.
-    static FrmFloors* loaded();
-    // The floorplan window, made (hidden) by the main window when it is not
-    // loaded yet; without a main window, one of its own.
-    static FrmFloors* load();
-
     // Shown in the workspace of a frame, which answers what the plan asks of
     // it; without a frame the plan stands alone. It shows the members of the
     // document and follows its changes.
@@ -71,6 +65,13 @@ public:
     MainWindowMeasures frameMeasures() const;
     // Whether the frame shows the information form.
     bool informationFormShown() const;
+    // The member's name as the frame's information form heads him, or "".
+    QString informationFormCaption() const;
+    // Closes the window and takes it out of the loaded windows; it is
+    // deleted once control returns to the event loop.
+    void unload();
+    // Whether the window was closed, however, and shows nothing any more.
+    bool isUnloaded() const { return unloaded_; }
 
     FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
@@ -195,6 +196,7 @@ Q_SIGNALS:
     void commandEnablingRequested(CommandId command, bool enabled);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -204,6 +206,9 @@ private:
     void endEditingAndCloseSources();
     // The scene, the form and its view take the size of the plan shown.
     void resizePlan(const QSize& size);
+    // Shows the chosen tab's floor again, when this is the plan its frame
+    // shows; false when there was nothing to show.
+    bool reloadChosenFloor(const QString& errorLabel);
 
     ProjectDocument& document_;
     FloorplanFrame* frame_ = nullptr;
@@ -220,6 +225,7 @@ private:
     std::vector<PanelPictureItem*> pictureOfSlot_[2];
     qreal topZ_ = 0;
     int highlighted_ = -1;
+    bool unloaded_ = false;
     // While placing again: by slot, whether its panel and pictures were not
     // placed again yet.
     bool placingAgain_ = false;

@@ -1,16 +1,15 @@
 #include "floors/ui/frmstafflist.h"
 
-#include "app/programstate.h"
 #include "floors/relocation.h"
 #include "floors/ui/dragdrop.h"
-#include "floors/ui/highlight.h"
 #include "floors/ui/stafflistevents.h"
 #include "floors/ui/stafflistview.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/uiresources.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QIcon>
@@ -32,16 +31,14 @@ constexpr int DragPictureSize = 40;
 
 }  // namespace
 
-FrmStaffList* FrmStaffList::loaded() { return qobject_cast<FrmStaffList*>(loadedForm(FormName)); }
-
-FrmStaffList::FrmStaffList(QWidget* owner) : QDockWidget(owner) {
+FrmStaffList::FrmStaffList(ProjectDocument& document, QWidget* owner) : QDockWidget(owner), document_(document) {
     // The main window keeps the dock's place between runs by this name.
     setObjectName(FormName);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     resize(twipsToPixels(QSize(WidthTwips, FloatingHeightTwips)));
 
-    StaffListModel* model = state().staffList.get();
+    StaffListModel* model = &document_.staffList();
     view_ = new StaffListView(*this);
     LstNames = view_;
     LstNames->setObjectName(QStringLiteral("LstNames"));
@@ -59,19 +56,19 @@ FrmStaffList::FrmStaffList(QWidget* owner) : QDockWidget(owner) {
     connect(model, &StaffListModel::captionChanged, this, &FrmStaffList::showCaption);
     connect(model, &StaffListModel::enabledChanged, LstNames, &QWidget::setEnabled);
     connect(model, &StaffListModel::listIndexChanged, this, &FrmStaffList::showSelection);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { showSelection(state().staffList->listIndex()); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { showSelection(document_.staffList().listIndex()); });
     connect(LstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FrmStaffList::selectionChanged);
     showCaption();
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->add(objectName(), this);
 }
 
 FrmStaffList::~FrmStaffList() {
-    if (state().forms) state().forms->remove(this);
+    if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
 }
 
 void FrmStaffList::showCaption() {
-    const QString& caption = state().staffList->caption();
+    const QString& caption = document_.staffList().caption();
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Staff Members") : caption);
 }
 
@@ -81,7 +78,7 @@ void FrmStaffList::showSelection(int row) {
         selection->clearSelection();
         return;
     }
-    const QModelIndex index = state().staffList->index(row);
+    const QModelIndex index = document_.staffList().index(row);
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     }
@@ -92,17 +89,17 @@ void FrmStaffList::showSelection(int row) {
 // list's selection and the member is selected.
 void FrmStaffList::selectionChanged() {
     if (!view_->userChoosing()) return;
-    StaffListModel& list = *state().staffList;
+    StaffListModel& list = document_.staffList();
     const QModelIndexList selected = LstNames->selectionModel()->selectedIndexes();
     const int row = selected.isEmpty() ? -1 : selected.front().row();
     if (row == list.listIndex()) return;
     list.setListIndex(row);
-    LstNames_Click();
+    chooseListedMember(document_);
 }
 
 void FrmStaffList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Alt) {
-        LstNames_KeyDown(Qt::Key_Alt);
+        namesKeyPressed(Qt::Key_Alt);
         event->accept();
         return;
     }
@@ -114,19 +111,18 @@ void FrmStaffList::returnFocusToList() {
     LstNames->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmStaffList::LstNames_MouseDown(Qt::MouseButton button, const QPointF& at) {
+void FrmStaffList::namesPressed(Qt::MouseButton button, const QPointF& at) {
     mouseDownPoint_ = QPointF(float(at.x()), float(at.y()));
     leftPressed_ = button == Qt::LeftButton;
 }
 
-bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
-    state().document().showStatus(MoveStatusText);
+bool FrmStaffList::namesMouseMoved(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global) {
+    document_.showStatus(MoveStatusText);
     if (drag_.started()) {
         drag_.follow(global);
         return true;
     }
-    const ProgramState& s = state();
-    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !s.session().user.Relocate) return false;
+    if (!leftPressed_ || !(buttons & Qt::LeftButton) || !document_.session().user.Relocate) return false;
     if (!dragThresholdPassed(mouseDownPoint_, at)) return false;
     ensureUiResources();
     const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
@@ -134,10 +130,10 @@ bool FrmStaffList::LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& a
     return true;
 }
 
-void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, const QPoint& global) {
+void FrmStaffList::namesReleased(Qt::MouseButton button, const QPointF&, const QPoint& global) {
     if (button == Qt::LeftButton) leftPressed_ = false;
     if (drag_.started()) {
-        if (drag_.finish() == ManualDrag::End::Drop) dropListName(global);
+        if (drag_.finish() == ManualDrag::End::Drop) dropListName(document_, global);
         return;
     }
     if (button == Qt::RightButton) {
@@ -145,33 +141,32 @@ void FrmStaffList::LstNames_MouseUp(Qt::MouseButton button, const QPointF&, cons
     }
 }
 
-void FrmStaffList::LstNames_DblClick() {
-    reportingStep(QStringLiteral("LstNames_DblClick_ERR: "), [this] {
-        ProgramState& s = state();
-        const StaffListModel& list = *s.staffList;
+void FrmStaffList::namesDoubleClicked() {
+    reportingStep(QStringLiteral("namesDoubleClicked_ERR: "), [this] {
+        const StaffListModel& list = document_.staffList();
         if (list.listIndex() < 0) return;
         const int slot = list.itemData(list.listIndex());
-        s.selection().choose(slot);
-        if (s.document().memberDetailsOpen()) return;
-        Q_EMIT informationRequested(s.project().staff.at(size_t(slot)).loadIndex);
+        document_.selection().choose(slot);
+        if (document_.memberDetailsOpen()) return;
+        Q_EMIT informationRequested(document_.project().staff.at(size_t(slot)).loadIndex);
         returnFocusToList();
     });
 }
 
-bool FrmStaffList::LstNames_KeyDown(int key) {
-    ProgramState& s = state();
+bool FrmStaffList::namesKeyPressed(int key) {
+    const StaffSelection& selection = document_.selection();
     switch (key) {
         case Qt::Key_Alt:
             // The main window's menu keys work from here.
             Q_EMIT menuKeysRequested();
             return true;
         case Qt::Key_Delete:
-            if (s.staffList->listIndex() < 0 || s.selection().slot() == -1) return false;
-            Q_EMIT deletionRequested(s.selection().slot());
+            if (document_.staffList().listIndex() < 0 || selection.slot() == -1) return false;
+            Q_EMIT deletionRequested(selection.slot());
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            locateChosenMember();
+            Q_EMIT locateRequested();
             returnFocusToList();
             return true;
         default:

@@ -10,6 +10,7 @@ class QListView;
 
 namespace tallimar {
 
+class ProjectDocument;
 class StaffListView;
 
 // The window beside the floorplan that lists every staff member, sorted: a
@@ -24,23 +25,20 @@ class FrmStaffList : public QDockWidget {
     Q_OBJECT
 
 public:
-    // owner: the main window, which docks it.
-    explicit FrmStaffList(QWidget* owner = nullptr);
+    // Shows the document's staff list; owner: the main window, which docks it.
+    explicit FrmStaffList(ProjectDocument& document, QWidget* owner = nullptr);
     ~FrmStaffList() override;
-
-    // The staff list window if it is loaded, or null.
-    static FrmStaffList* loaded();
 
     QListView* LstNames = nullptr;
 
     // The list's events, as its view reports them (positions in twips of
     // the list, `global` in pixels of the screen). The move returns true
     // while a name is being dragged, the key whether it was handled.
-    void LstNames_MouseDown(Qt::MouseButton button, const QPointF& at);
-    bool LstNames_MouseMove(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global);
-    void LstNames_MouseUp(Qt::MouseButton button, const QPointF& at, const QPoint& global);
-    void LstNames_DblClick();
-    bool LstNames_KeyDown(int key);
+    void namesPressed(Qt::MouseButton button, const QPointF& at);
+    bool namesMouseMoved(Qt::MouseButtons buttons, const QPointF& at, const QPoint& global);
+    void namesReleased(Qt::MouseButton button, const QPointF& at, const QPoint& global);
+    void namesDoubleClicked();
+    bool namesKeyPressed(int key);
 
 Q_SIGNALS:
     // What the list asks of windows it does not know; the main window
@@ -50,6 +48,8 @@ Q_SIGNALS:
     void menuKeysRequested();
     // The list's pop-up menu asked for at a point of the screen.
     void popupRequested(const QPoint& global);
+    // The chosen member asked to be located on his floor's plan.
+    void locateRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +60,7 @@ private:
     void selectionChanged();
     void returnFocusToList();
 
+    ProjectDocument& document_;
     StaffListView* view_ = nullptr;
     bool leftPressed_ = false;
     // Where the list was last pressed, in twips of the list: the start of a drag.

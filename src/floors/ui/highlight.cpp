@@ -1,9 +1,9 @@
 #include "floors/ui/highlight.h"
 
-#include "app/programstate.h"
 #include "floors/locating.h"
 #include "floors/panellayout.h"
 #include "floors/relocation.h"
+#include "floors/ui/floorplanframe.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
@@ -11,6 +11,7 @@
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 namespace tallimar {
@@ -19,41 +20,39 @@ namespace {
 
 const QString LocateTitle = QStringLiteral("LOCATE");
 
-NamePanelItem* panelOf(int slot) {
-    FrmFloors* form = FrmFloors::loaded();
-    return form && slot != -1 ? form->namePanel(slot) : nullptr;
-}
+NamePanelItem* panelOf(FrmFloors* form, int slot) { return form && slot != -1 ? form->namePanel(slot) : nullptr; }
 
 }  // namespace
 
-void highlightName(int slot) {
+void highlightName(FrmFloors& plan, int slot) {
     const QString label = QStringLiteral("highlightName_ERR: ");
-    ProgramState& s = state();
-    FrmFloors* form = FrmFloors::loaded();
+    StaffSelection& selection = plan.document().selection();
+    FrmFloors* form = &plan;
     reportingStep(label, [&] {
-        const int previous = s.selection().slot();
+        const int previous = selection.slot();
         if (previous == slot) return;
-        NamePanelItem* panel = panelOf(previous);
+        NamePanelItem* panel = panelOf(form, previous);
         if (!panel) return;
         panel->showUnhighlightedByClick();
         const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
-        if (nameEditingActive()) endNameEditing(previous);
+        if (nameEditingActive(plan)) endNameEditing(plan, previous);
     });
-    reportingStep(label, [&] { s.selection().choose(slot); });
+    reportingStep(label, [&] { selection.choose(slot); });
     reportingStep(label, [&] {
-        NamePanelItem* panel = panelOf(slot);
+        NamePanelItem* panel = panelOf(form, slot);
         if (!panel) return;
         form->highlightPanel(slot, FrmFloors::HighlightWay::Click);
         form->bringToFront(panel);
     });
 }
 
-void locateChosenMember() {
+void locateChosenMember(FloorplanFrame& frame) {
     const QString label = QStringLiteral("LocateUser_ERR: ");
-    ProgramState& s = state();
+    ProjectDocument& document = frame.document();
+    const Project& project = document.project();
     BusyCursor busy;
-    const StaffListModel& list = *s.staffList;
+    const StaffListModel& list = document.staffList();
     if (list.listIndex() < 0) {
         busy.restore();
         showMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"), MessageButtons::Ok,
@@ -62,7 +61,7 @@ void locateChosenMember() {
     }
     const QString text = list.text(list.listIndex());
     const int slot = list.itemData(list.listIndex());
-    const StaffMember* member = s.project().member(slot);
+    const StaffMember* member = project.member(slot);
     if (hasUnplacedMark(text) || !member) {
         busy.restore();
         showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok, MessageIcon::None,
@@ -74,33 +73,34 @@ void locateChosenMember() {
     const float y = member->y;
 
     reportingStep(label, [&] {
-        FloorTabs& tabs = *s.floorTabs;
+        FloorTabs& tabs = document.floorTabs();
         // A plan fitted to the window on loading was never shown at full
         // size, so it is loaded afresh each time.
-        if (floor == tabs.selectedCaption().trimmed().toUpper() && !s.project().currentFloorName.isEmpty()) return;
+        if (floor == tabs.selectedCaption().trimmed().toUpper() && !project.currentFloorName.isEmpty()) return;
         const QStringList& captions = tabs.captions();
         for (int position = 0; position < captions.size(); ++position) {
             if (captions[position].trimmed().toUpper() != floor) continue;
             tabs.setSelected(position);
-            loadFloor(s.project().floorPaths.value(position));
+            loadFloor(frame, project.floorPaths.value(position));
             return;
         }
     });
-    reportingStep(label, [&] { scrollPlanToPlace(x, y); });
     reportingStep(label, [&] {
-        if (NamePanelItem* panel = panelOf(s.selection().slot())) panel->showUnhighlightedByLocate();
+        if (FrmFloors* plan = frame.shownFloorplan()) scrollPlanToPlace(*plan, x, y);
     });
     reportingStep(label, [&] {
-        s.selection().choose(slot);
-        if (FrmFloors* form = FrmFloors::loaded()) form->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
+        if (NamePanelItem* panel = panelOf(frame.shownFloorplan(), document.selection().slot()))
+            panel->showUnhighlightedByLocate();
+    });
+    reportingStep(label, [&] {
+        document.selection().choose(slot);
+        if (FrmFloors* plan = frame.shownFloorplan()) plan->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     });
 }
 
-void scrollPlanToPlace(float x, float y) {
-    const ProgramState& s = state();
-    if (s.project().options.DisplayEntireOnLoad) return;
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return;
+void scrollPlanToPlace(FrmFloors& plan, float x, float y) {
+    if (plan.document().project().options.DisplayEntireOnLoad) return;
+    FrmFloors* form = &plan;
     const MainWindowMeasures main = form->frameMeasures();
     if (main.width <= 0 || main.height <= 0) return;
     // The member's place comes near the middle of the main window, as far

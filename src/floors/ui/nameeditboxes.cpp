@@ -1,6 +1,5 @@
 #include "floors/ui/nameeditboxes.h"
 
-#include "app/programstate.h"
 #include "floors/panellayout.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
@@ -8,6 +7,7 @@
 #include "floors/ui/nameediting.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "project/projectdocument.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,7 +78,7 @@ void NameEditBoxes::typed(QLineEdit* box) {
     // A box grows with its text, and the panel with the boxes.
     const double needed = form_.textMeasurer.measure(box->text()).width() * PanelTextWidthAllowance;
     if (needed > geometry(box).width()) setWidth(box, needed);
-    editBoxTextChanged();
+    editBoxTextChanged(form_);
 }
 
 bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -90,12 +90,12 @@ bool NameEditBoxes::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
-            if (box == form_.lastNameBox || box == form_.firstNameBox) refreshListEntryFromEditBoxes();
+            if (box == form_.lastNameBox || box == form_.firstNameBox) refreshListEntryFromEditBoxes(form_);
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                endNameEditing(state().selection().slot());
+                endNameEditing(form_, form_.document().selection().slot());
                 form_.planView->setFocus();
                 return true;
             }

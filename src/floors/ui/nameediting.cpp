@@ -1,6 +1,5 @@
 #include "floors/ui/nameediting.h"
 
-#include "app/programstate.h"
 #include "floors/nameeditlayout.h"
 #include "floors/panellayout.h"
 #include "floors/ui/frmfloors.h"
@@ -12,6 +11,7 @@
 #include "platform/recordset.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/stafflist.h"
 
 #include <QLineEdit>
@@ -33,15 +33,14 @@ const QString LastNameColumn = QStringLiteral("LastName");
 const QString FirstNameColumn = QStringLiteral("FirstName");
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
-int loadIndexOf(int slot) { return state().project().loadIndexAt(slot); }
-
 QString loadIndexCriteria(int loadIndex) { return QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex); }
 
 // A display field shown as a line of text in the panel, edited in a box.
 bool isTextDisplayField(const DisplayFieldRef& field) { return field.FieldType != 0 && !isPictureDisplayField(field); }
 
-const DisplayFieldRef& displayField(int field) {
-    return field == 1 ? state().project().displayField1 : state().project().displayField2;
+const DisplayFieldRef& displayField(const FrmFloors& form, int field) {
+    const Project& project = form.document().project();
+    return field == 1 ? project.displayField1 : project.displayField2;
 }
 
 QLineEdit* fieldBox(FrmFloors& form, int field) { return field == 1 ? form.value1Box : form.value2Box; }
@@ -50,19 +49,20 @@ bool isStaffTable(const QString& table) { return table.trimmed().compare(staffTa
 
 // A record source of the floorplan window, opened on its table when the
 // plan has not opened it.
-Recordset& recordSource(std::unique_ptr<Recordset>& records, const QString& table) {
+Recordset& recordSource(const FrmFloors& form, std::unique_ptr<Recordset>& records, const QString& table) {
     if (!records) {
-        if (!state().project().database) {
+        const Project& project = form.document().project();
+        if (!project.database) {
             throw objectInvalidError();
         }
-        records = state().project().database->openRecordset(table, Database::RecordsetType::Dynaset);
+        records = project.database->openRecordset(table, Database::RecordsetType::Dynaset);
     }
     return *records;
 }
 
 Recordset& fieldSource(FrmFloors& form, int field) {
-    return recordSource(field == 1 ? form.displayField1Records : form.displayField2Records,
-                        displayField(field).TableName);
+    return recordSource(form, field == 1 ? form.displayField1Records : form.displayField2Records,
+                        displayField(form, field).TableName);
 }
 
 // A text column takes no more characters than its size.
@@ -116,21 +116,17 @@ QSizeF boxSize(const FrmFloors& form, const QString& text) {
 
 }  // namespace
 
-bool nameEditingActive() {
-    const FrmFloors* form = FrmFloors::loaded();
-    return form && !form->firstNameBox->isHidden();
-}
+bool nameEditingActive(const FrmFloors& plan) { return !plan.firstNameBox->isHidden(); }
 
-void startNameEditing(int slot) {
+void startNameEditing(FrmFloors& plan, int slot) {
     const QString label = QStringLiteral("EditPnlName_ERR: ");
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return;
+    FrmFloors* form = &plan;
     NamePanelItem* panel = form->namePanel(slot);
     if (!panel) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
-    const int loadIndex = loadIndexOf(slot);
+    const int loadIndex = plan.document().project().loadIndexAt(slot);
     // Boxes still open elsewhere give up what they hold first.
-    if (nameEditingActive()) saveEditBoxes(*form);
+    if (nameEditingActive(plan)) saveEditBoxes(*form);
 
     // A record held by another copy stops editing before it starts; any
     // other failure is reported and the next step runs.
@@ -150,7 +146,7 @@ void startNameEditing(int slot) {
         boxes.setLoadIndex(0);
         fill(boxes, form->lastNameBox, QString());
         fill(boxes, form->firstNameBox, QString());
-        Recordset& staff = recordSource(form->staffRecords, staffTableName());
+        Recordset& staff = recordSource(*form, form->staffRecords, staffTableName());
         staff.findFirst(loadIndexCriteria(loadIndex));
         if (staff.noMatch()) {
             showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
@@ -163,7 +159,7 @@ void startNameEditing(int slot) {
         boxes.setLoadIndex(loadIndex);
     });
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = displayField(field);
+        const DisplayFieldRef& ref = displayField(*form, field);
         if (ref.FieldType == 0) continue;
         step([&] {
             Recordset& records = fieldSource(*form, field);
@@ -191,7 +187,7 @@ void startNameEditing(int slot) {
         for (int field : {1, 2}) {
             QLineEdit* box = fieldBox(*form, field);
             // A box without a field of its own takes no room on the panel.
-            const QSizeF size = isTextDisplayField(displayField(field)) ? boxSize(*form, box->text()) : QSizeF();
+            const QSizeF size = isTextDisplayField(displayField(*form, field)) ? boxSize(*form, box->text()) : QSizeF();
             boxes.setGeometry(box, QRectF(boxes.geometry(box).topLeft(), size));
         }
     });
@@ -202,7 +198,7 @@ void startNameEditing(int slot) {
     step([&] {
         std::optional<double> heights[2];
         for (int field : {1, 2}) {
-            if (isTextDisplayField(displayField(field)))
+            if (isTextDisplayField(displayField(*form, field)))
                 heights[field - 1] = boxes.geometry(fieldBox(*form, field)).height();
         }
         const double nameHeight = boxes.geometry(form->lastNameBox).height();
@@ -224,7 +220,7 @@ void startNameEditing(int slot) {
         }
         panel->resizeTwips(QSizeF(panel->width(), tops.panelHeight));
     });
-    editBoxTextChanged();
+    editBoxTextChanged(*form);
     step([&] {
         for (QLineEdit* box : {form->lastNameBox, form->firstNameBox}) {
             box->show();
@@ -235,12 +231,12 @@ void startNameEditing(int slot) {
     });
 }
 
-void editBoxTextChanged() {
-    reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [] {
-        ProgramState& s = state();
-        const int slot = s.selection().slot();
-        FrmFloors* form = FrmFloors::loaded();
-        if (slot == -1 || !form) return;
+void editBoxTextChanged(FrmFloors& plan) {
+    reportingStep(QStringLiteral("PnlTextchanged_ERR: "), [&plan] {
+        Project& project = plan.document().project();
+        const int slot = plan.document().selection().slot();
+        FrmFloors* form = &plan;
+        if (slot == -1) return;
         NamePanelItem* panel = form->namePanel(slot);
         if (!panel) return;
         NameEditBoxes& boxes = NameEditBoxes::of(*form);
@@ -266,26 +262,25 @@ void editBoxTextChanged() {
         if (!form->lastNameBox->isHidden()) {
             QString caption = form->lastNameBox->text() + QStringLiteral(", ") + form->firstNameBox->text();
             for (int field : {1, 2}) {
-                if (isTextDisplayField(displayField(field)))
+                if (isTextDisplayField(displayField(*form, field)))
                     caption += QLatin1Char('\n') + fieldBox(*form, field)->text();
             }
             panel->setCaption(caption);
         }
         for (int field : {1, 2}) {
-            if (!isTextDisplayField(s.project().displayField(field))) continue;
-            if (StaffMember* member = s.project().member(slot)) {
+            if (!isTextDisplayField(project.displayField(field))) continue;
+            if (StaffMember* member = project.member(slot)) {
                 member->displayValues[size_t(field - 1)] = fieldBox(*form, field)->text();
             }
         }
     });
 }
 
-void endNameEditing(int slot) {
-    FrmFloors* form = FrmFloors::loaded();
-    if (!form) return;
+void endNameEditing(FrmFloors& plan, int slot) {
+    FrmFloors* form = &plan;
     NamePanelItem* panel = form->namePanel(slot);
     // Only an open edit has anything to end or to save.
-    if (!panel || !nameEditingActive()) return;
+    if (!panel || !nameEditingActive(plan)) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
     auto step = [&](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
     step([&] {
@@ -308,14 +303,14 @@ void saveEditBoxes(FrmFloors& form) {
     // leaves the others to be written.
     auto write = [](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
     for (int field : {1, 2}) {
-        const DisplayFieldRef& ref = displayField(field);
+        const DisplayFieldRef& ref = displayField(form, field);
         if (!isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
         write([&] {
             writeChanged(fieldSource(form, field), loadIndex, {{ref.FieldName, fieldBox(form, field)->text()}});
         });
     }
     write([&] {
-        writeChanged(recordSource(form.staffRecords, staffTableName()), loadIndex,
+        writeChanged(recordSource(form, form.staffRecords, staffTableName()), loadIndex,
                      {{LastNameColumn, form.lastNameBox->text()}, {FirstNameColumn, form.firstNameBox->text()}});
     });
 }

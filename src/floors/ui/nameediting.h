@@ -10,15 +10,15 @@ class FrmFloors;
 // receives the changes when editing ends.
 
 // Starts editing on the panel of that slot.
-void startNameEditing(int slot);
+void startNameEditing(FrmFloors& plan, int slot);
 // Ends editing on the panel of that slot and saves what was typed; nothing
 // when nothing is being edited there.
-void endNameEditing(int slot);
+void endNameEditing(FrmFloors& plan, int slot);
 // Lays the boxes out over the selected member's panel and mirrors their text
 // into the panel and into the display fields' values.
-void editBoxTextChanged();
+void editBoxTextChanged(FrmFloors& plan);
 // Whether the edit boxes are open.
-bool nameEditingActive();
+bool nameEditingActive(const FrmFloors& plan);
 // Writes what the boxes hold into the records they were filled from: the
 // text display fields' tables, then the staff record. Only changed values
 // are written; each failure is reported.

@@ -1,21 +1,28 @@
 #include "floors/ui/namepanelitem.h"
 
-#include "app/programstate.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
 #include "platform/displaytext.h"
 #include "platform/twips.h"
+#include "project/projectdocument.h"
 
 #include <QPainter>
 
 #include <cmath>
 
+#include <QGraphicsScene>
+
 namespace tallimar {
 
 namespace {
 
-bool transparentPanels() { return state().project().options.TransparentBackground; }
+// Whether the project of the plan showing the panel has transparent panels.
+bool transparentPanels(const QGraphicsItem& panel) {
+    const auto* plan = panel.scene() ? qobject_cast<const FrmFloors*>(panel.scene()->parent()) : nullptr;
+    return plan && plan->document().project().options.TransparentBackground;
+}
 
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);
@@ -69,13 +76,13 @@ void NamePanelItem::setLook(const PanelLook& look) {
     update();
 }
 
-void NamePanelItem::showHighlightedByClick() { setLook(highlightedByClick(look_, transparentPanels())); }
-void NamePanelItem::showUnhighlightedByClick() { setLook(unhighlightedByClick(look_, transparentPanels())); }
-void NamePanelItem::showHighlightedByLocate() { setLook(highlightedByLocate(look_, transparentPanels())); }
-void NamePanelItem::showUnhighlightedByLocate() { setLook(unhighlightedByLocate(look_, transparentPanels())); }
-void NamePanelItem::showHighlightedAsNew() { setLook(highlightedAsNew(look_, transparentPanels())); }
-void NamePanelItem::showEditing() { setLook(editingLook(look_, transparentPanels())); }
-void NamePanelItem::showNotEditing() { setLook(notEditingLook(look_, transparentPanels())); }
+void NamePanelItem::showHighlightedByClick() { setLook(highlightedByClick(look_, transparentPanels(*this))); }
+void NamePanelItem::showUnhighlightedByClick() { setLook(unhighlightedByClick(look_, transparentPanels(*this))); }
+void NamePanelItem::showHighlightedByLocate() { setLook(highlightedByLocate(look_, transparentPanels(*this))); }
+void NamePanelItem::showUnhighlightedByLocate() { setLook(unhighlightedByLocate(look_, transparentPanels(*this))); }
+void NamePanelItem::showHighlightedAsNew() { setLook(highlightedAsNew(look_, transparentPanels(*this))); }
+void NamePanelItem::showEditing() { setLook(editingLook(look_, transparentPanels(*this))); }
+void NamePanelItem::showNotEditing() { setLook(notEditingLook(look_, transparentPanels(*this))); }
 
 // Edges fall on whole pixels, so panels look crisp at every factor.
 void NamePanelItem::placeOnScreen() {

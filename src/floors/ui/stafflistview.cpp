@@ -32,7 +32,7 @@ StaffListView::StaffListView(FrmStaffList& window) : QListView(&window), window_
 }
 
 void StaffListView::mousePressEvent(QMouseEvent* event) {
-    window_.LstNames_MouseDown(event->button(), pixelsToTwips(event->position()));
+    window_.namesPressed(event->button(), pixelsToTwips(event->position()));
     // The right button chooses the name under the mouse, as the left one
     // does, so that the menu its release opens acts on that name.
     if (event->button() == Qt::RightButton) {
@@ -49,8 +49,8 @@ void StaffListView::mousePressEvent(QMouseEvent* event) {
 }
 
 void StaffListView::mouseMoveEvent(QMouseEvent* event) {
-    if (window_.LstNames_MouseMove(event->buttons(), pixelsToTwips(event->position()),
-                                   event->globalPosition().toPoint())) {
+    if (window_.namesMouseMoved(event->buttons(), pixelsToTwips(event->position()),
+                                event->globalPosition().toPoint())) {
         // A name on its way elsewhere selects nothing it passes.
         event->accept();
         return;
@@ -60,7 +60,7 @@ void StaffListView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StaffListView::mouseReleaseEvent(QMouseEvent* event) {
-    window_.LstNames_MouseUp(event->button(), pixelsToTwips(event->position()), event->globalPosition().toPoint());
+    window_.namesReleased(event->button(), pixelsToTwips(event->position()), event->globalPosition().toPoint());
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -78,7 +78,7 @@ void StaffListView::mouseDoubleClickEvent(QMouseEvent* event) {
         FlagHeld choosing(userChoosing_);
         QListView::mouseDoubleClickEvent(event);
     }
-    window_.LstNames_DblClick();
+    window_.namesDoubleClicked();
 }
 
 // The right button's press and release choose and open the list's own menu;
@@ -86,7 +86,7 @@ void StaffListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void StaffListView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
 void StaffListView::keyPressEvent(QKeyEvent* event) {
-    if (window_.LstNames_KeyDown(event->key())) {
+    if (window_.namesKeyPressed(event->key())) {
         event->accept();
         return;
     }

@@ -1,6 +1,5 @@
 #include "floors/ui/zoom.h"
 
-#include "app/programstate.h"
 #include "floors/panellook.h"
 #include "floors/ui/floorpicture.h"
 #include "floors/ui/floorplanview.h"
@@ -12,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/twips.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -32,10 +32,12 @@ bool planIsSmall(const FrmFloors& form) {
 // The picture of the floor shown as its file holds it now, so that a plan at
 // full size shows the file's own pixels. The picture kept from the load is
 // those pixels still, unless the file was changed meanwhile.
-std::shared_ptr<const FloorPicture> pictureFromFile(const std::shared_ptr<const FloorPicture>& kept) {
-    const ProgramState& s = state();
-    const int tab = s.floorTabs->selected();
-    const QString path = tab >= 0 && tab < s.project().floorPaths.size() ? s.project().floorPaths[tab] : QString();
+std::shared_ptr<const FloorPicture> pictureFromFile(const FrmFloors& form,
+                                                    const std::shared_ptr<const FloorPicture>& kept) {
+    const ProjectDocument& document = form.document();
+    const int tab = document.floorTabs().selected();
+    const QStringList& paths = document.project().floorPaths;
+    const QString path = tab >= 0 && tab < paths.size() ? paths[tab] : QString();
     if (kept && kept->path() == path && kept->fileUnchanged()) return kept;
     return FloorPicture::load(path);
 }
@@ -74,9 +76,8 @@ QPoint placeAfterZoomIn(const FrmFloors& form, const QPoint& before, const QPoin
 
 }  // namespace
 
-float fittingZoomFactor() {
-    const FrmFloors* form = FrmFloors::loaded();
-    if (!form) return 0;
+float fittingZoomFactor(const FrmFloors& plan) {
+    const FrmFloors* form = &plan;
     const MainWindowMeasures main = form->frameMeasures();
     if (main.width <= 0 || form->zoomFactor() <= 0) return form->zoomFactor();
     // The plan's full size is taken from the picture rather than from the
@@ -90,11 +91,11 @@ float fittingZoomFactor() {
     return fitZoomFactor(main, form->sizeTwips(), form->zoomFactor());
 }
 
-void zoomOut(bool fit) {
-    ProgramState& s = state();
-    const ProjectOptions& options = s.project().options;
-    QPointer<FrmFloors> form = FrmFloors::loaded();
-    if (!form) return;
+void zoomOut(FrmFloors& plan, bool fit) {
+    ProjectDocument& document = plan.document();
+    const ProjectOptions& options = document.project().options;
+    // Events run between the steps may unload the plan.
+    QPointer<FrmFloors> form = &plan;
     // Each failing step is reported by its number and message, and the next
     // step runs.
     auto step = [](auto&& work) {
@@ -108,7 +109,7 @@ void zoomOut(bool fit) {
     bool zoom = true;
     step([&] {
         if (fit) {
-            const float fitted = fittingZoomFactor();
+            const float fitted = fittingZoomFactor(*form);
             // A main window too small to show anything leaves the plan as it is.
             if (fitted <= 0) {
                 zoom = false;
@@ -146,8 +147,8 @@ void zoomOut(bool fit) {
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
-        openPlanRecordSources();
-        placeFloorNamePanels(s.floorTabs->selected());
+        openPlanRecordSources(*form);
+        placeFloorNamePanels(*form, document.floorTabs().selected());
     });
     step([&] { form->finishPlacingAgain(); });
     // The plan shows again once every panel is at its new place, so no
@@ -155,8 +156,8 @@ void zoomOut(bool fit) {
     step([&] { form->planView->show(); });
     step([&] {
         // The member selected stays highlighted through the step.
-        if (s.selection().slot() == -1) return;
-        form->highlightPanel(s.selection().slot(), FrmFloors::HighlightWay::Locate);
+        if (document.selection().slot() == -1) return;
+        form->highlightPanel(document.selection().slot(), FrmFloors::HighlightWay::Locate);
     });
     step([&] {
         enableZoomIn(*form, true);
@@ -164,11 +165,11 @@ void zoomOut(bool fit) {
     });
 }
 
-void zoomIn() {
-    ProgramState& s = state();
-    const ProjectOptions& options = s.project().options;
-    QPointer<FrmFloors> form = FrmFloors::loaded();
-    if (!form) return;
+void zoomIn(FrmFloors& plan) {
+    ProjectDocument& document = plan.document();
+    const ProjectOptions& options = document.project().options;
+    // Events run between the steps may unload the plan.
+    QPointer<FrmFloors> form = &plan;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
 
     const std::optional<float> next = zoomInFactor(form->zoomFactor(), options);
@@ -193,7 +194,7 @@ void zoomIn() {
     reportingStep(label, [&] {
         // Back at full size, or jumping there, the plan shows the file's own
         // pixels; otherwise the kept full-size picture is scaled.
-        if (options.ZoomEntire || form->zoomFactor() == 1) picture = pictureFromFile(picture);
+        if (options.ZoomEntire || form->zoomFactor() == 1) picture = pictureFromFile(*form, picture);
     });
     reportingStep(label, [&] {
         showZoomedPicture(*form, picture, form->zoomFactor());
@@ -203,10 +204,10 @@ void zoomIn() {
     if (!form) return;
     reportingStep(label,
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
-    s.selection().choose(-1);
+    document.selection().choose(-1);
     reportingStep(label, [&] {
-        openPlanRecordSources();
-        placeFloorNamePanels(s.floorTabs->selected());
+        openPlanRecordSources(*form);
+        placeFloorNamePanels(*form, document.floorTabs().selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
     reportingStep(label, [&] { form->planView->show(); });

@@ -1,11 +1,12 @@
 #include "project/ui/frmlogin.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/formregistry.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/permissionstable.h"
+#include "project/projectdocument.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <QApplication>
+#include <QMainWindow>
 #include <algorithm>
 
 namespace tallimar {
@@ -53,17 +56,21 @@ QPixmap padlockPicture() {
     return picture;
 }
 
+// The program's main window, which the dialog is shown over, if it is made.
 QWidget* mainWindow() {
-    if (!state().forms) return nullptr;
-    return qobject_cast<QWidget*>(state().forms->find(QStringLiteral("FrmMain")));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window)) return main;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
+FrmLogin::FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* parent)
     : QDialog(parent ? parent : mainWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      document_(document) {
+      document_(document),
+      settings_(settings) {
     setObjectName(QStringLiteral("FrmLogin"));
     setModal(true);
     setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(document_.project().path).fileName() +
@@ -129,7 +136,7 @@ FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
     setFixedSize(sizeHint());
     if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
     fillLoginNames();
     if (cboLoginName->currentIndex() >= 0)
         TxtPassword->setFocus();
@@ -138,7 +145,7 @@ FrmLogin::FrmLogin(ProjectDocument& document, QWidget* parent)
 }
 
 FrmLogin::~FrmLogin() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
 }
 
 void FrmLogin::fillLoginNames() {
@@ -162,10 +169,9 @@ void FrmLogin::fillLoginNames() {
     cboLoginName->clear();
     cboLoginName->addItems(names);
 
-    const QString lastUser = state().settings
-                                 ? state().settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
-                                                           QStringLiteral("UserID"), QStringLiteral("Default"))
-                                 : QStringLiteral("Default");
+    const QString lastUser = settings_ ? settings_->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"),
+                                                          QStringLiteral("UserID"), QStringLiteral("Default"))
+                                       : QStringLiteral("Default");
     // Without an equal entry nothing is selected, and OK then counts as Cancel.
     cboLoginName->setCurrentIndex(cboLoginName->findText(lastUser, Qt::MatchFixedString));
 }

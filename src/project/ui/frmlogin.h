@@ -10,6 +10,7 @@ class QPushButton;
 namespace tallimar {
 
 class ProjectDocument;
+class SettingsStore;
 
 // The login dialog: the project's login names and a password box. OK puts
 // the chosen name and the typed password, upper-cased, into the session's user;
@@ -20,7 +21,8 @@ class FrmLogin : public QDialog {
 public:
     // Logs a user into the document's project: its path titles the window,
     // its "Permissions" give the names, its session receives the login.
-    explicit FrmLogin(ProjectDocument& document, QWidget* parent = nullptr);
+    // The last login name is read from the settings store, when there is one.
+    FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* parent = nullptr);
     ~FrmLogin() override;
 
     // Fills cboLoginName with the names in "Permissions" and selects the
@@ -44,6 +46,7 @@ private:
     void cancelClicked();
 
     ProjectDocument& document_;
+    SettingsStore* settings_ = nullptr;
 };
 
 }  // namespace tallimar

@@ -1,13 +1,14 @@
 #include "project/ui/frmnewproject.h"
 
-#include "app/programstate.h"
 #include "platform/datafiles.h"
 #include "platform/files.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "project/newproject.h"
+#include "project/projectdocument.h"
 #include "project/ui/newproject.h"
 
 #include <QGridLayout>
@@ -35,9 +36,11 @@ public:
 
 }  // namespace
 
-FrmNewProject::FrmNewProject(QWidget* owner)
+FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+                         Qt::WindowCloseButtonHint),
+      document_(document),
+      settings_(settings) {
     setObjectName(QStringLiteral("FrmNewProject"));
     setWindowTitle(QStringLiteral("New Project"));
     setModal(true);
@@ -69,12 +72,12 @@ FrmNewProject::FrmNewProject(QWidget* owner)
     connect(CmdOK, &QPushButton::clicked, this, &FrmNewProject::okClicked);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmNewProject::cancelClicked);
 
-    if (state().forms) state().forms->add(objectName(), this);
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
     fillTemplateList();
 }
 
 FrmNewProject::~FrmNewProject() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
 }
 
 void FrmNewProject::showEvent(QShowEvent* event) {
@@ -99,9 +102,9 @@ void FrmNewProject::okClicked() {
     }
     const QString entry = selected->text();
     if (entry == basicProjectEntry()) {
-        newProject();
+        newProject(document_, settings_);
     } else {
-        newProjectFromTemplate(entry);
+        newProjectFromTemplate(document_, settings_, entry);
     }
     UnloadForm(objectName());
 }

@@ -8,6 +8,9 @@ class QPushButton;
 
 namespace tallimar {
 
+class ProjectDocument;
+class SettingsStore;
+
 // The New Project dialog: a sorted list of "Basic Project" and the templates
 // in the program's folder, with OK and Cancel. It unloads itself when a
 // button has done its work; whoever shows it deletes what is left.
@@ -15,7 +18,9 @@ class FrmNewProject : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrmNewProject(QWidget* owner = nullptr);
+    // The project made opens in the document, its options read from the
+    // settings store.
+    FrmNewProject(ProjectDocument& document, SettingsStore* settings, QWidget* owner = nullptr);
     ~FrmNewProject() override;
 
     // Lists "Basic Project" and one entry per template, then selects the
@@ -32,6 +37,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    ProjectDocument& document_;
+    SettingsStore* settings_ = nullptr;
 };
 
 }  // namespace tallimar

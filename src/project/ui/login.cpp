@@ -1,14 +1,15 @@
 #include "project/ui/login.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
+#include "project/projectdocument.h"
 #include "project/ui/frmlogin.h"
 
 #include <QApplication>
@@ -28,8 +29,8 @@ const QString LoginLabel = QStringLiteral("UserLogin_ERR: ");
 class SplashLayer {
 public:
     SplashLayer() {
-        if (!state().forms) return;
-        splash_ = qobject_cast<QWidget*>(state().forms->find(QStringLiteral("frmSplash")));
+        if (!platformServices().forms) return;
+        splash_ = qobject_cast<QWidget*>(platformServices().forms->find(QStringLiteral("frmSplash")));
         if (!splash_) return;
         wasTopmost_ = splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         setTopmost(false);
@@ -56,7 +57,7 @@ private:
 
 // The dialog is used with the arrow pointer even when the caller shows the
 // hourglass.
-bool askForLogin() {
+bool askForLogin(ProjectDocument& document, SettingsStore* settings) {
     const bool pointer = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (pointer) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     struct RestorePointer {
@@ -66,27 +67,26 @@ bool askForLogin() {
         }
     } restorePointer{pointer};
 
-    FrmLogin dialog(state().document());
+    FrmLogin dialog(document, settings);
     dialog.exec();
-    return !state().session().user.UserName.isEmpty();
+    return !document.session().user.UserName.isEmpty();
 }
 
 // A project from before digests keeps its passwords in clear text; the
 // first login with one typed replaces it by a digest. When the row cannot be
 // changed now (held by another user) the login stands and the next one tries
 // again.
-void replaceClearTextPassword(const QVariant& stored, const UserPermissions& user) {
+void replaceClearTextPassword(Project& project, const QVariant& stored, const UserPermissions& user) {
     const QString storedText = stored.isNull() ? QString() : stored.toString();
     if (normalisedPassword(storedText).isEmpty() || isDigest(storedText)) return;
     try {
-        storePasswordDigest(state().project(), user.UserName, passwordDigest(user.Password));
+        storePasswordDigest(project, user.UserName, passwordDigest(user.Password));
     } catch (...) {
     }
 }
 
 // One try with the name and password in the session's user; true when they log in.
-bool tryLogin() {
-    ProgramState& s = state();
+bool tryLogin(ProjectDocument& s, SettingsStore* settings) {
     UserPermissions& user = s.session().user;
     auto permissions = s.project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     permissions->findFirst(userNameCriteria(user.UserName));
@@ -98,9 +98,9 @@ bool tryLogin() {
 
     // The name is remembered even when the password is then refused, so the
     // dialog offers it next time.
-    if (s.settings) {
-        s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("UserID"),
-                             user.UserName);
+    if (settings) {
+        settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("UserID"),
+                           user.UserName);
     }
     const QVariant stored = permissions->value(QStringLiteral("Password"));
     // The automatic login's value is tried in place of a password, and kept
@@ -108,9 +108,9 @@ bool tryLogin() {
     // fit (the password changed) is told as a wrong password, forgotten, and
     // the dialog asks for the real one.
     const bool automatic = !user.AutoLoginValue.isEmpty();
-    const bool matches = automatic ? autoLoginValueMatches(autoLoginKeyFolder(state().settings.get()),
-                                                           user.AutoLoginValue, user.UserName, stored)
-                                   : passwordMatches(stored, user.Password);
+    const bool matches =
+        automatic ? autoLoginValueMatches(autoLoginKeyFolder(settings), user.AutoLoginValue, user.UserName, stored)
+                  : passwordMatches(stored, user.Password);
     if (!matches) {
         user.AutoLoginValue.clear();
         showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
@@ -119,27 +119,27 @@ bool tryLogin() {
     }
     readPermissionFlags(*permissions, user);
     permissions->close();
-    if (!automatic) replaceClearTextPassword(stored, user);
+    if (!automatic) replaceClearTextPassword(s.project(), stored, user);
     return true;
 }
 
 }  // namespace
 
-QString logIn() {
-    ProgramState& s = state();
+QString logIn(ProjectDocument& document, SettingsStore* settings) {
+    ProjectDocument& s = document;
     QString user;
     reportingStep(
         LoginLabel,
         [&] {
             if (!s.project().database) throw objectInvalidError();
-            if (!s.project().database->hasTable(permissionsTableName())) createPermissionsTable(s.document());
+            if (!s.project().database->hasTable(permissionsTableName())) createPermissionsTable(document);
 
             SplashLayer splash;
             bool askFirst = s.session().user.UserName.isEmpty();
             for (;;) {
-                if (askFirst && !askForLogin()) return;
+                if (askFirst && !askForLogin(document, settings)) return;
                 askFirst = true;
-                if (tryLogin()) {
+                if (tryLogin(document, settings)) {
                     splash.restore();
                     user = s.session().user.UserName;
                     return;

@@ -1,15 +1,16 @@
 #include "project/ui/newproject.h"
 
-#include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/datafiles.h"
 #include "platform/dialogservice.h"
 #include "platform/files.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/ui/frmnewproject.h"
 #include "project/ui/project.h"
 #include "project/ui/projectreports.h"
@@ -25,10 +26,10 @@ const QString newProjectLabel = QStringLiteral("NewProject_ERR: ");
 
 // The open project's file is about to be replaced: its windows go and its
 // connection is closed, so nothing writes into the file being replaced.
-void closeOpenProjectForReplacement() {
+void closeOpenProjectForReplacement(ProjectDocument& document) {
     UnloadForm(QStringLiteral("FrmUserInfo"));
-    UnloadForm(QStringLiteral("FrmFloors"));
-    if (state().project().database) state().project().database->close();
+    document.requestFloorplanUnload();
+    if (document.project().database) document.project().database->close();
 }
 
 void showTemplateFailure(const QString& entry, const QString& path, const QString& reason) {
@@ -39,18 +40,18 @@ void showTemplateFailure(const QString& entry, const QString& path, const QStrin
 
 }  // namespace
 
-void showNewProjectDialog() {
+void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QWidget* owner) {
     // An information form whose record could not be saved stays open, and so
     // does the project: nothing typed is lost to a new project.
     if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;
-    UnloadForm(QStringLiteral("FrmFloors"));
-    QPointer<FrmNewProject> dialog = new FrmNewProject(loadedForm(QStringLiteral("FrmMain")));
+    document.requestFloorplanUnload();
+    QPointer<FrmNewProject> dialog = new FrmNewProject(document, settings, owner);
     dialog->exec();
     delete dialog.data();
 }
 
 QString askNewProjectName() {
-    if (!state().dialogs) return QString();
+    if (!platformServices().dialogs) return QString();
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
         FileDialogRequest request;
@@ -63,15 +64,15 @@ QString askNewProjectName() {
         request.defaultSuffix = QStringLiteral("tlm");
         request.promptOverwrite = true;
         request.pathMustExist = true;
-        const std::optional<QString> chosen = state().dialogs->saveFile(request);
+        const std::optional<QString> chosen = platformServices().dialogs->saveFile(request);
         if (chosen) name = *chosen;
     });
     return name;
 }
 
-void newProject() {
-    ProgramState& s = state();
-    if (s.document().designing()) {
+void newProject(ProjectDocument& document, SettingsStore* settings) {
+    ProjectDocument& s = document;
+    if (s.designing()) {
         showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
         return;
@@ -85,7 +86,7 @@ void newProject() {
             if (e.number() != FileErrorCode::PermissionDenied && e.number() != FileErrorCode::FileAlreadyOpen)
                 return false;
             // Most often the file is the open project itself: close it and try once more.
-            closeOpenProjectForReplacement();
+            closeOpenProjectForReplacement(document);
             reportingStep(newProjectLabel, [&] { deleteOldProjectFile(s.project(), path); });
             return true;
         });
@@ -94,19 +95,19 @@ void newProject() {
     // whatever file is still at the path, so a failure here ends.
     if (!reportingStep(newProjectLabel, [&] { createBasicProjectFile(path); })) return;
 
-    openProject(path);
+    openProject(document, settings, path);
     // When the opening failed before it replaced the previous project, that
     // project is still open and must not get the new project's table.
     if (s.project().database && s.project().database->isOpen() && !isOpenProjectFile(s.project(), path)) return;
 
-    createFieldDefsTableReporting(s.document(), staffFieldDefsTableName());
+    createFieldDefsTableReporting(document, staffFieldDefsTableName());
     reportingStep(newProjectLabel, [&] {
         if (!s.project().database) throw objectInvalidError();
         addFieldPlacements(*s.project().database, staffFieldDefsTableName(), defaultStaffFieldPlacements());
     });
 }
 
-void newProjectFromTemplate(const QString& entry) {
+void newProjectFromTemplate(ProjectDocument& document, SettingsStore* settings, const QString& entry) {
     const QString path = askNewProjectName();
     if (path.isEmpty()) return;
 
@@ -123,7 +124,7 @@ void newProjectFromTemplate(const QString& entry) {
             return;
         }
         copyTemplateFile(source, path, [&] {
-            if (isOpenProjectFile(state().project(), path)) closeOpenProjectForReplacement();
+            if (isOpenProjectFile(document.project(), path)) closeOpenProjectForReplacement(document);
         });
     } catch (const EngineError& e) {
         showTemplateFailure(entry, path, e.description());
@@ -132,7 +133,7 @@ void newProjectFromTemplate(const QString& entry) {
         showStandardError(QStringLiteral("CmdOK_Click_ERR: "), std::current_exception());
         return;
     }
-    openProject(path);
+    openProject(document, settings, path);
 }
 
 }  // namespace tallimar

@@ -2,17 +2,23 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace tallimar {
+
+class ProjectDocument;
+class SettingsStore;
 
 // File, New Project: closes the information form and the floorplan window
 // (they stay closed when the dialog is cancelled) and shows the New Project
-// dialog modal.
-void showNewProjectDialog();
+// dialog modal over the owner (the main window). The project made opens in
+// the document, its options read from the settings store.
+void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QWidget* owner);
 
 // Builds a project without a template under a name the user chooses and
 // opens it: the staff table, "Tab Defs" and "Floorplans", then, once it is
 // open and the user logged in, the staff table's field definitions.
-void newProject();
+void newProject(ProjectDocument& document, SettingsStore* settings);
 
 // Asks for the new project file's name with the save dialog: the full path,
 // or "" when cancelled. The name is taken as typed; no extension is added.
@@ -21,6 +27,6 @@ QString askNewProjectName();
 // Copies the template of that entry of the template list to a name the user
 // chooses and opens the copy. A failure to replace an old file or to copy is
 // reported and leaves the open project as it was.
-void newProjectFromTemplate(const QString& entry);
+void newProjectFromTemplate(ProjectDocument& document, SettingsStore* settings, const QString& entry);
 
 }  // namespace tallimar

@@ -1,17 +1,19 @@
 #include "project/ui/project.h"
 
-#include "app/programstate.h"
-#include "floors/ui/floortabsprompts.h"
 #include "options/options.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
+#include "platform/engineerror.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
+#include "platform/settingsstore.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/projectopening.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
@@ -31,10 +33,15 @@ namespace {
 
 const QString openLabel = QStringLiteral("OpenProject_ERR: ");
 
+SettingsStore& requireSettings(SettingsStore* settings) {
+    if (!settings) throw EngineError(ProgramErrorCode::Internal, QStringLiteral("No settings store is installed"));
+    return *settings;
+}
+
 }  // namespace
 
 QString chooseProjectFile() {
-    if (!state().dialogs) return QString();
+    if (!platformServices().dialogs) return QString();
     FileDialogRequest request;
     request.title = QStringLiteral("Open project");
     request.filterDescriptions = {QStringLiteral("Tallimar Project "), QStringLiteral("MS Access(*.MDB)")};
@@ -42,18 +49,16 @@ QString chooseProjectFile() {
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.pathMustExist = true;
-    const std::optional<QString> chosen = state().dialogs->openFile(request);
+    const std::optional<QString> chosen = platformServices().dialogs->openFile(request);
     return chosen ? *chosen : QString();
 }
 
-void clearProjectViews() {
-    UnloadForm(QStringLiteral("FrmFloors"));
-    state().staffList->clear();
+void clearProjectViews(ProjectDocument& document) {
+    document.requestFloorplanUnload();
+    document.staffList().clear();
 }
 
-void openProject(const QString& requestedPath) {
-    ProgramState& s = state();
-
+void openProject(ProjectDocument& document, SettingsStore* settings, const QString& requestedPath) {
     // Paths keep their real case: on this system two names that differ only
     // in case are two files.
     QString path = requestedPath.trimmed();
@@ -68,7 +73,7 @@ void openProject(const QString& requestedPath) {
     path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo(path).isFile()) return;
     if (!checkProjectFileReporting(path)) return;
-    if (s.document().designing()) {
+    if (document.designing()) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
         return;
@@ -96,36 +101,38 @@ void openProject(const QString& requestedPath) {
         showStandardError(openLabel, std::current_exception());
         return;
     }
-    ProjectOpening opening(s.document());
+    ProjectOpening opening(document);
     // After a cancelled login, or when the staff table cannot be read, nothing
     // of the new project may stay half open, and the windows must not go on
     // showing the previous one while every operation on it would fail: the
     // program returns to having no project.
     auto forgetHalfOpenProject = [&] {
         opening.abandon();
-        UnloadForm(QStringLiteral("FrmFloors"));
+        document.requestFloorplanUnload();
     };
     // The plan of the previous project goes while its connection is still
     // open, so a name being edited on it is saved into that project.
-    UnloadForm(QStringLiteral("FrmFloors"));
+    document.requestFloorplanUnload();
     opening.begin(db, path);
 
-    reportingStep(openLabel,
-                  [&] { reportFailures(QStringLiteral("Get_Options_ERR: "), opening.readOptions(s.settingsStore())); });
-    updatePermissionsTableReporting(s.document());
+    reportingStep(openLabel, [&] {
+        reportFailures(QStringLiteral("Get_Options_ERR: "), opening.readOptions(requireSettings(settings)));
+    });
+    updatePermissionsTableReporting(document);
     QString user;
-    reportingStep(openLabel, [&] { user = logIn(); });
+    reportingStep(openLabel, [&] { user = logIn(document, settings); });
     if (user.isEmpty()) {
         forgetHalfOpenProject();
         return;
     }
 
     BusyCursor busy;
-    loadVisibleTabsReporting(s.document());
-    reportingStep(openLabel, [&] { clearProjectViews(); });
+    loadVisibleTabsReporting(document);
+    reportingStep(openLabel, [&] { clearProjectViews(document); });
     reportFailures(openLabel, opening.settleDisplayFields());
 
-    reportingStep(openLabel, [&] { loadFloorTabsAsking(); });
+    // The window showing the tabs loads them and asks about missing pictures.
+    reportingStep(openLabel, [&] { document.requestFloorTabsLoading(); });
 
     bool listed = false;
     reportingStep(openLabel, [&] { listed = reportStaffListing(opening.listStaff()); });
@@ -135,9 +142,9 @@ void openProject(const QString& requestedPath) {
         forgetHalfOpenProject();
         return;
     }
-    s.staffList->setEnabled(true);
+    document.staffList().setEnabled(true);
 
-    reportingStep(openLabel, [&] { s.document().requestCommandEnabling(); });
+    reportingStep(openLabel, [&] { document.requestCommandEnabling(); });
     opening.finish();
 }
 

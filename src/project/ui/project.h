@@ -4,16 +4,20 @@
 
 namespace tallimar {
 
+class ProjectDocument;
+class SettingsStore;
+
 // Opens the project file at path from end to end: checks it, closes the
 // previous project's windows, opens the database, loads the options, logs
 // the user in and fills the windows. An empty path asks the user with the
-// open dialog.
-void openProject(const QString& path);
+// open dialog. The options are read from the settings store, the opened
+// project becomes the document's.
+void openProject(ProjectDocument& document, SettingsStore* settings, const QString& path);
 
 // The open dialog for a project file; "" when cancelled.
 QString chooseProjectFile();
 
 // Unloads the floorplan window and empties the staff list.
-void clearProjectViews();
+void clearProjectViews(ProjectDocument& document);
 
 }  // namespace tallimar

@@ -1,11 +1,10 @@
 #include "userinfo/ui/staffmembers.h"
 
-#include "app/programstate.h"
-#include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
@@ -36,8 +35,8 @@ bool addingStep(Step&& step) {
     }
 }
 
-void showStaffMembersCaption() {
-    StaffListModel& list = *state().staffList;
+void showStaffMembersCaption(ProjectDocument& document) {
+    StaffListModel& list = document.staffList();
     list.setCaption(QStringLiteral("Staff Members: ") + numberText(list.count()));
 }
 
@@ -68,9 +67,7 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 
 }  // namespace
 
-void addMember(float x, float y) {
-    ProgramState& s = state();
-    ProjectDocument& document = s.document();
+void addMember(ProjectDocument& document, float x, float y) {
     if (!document.session().mayAddMembers()) return;
     addingStep([&] { document.requestNameEditingEnd(false); });
     BusyCursor busy;
@@ -78,7 +75,7 @@ void addMember(float x, float y) {
     // A member is placed only where a floorplan shows (a point inside it
     // comes from the plan alone); a point on or beyond the plan's left or top
     // edge lists him as not placed.
-    const QString shownFloor = s.floorTabs->selectedCaption();
+    const QString shownFloor = document.floorTabs().selectedCaption();
     const bool placed = x > 0 && y > 0 && !shownFloor.trimmed().isEmpty();
     const QString floor = placed ? shownFloor : notPlacedFloor();
     const QPointF place = placed ? QPointF(x, y) : QPointF();
@@ -108,10 +105,10 @@ void addMember(float x, float y) {
     // The plan has shown him already, when he is on it. The list shows his
     // entry; one with a red panel on the plan is not chosen in the list.
     addingStep([&] {
-        StaffListModel& list = *s.staffList;
+        StaffListModel& list = document.staffList();
         const int row = list.addItem(staffDisplayName(newMemberLastName(), newMemberFirstName(), placed), slot);
         list.setListIndex(row);
-        s.selection().choose(slot);
+        document.selection().choose(slot);
         if (placed) list.setListIndex(-1);
     });
 
@@ -125,27 +122,26 @@ void addMember(float x, float y) {
     }
     // Without the form the name is typed straight onto the new panel.
     if (placed && !userInfoForm()) document.requestNameEditing(slot);
-    s.selection().choose(slot);
-    showStaffMembersCaption();
+    document.selection().choose(slot);
+    showStaffMembersCaption(document);
 }
 
-void deleteMember(int staffSlot) {
-    ProgramState& s = state();
-    if (!s.session().mayRemoveMembers()) return;
-    const StaffMember* member = s.project().member(staffSlot);
+void deleteMember(ProjectDocument& document, int staffSlot) {
+    if (!document.session().mayRemoveMembers()) return;
+    const StaffMember* member = document.project().member(staffSlot);
     if (!member) return;
     const int loadIndex = member->loadIndex;
 
     std::optional<StaffNames> names;
     if (!reportingStep(DeleteUserLabel, [&] {
-            if (!s.project().database) throw objectInvalidError();
-            names = readStaffNames(*s.project().database, loadIndex);
+            if (!document.project().database) throw objectInvalidError();
+            names = readStaffNames(*document.project().database, loadIndex);
         })) {
         return;
     }
     if (!names) {
         showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-        s.document().reloadMembers();
+        document.reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
@@ -154,16 +150,16 @@ void deleteMember(int staffSlot) {
     }
     BusyCursor busy;
     // Names being edited on the plan are saved before anyone goes.
-    reportingStep(DeleteUserLabel, [&] { s.document().requestNameEditingEnd(false); });
+    reportingStep(DeleteUserLabel, [&] { document.requestNameEditingEnd(false); });
 
     // The plan takes the member's panel away when it hears he is gone.
     try {
-        const ProjectDocument::Deletion deletion = s.document().deleteMember(staffSlot);
+        const ProjectDocument::Deletion deletion = document.deleteMember(staffSlot);
         if (deletion == ProjectDocument::Deletion::Refused) return;
         if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
             showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
-            s.document().reloadMembers();
+            document.reloadMembers();
             return;
         }
     } catch (const EngineError& e) {
@@ -186,18 +182,18 @@ void deleteMember(int staffSlot) {
     if (form && form->shownLoadIndex() == loadIndex)
         reportingStep(DeleteUserLabel, [&] { form->binding.showRecord(); });
 
-    StaffListModel& list = *s.staffList;
+    StaffListModel& list = document.staffList();
     reportingStep(DeleteUserLabel, [&] { list.removeItem(list.rowOfSlot(staffSlot)); });
-    showStaffMembersCaption();
+    showStaffMembersCaption(document);
 
     if (list.count() == 0) {
         UnloadForm(QStringLiteral("FrmUserInfo"));
-        s.selection().choose(-1);
+        document.selection().choose(-1);
         return;
     }
     // The first member left is chosen as a click in the list would choose him.
     reportingStep(DeleteUserLabel, [&] { list.setListIndex(0); });
-    LstNames_Click();
+    document.requestListChoice();
 }
 
 }  // namespace tallimar

@@ -1,6 +1,5 @@
 #include "userinfo/ui/staffrecordevents.h"
 
-#include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
@@ -8,8 +7,10 @@
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/fieldkinds.h"
@@ -34,7 +35,7 @@ const QString AddPictureLabel = QStringLiteral("AddPicture_Err: ");
 // The staff slot of the member the form shows: the selected one as a rule,
 // but the record being left when another member was just chosen.
 int shownSlot(const FrmUserInfo& form) {
-    const ProgramState& s = state();
+    const ProjectDocument& s = form.document();
     const int loadIndex = form.shownLoadIndex();
     const int selected = s.selection().slot();
     const auto holds = [&](int slot) {
@@ -43,7 +44,7 @@ int shownSlot(const FrmUserInfo& form) {
     };
     if (loadIndex <= 0 || holds(selected)) return selected;
     for (int slot = 1; slot < int(s.project().staff.size()); ++slot) {
-        if (holds(slot) && s.staffList->rowOfSlot(slot) >= 0) return slot;
+        if (holds(slot) && s.staffList().rowOfSlot(slot) >= 0) return slot;
     }
     return -1;
 }
@@ -105,7 +106,7 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
 
 void copyFieldToDisplayValue(const FrmUserInfo& form, int type, int index, int slot) {
     if (index == -1) return;
-    ProgramState& s = state();
+    ProjectDocument& s = form.document();
     // The tab is the one whose record is written: while the tab strip
     // changes, the caption selected is already the next tab's.
     QString table;
@@ -155,7 +156,7 @@ QString displayValueText(const FieldDef& column, const QVariant& value) {
 // written, so his panel shows what was saved and not what was read when
 // the list was filled.
 void refreshDisplayValues(const FrmUserInfo& form, int slot) {
-    ProgramState& s = state();
+    ProjectDocument& s = form.document();
     const QString table = form.binding.recordSource();
     const int loadIndex = form.shownLoadIndex();
     if (slot < 0 || loadIndex <= 0 || !s.project().database) return;
@@ -177,16 +178,15 @@ void refreshDisplayValues(const FrmUserInfo& form, int slot) {
 // Shows a member's saved names in his list entry, and so on his panel. A
 // record deleted meanwhile or never edited shows nothing; a failure to
 // read it is reported.
-void showSavedNames(int slot) {
-    ProgramState& s = state();
-    if (s.document().designing()) return;
-    if (s.staffList->count() == 0 || slot == -1) return;
+void showSavedNames(ProjectDocument& s, int slot) {
+    if (s.designing()) return;
+    if (s.staffList().count() == 0 || slot == -1) return;
     // The information form writes its record while pending events run.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     // A record another copy deleted meanwhile has nothing to show.
     try {
-        s.document().reloadMemberNames(slot);
+        s.reloadMemberNames(slot);
     } catch (const EngineError& error) {
         if (error.number() != EngineErrorCode::RecordDeleted && error.number() != EngineErrorCode::UpdateWithoutEdit) {
             showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);
@@ -199,15 +199,14 @@ void showSavedNames(int slot) {
 
 // Refreshes a member's list entry and panel from his saved record; the
 // entry chosen in the list stays chosen.
-void refreshListAndPanel(int slot) {
-    ProgramState& s = state();
+void refreshListAndPanel(ProjectDocument& s, int slot) {
     if (slot == s.selection().slot()) {
-        showSavedNames(slot);
+        showSavedNames(s, slot);
         return;
     }
-    StaffListModel& list = *s.staffList;
+    StaffListModel& list = s.staffList();
     const int chosenSlot = list.listIndex() >= 0 ? list.itemData(list.listIndex()) : -1;
-    showSavedNames(slot);
+    showSavedNames(s, slot);
     if (chosenSlot != -1) {
         const int row = list.rowOfSlot(chosenSlot);
         if (row != list.listIndex()) list.setListIndex(row);
@@ -218,7 +217,7 @@ void afterRecordSaved(FrmUserInfo& form) {
     const int slot = shownSlot(form);
     if (slot < 0) return;
     reportingStep(ValidateLabel, [&] { refreshDisplayValues(form, slot); });
-    reportingStep(ValidateLabel, [&] { refreshListAndPanel(slot); });
+    reportingStep(ValidateLabel, [&] { refreshListAndPanel(form.document(), slot); });
 }
 
 // Whether picture field i is display field #1 or #2 of the tab shown.
@@ -286,8 +285,8 @@ void AddPicture(int index) {
     PictureField* field = form->pictureFields(index);
     if (!field) return;
     try {
-        if (!state().dialogs) return;
-        const std::optional<QString> chosen = state().dialogs->openFile(pictureFileRequest());
+        if (!platformServices().dialogs) return;
+        const std::optional<QString> chosen = platformServices().dialogs->openFile(pictureFileRequest());
         if (!chosen || chosen->isEmpty()) return;
         BusyCursor busy;
         const PictureFile file = PictureFile::read(*chosen);

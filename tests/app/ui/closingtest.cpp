@@ -23,7 +23,7 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
     project.addUser(QStringLiteral("Default"));
     project.close();
-    openProject(project.path());
+    openProject(state().document(), state().settings.get(), project.path());
     ASSERT_TRUE(state().project().database);
 
     LoadUserForm(1);

@@ -19,7 +19,7 @@ protected:
         project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
         project.addUser(QStringLiteral("Default"));
         project.close();
-        openProject(project.path());
+        openProject(state().document(), state().settings.get(), project.path());
         LoadUserForm(1);
         return userInfoForm();
     }

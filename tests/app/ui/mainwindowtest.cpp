@@ -99,7 +99,7 @@ protected:
         state().selection().choose(-1);
         state().project().options.DisplayToolTips = true;
         main = new FrmMain(state().document());
-        staffList = new FrmStaffList(main);
+        staffList = new FrmStaffList(main->document(), main);
         main->attachStaffList(*staffList);
         main->resize(1000, 700);
         main->show();
@@ -113,9 +113,8 @@ protected:
         StateFixture::TearDown();
     }
 
-    // A project as opening leaves it: floor tabs shown, a floorplan window
-    // loaded (a stand-in, registered under its name) and a user with every
-    // permission.
+    // A project as opening leaves it: floor tabs shown, the main window's
+    // floorplan window loaded and a user with every permission.
     void openProjectWithFloorplan() {
         state().session().user = everyPermission();
         state().project().floorPaths = {folder.filePath(QStringLiteral("ground.png")),
@@ -128,9 +127,9 @@ protected:
 
     void showFloorplan(bool shown) {
         if (shown) {
-            forms->add(QStringLiteral("FrmFloors"), &floorplanStandIn);
-        } else {
-            forms->remove(&floorplanStandIn);
+            main->floorplan();
+        } else if (FrmFloors* plan = main->shownFloorplan()) {
+            plan->unload();
         }
     }
 
@@ -184,7 +183,6 @@ protected:
 
     QPointer<FrmMain> main;
     QPointer<FrmStaffList> staffList;
-    QWidget floorplanStandIn;
 };
 
 TEST_F(MainWindowTest, EachPermissionFlagOffDisablesExactlyItsCommandsEverywhere) {

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(StartupTest, WithoutProjectShowsEmptyMainWindowAndStaffListWithoutDialogs) {
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     unloadClosedWindows();
 
     auto* main = loaded<FrmMain>("FrmMain");
@@ -119,7 +119,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsSetAsideWithAMessage) {
         dialogs->expectMessage(QStringLiteral("The settings file '%1' %2. It was set aside as '%1.bad', and Tallimar "
                                               "starts with its default settings.")
                                    .arg(path, QLatin1String(c.why)));
-        ASSERT_TRUE(Main(QString()));
+        ASSERT_TRUE(startProgram(QString()));
         unloadClosedWindows();
         EXPECT_EQ(dialogs->shown().size(), 1u);
         EXPECT_EQ(dialogs->shown()[0].icon, MessageIcon::Exclamation);
@@ -137,7 +137,7 @@ TEST_F(StartupTest, CommandLineProjectOpensWithItsLoginBeforeAnyDialog) {
     settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project"),
                        folder.filePath(QStringLiteral("other.tlm")));
 
-    ASSERT_TRUE(Main(project.path() + QStringLiteral(" /UDefault /P")));
+    ASSERT_TRUE(startProgram(project.path() + QStringLiteral(" /UDefault /P")));
 
     auto* main = loaded<FrmMain>("FrmMain");
     ASSERT_NE(main, nullptr);
@@ -158,7 +158,7 @@ TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheLastProjectOpensWithI
     const QString missing = folder.filePath(QStringLiteral("missing.tlm"));
     dialogs->expectMessage(missing + QStringLiteral(" is not a valid Project file"));
 
-    ASSERT_TRUE(Main(missing + QStringLiteral(" /UDefault")));
+    ASSERT_TRUE(startProgram(missing + QStringLiteral(" /UDefault")));
     ASSERT_FALSE(dialogs->shown().empty());
     const DialogDouble::Shown& told = dialogs->shown().front();
     EXPECT_EQ(told.text, missing + QStringLiteral(" is not a valid Project file"));
@@ -175,7 +175,7 @@ TEST_F(StartupTest, MissingCommandLineFileIsReportedThenTheLastProjectOpensWithI
 }
 
 TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     auto* main = loaded<FrmMain>("FrmMain");
     ASSERT_NE(main, nullptr);
 
@@ -321,7 +321,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("office"), QStringLiteral("Default Floorplan"),
                        QStringLiteral("Main"));
 
-    ASSERT_TRUE(Main(project.path() + QStringLiteral(" /UDefault /P")));
+    ASSERT_TRUE(startProgram(project.path() + QStringLiteral(" /UDefault /P")));
 
     // The splash, closed but not yet gone, kept its version and button where
     // they belong on its picture.
@@ -336,7 +336,9 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     }
 
     EXPECT_FLOAT_EQ(state().document().fontScale(), 1.0f);
-    FrmFloors* floors = FrmFloors::loaded();
+    auto* main = loaded<FrmMain>("FrmMain");
+    ASSERT_NE(main, nullptr);
+    FrmFloors* floors = main->shownFloorplan();
     ASSERT_NE(floors, nullptr);
     const NamePanelItem* panel = floors->namePanel(1);
     ASSERT_NE(panel, nullptr);
@@ -353,7 +355,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
 }
 
 TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlacesBetweenRuns) {
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
     QPointer<FrmStaffList> staffList = loaded<FrmStaffList>("FrmStaffList");
     ASSERT_TRUE(main && staffList);
@@ -383,7 +385,7 @@ TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlaces
     unloadClosedWindows();
     ASSERT_TRUE(main.isNull());
 
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     main = loaded<FrmMain>("FrmMain");
     staffList = loaded<FrmStaffList>("FrmStaffList");
     ASSERT_TRUE(main && staffList);
@@ -401,7 +403,7 @@ TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlaces
     main->findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
     unloadClosedWindows();
 
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     main = loaded<FrmMain>("FrmMain");
     staffList = loaded<FrmStaffList>("FrmStaffList");
     ASSERT_TRUE(main && staffList);
@@ -412,7 +414,7 @@ TEST_F(StartupTest, TheStaffListComesBackWhenClosedAndBothWindowsKeepTheirPlaces
 }
 
 TEST_F(StartupTest, AFittedPlanFitsBesideTheDockedStaffListAndUnderTheFloatingOne) {
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
     QPointer<FrmStaffList> staffList = loaded<FrmStaffList>("FrmStaffList");
     ASSERT_TRUE(main && staffList);
@@ -431,7 +433,7 @@ TEST_F(StartupTest, AFittedPlanFitsBesideTheDockedStaffListAndUnderTheFloatingOn
 TEST_F(StartupTest, ExitWithoutLoadLastProjectForgetsTheLastProject) {
     settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project"),
                        folder.filePath(QStringLiteral("gone.tlm")));
-    ASSERT_TRUE(Main(QString()));
+    ASSERT_TRUE(startProgram(QString()));
     QPointer<FrmMain> main = loaded<FrmMain>("FrmMain");
     ASSERT_FALSE(main.isNull());
 

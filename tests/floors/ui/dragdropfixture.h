@@ -35,7 +35,7 @@ protected:
                 if (more) more(project);
             });
         projectPath = state().project().path;
-        staffList = new FrmStaffList(main);
+        staffList = new FrmStaffList(main->document(), main);
         main->attachStaffList(*staffList);
         // Over the plan's right part, within the test screen's 800 by 600
         // pixels, where windows are found under the mouse.

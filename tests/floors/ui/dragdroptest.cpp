@@ -51,7 +51,7 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
         state().project().options.ZoomEntire = false;
         state().project().options.ZoomPercent = 50;
         openOffice();
-        if (zoom != 1.0f) zoomOut(false);
+        if (zoom != 1.0f) zoomOut(*floors(), false);
         ASSERT_FLOAT_EQ(floors()->zoomFactor(), zoom);
         ASSERT_EQ(entryOf(Doe), QStringLiteral("- Doe, Jane"));
 
@@ -287,12 +287,12 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // Another member there: the first one's highlight goes.
     choose(Smith);
     EXPECT_EQ(lee->look(), unhighlightedByLocate(highlightedByLocate(loadedPanelLook(false), false), false));
-    locateChosenMember();
+    locateChosenMember(*main);
     expectPlanAt(3000, 1500);
 
     // On another floor: its tab is chosen and its plan loaded first.
     choose(4);
-    locateChosenMember();
+    locateChosenMember(*main);
     EXPECT_EQ(state().floorTabs->selected(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     ASSERT_NE(panelOf(4), nullptr);
@@ -303,11 +303,11 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
     // On no floor, or nobody chosen.
     choose(Doe);
     dialogs->expectMessage(QStringLiteral("This user is not located on any floorplans"));
-    locateChosenMember();
+    locateChosenMember(*main);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
     state().staffList->setListIndex(-1);
     dialogs->expectMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"));
-    locateChosenMember();
+    locateChosenMember(*main);
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("LOCATE"));
 }
 
@@ -420,12 +420,13 @@ TEST_F(DragDropTest, OperationsOnFloorsAndPlacesCheckTheirRightsThemselves) {
         bool UserPermissions::*right;
         std::function<void()> operation;
     } cases[] = {
-        {"adding a floorplan", &UserPermissions::AddFloors, [] { addFloorplan(); }},
-        {"removing a floorplan", &UserPermissions::RemoveFloors, [] { removeFloorplan(); }},
+        {"adding a floorplan", &UserPermissions::AddFloors, [this] { addFloorplan(*main, state().settings.get()); }},
+        {"removing a floorplan", &UserPermissions::RemoveFloors, [this] { removeFloorplan(*main); }},
         {"editing a floorplan", &UserPermissions::EditFloors,
-         [] { editFloorplan(state().project().floorPaths.at(0)); }},
-        {"moving a name to the plan", &UserPermissions::Relocate, [] { moveChosenNameToPlan(9000, 3000); }},
-        {"moving a name to the list", &UserPermissions::Relocate, [] { moveNameToList(slotOf(Smith)); }},
+         [this] { editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0)); }},
+        {"moving a name to the plan", &UserPermissions::Relocate,
+         [] { moveChosenNameToPlan(state().document(), floors(), 9000, 3000); }},
+        {"moving a name to the list", &UserPermissions::Relocate, [] { moveNameToList(*floors(), slotOf(Smith)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -588,12 +589,12 @@ TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDelet
 
 TEST_F(DragDropTest, AMemberWhoseRowCannotBeCheckedIsReportedAndCountsAsDeleted) {
     openOffice();
-    EXPECT_FALSE(memberIsGone(Smith));
-    EXPECT_TRUE(memberIsGone(99));
+    EXPECT_FALSE(memberIsGone(state().project(), Smith));
+    EXPECT_TRUE(memberIsGone(state().project(), 99));
     std::shared_ptr<Database> db = state().project().database;
     state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("UserDeleted_ERR: "));
-    EXPECT_TRUE(memberIsGone(Smith));
+    EXPECT_TRUE(memberIsGone(state().project(), Smith));
     state().project().database = db;
 }
 

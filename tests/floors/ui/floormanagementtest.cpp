@@ -36,7 +36,7 @@ TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongName
     dialogs->expectInput(QString(51, QLatin1Char('x')), QStringLiteral("Type the name of the floorplan."));
     dialogs->expectMessage(QStringLiteral("The floor name cannot be more than  50 characters."));
     dialogs->expectInput(QStringLiteral("Lobby"));
-    addFloorplan();
+    addFloorplan(*main, state().settings.get());
 
     const auto& shown = dialogs->shown();
     EXPECT_EQ(shown[1].title, QStringLiteral("Floorplan Name"));
@@ -57,7 +57,7 @@ TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
     const QString plan = writePlan(elsewhere.filePath(QStringLiteral("Level 1.png")), QSize(200, 100));
     dialogs->expectOpenFile(plan);
     dialogs->expectInput(QStringLiteral("Level 1"));
-    addFloorplan();
+    addFloorplan(*main, state().settings.get());
     EXPECT_EQ(floorRows(), QStringList{QStringLiteral("Level 1|") + plan});  // full path: not beside the project
     EXPECT_EQ(readProjectSetting(state().settingsStore(), state().project(), QStringLiteral("Default Floorplan")),
               QStringLiteral("Level 1"));
@@ -69,11 +69,11 @@ TEST_F(FloorManagementTest, RemovingAFloorListsItsMembersAsNotPlaced) {
     openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 100}});
     ASSERT_TRUE(loadMain());
     dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::No);
-    removeFloorplan();
+    removeFloorplan(*main);
     EXPECT_EQ(floorRows().size(), 1);
 
     dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::Yes);
-    removeFloorplan();
+    removeFloorplan(*main);
     EXPECT_TRUE(floorRows().isEmpty());
     EXPECT_FALSE(state().floorTabs->visible());
     EXPECT_EQ(floors(), nullptr);
@@ -90,12 +90,12 @@ TEST_F(FloorManagementTest, EditingAPictureWithoutAnAssociatedProgramKeepsThePla
     dialogs->expectMessage(
         QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe "
                        "extension of the floorplan file."));
-    editFloorplan(state().project().floorPaths.at(0));
+    editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0));
     EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Edit Floorplan"));
     EXPECT_NE(floors(), nullptr);
 
     shell->answer = true;
-    editFloorplan(state().project().floorPaths.at(0));
+    editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(floors(), nullptr);
     EXPECT_EQ(shell->opened.back(), state().project().floorPaths.at(0));
@@ -123,7 +123,7 @@ TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
     EXPECT_NE(panelOf(1), nullptr);
 
     // After editing, the plan is read again from its file.
-    editFloorplan(state().project().floorPaths.at(0));
+    editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(floors(), nullptr);
     writePlan(state().project().floorPaths.at(0), QSize(320, 240));
@@ -141,7 +141,7 @@ TEST_F(FloorManagementTest, AClickOnAnyTabChosenOrNotReadsItsPlan) {
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Second"));
     clickTab(0);
     dialogs->expectMessage(QStringLiteral("Remove 'Main'?"), MessageResult::Yes);
-    removeFloorplan();
+    removeFloorplan(*main);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(tabs->count(), 1);
     ASSERT_EQ(floors(), nullptr);

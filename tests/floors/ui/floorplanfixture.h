@@ -6,6 +6,7 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
@@ -98,9 +99,12 @@ protected:
         state().floorTabs->setSelected(0);
     }
 
-    bool loadMain() { return loadFloor(state().project().floorPaths.at(0)); }
+    bool loadMain() { return loadFloor(*main, state().project().floorPaths.at(0)); }
 
-    static FrmFloors* floors() { return FrmFloors::loaded(); }
+    // The plan the main window shows, or null.
+    static FrmFloors* floors() { return shownMain_ ? shownMain_->shownFloorplan() : nullptr; }
+    // Whether a name is being typed on the plan shown.
+    static bool editingOnPlan() { return floors() && nameEditingActive(*floors()); }
 
     static NamePanelItem* panelOf(int loadIndex) {
         const ProgramState& s = state();
@@ -145,6 +149,7 @@ private:
         o.PanelFontSize = 9;
         s.project().displayField1 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
         main = new FrmMain(state().document());
+        shownMain_ = main;
         main->setGeometry(0, 0, 1280, 1024);
         main->show();
     }
@@ -157,6 +162,7 @@ private:
     }
 
     int projects_ = 0;
+    static inline QPointer<FrmMain> shownMain_;
 };
 
 }  // namespace tallimar

@@ -110,7 +110,7 @@
         const QString missing = folder.filePath(QStringLiteral("gone.png"));
         dialogs->expectMessage(QStringLiteral("Can't display floorplan.\n") + missing +
                                QStringLiteral(" does not exists."));
-        EXPECT_FALSE(loadFloor(missing));
+        EXPECT_FALSE(loadFloor(*main, missing));
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("ERROR"));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
         EXPECT_EQ(floors(), form.data());
@@ -119,7 +119,7 @@
         const QString broken =
             folder.writeFile(QStringLiteral("broken.png"), QByteArrayLiteral("not a picture at all"));
         dialogs->expectMessage(QStringLiteral("This floorplan does not have a valid image format."));
-        EXPECT_FALSE(loadFloor(broken));
+        EXPECT_FALSE(loadFloor(*main, broken));
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Floorplan"));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(floors(), nullptr);
@@ -152,7 +152,7 @@
                 dialogs->expectMessage(QStringLiteral("ERROR: Could not load '") + planPath + QStringLiteral("'"));
             }
 
-            tallimar::openProject(project.path());
+            tallimar::openProject(state().document(), state().settings.get(), project.path());
 
             if (goodPicture) {
                 ASSERT_NE(floors(), nullptr);
@@ -186,7 +186,7 @@
         state().project().displayField2 = textField(QStringLiteral("Tallimar"), QStringLiteral("Extension"));
         QString value1 = QStringLiteral("ignored");
         QString value2;
-        ASSERT_TRUE(placeNamePanel(QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
+        ASSERT_TRUE(placeNamePanel(*floors(), QStringLiteral("Lee, Kim"), 4500, 1500, slotOf(2), value1, value2));
         EXPECT_EQ(value1, QString());
         EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim"));
         EXPECT_LT(without->height(), withExtension->height());
@@ -255,32 +255,32 @@
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.zoom);
-            if (c.zoom != floors()->zoomFactor()) zoomOut(false);
+            if (c.zoom != floors()->zoomFactor()) zoomOut(*floors(), false);
             ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
             const int slot = slotOf(1);
-            ASSERT_TRUE(hasNamePanel(slot));
+            ASSERT_TRUE(hasNamePanel(*floors(), slot));
             const NamePanelItem* panel = floors()->namePanel(slot);
             EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
             EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
-            ASSERT_TRUE(hasPicture2(slot));
+            ASSERT_TRUE(hasPicture2(*floors(), slot));
             const PanelPictureItem* picture = floors()->picture2(slot);
             EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
             EXPECT_TRUE(picture->isVisible());
             EXPECT_FALSE(picture->shownPicture().isNull());
             // A member without a stored picture gets none, and no gap.
-            EXPECT_FALSE(hasPicture2(slotOf(2)));
+            EXPECT_FALSE(hasPicture2(*floors(), slotOf(2)));
         }
 
-        takePicturesOffPanel(false, true, slotOf(1));
-        EXPECT_FALSE(hasPicture2(slotOf(1)));
-        EXPECT_TRUE(hasNamePanel(slotOf(1)));
+        takePicturesOffPanel(*floors(), false, true, slotOf(1));
+        EXPECT_FALSE(hasPicture2(*floors(), slotOf(1)));
+        EXPECT_TRUE(hasNamePanel(*floors(), slotOf(1)));
     }
 
     TEST_F(FloorplanPictureTest, APictureAddedToTheSelectedMemberAppearsBelowThePanelLeftInPlace) {
         openWithPhotos();
         ASSERT_TRUE(loadMain());
         const int slot = slotOf(2);
-        ASSERT_FALSE(hasPicture2(slot));
+        ASSERT_FALSE(hasPicture2(*floors(), slot));
         const QRectF before = floors()->namePanel(slot)->geometryTwips();
         {
             auto photos = state().project().database->openRecordset(QStringLiteral("Photos"));
@@ -293,7 +293,7 @@
 
         state().document().notePictureChanged(slot);
 
-        ASSERT_TRUE(hasPicture2(slot));
+        ASSERT_TRUE(hasPicture2(*floors(), slot));
         EXPECT_EQ(floors()->namePanel(slot)->geometryTwips(), before);
         EXPECT_DOUBLE_EQ(floors()->picture2(slot)->geometryTwips().top(), before.bottom());
     }
@@ -307,7 +307,7 @@
         floors()->setZoomFactor(0.6f);
         QString value1 = QStringLiteral("12");
         QString value2;
-        ASSERT_TRUE(placeNamePanel(QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
+        ASSERT_TRUE(placeNamePanel(*floors(), QStringLiteral("Smith, Anna"), 3000, 1500, slot, value1, value2));
 
         EXPECT_EQ(floors()->namePanel(slot), first);
         EXPECT_EQ(floors()->panels().size(), 1u);

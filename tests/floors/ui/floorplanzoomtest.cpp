@@ -90,9 +90,9 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
         for (size_t i = 0; i < c.factors.size(); ++i) {
             SCOPED_TRACE(i);
             if (c.steps[i] == '+') {
-                zoomIn();
+                zoomIn(*floors());
             } else {
-                zoomOut(c.zoomEntire);
+                zoomOut(*floors(), c.zoomEntire);
             }
             FrmFloors* form = floors();
             ASSERT_NE(form, nullptr);
@@ -127,7 +127,7 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
     ASSERT_TRUE(loadMain());
     const double fullWidth = panelOf(1)->width();
 
-    zoomOut(false);
+    zoomOut(*floors(), false);
 
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
     const NamePanelItem* panel = panelOf(1);
@@ -142,7 +142,7 @@ TEST_F(FloorplanZoomTest, LoadingTheFloorAgainShowsItAtFullSize) {
     useZoomOptions(false, 50, true);
     openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "4711", 4000, 3000}});
     ASSERT_TRUE(loadMain());
-    zoomOut(false);
+    zoomOut(*floors(), false);
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
 
     ASSERT_TRUE(loadMain());
@@ -162,7 +162,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
 
     // Meanwhile the second member went to another floor.
     state().project().staff[size_t(slotOf(2))].floor = QStringLiteral("Annex");
-    zoomOut(false);
+    zoomOut(*floors(), false);
 
     EXPECT_EQ(panelOf(1), smith);
     EXPECT_EQ(panelOf(2), nullptr);
@@ -171,7 +171,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     EXPECT_NEAR(smith->top(), 1200, 1e-3);
     EXPECT_FLOAT_EQ(smith->fontSize(), 7.2f);
 
-    zoomIn();
+    zoomIn(*floors());
 
     EXPECT_EQ(panelOf(1), smith);
     EXPECT_EQ(smith->geometryTwips(), QRectF(QPointF(1500, 1500), fullSize));
@@ -188,7 +188,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
         floors()->move(-100, -40);
         state().selection().choose(slotOf(1));
 
-        zoomOut(true);
+        zoomOut(*floors(), true);
 
         EXPECT_EQ(floors()->pos(), QPoint(0, 0));
         EXPECT_EQ(state().selection().slot(), slotOf(1));
@@ -201,7 +201,7 @@ TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInD
             EXPECT_EQ(panelOf(1)->look().backColour, PanelColour::Red);
         }
 
-        zoomIn();
+        zoomIn(*floors());
 
         EXPECT_FLOAT_EQ(floors()->zoomFactor(), 1);
         EXPECT_EQ(state().selection().slot(), -1);
@@ -238,10 +238,10 @@ TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
         QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
                           "<rect width='100' height='50' fill='#ffffff'/>"
                           "<rect x='20' y='0' width='20' height='50' fill='#000000'/></svg>"));
-    ASSERT_TRUE(loadFloor(drawing));
+    ASSERT_TRUE(loadFloor(*main, drawing));
     EXPECT_EQ(floors()->size(), QSize(100, 50));
 
-    zoomIn();
+    zoomIn(*floors());
 
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 2);
     ASSERT_EQ(floors()->size(), QSize(200, 100));
@@ -349,13 +349,13 @@ TEST_F(FloorplanScrollTest, APlanThatFitsTheWorkspaceShowsNoBars) {
 TEST_F(FloorplanScrollTest, ZoomingInKeepsThePointInTheMiddleOfTheWorkspace) {
     openProject(QSize(3000, 2000), {});
     ASSERT_TRUE(loadMain());
-    zoomOut(true);
+    zoomOut(*floors(), true);
     const float fitted = floors()->zoomFactor();
     ASSERT_LT(fitted, 1.0f);
     ASSERT_EQ(floors()->pos(), QPoint(0, 0));
     const QPointF middle(view().width() / 2.0, view().height() / 2.0);
 
-    zoomIn();
+    zoomIn(*floors());
     QCoreApplication::processEvents();
 
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 1.0f);
@@ -390,7 +390,7 @@ TEST_F(FloorplanScrollTest, LocatingBringsTheMemberNearTheMiddleWithoutPushingTh
         SCOPED_TRACE(members[i].what);
         StaffListModel& list = *state().staffList;
         list.setListIndex(list.rowOfSlot(slotOf(i + 1)));
-        locateChosenMember();
+        locateChosenMember(*main);
         const QPoint centred =
             twipsToPixels(locatedFloorplanPlace(measures.width, measures.height, members[i].x, members[i].y, 1.0f))
                 .toPoint();

@@ -43,7 +43,7 @@ TEST_F(FloorTabsPromptsTest, AFloorWithoutItsPictureIsToldAndKeptOrRemovedAsAnsw
         dialogs->expectMessage(two + QString::fromLatin1(c.message), c.answer);
         dialogs->expectMessage(three + QString::fromLatin1(c.message), MessageResult::Yes);
 
-        loadFloorTabsAsking();
+        loadFloorTabsAsking(state().document());
 
         // Told in the order of the table, each with its own question.
         ASSERT_EQ(dialogs->shown().size(), 2u);

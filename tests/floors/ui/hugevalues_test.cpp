@@ -32,7 +32,7 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
                     .arg(HugeSize / 2));
         });
     ASSERT_TRUE(loadMain());
-    placeFloorNamePanels(0);
+    placeFloorNamePanels(*floors(), 0);
 
     for (int loadIndex : {1, 2}) {
         NamePanelItem* panel = panelOf(loadIndex);
@@ -48,14 +48,14 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
     // Editing a member's name on the plan and leaving the boxes as they were
     // writes nothing back; changing the name writes the name alone.
     const int slot = slotOf(1);
-    startNameEditing(slot);
-    ASSERT_TRUE(nameEditingActive());
+    startNameEditing(*floors(), slot);
+    ASSERT_TRUE(editingOnPlan());
     EXPECT_LE(floors()->value1Box->text().size(), DisplayTextLimit + 1);
     floors()->lastNameBox->setText(QStringLiteral("Smythe"));
-    endNameEditing(slot);
+    endNameEditing(*floors(), slot);
     EXPECT_EQ(storedExtension(1).size(), HugeSize);
-    startNameEditing(slotOf(2));
-    endNameEditing(slotOf(2));
+    startNameEditing(*floors(), slotOf(2));
+    endNameEditing(*floors(), slotOf(2));
     EXPECT_EQ(storedExtension(2).size(), HugeSize);
 
     auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));

@@ -19,7 +19,7 @@ TEST_F(LocationWritingTest, AMemberNoLongerInTheTableIsReportedAndKeepsTheScreen
     state().session().user.Relocate = true;
 
     dialogs->expectMessage(QStringLiteral("Write_Location_ERR:  3167"));
-    writeLocationReporting(100, 200, 1);
+    writeLocationReporting(state().document(), 100, 200, 1);
     EXPECT_FLOAT_EQ(state().project().staff[1].x, 100);
 }
 

@@ -43,7 +43,7 @@ TEST_F(PlanFollowsAdditionsTest, AMemberAddedOnTheShownFloorGetsARedPanelWhereHe
     EXPECT_NE(floors()->namePanel(smith)->look().backColour, PanelColour::Red);
     EXPECT_EQ(s.selection().slot(), *added);
     EXPECT_EQ(s.staffList->listIndex(), -1);
-    EXPECT_FALSE(nameEditingActive());
+    EXPECT_FALSE(editingOnPlan());
 }
 
 // One added on no plan, or on a floor not shown, gets no panel, and no panel
@@ -71,12 +71,12 @@ TEST_F(PlanFollowsAdditionsTest, ANameIsTypedOntoThePanelOnlyByAUserWhoMayChange
     ASSERT_TRUE(added);
     s.session().user.ModifyInfo = false;
     s.document().requestNameEditing(*added);
-    EXPECT_FALSE(nameEditingActive());
+    EXPECT_FALSE(editingOnPlan());
     s.session().user.ModifyInfo = true;
     s.document().requestNameEditing(*added);
-    EXPECT_TRUE(nameEditingActive());
+    EXPECT_TRUE(editingOnPlan());
     EXPECT_EQ(floors()->lastNameBox->selectedText(), QStringLiteral("New"));
-    endNameEditing(*added);
+    endNameEditing(*floors(), *added);
 }
 
 // Asked to end the typing of a name, the plan saves what was typed and
@@ -87,12 +87,12 @@ TEST_F(PlanFollowsAdditionsTest, EndingNameEditingSavesTheTypedNameAndTheListSho
     for (const bool showInList : {false, true}) {
         SCOPED_TRACE(showInList);
         s.selection().choose(smith);
-        startNameEditing(smith);
-        ASSERT_TRUE(nameEditingActive());
+        startNameEditing(*floors(), smith);
+        ASSERT_TRUE(editingOnPlan());
         const QString typed = showInList ? QStringLiteral("Smyth") : QStringLiteral("Smithe");
         floors()->lastNameBox->setText(typed);
         s.document().requestNameEditingEnd(showInList);
-        EXPECT_FALSE(nameEditingActive());
+        EXPECT_FALSE(editingOnPlan());
         auto rs = s.project().database->openRecordset(QStringLiteral("Tallimar"));
         rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
         EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), typed);

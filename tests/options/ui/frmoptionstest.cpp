@@ -56,7 +56,7 @@ protected:
         project.addUser(QStringLiteral("Default"));
         project.addUser(QStringLiteral("Anna"), passwordDigest(QStringLiteral("secret")));
         project.close();
-        openProject(project.path());
+        openProject(state().document(), state().settings.get(), project.path());
         ASSERT_TRUE(state().document().isOpen());
     }
 

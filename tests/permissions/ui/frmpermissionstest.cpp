@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         useMinimumPasswordHashLimits();
-        openProject(makeProject(QStringLiteral("Office.tlm")));
+        openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("Office.tlm")));
         ASSERT_TRUE(state().document().isOpen());
     }
 
@@ -267,7 +267,7 @@ TEST_F(PermissionsWindowTest, OpeningAnotherProjectClosesTheWindowAfterSavingInt
     choose(QStringLiteral("Anna"));
     window->flagBoxes[size_t(PermissionFlag::EditFloors)]->click();
 
-    openProject(makeProject(QStringLiteral("Other.tlm")));
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("Other.tlm")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     ASSERT_NE(state().project().path, first);

@@ -60,7 +60,7 @@ protected:
     }
 
     void open(const QString& path) {
-        tallimar::openProject(path);
+        tallimar::openProject(state().document(), state().settings.get(), path);
         ASSERT_EQ(state().project().path, path);
         // A form large enough for a badge.
         state().project().options.UserFormWidth = 6000;

@@ -209,7 +209,7 @@ protected:
                   const std::function<void(FrmLogin&)>& whileShown = {}) {
         LoginDialogDriver driver(steps, *dialogs);
         driver.whileShown = whileShown;
-        const QString result = logIn();
+        const QString result = logIn(state().document(), state().settings.get());
         EXPECT_EQ(driver.stepsLeft(), 0u) << "the login dialog appeared fewer times than expected";
         if (seen) *seen = driver.seen();
         return result;

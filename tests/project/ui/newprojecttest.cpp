@@ -1,4 +1,5 @@
 #include "app/ui/frmmain.h"
+#include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "mainwindowfixture.h"
 #include "platform/database.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     FrmNewProject* openDialog() {
-        dialog = new FrmNewProject(main);
+        dialog = new FrmNewProject(state().document(), state().settings.get(), main);
         dialog->show();
         return dialog;
     }
@@ -190,7 +191,7 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
         SCOPED_TRACE(c.entry);
         const QString path = makeProject(folder.filePath(QStringLiteral("Open %1.tlm").arg(QLatin1String(c.entry))),
                                          {"Old member", "Other old member"});
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         ASSERT_EQ(state().project().path, path);
         ASSERT_EQ(state().staffList->count(), 2);
         const auto previous = state().project().database;
@@ -215,7 +216,7 @@ TEST_F(NewProjectTest, ChoosingTheOpenProjectsFileClosesItAndPutsTheNewProjectIn
 TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
     makeProject(programFile(QStringLiteral("Office.tpl")), {"Template member"});
     const QString path = makeProject(folder.filePath(QStringLiteral("Open.tlm")), {"Old member"});
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     const auto open = state().project().database;
 
     for (const char* entry : {"Basic Project", "Office"}) {
@@ -235,7 +236,7 @@ TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
 TEST_F(NewProjectTest, AFailedTemplateCopyIsReportedAndLeavesTheOpenProjectAsItWas) {
     makeProject(programFile(QStringLiteral("Office.tpl")), {"Template member"});
     const QString path = makeProject(folder.filePath(QStringLiteral("Open.tlm")), {"Old member"});
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     const QString target = folder.filePath(QStringLiteral("no such folder/New.tlm"));
 
     openDialog();
@@ -273,9 +274,8 @@ TEST_F(NewProjectTest, TheFormDesignerBeingOpenRefusesABasicProject) {
 
 TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancelled) {
     QPointer<QWidget> userInfo = new QWidget(main, Qt::Window);
-    QPointer<QWidget> floors = new QWidget(main, Qt::Window);
+    QPointer<FrmFloors> floors = &main->floorplan();
     forms->add(QStringLiteral("FrmUserInfo"), userInfo);
-    forms->add(QStringLiteral("FrmFloors"), floors);
 
     bool shownModal = false;
     // Answered from within the dialog's own loop: showing it may let timers
@@ -290,7 +290,7 @@ TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancell
         QTest::mouseClick(shown->CmdCancel, Qt::LeftButton);
     });
     poll.start(10);
-    showNewProjectDialog();
+    showNewProjectDialog(state().document(), state().settings.get(), main);
     unloadClosedWindows();
 
     EXPECT_TRUE(shownModal);

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
     const QString path = makeProject(QStringLiteral("Office.tlm"));
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
     EXPECT_EQ(state().project().path, path);
     ASSERT_EQ(state().staffList->count(), 2);
@@ -76,10 +76,11 @@ TEST_F(OpenProjectTest, OpensTitlesFillsAndSelectsTheFirstMember) {
 
 TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas) {
     const QString good = makeProject(QStringLiteral("Good.tlm"));
-    openProject(good);
+    openProject(state().document(), state().settings.get(), good);
     const auto db = state().project().database;
 
-    openProject(folder.filePath(QStringLiteral("Missing.tlm")));  // no message at all
+    openProject(state().document(), state().settings.get(),
+                folder.filePath(QStringLiteral("Missing.tlm")));  // no message at all
 
     ProjectFile wrong(folder.filePath(QStringLiteral("Wrong.tlm")), false);
     wrong.db().execute(QStringLiteral("DROP TABLE \"Tallimar\""));
@@ -89,10 +90,10 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
                        "LocationX VARCHAR(10), LocationY INTEGER)"));
     wrong.close();
     dialogs->expectMessage(QStringLiteral("The required field: 'LOCATIONX' is missing or incorrect."));
-    openProject(wrong.path());
+    openProject(state().document(), state().settings.get(), wrong.path());
     const QString notes = folder.writeFile(QStringLiteral("Notes.tlm"), "Staff: Anna, Bob\n");
     dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
-    openProject(notes);
+    openProject(state().document(), state().settings.get(), notes);
     // Neither file keeps a lock file beside it.
     EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(wrong.path())));
     EXPECT_FALSE(QFile::exists(LockFile::lockPathFor(notes)));
@@ -107,14 +108,14 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
 TEST_F(OpenProjectTest, TheFormDesignerBeingOpenRefusesTheOpening) {
     state().document().setDesigning(true);
     dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
-    openProject(makeProject(QStringLiteral("Office.tlm")));
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("Office.tlm")));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Information);
     EXPECT_FALSE(state().project().database);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar"));
 }
 
 TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
-    openProject(makeProject(QStringLiteral("First.tlm")));
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("First.tlm")));
     ASSERT_TRUE(state().project().database);
     logInAs(QString());
     bool dialogSeen = false;
@@ -128,7 +129,7 @@ TEST_F(OpenProjectTest, ACancelledLoginLeavesNoProjectOpen) {
         }
     });
     answer.start(10);
-    openProject(makeProject(QStringLiteral("Second.tlm")));
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("Second.tlm")));
     EXPECT_TRUE(dialogSeen);
     EXPECT_FALSE(state().project().database);
     EXPECT_EQ(state().project().path, QString());
@@ -152,7 +153,7 @@ TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
     }
     const QString startedIn = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.filePath(QStringLiteral("start"))));
-    openProject(QStringLiteral("./projects/../projects/Office.tlm "));
+    openProject(state().document(), state().settings.get(), QStringLiteral("./projects/../projects/Office.tlm "));
     ASSERT_TRUE(QDir::setCurrent(startedIn));
 
     EXPECT_EQ(state().project().path, projectFolder + QStringLiteral("/Office.tlm"));
@@ -170,7 +171,7 @@ TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsW
         SCOPED_TRACE(name);
         const QString path = makeProject(QLatin1String(name));
         setOption(QLatin1String(name), QStringLiteral("OptionalFieldTable"), QStringLiteral("NONE"));
-        openProject(path);  // no message at all
+        openProject(state().document(), state().settings.get(), path);  // no message at all
         EXPECT_EQ(state().project().path, path);
         EXPECT_EQ(state().project().displayField1.TableName, QString());
         EXPECT_EQ(dialogs->shown().size(), 0u);
@@ -182,7 +183,7 @@ TEST_F(OpenProjectTest, AWriteOfAnotherCopyIsWaitedOutByTheOpening) {
     SecondCopy other(path, QStringLiteral("transaction-for"), QStringLiteral("Tallimar"),
                      QString::number(Database::DefaultLockTimeoutMs + 1500));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
-    openProject(path);  // no message at all
+    openProject(state().document(), state().settings.get(), path);  // no message at all
     EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(state().staffList->count(), 2);
     // The project's own operations wait as long as they always do.
@@ -211,7 +212,7 @@ TEST_F(OpenProjectTest, OpeningWhileSevenCopiesWriteShowsNoMessage) {
     for (int i = 0; i < 15; ++i) {
         QElapsedTimer timer;
         timer.start();
-        openProject(path);  // any message fails the test
+        openProject(state().document(), state().settings.get(), path);  // any message fails the test
         longest = std::max(longest, timer.elapsed());
         ASSERT_EQ(state().staffList->count(), 200) << i;
     }
@@ -240,7 +241,7 @@ TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
         QStringLiteral("The project file is damaged: 3 staff members could not be read and are not "
                        "listed.\n\nWork on a copy of the file, or restore the file from a backup."));
 
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
 
     EXPECT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(state().project().path, path);
@@ -250,7 +251,7 @@ TEST_F(OpenProjectTest, ADamagedProjectOpensWithWhatCanBeReadAndSaysSoOnce) {
 
 TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
     const QString good = makeProject(QStringLiteral("Good.tlm"));
-    openProject(good);
+    openProject(state().document(), state().settings.get(), good);
     enum class Damage { ListOfRows, EveryRow };
     const struct {
         const char* what;
@@ -289,7 +290,7 @@ TEST_F(OpenProjectTest, AProjectWhoseStaffCannotBeReadIsNotOpened) {
                                                   "file, or restore it from a backup."));
         }
 
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
 
         dialogs->verifyAllConsumed();
         EXPECT_EQ(dialogs->shown().size(), 1u);
@@ -316,7 +317,8 @@ TEST_F(OpenProjectTest, AFileMadeByAnotherSqliteToolOpensAsAProject) {
         db->execute(
             QStringLiteral("INSERT INTO tallimar VALUES (1, 'Okafor', 'Ngozi', '0314', NULL, NULL, NULL, NULL)"));
     }
-    openProject(path);  // no tabs, floors or users yet: none of that is an error
+    openProject(state().document(), state().settings.get(),
+                path);  // no tabs, floors or users yet: none of that is an error
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
     ASSERT_EQ(state().staffList->count(), 1);
     EXPECT_EQ(state().staffList->text(0), QStringLiteral("- Okafor, Ngozi"));
@@ -353,7 +355,7 @@ TEST_F(OpenProjectTest, DisplayFieldsFallBackAsTheirTablesAndColumnsAllow) {
             setOption(name, QStringLiteral("OptionalFieldTable2"), QLatin1String(c.table2));
             setOption(name, QStringLiteral("OptionalFieldName2"), QLatin1String(c.field2));
         }
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         EXPECT_EQ(state().project().displayField1.TableName, QLatin1String(c.expectedTable1)) << n;
         EXPECT_EQ(state().project().displayField1.FieldName, QLatin1String(c.expectedField1)) << n;
         EXPECT_EQ(state().project().displayField1.FieldType, c.expectedType1) << n;

@@ -29,7 +29,7 @@ protected:
         project.addUser(QStringLiteral("Default"));
         project.close();
         path = project.path();
-        openProject(path);
+        openProject(state().document(), state().settings.get(), path);
         LoadUserForm(1);
         FrmUserInfo* form = userInfoForm();
         if (!form || !form->ChkDesignMode->isVisible()) return nullptr;
@@ -78,14 +78,14 @@ TEST_F(DesignerCommandsTest, NoProjectIsOpenedOrMadeWhileTheFormIsDesigned) {
     FrmUserInfo* form = designForm();
     ASSERT_TRUE(form);
     dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     EXPECT_EQ(userInfoForm(), form);
 
     // Closing the toolbox ends design mode; the project may be opened again.
     form->designer->toolbox()->close();
     EXPECT_FALSE(state().document().designing());
     EXPECT_FALSE(form->ChkDesignMode->isChecked());
-    openProject(path);
+    openProject(state().document(), state().settings.get(), path);
     EXPECT_FALSE(userInfoForm());
     EXPECT_TRUE(state().project().database);
 }

@@ -217,7 +217,7 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     typeOver(form->textFields(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
-    addMember(0, 0);
+    addMember(state().document(), 0, 0);
     // What was typed for the member shown before is his.
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
     EXPECT_EQ(userInfoForm(), form);
@@ -229,7 +229,7 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
 TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     openOffice();
     ASSERT_TRUE(loadMain());
-    zoomOut(false);
+    zoomOut(*floors(), false);
     ProgramState& s = state();
     const float zoom = floors()->zoomFactor();
     ASSERT_LT(zoom, 1.0f);
@@ -257,16 +257,16 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     EXPECT_EQ(floors()->namePanel(smith)->look().backColour, PanelColour::LightYellow);
     EXPECT_FALSE(userInfoForm());
     // The name is typed straight onto the new panel.
-    EXPECT_TRUE(nameEditingActive());
+    EXPECT_TRUE(editingOnPlan());
     EXPECT_EQ(floors()->lastNameBox->selectedText(), QStringLiteral("New"));
-    endNameEditing(slot);
+    endNameEditing(*floors(), slot);
 }
 
 TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpeningAnything) {
     openOffice();
     ASSERT_TRUE(loadMain());
     const size_t panels = floors()->panels().size();
-    addMember(0, 500);
+    addMember(state().document(), 0, 500);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
     EXPECT_EQ(floors()->panels().size(), panels);
@@ -278,7 +278,7 @@ TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
     const size_t slots = state().project().staff.size();
     dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
-    addMember(0, 0);
+    addMember(state().document(), 0, 0);
     EXPECT_EQ(dialogs->shown().back().text,
               QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
@@ -326,7 +326,7 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     ASSERT_TRUE(form);
     typeOver(form->textFields(form->firstNameIndex), QStringLiteral("Annie"));
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    deleteMember(slotOf(1));
+    deleteMember(state().document(), slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
     EXPECT_EQ(state().selection().slot(), -1);
@@ -344,7 +344,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
         elsewhere->close();
     }
     dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
-    deleteMember(slotOf(1));
+    deleteMember(state().document(), slotOf(1));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
     // His rows elsewhere are left alone: nobody asked to remove them.
@@ -384,7 +384,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
         dialogs->expectMessage(
             QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
-        deleteMember(slotOf(1));
+        deleteMember(state().document(), slotOf(1));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
@@ -393,7 +393,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         EXPECT_TRUE(floors()->namePanel(slotOf(1)));
     }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    deleteMember(slotOf(1));
+    deleteMember(state().document(), slotOf(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
 }
 
@@ -449,16 +449,16 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     openOffice();
     ASSERT_TRUE(loadMain());
     const int smith = slotOf(1);
-    highlightName(smith);
-    startNameEditing(smith);
-    ASSERT_TRUE(nameEditingActive());
+    highlightName(*floors(), smith);
+    startNameEditing(*floors(), smith);
+    ASSERT_TRUE(editingOnPlan());
     typeOver(floors()->lastNameBox, QStringLiteral("Walsh"));
 
     trigger("MnuUserInfo");
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
     // What was typed on the plan was saved first, and the form shows it.
-    EXPECT_FALSE(nameEditingActive());
+    EXPECT_FALSE(editingOnPlan());
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")), QVariant(QStringLiteral("Walsh")));
     EXPECT_EQ(form->textFields(form->lastNameIndex)->text(), QStringLiteral("Walsh"));
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Walsh, Anna"}));
@@ -490,7 +490,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
     };
     StaffListModel& list = *state().staffList;
     list.setListIndex(list.rowOfSlot(smith));
-    locateChosenMember();
+    locateChosenMember(*main);
     ASSERT_EQ(red(), std::vector<int>{smith});
 
     // A member added from the list is chosen; the located one is red no more.
@@ -508,7 +508,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
 
 TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
-    addMember(0, 0);
+    addMember(state().document(), 0, 0);
     FrmUserInfo* form = userInfoForm();
     ASSERT_TRUE(form);
     form->activateWindow();
