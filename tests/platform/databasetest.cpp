@@ -1,4 +1,5 @@
 #include "errornumber.h"
+#include "testserver.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <utility>
 
 using namespace tallimar;
@@ -25,9 +28,20 @@ constexpr bool givesAColumn = requires {
 static_assert(givesAColumn<const TableDef&>);
 static_assert(!givesAColumn<TableDef>);
 
-class DatabaseTest : public ::testing::Test {
+enum class Backend { File, Server };
+
+// The engine's tests run on a project file and on a server database alike;
+// the few about what only a file has run on a file alone.
+class EngineFixture {
 protected:
-    QString pathOf(const QString& name) const { return dir.filePath(name); }
+    // A project's location: a file in the test's folder, or a database of
+    // its own on the test cluster, one for each name.
+    QString pathOf(const QString& name) {
+        if (backend == Backend::File) return dir.filePath(name);
+        auto& database = databases[name];
+        if (!database) database = std::make_unique<TestServerDatabase>();
+        return database->location();
+    }
 
     std::shared_ptr<Database> makeStaffDb() {
         auto db = Database::create(pathOf(QStringLiteral("staff.tlm")));
@@ -51,9 +65,28 @@ protected:
     }
 
     QTemporaryDir dir;
+    Backend backend = Backend::File;
+    std::map<QString, std::unique_ptr<TestServerDatabase>> databases;
 };
 
-TEST_F(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
+class DatabaseFileTest : public EngineFixture, public ::testing::Test {};
+
+class DatabaseTest : public EngineFixture, public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        backend = GetParam();
+        if (backend == Backend::Server && !TestServerDatabase::unavailableReason().isEmpty()) {
+            GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, DatabaseTest, ::testing::Values(Backend::File, Backend::Server),
+                         [](const ::testing::TestParamInfo<Backend>& tested) {
+                             return tested.param == Backend::File ? "File" : "Server";
+                         });
+
+TEST_P(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
     const QString path = pathOf(QStringLiteral("types.tlm"));
     const QDateTime when(QDate(2026, 12, 20), QTime(9, 30));
     {
@@ -106,7 +139,7 @@ TEST_F(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
     EXPECT_EQ(rs->value(8).toString(), QStringLiteral("007"));
 }
 
-TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
+TEST_P(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
     auto db = Database::create(pathOf(QStringLiteral("fit.tlm")));
     db->createTable({QStringLiteral("T"),
                      {FieldDef::text(QStringLiteral("Short"), 3, false), FieldDef::ofType(QStringLiteral("Small"), 3),
@@ -124,7 +157,7 @@ TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
     EXPECT_EQ(rs->value(1).toInt(), 2);
 }
 
-TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
+TEST_P(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
     auto db = Database::create(pathOf(QStringLiteral("range.tlm")));
     db->createTable({QStringLiteral("T"),
                      {FieldDef::ofType(QStringLiteral("Small"), FieldType::Integer),
@@ -153,7 +186,7 @@ TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
     }
 }
 
-TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
+TEST_F(DatabaseFileTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
     const QString path = pathOf(QStringLiteral("other.db"));
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
@@ -177,7 +210,7 @@ TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
     }
 }
 
-TEST_F(DatabaseTest, BadFilesAreRefusedWithClearErrors) {
+TEST_F(DatabaseFileTest, BadFilesAreRefusedWithClearErrors) {
     QFile empty(pathOf(QStringLiteral("empty.tlm")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
@@ -200,7 +233,7 @@ TEST_F(DatabaseTest, BadFilesAreRefusedWithClearErrors) {
     EXPECT_EQ(QFileInfo(pathOf(QStringLiteral("notes.tlm"))).size(), notes.size());
 }
 
-TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
+TEST_P(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("tallimar"), Database::RecordsetType::Dynaset);
     EXPECT_EQ(rs->recordCount(), 4);
@@ -246,7 +279,7 @@ TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
     EXPECT_EQ(errorNumberOf([&] { db->openRecordset(QStringLiteral("Nowhere")); }), 3078);
 }
 
-TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
+TEST_P(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     // Renumber every member in a loop, as an import does; the finds after the
@@ -278,7 +311,7 @@ TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     EXPECT_TRUE(rs->noMatch());
 }
 
-TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
+TEST_F(DatabaseFileTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
     auto db = Database::create(pathOf(QStringLiteral("scan.tlm")));
     db->createTable(
         {QStringLiteral("Mixed"),
@@ -333,7 +366,7 @@ TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsReco
     EXPECT_EQ(rs->value(1), QVariant(QStringLiteral("Anna")));
 }
 
-TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
+TEST_P(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
@@ -348,7 +381,7 @@ TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDe
     EXPECT_FALSE(rs->editing());
 }
 
-TEST_F(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
+TEST_P(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
     auto db = makeStaffDb();
     {
         auto rs = db->openRecordset(QStringLiteral("Tallimar"));
@@ -385,7 +418,7 @@ TEST_F(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
     }
 }
 
-TEST_F(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
+TEST_P(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -401,7 +434,7 @@ TEST_F(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
     EXPECT_EQ(rs->value(1).toString(), QStringLiteral("Newcomer"));
 }
 
-TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
+TEST_P(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
     auto db = makeStaffDb();
     FieldDef floor = FieldDef::text(QStringLiteral("Floor"), 50, true);
     floor.ordinalPosition = 2;
@@ -439,7 +472,7 @@ TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
               QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null", "Abbas/Omar/9/null"}));
 }
 
-TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
+TEST_P(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Room"), 10, true));
@@ -449,7 +482,7 @@ TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
     EXPECT_EQ(rs->value(QStringLiteral("Room")).toString(), QStringLiteral("A1"));
 }
 
-TEST_F(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
+TEST_P(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
     auto db = makeStaffDb();
     db->createTable({QStringLiteral("Tab Defs"), {FieldDef::text(QStringLiteral("TAb Name"), 40)}});
     EXPECT_TRUE(db->hasTable(QStringLiteral("tab defs")));
