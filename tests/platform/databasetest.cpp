@@ -1,5 +1,5 @@
 #include "errornumber.h"
-#include "testserver.h"
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 
@@ -28,21 +28,10 @@ constexpr bool givesAColumn = requires {
 static_assert(givesAColumn<const TableDef&>);
 static_assert(!givesAColumn<TableDef>);
 
-enum class Backend { File, Server };
-
 // The engine's tests run on a project file and on a server database alike;
 // the few about what only a file has run on a file alone.
-class EngineFixture {
+class EngineFixture : public BackendLocations {
 protected:
-    // A project's location: a file in the test's folder, or a database of
-    // its own on the test cluster, one for each name.
-    QString pathOf(const QString& name) {
-        if (backend == Backend::File) return dir.filePath(name);
-        auto& database = databases[name];
-        if (!database) database = std::make_unique<TestServerDatabase>();
-        return database->location();
-    }
-
     std::shared_ptr<Database> makeStaffDb() {
         auto db = Database::create(pathOf(QStringLiteral("staff.tlm")));
         TableDef staff{QStringLiteral("Tallimar"),
@@ -64,9 +53,6 @@ protected:
         return db;
     }
 
-    QTemporaryDir dir;
-    Backend backend = Backend::File;
-    std::map<QString, std::unique_ptr<TestServerDatabase>> databases;
 };
 
 class DatabaseFileTest : public EngineFixture, public ::testing::Test {};
@@ -75,16 +61,11 @@ class DatabaseTest : public EngineFixture, public ::testing::TestWithParam<Backe
 protected:
     void SetUp() override {
         backend = GetParam();
-        if (backend == Backend::Server && !TestServerDatabase::unavailableReason().isEmpty()) {
-            GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
-        }
+        TALLIMAR_SKIP_WITHOUT_SERVER(backend);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, DatabaseTest, ::testing::Values(Backend::File, Backend::Server),
-                         [](const ::testing::TestParamInfo<Backend>& tested) {
-                             return tested.param == Backend::File ? "File" : "Server";
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, DatabaseTest, ::testing::Values(Backend::File, Backend::Server), backendName);
 
 TEST_P(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
     const QString path = pathOf(QStringLiteral("types.tlm"));
