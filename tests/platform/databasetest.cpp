@@ -453,6 +453,28 @@ TEST_P(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
               QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null", "Abbas/Omar/9/null"}));
 }
 
+TEST_P(DatabaseTest, RecordsAddedAfterATableWasCopiedIntoANewShapeComeAfterTheOthers) {
+    auto db = makeStaffDb();
+    FieldDef title = FieldDef::text(QStringLiteral("Title"), 20, false);
+    title.ordinalPosition = 1;
+    db->appendField(QStringLiteral("Tallimar"), title);
+    db->alterTextField(QStringLiteral("Tallimar"), QStringLiteral("LastName"), 60, false);
+    const TableDef def = db->tableDef(QStringLiteral("Tallimar"));
+    EXPECT_FALSE(def.fields[1].allowZeroLength);
+    EXPECT_EQ(def.fields[2].size, 60);
+    EXPECT_FALSE(def.fields[2].allowZeroLength);
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    for (const int loadIndex : {5, 6}) {
+        rs->addNew();
+        rs->setValue(0, loadIndex);
+        rs->update();
+    }
+    auto again = db->openRecordset(QStringLiteral("Tallimar"));
+    std::vector<int> order;
+    for (; !again->eof(); again->moveNext()) order.push_back(again->value(0).toInt());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_P(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
@@ -474,6 +496,24 @@ TEST_P(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
     db->deleteTable(QStringLiteral("TAB defs"));
     EXPECT_FALSE(db->hasTable(QStringLiteral("Tab Defs")));
     EXPECT_EQ(errorNumberOf([&] { db->tableDef(QStringLiteral("Tab Defs")); }), 3265);
+}
+
+// Where a project lives on a server: a database that cannot be found, one
+// that already holds a project, and locations shown without their password.
+class ServerLocationTest : public ::testing::Test {
+protected:
+    void SetUp() override { TALLIMAR_SKIP_WITHOUT_SERVER(Backend::Server); }
+};
+
+TEST_F(ServerLocationTest, MissingAndTakenDatabasesAreRefusedAsFilesAre) {
+    TestServerDatabase taken;
+    Database::create(taken.location())->createTable({QStringLiteral("T"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
+    EXPECT_EQ(errorNumberOf([&] { Database::create(taken.location()); }), 3204);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(serverLocationOf(QStringLiteral("no_such_project"))); }), 3024);
+    auto db = Database::open(taken.location());
+    EXPECT_TRUE(db->isServer());
+    EXPECT_EQ(db->tableNames(), QStringList{QStringLiteral("T")});
+    EXPECT_EQ(errorNumberOf([&] { db->handle(); }), 3044);
 }
 
 }  // namespace
