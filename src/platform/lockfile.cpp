@@ -172,8 +172,12 @@ bool LockFile::tryServerLock(quint64 offset, short type) {
     const short had = it == serverHeld_.end() ? short(F_UNLCK) : it->second;
     if (type == had) return true;
     if (type == F_UNLCK) {
-        server_->unlock(offset, had == F_WRLCK);
         serverHeld_.erase(offset);
+        try {
+            server_->unlock(offset, had == F_WRLCK);
+        } catch (const EngineError&) {
+            // A connection that is gone holds nothing any more.
+        }
         return true;
     }
     if (!server_->tryLock(offset, type == F_WRLCK)) return false;

@@ -8,6 +8,7 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
 #include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
@@ -65,9 +66,13 @@ void openProject(const QString& requestedPath) {
     // that file only now: remembered as "Last Project", or taken as the base
     // of the floorplans' paths, it would mean another file after the next
     // start or change of folder.
-    path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!QFileInfo(path).isFile()) return;
-    if (!checkProjectFileReporting(path)) return;
+    // A project on a server is no file: it has no folder to be relative to
+    // and no file to check before opening.
+    if (!isServerLocation(path)) {
+        path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!QFileInfo(path).isFile()) return;
+        if (!checkProjectFileReporting(path)) return;
+    }
     if (s.forms && s.forms->isLoaded(QStringLiteral("FrmToolbox"))) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);
