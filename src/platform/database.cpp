@@ -498,6 +498,19 @@ void Database::withTableClaimed(const QString& table, const std::function<void()
     }
     try {
         change();
+    } catch (const EngineError& e) {
+        locks().release(offset, LockFile::Mode::Exclusive);
+        ++schemaGeneration_;
+        // On a server a statement of another tool can still hold the table
+        // for as long as a change waits: the table is in use, as it is when
+        // a copy of the program claims it.
+        if (server_ && e.number() == EngineErrorCode::RecordLocked) {
+            throw EngineError(EngineErrorCode::TableInUse,
+                              QStringLiteral("The database engine could not lock table '%1' because it is already in "
+                                             "use by another person or process.")
+                                  .arg(table));
+        }
+        throw;
     } catch (...) {
         locks().release(offset, LockFile::Mode::Exclusive);
         ++schemaGeneration_;

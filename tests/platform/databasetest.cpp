@@ -4,6 +4,7 @@
 #include "platform/recordset.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -514,6 +515,36 @@ TEST_F(ServerLocationTest, MissingAndTakenDatabasesAreRefusedAsFilesAre) {
     EXPECT_TRUE(db->isServer());
     EXPECT_EQ(db->tableNames(), QStringList{QStringLiteral("T")});
     EXPECT_EQ(errorNumberOf([&] { db->handle(); }), 3044);
+}
+
+TEST_F(ServerLocationTest, AStatementWaitingForAnotherToolsLockReportsItLockedInsteadOfHanging) {
+    TestServerDatabase server;
+    auto db = Database::create(server.location());
+    db->createTable({QStringLiteral("T"), {FieldDef::ofType(QStringLiteral("A"), FieldType::Long)}});
+    auto rs = db->openRecordset(QStringLiteral("T"));
+    rs->addNew();
+    rs->setValue(0, 1);
+    rs->update();
+
+    // Another tool keeps the row in a transaction of its own.
+    PGconn* other = PQconnectdb(server.location().toUtf8().constData());
+    ASSERT_EQ(PQstatus(other), CONNECTION_OK);
+    PQclear(PQexec(other, "BEGIN"));
+    PGresult* held = PQexec(other, "UPDATE \"T\" SET \"A\" = 2");
+    EXPECT_EQ(PQresultStatus(held), PGRES_COMMAND_OK);
+    PQclear(held);
+
+    db->setLockTimeout(300);
+    rs->moveFirst();
+    rs->edit();
+    rs->setValue(0, 3);
+    EXPECT_EQ(errorNumberOf([&] { rs->update(); }), 3260);
+    EXPECT_EQ(errorNumberOf([&] { db->deleteTable(QStringLiteral("T")); }), 3211);
+    PQclear(PQexec(other, "ROLLBACK"));
+    PQfinish(other);
+
+    auto again = db->openRecordset(QStringLiteral("T"));
+    EXPECT_EQ(again->value(0).toInt(), 1);
 }
 
 }  // namespace
