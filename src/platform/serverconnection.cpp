@@ -61,7 +61,12 @@ QString locationWithoutPassword(const QString& location) {
 }
 
 ServerConnection::ServerConnection(const QString& location) : location_(location) {
-    conn_ = PQconnectdb(location.toUtf8().constData());
+    // A server that does not answer is given up after a while instead of
+    // the network's own, much longer, wait; a location may set its own.
+    const QByteArray uri = location.toUtf8();
+    const char* const keywords[] = {"connect_timeout", "application_name", "dbname", nullptr};
+    const char* const values[] = {"15", "Tallimar", uri.constData(), nullptr};
+    conn_ = PQconnectdbParams(keywords, values, 1);
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
         const QString detail = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
         if (conn_) PQfinish(conn_);
