@@ -15,6 +15,7 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libsodium-dev libgtest-dev
+  libpq-dev postgresql-15
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
@@ -33,6 +34,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests start a throwaway PostgreSQL cluster of their own
+# (scripts/testcluster.sh); initdb refuses to run as root, so as root the
+# cluster is made as this user.
+if [ "$(id -u)" -eq 0 ] && ! id tallimar-test >/dev/null 2>&1; then
+  useradd --system --no-create-home --shell /usr/sbin/nologin tallimar-test
 fi
 
 # TALLIMAR_WARNINGS_AS_ERRORS=ON (continuous integration sets it) fails the

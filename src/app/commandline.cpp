@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "platform/serverconnection.h"
 #include "project/userpermissions.h"
 
 #include <QFile>
@@ -108,6 +109,9 @@ QString readCommandLine(const QString& commandLine, UserPermissions& login) {
     // The uninstaller of old installations hands its own name on; it is no project.
     if (filePart.contains(QStringLiteral("ST5UNST.EXE"))) return {};
 
+    // A project on a server is no file to look for; opening it reports a
+    // server that cannot be reached.
+    if (isServerLocation(path)) return path;
     if (checkFile(path) == FileCheck::Missing) throw MissingProjectFile(path);
     return path;
 }

@@ -186,10 +186,12 @@ bool isWord(const Token& t, const char* word) {
     return t.kind == TokenKind::Name && !t.bracketed && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
+QString likePatternRegex(const QString& pattern);
+
 class Parser {
 public:
-    Parser(const QString& criteria, const std::vector<FieldDef>& fields)
-        : criteria_(criteria), fields_(fields), tokens_(tokenize(criteria)) {}
+    Parser(const QString& criteria, const std::vector<FieldDef>& fields, CriteriaDialect dialect)
+        : criteria_(criteria), fields_(fields), tokens_(tokenize(criteria)), server_(dialect == CriteriaDialect::Server) {}
 
     CompiledCriteria parse() {
         CompiledCriteria result;
@@ -325,6 +327,13 @@ private:
             if (pattern.kind != TokenKind::Text && pattern.kind != TokenKind::Number) syntaxError(criteria_);
             if (field.type == FieldType::YesNo || field.type == FieldType::Binary) mismatch();
             singleEquality_ = false;
+            if (server_) {
+                // A server matches the pattern as the regular expression it
+                // stands for, with the cases spelt out in it.
+                out.parameters.push_back(likePatternRegex(pattern.text));
+                const QString match = QStringLiteral("(%1)::text ~ ?").arg(column);
+                return negateLike ? QStringLiteral("NOT coalesce(") + match + QStringLiteral(", false)") : match;
+            }
             out.parameters.push_back(pattern.text);
             const QString call = QStringLiteral("%1(%2, ?)").arg(QLatin1String(LikeFunction), column);
             return negateLike ? QStringLiteral("NOT coalesce(") + call + QStringLiteral(", 0)") : call;
@@ -363,6 +372,10 @@ private:
                 if (sqlOp != QLatin1String("=") && sqlOp != QLatin1String("<>")) mismatch();
                 singleEquality_ = false;
                 const bool wantTrue = (sqlOp == QLatin1String("=")) == truth;
+                if (server_) {
+                    return QStringLiteral("coalesce(%1, false) %2 false")
+                        .arg(column, wantTrue ? QStringLiteral("<>") : QStringLiteral("="));
+                }
                 return QStringLiteral("coalesce(%1, 0) %2 0")
                     .arg(column, wantTrue ? QStringLiteral("<>") : QStringLiteral("="));
             }
@@ -427,6 +440,7 @@ private:
     bool singleEquality_ = true;
     int equalityField_ = -1;
     QVariant equalityValue_;
+    bool server_ = false;
 };
 
 // One position of a "Like" pattern: a literal character, any character, a
@@ -530,8 +544,82 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** args) {
 
 CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields) {
     if (criteria.trimmed().isEmpty()) syntaxError(criteria);
-    return Parser(criteria, fields).parse();
+    return Parser(criteria, fields, CriteriaDialect::File).parse();
 }
+
+CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields,
+                                 CriteriaDialect dialect) {
+    if (criteria.trimmed().isEmpty()) syntaxError(criteria);
+    return Parser(criteria, fields, dialect).parse();
+}
+
+namespace {
+
+// A character of a regular expression standing for itself.
+QString regexLiteral(QChar c) {
+    if (c.isLetterOrNumber()) return QString(c);
+    return QLatin1Char('\\') + QString(c);
+}
+
+// Every case of a character, for a bracket expression.
+QString caseVariants(QChar c) {
+    QString variants = regexLiteral(c);
+    for (const QChar other : {c.toLower(), c.toUpper()}) {
+        if (other != c && !variants.contains(other)) variants += regexLiteral(other);
+    }
+    return variants;
+}
+
+QString likePatternRegex(const QString& pattern) {
+    QString regex = QStringLiteral("^");
+    for (const PatternItem& item : compilePattern(pattern)) {
+        switch (item.kind) {
+            case PatternItem::Star:
+                regex += QStringLiteral(".*");
+                break;
+            case PatternItem::Any:
+                regex += QLatin1Char('.');
+                break;
+            case PatternItem::Digit:
+                regex += QStringLiteral("[[:digit:]]");
+                break;
+            case PatternItem::Literal: {
+                const QString variants = caseVariants(item.chars[0]);
+                regex += variants.size() > 2 || (variants.size() == 2 && variants[0] != u'\\')
+                             ? QLatin1Char('[') + variants + QLatin1Char(']')
+                             : variants;
+                break;
+            }
+            case PatternItem::Set: {
+                QString members;
+                const QString& set = item.chars;
+                for (int i = 0; i < set.size(); ++i) {
+                    if (i + 2 < set.size() && set[i + 1] == u'-') {
+                        members += regexLiteral(set[i]) + QLatin1Char('-') + regexLiteral(set[i + 2]);
+                        const QChar low = set[i].toUpper();
+                        const QChar high = set[i + 2].toUpper();
+                        if (low != set[i] && high != set[i + 2]) {
+                            members += regexLiteral(low) + QLatin1Char('-') + regexLiteral(high);
+                        }
+                        i += 2;
+                    } else {
+                        members += caseVariants(set[i]);
+                    }
+                }
+                if (members.isEmpty()) {
+                    // An empty list matches nothing, and its negation anything.
+                    regex += item.negated ? QStringLiteral(".") : QStringLiteral("[^\\s\\S]");
+                } else {
+                    regex += (item.negated ? QStringLiteral("[^") : QStringLiteral("[")) + members + QLatin1Char(']');
+                }
+                break;
+            }
+        }
+    }
+    return regex + QLatin1Char('$');
+}
+
+}  // namespace
 
 QString quotedCriteriaText(const QString& text) {
     QString quoted = text;

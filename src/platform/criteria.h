@@ -31,6 +31,11 @@ struct CompiledCriteria {
 // "Like" on a yes/no column), and 3360 for criteria nested deeper, or
 // grouped more deeply, than can be evaluated.
 CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields);
+// The same for either kind of project: a server takes a few forms of its
+// own (yes/no values, "Like" as a regular expression).
+enum class CriteriaDialect { File, Server };
+CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields,
+                                 CriteriaDialect dialect);
 
 // A text value written into a criteria string: in single quotes, with its
 // own single quotes doubled, so that it stays one value whatever it holds.

@@ -16,6 +16,8 @@ namespace tallimar {
 
 class Recordset;
 class LockFile;
+class ServerConnection;
+class Statement;
 
 // A project database file. Several copies of the program, on several
 // machines, may hold one file open at once: reads and writes are short
@@ -23,6 +25,12 @@ class LockFile;
 // being redesigned are claimed in a lock file beside the project, so another
 // copy learns of the claim as a "locked" error instead of waiting or
 // overwriting.
+//
+// A location of the form "postgresql://user@host:port/dbname" names a
+// project kept in a database on a PostgreSQL server instead. It behaves as a
+// file does: the same tables, columns, values, error numbers and claims
+// (the server's session locks, which it drops with a connection that ends).
+// Each table there has a hidden "rowid" column that keeps the stored order.
 class Database : public std::enable_shared_from_this<Database> {
 public:
     enum class Access { Shared, Exclusive };
@@ -42,7 +50,9 @@ public:
     // busy, then reports it busy (ProjectBusy).
     static std::shared_ptr<Database> open(const QString& path, Access access = Access::Shared,
                                           int openingWaitMs = OpeningWaitMs);
-    // Makes a new, empty database file; an existing file is an error.
+    // Makes a new, empty database file; an existing file is an error. A
+    // server location names a database made beforehand; one that already
+    // holds tables is an error as an existing file is.
     static std::shared_ptr<Database> create(const QString& path);
 
     ~Database();
@@ -50,7 +60,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     void close();
-    bool isOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return db_ != nullptr || server_ != nullptr; }
+    // True for a project on a server.
+    bool isServer() const { return server_ != nullptr; }
     const QString& path() const { return path_; }
 
     // How long a claim held by another copy, or the file while another copy
@@ -77,8 +89,13 @@ public:
     enum class RecordsetType { Table, Dynaset };
     std::unique_ptr<Recordset> openRecordset(const QString& table, RecordsetType type = RecordsetType::Table);
 
-    // For the engine's own classes.
+    // For the engine's own classes. A project on a server has no SQLite
+    // handle: asking for it raises OperationNotSupported.
     sqlite3* handle() const;
+    // A statement of either kind of project ("?" marks a value).
+    std::unique_ptr<Statement> prepare(const QString& sql) const;
+    // The server connection of a project on a server, else null.
+    ServerConnection* server() const { return server_.get(); }
     LockFile& locks() const;
     // Runs one statement with no result rows (schema and maintenance only).
     void execute(const QString& sql);
@@ -100,6 +117,9 @@ public:
 private:
     Database() = default;
     void openFile(const QString& path, bool create, Access access, int openingWaitMs);
+    void openServer(const QString& location, bool create, Access access);
+    bool transactionOpen() const;
+    void addServerColumnNotes(const QString& table, const std::vector<FieldDef>& fields);
     void rebuildTable(const QString& table, const std::vector<FieldDef>& newFields,
                       const std::vector<QString>& sourceColumns);
     void withTableClaimed(const QString& table, const std::function<void()>& change);
@@ -116,6 +136,7 @@ private:
     std::shared_ptr<LockFile> locks_;
     Access fileAccess_ = Access::Shared;
     int schemaGeneration_ = 0;
+    std::unique_ptr<ServerConnection> server_;
 };
 
 // Quotes a table or column name for SQL. Names cannot be bound as values, so

@@ -1,6 +1,7 @@
 #include "platform/lockfile.h"
 
 #include "platform/engineerror.h"
+#include "platform/serverconnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,6 +42,7 @@ std::map<QString, std::weak_ptr<LockFile>>& registry() {
 
 // The name the whole process knows a project's lock file by.
 QString registryKey(const QString& projectPath) {
+    if (isServerLocation(projectPath)) return projectPath;
     const QString canonical = QFileInfo(projectPath).canonicalFilePath();
     return canonical.isEmpty() ? QFileInfo(projectPath).absoluteFilePath() : canonical;
 }
@@ -76,6 +78,12 @@ std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
     if (auto it = files.find(key); it != files.end()) {
         if (auto existing = it->second.lock()) return existing;
     }
+    if (isServerLocation(projectPath)) {
+        auto claims = std::shared_ptr<LockFile>(new LockFile(-1, key));
+        claims->server_ = std::make_shared<ServerConnection>(projectPath);
+        files[key] = claims;
+        return claims;
+    }
     const QByteArray lockPath = QFile::encodeName(lockPathFor(key));
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -90,6 +98,7 @@ std::shared_ptr<LockFile> LockFile::forProject(const QString& projectPath) {
 }
 
 void LockFile::removeIfUnclaimed(const QString& projectPath) {
+    if (isServerLocation(projectPath)) return;
     const QString key = registryKey(projectPath);
     std::lock_guard<std::mutex> guard(registryMutex);
     auto& files = registry();
@@ -110,6 +119,7 @@ void LockFile::removeIfUnclaimed(const QString& projectPath) {
 
 void LockFile::removeWhenUnclaimed() {
     std::lock_guard<std::mutex> guard(mutex_);
+    if (server_) return;
     if (holdsAnyClaim()) return;
     // Holding every byte shows that no other process holds any; while it is
     // held, nobody can take a first claim in the file being removed.
@@ -132,7 +142,7 @@ void LockFile::forgetIfUnclaimed(quint64 offset) {
     if (it != held_.end() && it->second.shared == 0 && it->second.exclusive == 0) held_.erase(it);
 }
 
-bool LockFile::stillInPlace() const { return sameFile(fd_, path_); }
+bool LockFile::stillInPlace() const { return server_ || sameFile(fd_, path_); }
 
 bool LockFile::reopen() {
     const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -155,7 +165,29 @@ quint64 LockFile::rowOffset(const QString& table, qint64 rowid) {
     return RowBase + stableHash(key) % RowSpan;
 }
 
+// The server's session locks stack where the file's byte locks replace one
+// another, so a change of kind takes the new lock before giving up the old.
+bool LockFile::tryServerLock(quint64 offset, short type) {
+    const auto it = serverHeld_.find(offset);
+    const short had = it == serverHeld_.end() ? short(F_UNLCK) : it->second;
+    if (type == had) return true;
+    if (type == F_UNLCK) {
+        serverHeld_.erase(offset);
+        try {
+            server_->unlock(offset, had == F_WRLCK);
+        } catch (const EngineError&) {
+            // A connection that is gone holds nothing any more.
+        }
+        return true;
+    }
+    if (!server_->tryLock(offset, type == F_WRLCK)) return false;
+    if (had != F_UNLCK) server_->unlock(offset, had == F_WRLCK);
+    serverHeld_[offset] = type;
+    return true;
+}
+
 bool LockFile::trySystemLock(quint64 offset, short type) {
+    if (server_) return tryServerLock(offset, type);
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;

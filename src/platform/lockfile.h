@@ -8,13 +8,17 @@
 
 namespace tallimar {
 
+class ServerConnection;
+
 // The claims one copy of the program holds on a project: the file as a
 // whole, tables being redesigned or read, and records being edited. They live
 // as byte-range locks in a small file beside the project, which the operating
 // system releases by itself when a process ends, so a crashed copy never
 // leaves a project locked. All connections of one process to one project
 // share one LockFile, and a claim held twice in a process is counted, not
-// taken twice.
+// taken twice. A project on a server has no file beside it: its claims are
+// the server's session locks, held by one connection of the process that
+// the server drops, and with it every claim, when the process ends.
 class LockFile {
 public:
     enum class Mode { Shared, Exclusive };
@@ -46,6 +50,7 @@ public:
 private:
     LockFile(int fd, const QString& path) : fd_(fd), path_(path) {}
     bool trySystemLock(quint64 offset, short type);
+    bool tryServerLock(quint64 offset, short type);
     bool holdsAnyClaim() const;
     void forgetIfUnclaimed(quint64 offset);
     bool stillInPlace() const;
@@ -60,6 +65,8 @@ private:
     QString path_;  // of the lock file
     std::mutex mutex_;
     std::map<quint64, Held> held_;
+    std::shared_ptr<ServerConnection> server_;
+    std::map<quint64, short> serverHeld_;  // the kind of session lock held at an offset
 };
 
 }  // namespace tallimar

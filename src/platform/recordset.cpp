@@ -4,6 +4,7 @@
 #include "platform/engineerror.h"
 #include "platform/lockfile.h"
 #include "platform/sqlitestatement.h"
+#include "platform/statement.h"
 #include "platform/valueconversion.h"
 
 #include <sqlite3.h>
@@ -46,8 +47,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, const QString& table) : db_(s
     tableClaimHeld_ = true;
     try {
         loadFields();
-        SqliteStatement keys(db_->handle(),
-                             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
+        PreparedStatement keys(*db_, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
         keys.setBusyError(EngineErrorCode::TableLocked,
                           QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
         while (keys.step()) rowids_.push_back(keys.columnInt(0));
@@ -158,14 +158,14 @@ void Recordset::loadBlock(int position) {
         for (size_t i = 0; i < fields_.size(); ++i) {
             columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
         }
-        blockStatement_ = std::make_unique<SqliteStatement>(
-            db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+        blockStatement_ = db_->prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
                                .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
         blockStatement_->setBusyError(
             EngineErrorCode::TableLocked,
             QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     }
-    SqliteStatement& statement = *blockStatement_;
+    Statement& statement = *blockStatement_;
     statement.reset();
     statement.bind(1, rowids_[size_t(position)]);
     statement.bind(2, rowids_[size_t(end - 1)]);
@@ -173,7 +173,7 @@ void Recordset::loadBlock(int position) {
     blockRows_.assign(size_t(end - position), {});
     blockStored_.assign(size_t(end - position), {});
     blockPresent_.assign(size_t(end - position), RowState::Missing);
-    auto keep = [&](int at, const SqliteStatement& source) {
+    auto keep = [&](int at, const Statement& source) {
         std::vector<QVariant>& stored = blockStored_[size_t(at - position)];
         std::vector<QVariant>& row = blockRows_[size_t(at - position)];
         stored.resize(fields_.size());
@@ -245,14 +245,13 @@ int Recordset::scanColumns(const std::vector<int>& columns, const std::function<
         statementColumns.push_back(statementColumnOf[size_t(column)]);
     }
     if (rowids_.empty()) return 0;
-    SqliteStatement statement(db_->handle(),
-                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+    PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
                                   .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bind(1, rowids_.front());
     statement.bind(2, rowids_.back());
-    const ScannedRow row(statement, fields, statementColumns);
+    const ScannedRow row(*statement, fields, statementColumns);
     size_t next = 0;
     size_t visited = 0;
     while (next < rowids_.size() && statement.step()) {
@@ -266,12 +265,12 @@ int Recordset::scanColumns(const std::vector<int>& columns, const std::function<
     return int(rowids_.size() - visited);
 }
 
-void Recordset::loadBlockRowByRow(int position, int end, const std::function<void(int, const SqliteStatement&)>& keep) {
+void Recordset::loadBlockRowByRow(int position, int end, const std::function<void(int, const Statement&)>& keep) {
     QStringList columns{QStringLiteral("rowid")};
     for (size_t i = 0; i < fields_.size(); ++i) {
         columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
     }
-    SqliteStatement one(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+    PreparedStatement one(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                            .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     one.setBusyError(EngineErrorCode::TableLocked,
                      QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
@@ -279,7 +278,7 @@ void Recordset::loadBlockRowByRow(int position, int end, const std::function<voi
         one.reset();
         one.bind(1, rowids_[size_t(at)]);
         try {
-            if (one.step()) keep(at, one);
+            if (one.step()) keep(at, *one);
         } catch (const EngineError& e) {
             one.reset();
             if (!isDamageError(e)) throw;
@@ -311,8 +310,7 @@ QVariant Recordset::storedValue(int index) {
 }
 
 QVariant Recordset::readColumn(int index) {
-    SqliteStatement statement(db_->handle(),
-                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+    PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                   .arg(quoteIdentifier(fields_[size_t(index)].name), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
@@ -324,7 +322,7 @@ QVariant Recordset::readColumn(int index) {
 std::vector<QVariant> Recordset::readRowFresh(qint64 rowid) {
     QStringList columns;
     for (const FieldDef& f : fields_) columns << quoteIdentifier(f.name);
-    SqliteStatement statement(db_->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+    PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                  .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::RecordLocked,
                            QStringLiteral("Could not update; currently locked by another user."));
@@ -419,7 +417,8 @@ void Recordset::findNext(const QString& criteria) { find(criteria, currentDelete
 void Recordset::find(const QString& criteria, int startPosition) {
     checkSchema();
     if (!db_) throw objectInvalidError();
-    const CompiledCriteria compiled = compileCriteria(criteria, fields_);
+    const CompiledCriteria compiled =
+        compileCriteria(criteria, fields_, db_->isServer() ? CriteriaDialect::Server : CriteriaDialect::File);
     std::optional<int> found;
     if (startPosition < int(rowids_.size())) {
         // A single find is answered by the file; from the second find on the
@@ -440,7 +439,7 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
     auto& slot = equalityIndexes_[index];
     if (!slot) {
         slot = std::make_shared<EqualityIndex>();
-        SqliteStatement statement(db_->handle(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+        PreparedStatement statement(*db_, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                                      .arg(quoteIdentifier(f.name), quoteIdentifier(table_)));
         statement.setBusyError(
             EngineErrorCode::TableLocked,
@@ -463,8 +462,7 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
 }
 
 std::optional<int> Recordset::findBySql(const CompiledCriteria& compiled, int startPosition) {
-    SqliteStatement statement(db_->handle(),
-                              QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND rowid >= ? ORDER BY rowid")
+    PreparedStatement statement(*db_, QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND rowid >= ? ORDER BY rowid")
                                   .arg(quoteIdentifier(table_), compiled.sqlCondition));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
@@ -538,12 +536,11 @@ void Recordset::update() {
         columns << quoteIdentifier(fields_[i].name);
         values.push_back(editStored_[i]);
     }
-    sqlite3* handle = db_->handle();
     if (editMode_ == EditMode::Edit) {
         if (!columns.isEmpty()) {
             QStringList assignments;
             for (const QString& c : columns) assignments << c + QStringLiteral(" = ?");
-            SqliteStatement statement(handle,
+            PreparedStatement statement(*db_,
                                       QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                           .arg(quoteIdentifier(table_), assignments.join(QStringLiteral(", "))));
             statement.setBusyError(EngineErrorCode::RecordLocked,
@@ -551,7 +548,7 @@ void Recordset::update() {
             statement.bindAll(values);
             statement.bind(int(values.size()) + 1, editRowid_);
             statement.step();
-            if (sqlite3_changes(handle) == 0) {
+            if (statement.changes() == 0) {
                 leaveEdit();
                 throw recordDeleted();
             }
@@ -569,12 +566,15 @@ void Recordset::update() {
                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(quoteIdentifier(table_), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        SqliteStatement statement(handle, sql);
+        // A server hands back the row id the record was given itself.
+        if (db_->isServer()) sql += QStringLiteral(" RETURNING rowid");
+        PreparedStatement statement(*db_, sql);
         statement.setBusyError(EngineErrorCode::RecordLocked,
                                QStringLiteral("Could not add the record; the table is locked by another user."));
         statement.bindAll(values);
-        statement.step();
-        const qint64 rowid = sqlite3_last_insert_rowid(handle);
+        const bool returned = statement.step();
+        const qint64 rowid =
+            db_->isServer() ? (returned ? statement.columnInt(0) : 0) : sqlite3_last_insert_rowid(db_->handle());
         const auto at = std::lower_bound(rowids_.begin(), rowids_.end(), rowid);
         const int inserted = int(at - rowids_.begin());
         rowids_.insert(at, rowid);
@@ -602,13 +602,12 @@ void Recordset::deleteRecord() {
                           QStringLiteral("Could not delete; currently locked by another user."));
     }
     try {
-        SqliteStatement statement(db_->handle(),
-                                  QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+        PreparedStatement statement(*db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
         statement.setBusyError(EngineErrorCode::RecordLocked,
                                QStringLiteral("Could not delete; currently locked by another user."));
         statement.bind(1, rowid);
         statement.step();
-        const bool gone = sqlite3_changes(db_->handle()) == 0;
+        const bool gone = statement.changes() == 0;
         db_->locks().release(offset, LockFile::Mode::Exclusive);
         rowids_.erase(rowids_.begin() + position_);
         currentDeleted_ = true;

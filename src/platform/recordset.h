@@ -16,6 +16,7 @@ namespace tallimar {
 
 class Database;
 class SqliteStatement;
+class Statement;
 
 // A record set over one table: every row in the table's stored order, with a
 // current record, finds by criteria, and editing of the current record.
@@ -64,10 +65,10 @@ public:
 
     private:
         friend class Recordset;
-        ScannedRow(const SqliteStatement& statement, const std::vector<const FieldDef*>& fields,
+        ScannedRow(const Statement& statement, const std::vector<const FieldDef*>& fields,
                    const std::vector<int>& statementColumns)
             : statement_(statement), fields_(fields), statementColumns_(statementColumns) {}
-        const SqliteStatement& statement_;
+        const Statement& statement_;
         const std::vector<const FieldDef*>& fields_;
         const std::vector<int>& statementColumns_;
     };
@@ -116,7 +117,7 @@ private:
 
     void requireCurrent() const;
     void loadBlock(int position);
-    void loadBlockRowByRow(int position, int end, const std::function<void(int, const SqliteStatement&)>& keep);
+    void loadBlockRowByRow(int position, int end, const std::function<void(int, const Statement&)>& keep);
     size_t currentOffset();
     const std::vector<QVariant>& currentRow();
     QVariant readColumn(int index);
@@ -140,7 +141,7 @@ private:
     int position_ = 0;             // rowids_.size() is EOF, -1 is BOF
     bool currentDeleted_ = false;  // the current record was deleted; position_ is the next
     int generation_ = 0;
-    std::unique_ptr<SqliteStatement> blockStatement_;
+    std::unique_ptr<Statement> blockStatement_;
 
     // The block of rows read last: positions [blockStart_, blockStart_ + blockRows_.size()),
     // as the program's values and as stored. A record lying in a damaged

@@ -92,6 +92,8 @@ void SqliteStatement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
+qint64 SqliteStatement::changes() const { return sqlite3_changes(db_); }
+
 int SqliteStatement::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
 
 qint64 SqliteStatement::columnInt(int index) const { return sqlite3_column_int64(stmt_, index); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/statement.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -12,28 +14,29 @@ struct sqlite3_stmt;
 namespace tallimar {
 
 // One prepared SQLite statement; values are bound, never pasted in.
-class SqliteStatement {
+class SqliteStatement final : public Statement {
 public:
     SqliteStatement(sqlite3* db, const QString& sql);
-    ~SqliteStatement();
+    ~SqliteStatement() override;
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    void bind(int position, const QVariant& value);  // positions from 1
-    void bindAll(const std::vector<QVariant>& values, int firstPosition = 1);
+    void bind(int position, const QVariant& value) override;  // positions from 1
+    void bindAll(const std::vector<QVariant>& values, int firstPosition = 1) override;
     // True while a row is available; raises the engine error on failure.
-    bool step();
-    void reset();
-    QVariant column(int index) const;
-    qint64 columnInt(int index) const;
+    bool step() override;
+    void reset() override;
+    QVariant column(int index) const override;
+    qint64 columnInt(int index) const override;
     // True when the column of the current row holds text, which columnText
     // then reads without passing through a QVariant.
-    bool columnIsText(int index) const;
-    QString columnText(int index) const;
-    int columnCount() const;
+    bool columnIsText(int index) const override;
+    QString columnText(int index) const override;
+    int columnCount() const override;
+    qint64 changes() const override;
 
     // The number a "busy" failure of this statement reports.
-    void setBusyError(int number, const QString& description);
+    void setBusyError(int number, const QString& description) override;
 
 private:
     void prepare();

@@ -3,6 +3,7 @@
 #include "options/options.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
@@ -50,7 +51,10 @@ std::shared_ptr<Database> ProjectOpening::openDatabase(const QString& path) { re
 void ProjectOpening::begin(std::shared_ptr<Database> database, const QString& path) {
     database_ = database;
     database_->setLockTimeout(Database::OpeningWaitMs);
-    document_.beginOpening(std::move(database), path);
+    // The project is known, shown and remembered by its location without a
+    // password: a server's password comes from where its client library
+    // looks for it, never from the program's settings.
+    document_.beginOpening(std::move(database), locationWithoutPassword(path));
 }
 
 StepFailures ProjectOpening::readOptions(SettingsStore& settings) {

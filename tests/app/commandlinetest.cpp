@@ -41,6 +41,9 @@ const CommandLineCase Cases[] = {
     // Folders are separated by "/" here, so a switch must follow a blank.
     {"SwitchGluedToPathIsPartOfIt", "{P}/Ubob", "", {}, {}, "{P}/Ubob"},
     {"EmptyLine", "   ", "", {}, {}, {}},
+    // A project on a server is no file that could be missing.
+    {"ServerLocation", "postgresql://anna@db.example:5432/office /Ubob", "postgresql://anna@db.example:5432/office",
+     "bob", {}, {}},
     {"OverlongLineIgnored", "{P} /Ubob", "", {}, {}, {}, MaxCommandLineLength},
 };
 

@@ -1,3 +1,4 @@
+#include "enginebackend.h"
 #include "errornumber.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
@@ -14,10 +15,12 @@ using namespace tallimar;
 namespace {
 
 // Every criteria form the program builds, run against one small table.
-class CriteriaTest : public ::testing::Test {
+class CriteriaTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        db = Database::create(dir.filePath(QStringLiteral("c.tlm")));
+        locations.backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(locations.backend);
+        db = Database::create(locations.pathOf(QStringLiteral("c.tlm")));
         db->createTable({QStringLiteral("Tallimar"),
                          {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
                           FieldDef::text(QStringLiteral("LastName"), 40, true),
@@ -58,11 +61,13 @@ protected:
         return found;
     }
 
-    QTemporaryDir dir;
+    BackendLocations locations;
     std::shared_ptr<Database> db;
 };
 
-TEST_F(CriteriaTest, EveryFormFindsTheRightRecords) {
+INSTANTIATE_TEST_SUITE_P(Both, CriteriaTest, ::testing::Values(Backend::File, Backend::Server), backendName);
+
+TEST_P(CriteriaTest, EveryFormFindsTheRightRecords) {
     const struct {
         const char* criteria;
         std::vector<int> expected;
@@ -99,7 +104,7 @@ TEST_F(CriteriaTest, EveryFormFindsTheRightRecords) {
     }
 }
 
-TEST_F(CriteriaTest, MistakesRaiseTheEngineNumbers) {
+TEST_P(CriteriaTest, MistakesRaiseTheEngineNumbers) {
     const struct {
         const char* criteria;
         int number;
@@ -135,7 +140,7 @@ QString repeated(const QString& piece, int times) {
 // Criteria that nest deeply, as text a user shapes could, are refused with a
 // clear error before they can exhaust the stack; within the limit they are
 // found right.
-TEST_F(CriteriaTest, DeepNestingIsRefusedClearlyAndShallowNestingFinds) {
+TEST_P(CriteriaTest, DeepNestingIsRefusedClearlyAndShallowNestingFinds) {
     const QString member3 = QStringLiteral("[LoadIndex] = 3");
     auto within = [&](const QString& open, const QString& close, int times) -> QString {
         return repeated(open, times) + member3 + repeated(close, times);
@@ -175,7 +180,7 @@ TEST_F(CriteriaTest, DeepNestingIsRefusedClearlyAndShallowNestingFinds) {
 
 // Chains within chains, nested as deep as allowed, are either found right or
 // refused with the same clear error, never by SQLite with another one.
-TEST_F(CriteriaTest, NestedChainsAreFoundOrRefusedClearly) {
+TEST_P(CriteriaTest, NestedChainsAreFoundOrRefusedClearly) {
     for (const char* op : {"or", "and"}) {
         // A term that leaves the result to the rest of the chain.
         const QString neutral = QString::fromLatin1(op) == QLatin1String("or") ? QStringLiteral("[LastName] = 'nobody'")
@@ -209,7 +214,7 @@ TEST_F(CriteriaTest, NestedChainsAreFoundOrRefusedClearly) {
 
 // Long chains of "and" and "or", as a search over many values builds, are
 // found right by SQLite however long they are.
-TEST_F(CriteriaTest, LongChainsOfTermsFindTheirRecords) {
+TEST_P(CriteriaTest, LongChainsOfTermsFindTheirRecords) {
     auto chain = [](int terms, const QString& op, const std::function<QString(int)>& term) -> QString {
         QStringList parts;
         for (int i = 0; i < terms; ++i) parts << term(i);

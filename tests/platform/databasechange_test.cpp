@@ -1,10 +1,10 @@
 #include "platform/database.h"
 
+#include "enginebackend.h"
 #include "errornumber.h"
 #include "platform/recordset.h"
 #include "projectfile.h"
 #include "schemasnapshot.h"
-#include "testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,23 @@ namespace tallimar {
 namespace {
 
 // Changes made together land together: a failure of a later one takes back
-// the earlier ones, also those that copy a table into a new shape.
-TEST(DatabaseChangeTogether, AFailingStepTakesBackEveryEarlierOne) {
-    TestFolder folder;
-    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+// the earlier ones, also those that copy a table into a new shape; on a
+// project file and on a server alike.
+class DatabaseChangeTogether : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        locations.backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(locations.backend);
+    }
+
+    BackendLocations locations;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, DatabaseChangeTogether, ::testing::Values(Backend::File, Backend::Server),
+                         backendName);
+
+TEST_P(DatabaseChangeTogether, AFailingStepTakesBackEveryEarlierOne) {
+    ProjectFile project(locations.pathOf(QStringLiteral("office.tlm")));
     project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("231"));
     Database& db = project.db();
     const QString before = schemaSnapshot(db);

@@ -1,8 +1,10 @@
 #include "errornumber.h"
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <utility>
 
 using namespace tallimar;
@@ -25,10 +29,10 @@ constexpr bool givesAColumn = requires {
 static_assert(givesAColumn<const TableDef&>);
 static_assert(!givesAColumn<TableDef>);
 
-class DatabaseTest : public ::testing::Test {
+// The engine's tests run on a project file and on a server database alike;
+// the few about what only a file has run on a file alone.
+class EngineFixture : public BackendLocations {
 protected:
-    QString pathOf(const QString& name) const { return dir.filePath(name); }
-
     std::shared_ptr<Database> makeStaffDb() {
         auto db = Database::create(pathOf(QStringLiteral("staff.tlm")));
         TableDef staff{QStringLiteral("Tallimar"),
@@ -50,10 +54,21 @@ protected:
         return db;
     }
 
-    QTemporaryDir dir;
 };
 
-TEST_F(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
+class DatabaseFileTest : public EngineFixture, public ::testing::Test {};
+
+class DatabaseTest : public EngineFixture, public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(backend);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, DatabaseTest, ::testing::Values(Backend::File, Backend::Server), backendName);
+
+TEST_P(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
     const QString path = pathOf(QStringLiteral("types.tlm"));
     const QDateTime when(QDate(2026, 12, 20), QTime(9, 30));
     {
@@ -106,7 +121,7 @@ TEST_F(DatabaseTest, ColumnTypesSizesAndValuesSurviveTheFile) {
     EXPECT_EQ(rs->value(8).toString(), QStringLiteral("007"));
 }
 
-TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
+TEST_P(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
     auto db = Database::create(pathOf(QStringLiteral("fit.tlm")));
     db->createTable({QStringLiteral("T"),
                      {FieldDef::text(QStringLiteral("Short"), 3, false), FieldDef::ofType(QStringLiteral("Small"), 3),
@@ -124,7 +139,7 @@ TEST_F(DatabaseTest, ValuesThatDoNotFitAreRefusedWithTheEngineNumbers) {
     EXPECT_EQ(rs->value(1).toInt(), 2);
 }
 
-TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
+TEST_P(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
     auto db = Database::create(pathOf(QStringLiteral("range.tlm")));
     db->createTable({QStringLiteral("T"),
                      {FieldDef::ofType(QStringLiteral("Small"), FieldType::Integer),
@@ -153,7 +168,7 @@ TEST_F(DatabaseTest, WholeNumberColumnsTakeTheirWholeRangeAndNoMore) {
     }
 }
 
-TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
+TEST_F(DatabaseFileTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
     const QString path = pathOf(QStringLiteral("other.db"));
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
@@ -177,7 +192,7 @@ TEST_F(DatabaseTest, FilesMadeByOtherToolsReadWithTheirCommonTypes) {
     }
 }
 
-TEST_F(DatabaseTest, BadFilesAreRefusedWithClearErrors) {
+TEST_F(DatabaseFileTest, BadFilesAreRefusedWithClearErrors) {
     QFile empty(pathOf(QStringLiteral("empty.tlm")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
@@ -200,7 +215,7 @@ TEST_F(DatabaseTest, BadFilesAreRefusedWithClearErrors) {
     EXPECT_EQ(QFileInfo(pathOf(QStringLiteral("notes.tlm"))).size(), notes.size());
 }
 
-TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
+TEST_P(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("tallimar"), Database::RecordsetType::Dynaset);
     EXPECT_EQ(rs->recordCount(), 4);
@@ -246,7 +261,7 @@ TEST_F(DatabaseTest, RecordSetWalksStoredOrderAndEdits) {
     EXPECT_EQ(errorNumberOf([&] { db->openRecordset(QStringLiteral("Nowhere")); }), 3078);
 }
 
-TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
+TEST_P(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     // Renumber every member in a loop, as an import does; the finds after the
@@ -278,7 +293,7 @@ TEST_F(DatabaseTest, RepeatedFindsStayRightThroughTheSetsOwnChanges) {
     EXPECT_TRUE(rs->noMatch());
 }
 
-TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
+TEST_F(DatabaseFileTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsRecordsGoneSince) {
     auto db = Database::create(pathOf(QStringLiteral("scan.tlm")));
     db->createTable(
         {QStringLiteral("Mixed"),
@@ -333,7 +348,7 @@ TEST_F(DatabaseTest, AColumnScanGivesTheValuesOfMovingThroughTheSetAndCountsReco
     EXPECT_EQ(rs->value(1), QVariant(QStringLiteral("Anna")));
 }
 
-TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
+TEST_P(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDeleted) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
@@ -348,7 +363,7 @@ TEST_F(DatabaseTest, AnUpdateOfARecordDeletedThroughAnotherConnectionReportsItDe
     EXPECT_FALSE(rs->editing());
 }
 
-TEST_F(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
+TEST_P(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
     auto db = makeStaffDb();
     {
         auto rs = db->openRecordset(QStringLiteral("Tallimar"));
@@ -385,7 +400,7 @@ TEST_F(DatabaseTest, AFindAfterADeleteFindsTheNextMatch) {
     }
 }
 
-TEST_F(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
+TEST_P(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -401,7 +416,7 @@ TEST_F(DatabaseTest, AddingARecordAtTheEndLeavesTheSetAtItsEnd) {
     EXPECT_EQ(rs->value(1).toString(), QStringLiteral("Newcomer"));
 }
 
-TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
+TEST_P(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
     auto db = makeStaffDb();
     FieldDef floor = FieldDef::text(QStringLiteral("Floor"), 50, true);
     floor.ordinalPosition = 2;
@@ -439,7 +454,29 @@ TEST_F(DatabaseTest, ColumnsAreInsertedRenamedWidenedAndDeletedKeepingRows) {
               QStringList({"Smith/Anna/0123/null", "Baker/Tom/231/null", "Barnes/Lily/232/null", "Abbas/Omar/9/null"}));
 }
 
-TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
+TEST_P(DatabaseTest, RecordsAddedAfterATableWasCopiedIntoANewShapeComeAfterTheOthers) {
+    auto db = makeStaffDb();
+    FieldDef title = FieldDef::text(QStringLiteral("Title"), 20, false);
+    title.ordinalPosition = 1;
+    db->appendField(QStringLiteral("Tallimar"), title);
+    db->alterTextField(QStringLiteral("Tallimar"), QStringLiteral("LastName"), 60, false);
+    const TableDef def = db->tableDef(QStringLiteral("Tallimar"));
+    EXPECT_FALSE(def.fields[1].allowZeroLength);
+    EXPECT_EQ(def.fields[2].size, 60);
+    EXPECT_FALSE(def.fields[2].allowZeroLength);
+    auto rs = db->openRecordset(QStringLiteral("Tallimar"));
+    for (const int loadIndex : {5, 6}) {
+        rs->addNew();
+        rs->setValue(0, loadIndex);
+        rs->update();
+    }
+    auto again = db->openRecordset(QStringLiteral("Tallimar"));
+    std::vector<int> order;
+    for (; !again->eof(); again->moveNext()) order.push_back(again->value(0).toInt());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_P(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
     auto db = makeStaffDb();
     auto rs = db->openRecordset(QStringLiteral("Tallimar"));
     db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Room"), 10, true));
@@ -449,7 +486,7 @@ TEST_F(DatabaseTest, AnOpenRecordSetFollowsItsOwnConnectionsDesignChanges) {
     EXPECT_EQ(rs->value(QStringLiteral("Room")).toString(), QStringLiteral("A1"));
 }
 
-TEST_F(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
+TEST_P(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
     auto db = makeStaffDb();
     db->createTable({QStringLiteral("Tab Defs"), {FieldDef::text(QStringLiteral("TAb Name"), 40)}});
     EXPECT_TRUE(db->hasTable(QStringLiteral("tab defs")));
@@ -460,6 +497,54 @@ TEST_F(DatabaseTest, TablesAreNamedWithoutRegardToCase) {
     db->deleteTable(QStringLiteral("TAB defs"));
     EXPECT_FALSE(db->hasTable(QStringLiteral("Tab Defs")));
     EXPECT_EQ(errorNumberOf([&] { db->tableDef(QStringLiteral("Tab Defs")); }), 3265);
+}
+
+// Where a project lives on a server: a database that cannot be found, one
+// that already holds a project, and locations shown without their password.
+class ServerLocationTest : public ::testing::Test {
+protected:
+    void SetUp() override { TALLIMAR_SKIP_WITHOUT_SERVER(Backend::Server); }
+};
+
+TEST_F(ServerLocationTest, MissingAndTakenDatabasesAreRefusedAsFilesAre) {
+    TestServerDatabase taken;
+    Database::create(taken.location())->createTable({QStringLiteral("T"), {FieldDef::ofType(QStringLiteral("A"), 4)}});
+    EXPECT_EQ(errorNumberOf([&] { Database::create(taken.location()); }), 3204);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(serverLocationOf(QStringLiteral("no_such_project"))); }), 3024);
+    auto db = Database::open(taken.location());
+    EXPECT_TRUE(db->isServer());
+    EXPECT_EQ(db->tableNames(), QStringList{QStringLiteral("T")});
+    EXPECT_EQ(errorNumberOf([&] { db->handle(); }), 3044);
+}
+
+TEST_F(ServerLocationTest, AStatementWaitingForAnotherToolsLockReportsItLockedInsteadOfHanging) {
+    TestServerDatabase server;
+    auto db = Database::create(server.location());
+    db->createTable({QStringLiteral("T"), {FieldDef::ofType(QStringLiteral("A"), FieldType::Long)}});
+    auto rs = db->openRecordset(QStringLiteral("T"));
+    rs->addNew();
+    rs->setValue(0, 1);
+    rs->update();
+
+    // Another tool keeps the row in a transaction of its own.
+    PGconn* other = PQconnectdb(server.location().toUtf8().constData());
+    ASSERT_EQ(PQstatus(other), CONNECTION_OK);
+    PQclear(PQexec(other, "BEGIN"));
+    PGresult* held = PQexec(other, "UPDATE \"T\" SET \"A\" = 2");
+    EXPECT_EQ(PQresultStatus(held), PGRES_COMMAND_OK);
+    PQclear(held);
+
+    db->setLockTimeout(300);
+    rs->moveFirst();
+    rs->edit();
+    rs->setValue(0, 3);
+    EXPECT_EQ(errorNumberOf([&] { rs->update(); }), 3260);
+    EXPECT_EQ(errorNumberOf([&] { db->deleteTable(QStringLiteral("T")); }), 3211);
+    PQclear(PQexec(other, "ROLLBACK"));
+    PQfinish(other);
+
+    auto again = db->openRecordset(QStringLiteral("T"));
+    EXPECT_EQ(again->value(0).toInt(), 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
@@ -19,8 +20,10 @@ namespace {
 
 class LockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path = dir.filePath(QStringLiteral("shared.tlm"));
+    void SetUp() override { makeProject(dir.filePath(QStringLiteral("shared.tlm"))); }
+
+    void makeProject(const QString& location) {
+        path = location;
         auto db = Database::create(path);
         db->createTable({QStringLiteral("Tallimar"),
                          {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
@@ -61,7 +64,22 @@ protected:
     QString path;
 };
 
-TEST_F(LockTest, ARecordBeingEditedElsewhereIsReportedLockedAndKeepsItsValue) {
+// What another copy holds means the same on a project file and on a server,
+// where the claims are the server's own locks.
+class SharedLockTest : public LockTest, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        locations.backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(locations.backend);
+        makeProject(locations.pathOf(QStringLiteral("shared.tlm")));
+    }
+
+    BackendLocations locations;
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, SharedLockTest, ::testing::Values(Backend::File, Backend::Server), backendName);
+
+TEST_P(SharedLockTest, ARecordBeingEditedElsewhereIsReportedLockedAndKeepsItsValue) {
     SecondCopy other(path, QStringLiteral("edit-row"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     auto db = openHere();
@@ -82,7 +100,7 @@ TEST_F(LockTest, ARecordBeingEditedElsewhereIsReportedLockedAndKeepsItsValue) {
     rs->cancelUpdate();
 }
 
-TEST_F(LockTest, ATableInUseElsewhereCannotBeRedesigned) {
+TEST_P(SharedLockTest, ATableInUseElsewhereCannotBeRedesigned) {
     SecondCopy other(path, QStringLiteral("open-table"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     auto db = openHere();
@@ -93,7 +111,7 @@ TEST_F(LockTest, ATableInUseElsewhereCannotBeRedesigned) {
     EXPECT_EQ(db->tableDef(QStringLiteral("Tallimar")).fields.size(), 3u);
 }
 
-TEST_F(LockTest, AFileHeldElsewhereIsReportedAndAClaimDiesWithItsProcess) {
+TEST_P(SharedLockTest, AFileHeldElsewhereIsReportedAndAClaimDiesWithItsProcess) {
     {
         SecondCopy exclusive(path, QStringLiteral("exclusive"));
         ASSERT_TRUE(exclusive.ready) << exclusive.lastLine.toStdString();
@@ -147,7 +165,7 @@ TEST_F(LockTest, AnOpeningWaitsOutAWriteLongerThanOtherOperationsWait) {
     EXPECT_TRUE(other.waitForLine("released"));
 }
 
-TEST_F(LockTest, TwoCopiesSavingOneRecordLoseNoChange) {
+TEST_P(SharedLockTest, TwoCopiesSavingOneRecordLoseNoChange) {
     constexpr int each = 60;
     SecondCopy other(path, QStringLiteral("increment"), QStringLiteral("Tallimar"), QString::number(each));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();

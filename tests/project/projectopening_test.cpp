@@ -5,6 +5,7 @@
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
+#include "enginebackend.h"
 #include "projectfile.h"
 #include "testfolder.h"
 
@@ -36,9 +37,10 @@ protected:
         QObject::connect(&document, &ProjectDocument::projectClosed, [this] { heard << QStringLiteral("closed"); });
     }
 
-    QString path() const { return folder.filePath(QStringLiteral("office.tlm")); }
+    QString path() const { return location.isEmpty() ? folder.filePath(QStringLiteral("office.tlm")) : location; }
 
     TestFolder folder;
+    QString location;  // a server project's, set before SetUp
     ProjectDocument document;
     QStringList heard;
 };
@@ -119,6 +121,37 @@ TEST_F(ProjectOpeningTest, AnAbandonedOpeningLeavesNoProjectAndEmptyViews) {
     EXPECT_FALSE(document.floorTabs().visible());
     EXPECT_EQ(document.staffList().caption(), QString());
     EXPECT_FALSE(document.staffList().enabled());
+}
+
+// The same project kept on a server opens the same way, and is known (shown
+// in the caption, remembered as the last project) without the password its
+// location was given with.
+class ServerProjectOpeningTest : public ProjectOpeningTest {
+protected:
+    void SetUp() override {
+        TALLIMAR_SKIP_WITHOUT_SERVER(Backend::Server);
+        server = std::make_unique<TestServerDatabase>();
+        location = server->location();
+        ProjectOpeningTest::SetUp();
+    }
+
+    std::unique_ptr<TestServerDatabase> server;
+};
+
+TEST_F(ServerProjectOpeningTest, TheStaffAreListedAndTheProjectIsKnownWithoutThePassword) {
+    ProjectOpening opening(document);
+    const QString withPassword = location + QStringLiteral("&password=secret");
+    opening.begin(ProjectOpening::openDatabase(withPassword), withPassword);
+    document.project().displayField1 = {QStringLiteral("Rooms"), QStringLiteral("Room"), 0, 0, 0};
+    ASSERT_TRUE(opening.settleDisplayFields().empty());
+    EXPECT_TRUE(opening.listStaff().listed);
+    opening.finish();
+
+    ASSERT_EQ(document.staffList().count(), 2);
+    EXPECT_EQ(document.staffList().text(0), QStringLiteral("- Baker, Tom"));
+    EXPECT_EQ(document.project().displayValue(1, document.selection().slot()), QStringLiteral("B7"));
+    EXPECT_FALSE(document.project().path.contains(QLatin1String("secret")));
+    EXPECT_TRUE(document.project().path.startsWith(QLatin1String("postgresql://tallimar@/")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "platform/ui/forms.h"
@@ -70,9 +71,13 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
     // that file only now: remembered as "Last Project", or taken as the base
     // of the floorplans' paths, it would mean another file after the next
     // start or change of folder.
-    path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!QFileInfo(path).isFile()) return;
-    if (!checkProjectFileReporting(path)) return;
+    // A project on a server is no file: it has no folder to be relative to
+    // and no file to check before opening.
+    if (!isServerLocation(path)) {
+        path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!QFileInfo(path).isFile()) return;
+        if (!checkProjectFileReporting(path)) return;
+    }
     if (document.designing()) {
         showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
                     MessageIcon::Information);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/statement.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace tallimar {
+
+// Whether a project location names a database on a PostgreSQL server
+// ("postgresql://user@host:port/dbname") rather than a project file.
+bool isServerLocation(const QString& location);
+// The location as it may be shown or kept: any password taken out.
+QString locationWithoutPassword(const QString& location);
+
+// One connection to a server project. Passwords come from where the
+// server's client library finds them (the password file, the environment),
+// never from the program's settings.
+class ServerConnection {
+public:
+    // Connects; a server that cannot be reached, a database that does not
+    // exist or a refused login raise the engine's errors for a file that
+    // cannot be found or opened.
+    explicit ServerConnection(const QString& location);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    PGconn* handle() const { return conn_; }
+    const QString& location() const { return location_; }
+    // Runs statements without values or result rows.
+    void execute(const QString& sql);
+    // True while a transaction is open (also one a failure has spoilt).
+    bool inTransaction() const;
+    // How long the server waits for a lock another connection holds before
+    // giving up with a "locked" failure, so no statement ever hangs.
+    void setLockWait(int milliseconds);
+
+    // The server's own session locks, which the server releases by itself
+    // when the connection ends. Keys are the lock file's offsets.
+    bool tryLock(quint64 key, bool exclusive);
+    void unlock(quint64 key, bool exclusive);
+
+private:
+    PGconn* conn_ = nullptr;
+    QString location_;
+};
+
+// Raises the engine error for a failed statement; lock conflicts report
+// busyNumber when one is given.
+[[noreturn]] void throwServerError(PGconn* conn, const PGresult* result, int busyNumber = 0,
+                                   const QString& busyDescription = {});
+
+class ServerStatement final : public Statement {
+public:
+    ServerStatement(ServerConnection& connection, const QString& sql);
+    ~ServerStatement() override;
+
+    void bind(int position, const QVariant& value) override;
+    void bindAll(const std::vector<QVariant>& values, int firstPosition = 1) override;
+    bool step() override;
+    void reset() override;
+    QVariant column(int index) const override;
+    qint64 columnInt(int index) const override;
+    bool columnIsText(int index) const override;
+    QString columnText(int index) const override;
+    int columnCount() const override;
+    qint64 changes() const override;
+    void setBusyError(int number, const QString& description) override;
+
+    // The statement text with "?" turned into the server's numbered marks.
+    static QByteArray numberedMarks(const QString& sql, int* count);
+
+private:
+    ServerConnection& connection_;
+    QByteArray sql_;
+    std::vector<QVariant> values_;
+    PGresult* result_ = nullptr;
+    int row_ = -1;
+    int rows_ = 0;
+    int busyNumber_ = 0;
+    QString busyDescription_;
+};
+
+}  // namespace tallimar
