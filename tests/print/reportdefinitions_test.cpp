@@ -4,6 +4,7 @@
 #include "print/columnchooser.h"
 #include "projectfile.h"
 #include "testfolder.h"
+#include "support/rights.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,8 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
 
     EXPECT_TRUE(listReports(db).isEmpty());
     EXPECT_TRUE(db.hasTable(QStringLiteral("Reports")));
-    createReportRecord(db, QStringLiteral("Anna's list"));
-    createReportRecord(db, QStringLiteral("Desks"));
+    createReportRecord(db, allRights(), QStringLiteral("Anna's list"));
+    createReportRecord(db, allRights(), QStringLiteral("Desks"));
     EXPECT_EQ(listReports(db), (QStringList{QStringLiteral("Anna's list"), QStringLiteral("Desks")}));
 
     auto report = readReport(db, QStringLiteral("Anna's list"));
@@ -102,9 +103,9 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
     EXPECT_EQ(chooser.available(), (QStringList{QStringLiteral("General/Salary")}));
     EXPECT_EQ(chooser.chosen().first(), QStringLiteral("General/LastName"));
 
-    saveColumnWidth(db, QStringLiteral("Anna's list"), 2, 300);
+    saveColumnWidth(db, allRights(), QStringLiteral("Anna's list"), 2, 300);
     EXPECT_EQ(readReport(db, QStringLiteral("Anna's list"))->slots[1].width, 300);
-    EXPECT_TRUE(reWriteColumns(db, QStringLiteral("Anna's list"),
+    EXPECT_TRUE(reWriteColumns(db, allRights(), QStringLiteral("Anna's list"),
                                {QStringLiteral("General/Salary"), QStringLiteral("Rooms/Desk")})
                     .isEmpty());
     report = readReport(db, QStringLiteral("Anna's list"));
@@ -114,12 +115,12 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
     for (const ReportSlot& slot : report->slots) EXPECT_EQ(slot.width, 1400);
 
     const QStringList failures =
-        reWriteColumns(db, QStringLiteral("Desks"), {QStringLiteral("General/") + QString(21, u'x')});
+        reWriteColumns(db, allRights(), QStringLiteral("Desks"), {QStringLiteral("General/") + QString(21, u'x')});
     EXPECT_EQ(failures.size(), 1);
     EXPECT_EQ(readReport(db, QStringLiteral("Desks"))->slotCount(), 0);
 
-    EXPECT_TRUE(deleteReport(db, QStringLiteral("Anna's list")));
-    EXPECT_FALSE(deleteReport(db, QStringLiteral("Anna's list")));
+    EXPECT_TRUE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
+    EXPECT_FALSE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
     EXPECT_EQ(listReports(db), QStringList{QStringLiteral("Desks")});
 }
 

@@ -111,6 +111,7 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     applyLayout();
 
     binding.setDatabase(document_.project().database);
+    binding.setRights(&document_.session());
     // A member chosen elsewhere, in the staff list, is shown here.
     connect(&document_, &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
         const StaffMember* member = document_.project().member(slot);
@@ -264,6 +265,9 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
                 return result;
             case Problem::Failed:
                 showStandardError(QStringLiteral("Data1_Validate_ERR: "), problem.failure);
+                return result;
+            case Problem::NoRight:
+                showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
                 return result;
         }
         return result;

@@ -488,7 +488,7 @@ TEST_F(FormDesignerTest, TheTemplateListSuggestsTheTemplatesName) {
         file->createTable(fieldDefsTableDef(QStringLiteral("Emergency field defs")));
         file->close();
     }
-    FrmAddTab window(db(), templates);
+    FrmAddTab window(db(), state().document().session(), templates);
     ASSERT_EQ(window.LstTemplate->count(), 2);
     QListWidgetItem* entry = window.LstTemplate->item(1);
     QTest::mouseClick(window.LstTemplate->viewport(), Qt::LeftButton, {},
