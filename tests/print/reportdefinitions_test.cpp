@@ -2,11 +2,15 @@
 
 #include "platform/database.h"
 #include "print/columnchooser.h"
+#include "project/missingright.h"
 #include "projectfile.h"
+#include "rights.h"
+#include "schemasnapshot.h"
 #include "testfolder.h"
-#include "support/rights.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tallimar {
 namespace {
@@ -122,6 +126,37 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
     EXPECT_TRUE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
     EXPECT_FALSE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
     EXPECT_EQ(listReports(db), QStringList{QStringLiteral("Desks")});
+}
+
+// The right to modify reports is checked by every change itself, not only
+// by the windows: without it nothing in the file changes.
+TEST(ReportDefinitions, WithoutTheRightToModifyReportsEveryChangeIsRefusedAndTheFileIsUnchanged) {
+    TestFolder folder;
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    Database& db = project.db();
+    createReportRecord(db, allRights(), QStringLiteral("Desks"));
+    const Session refused = allRightsBut(&UserPermissions::ModifyReports);
+    const QString before = schemaSnapshot(db);
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+    } cases[] = {
+        {"add", [&] { createReportRecord(db, refused, QStringLiteral("Phone List")); }},
+        {"delete", [&] { deleteReport(db, refused, QStringLiteral("Desks")); }},
+        {"column width", [&] { saveColumnWidth(db, refused, QStringLiteral("Desks"), 1, 3000); }},
+        {"row height", [&] { saveRowHeight(db, refused, QStringLiteral("Desks"), 500); }},
+        {"columns", [&] { reWriteColumns(db, refused, QStringLiteral("Desks"), {QStringLiteral("General/Floor")}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        try {
+            c.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const MissingRight& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("You do not have permission to change reports."));
+        }
+        EXPECT_EQ(schemaSnapshot(db), before);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "print/reportdefinitions.h"
 #include "projectfile.h"
 #include "testfolder.h"
-#include "support/rights.h"
+#include "rights.h"
 
 #include <QFontMetricsF>
 

@@ -5,7 +5,7 @@
 #include "schemasnapshot.h"
 #include "secondcopy.h"
 #include "testfolder.h"
-#include "support/rights.h"
+#include "rights.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/readabletext.h"
+#include "project/missingright.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
@@ -781,6 +782,12 @@ bool FrmUserInfo::showMember(int loadIndex) {
 // Design mode, the date button and pictures -----------------------------------
 
 void FrmUserInfo::designModeClicked(bool checked) {
+    // The box is hidden from users without the right, but that is not what keeps them out.
+    if (checked && !document_.session().mayModifyFields()) {
+        ChkDesignMode->setChecked(false);
+        showMessage(formChangeRefusalText(), MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
+        return;
+    }
     if (!checked) designer->commitTyping();
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         ChkDesignMode->setChecked(!checked);

@@ -9,7 +9,7 @@
 #include "print/ui/frmreportdefs.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
-#include "support/rights.h"
+#include "rights.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "platform/database.h"
 #include "print/ui/frmcolumns.h"
 #include "print/ui/reportsampleview.h"
-#include "support/rights.h"
+#include "rights.h"
 
 #include <QComboBox>
 #include <QListWidget>
