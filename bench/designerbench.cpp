@@ -129,7 +129,8 @@ void runDesignerBenchmark(const QString& folder) {
     std::vector<double> adds;
     std::vector<QString> added;
     for (int run = 0; run < Runs; ++run) {
-        adds.push_back(millisecondsOf([&] { added.push_back(FieldDesign::addField(*db, allRights(), Tab, FieldType::Text)); }));
+        adds.push_back(
+            millisecondsOf([&] { added.push_back(FieldDesign::addField(*db, allRights(), Tab, FieldType::Text)); }));
     }
 
     // Renaming back and forth, so every run renames.
@@ -138,7 +139,8 @@ void runDesignerBenchmark(const QString& folder) {
         const QString from = run % 2 == 0 ? QStringLiteral("Field5") : QStringLiteral("Telephone");
         const QString to = run % 2 == 0 ? QStringLiteral("Telephone") : QStringLiteral("Field5");
         renames.push_back(millisecondsOf([&] {
-            if (FieldDesign::changeFieldName(*db, allRights(), Tab, from, to).outcome != FieldDesign::RenameOutcome::Renamed) {
+            if (FieldDesign::changeFieldName(*db, allRights(), Tab, from, to).outcome !=
+                FieldDesign::RenameOutcome::Renamed) {
                 std::printf("rename a field: %s was not renamed\n", qPrintable(from));
             }
         }));

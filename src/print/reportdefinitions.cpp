@@ -147,8 +147,7 @@ void saveRowHeight(Database& db, const Session& rights, const QString& report, i
     reports->update();
 }
 
-QStringList reWriteColumns(Database& db, const Session& rights, const QString& report,
-                           const QStringList& entries) {
+QStringList reWriteColumns(Database& db, const Session& rights, const QString& report, const QStringList& entries) {
     requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     QStringList failures;
     auto reports = db.openRecordset(reportsTableName());

@@ -71,19 +71,20 @@ public:
     // Checks the new name (trimmed) and renames the column and its two
     // definition rows together; on any refusal nothing changes and the
     // caption gets the old name back.
-    static RenameResult changeFieldName(Database& db, const Session& rights, const QString& table, const QString& oldName,
-                                        const QString& newName);
+    static RenameResult changeFieldName(Database& db, const Session& rights, const QString& table,
+                                        const QString& oldName, const QString& newName);
 
     // Stores where a field or caption stands: the definition row named name,
     // added when missing. A checkbox (kind code 1) stores no width and height.
     // Measures beyond what the 16-bit columns hold are stored at the nearest
     // value they hold.
-    static void saveFieldLocation(Database& db, const Session& rights, const QString& table, const QString& name, const QRect& place,
-                                  int kindCode);
+    static void saveFieldLocation(Database& db, const Session& rights, const QString& table, const QString& name,
+                                  const QRect& place, int kindCode);
     // What a release of a dragged field stores: the field's row and its
     // caption's row (caption text + "_L", code 99), together.
-    static void saveFieldAndCaption(Database& db, const Session& rights, const QString& table, const QString& field, const QRect& fieldPlace,
-                                    int kindCode, const QString& captionText, const QRect& captionPlace);
+    static void saveFieldAndCaption(Database& db, const Session& rights, const QString& table, const QString& field,
+                                    const QRect& fieldPlace, int kindCode, const QString& captionText,
+                                    const QRect& captionPlace);
     static UserNotice saveLocationFailureNotice(const EngineError& error);
 
     // The engine's refusal to change a table another copy has open, as the

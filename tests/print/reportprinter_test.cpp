@@ -6,8 +6,8 @@
 #include "print/pageprinter.h"
 #include "print/reportdefinitions.h"
 #include "projectfile.h"
-#include "testfolder.h"
 #include "rights.h"
+#include "testfolder.h"
 
 #include <QFontMetricsF>
 

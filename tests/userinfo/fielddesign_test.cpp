@@ -118,7 +118,8 @@ TEST_F(FieldDesignTest, AddsEachKindAsItsColumnWithoutAPlace) {
     EXPECT_EQ(rs->recordCount(), 1);
 
     // On the General tab the field becomes a column of the staff table.
-    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("general"), FieldType::Text), QStringLiteral("Text1"));
+    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("general"), FieldType::Text),
+              QStringLiteral("Text1"));
     EXPECT_EQ(columns(QStringLiteral("Tallimar")).last(), QStringLiteral("Text1"));
 }
 
@@ -149,8 +150,8 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
         {"Tallimar", "LastName", QStringLiteral("Surname"), Outcome::Unchanged, "", ""},
     };
     for (const Case& c : cases) {
-        const auto result =
-            FieldDesign::changeFieldName(db(), allRights(), QLatin1String(c.table), QLatin1String(c.oldName), c.newName);
+        const auto result = FieldDesign::changeFieldName(db(), allRights(), QLatin1String(c.table),
+                                                         QLatin1String(c.oldName), c.newName);
         EXPECT_EQ(result.outcome, c.outcome) << c.newName.toStdString();
         EXPECT_EQ(result.notice.text, QLatin1String(c.text));
         EXPECT_EQ(result.notice.title, QLatin1String(c.title));
@@ -160,7 +161,8 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
 
     // A text column narrower than 48 limits its own name.
     addColumn(QStringLiteral("Rooms"), FieldDef::text(QStringLiteral("Code"), 20, true));
-    EXPECT_EQ(FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Code"), QString(21, 'c'))
+    EXPECT_EQ(FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Code"),
+                                           QString(21, 'c'))
                   .notice.text,
               QStringLiteral("Field names cannot be longer than  20 characters."));
 }
@@ -178,8 +180,8 @@ TEST_F(FieldDesignTest, RenameCarriesTheValuesAndBothDefinitionRows) {
     // A stale row under the new name would otherwise stand in for the moved one.
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Phone"), 9, 9, 9, 9);
 
-    const auto result = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
-                                                     QStringLiteral("  Phone "));
+    const auto result = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"),
+                                                     QStringLiteral("Text1"), QStringLiteral("  Phone "));
     EXPECT_EQ(result.outcome, FieldDesign::RenameOutcome::Renamed);
     EXPECT_EQ(result.captionText, QStringLiteral("Phone"));
     EXPECT_TRUE(result.notice.isEmpty());
@@ -242,9 +244,10 @@ TEST_F(FieldDesignTest, ReleasingAFieldStoresOneRowForItAndOneForItsCaption) {
     const QRect caption(1035, 255, 720, 195);
     // Once directly and once through the anchors' placing, as a release does.
     for (int i = 0; i < 2; ++i) {
-        FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text,
-                                         QStringLiteral("Desk"), caption);
-        FieldDesign::saveFieldLocation(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text);
+        FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field,
+                                         FieldType::Text, QStringLiteral("Desk"), caption);
+        FieldDesign::saveFieldLocation(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field,
+                                       FieldType::Text);
     }
     EXPECT_EQ(defRows(QStringLiteral("Rooms")),
               (QStringList{QStringLiteral("Desk 1860 240 1440 285"), QStringLiteral("Desk_L 1035 255 720 195")}));
@@ -280,8 +283,8 @@ TEST_F(FieldDesignTest, ChangesRefusedWhileAnotherCopyHasTheTableLeaveTheProject
         EXPECT_EQ(e.number(), EngineErrorCode::TableLocked);
         EXPECT_TRUE(FieldDesign::deleteFieldFailureNotice(e).text.startsWith(QLatin1String("Cannot delete field. ")));
     }
-    const auto renamed =
-        FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), QStringLiteral("Room"));
+    const auto renamed = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"),
+                                                      QStringLiteral("Desk"), QStringLiteral("Room"));
     EXPECT_EQ(renamed.outcome, FieldDesign::RenameOutcome::TableInUse);
     EXPECT_TRUE(renamed.notice.text.startsWith(QLatin1String("Cannot change the field name. ")));
     EXPECT_EQ(renamed.notice.icon, MessageIcon::Information);
@@ -300,13 +303,16 @@ TEST_F(FieldDesignTest, AnotherCopyLearnsOfFieldAndTabChangesWhenItNextLoadsTheT
     };
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex"));
 
-    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text), QStringLiteral("Text1"));
+    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text),
+              QStringLiteral("Text1"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Text1"));
     // A field released after a drag: the next load of the tab places it there.
-    FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QRect(1860, 240, 1440, 285),
-                                     FieldType::Text, QStringLiteral("Text1"), QRect(900, 255, 720, 225));
+    FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                     QRect(1860, 240, 1440, 285), FieldType::Text, QStringLiteral("Text1"),
+                                     QRect(900, 255, 720, 225));
     EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Text1@1860:240,Text1_L@900:255"));
-    FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Phone"));
+    FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                 QStringLiteral("Phone"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Phone"));
     EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Phone@1860:240,Phone_L@900:255"));
     FieldDesign::deleteField(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Phone"));
@@ -323,7 +329,8 @@ TEST_F(FieldDesignTest, AnotherCopyLearnsOfFieldAndTabChangesWhenItNextLoadsTheT
 // Every change of the designer checks the right itself, whichever window or
 // command calls it: without it nothing in the file changes.
 TEST_F(FieldDesignTest, WithoutTheRightToModifyFieldsEveryChangeIsRefusedAndTheFileIsUnchanged) {
-    ASSERT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text), QStringLiteral("Text1"));
+    ASSERT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text),
+              QStringLiteral("Text1"));
     const Session refused = allRightsBut(&UserPermissions::ModifyFields);
     const QString before = schemaSnapshot(db());
     struct Case {
@@ -332,7 +339,8 @@ TEST_F(FieldDesignTest, WithoutTheRightToModifyFieldsEveryChangeIsRefusedAndTheF
     };
     const Case cases[] = {
         {"add field", [&] { FieldDesign::addField(db(), refused, QStringLiteral("Rooms"), FieldType::Memo); }},
-        {"delete field", [&] { FieldDesign::deleteField(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1")); }},
+        {"delete field",
+         [&] { FieldDesign::deleteField(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1")); }},
         {"place field",
          [&] {
              FieldDesign::saveFieldLocation(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"),
@@ -358,8 +366,8 @@ TEST_F(FieldDesignTest, WithoutTheRightToModifyFieldsEveryChangeIsRefusedAndTheF
         EXPECT_EQ(schemaSnapshot(db()), before);
     }
 
-    const FieldDesign::RenameResult renamed =
-        FieldDesign::changeFieldName(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Desk"));
+    const FieldDesign::RenameResult renamed = FieldDesign::changeFieldName(
+        db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Desk"));
     EXPECT_EQ(renamed.outcome, FieldDesign::RenameOutcome::NoRight);
     EXPECT_EQ(renamed.captionText, QStringLiteral("Text1"));
     EXPECT_EQ(renamed.notice.text, QStringLiteral("You do not have permission to change the information form."));

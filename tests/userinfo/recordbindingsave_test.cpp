@@ -146,7 +146,8 @@ TEST_F(RecordBindingSaveTest, WithoutTheRightToModifyInformationNothingIsWritten
         EXPECT_EQ(result, RecordBinding::SaveResult::NothingToSave);
         EXPECT_TRUE(RecordBinding::mayLeave(result));
         EXPECT_EQ(binding.saveProblem().kind, RecordBinding::SaveProblem::Kind::NoRight);
-        EXPECT_EQ(binding.saveProblem().refusal, QStringLiteral("You do not have permission to change staff information."));
+        EXPECT_EQ(binding.saveProblem().refusal,
+                  QStringLiteral("You do not have permission to change staff information."));
         EXPECT_EQ(binding.saveAgain(BindingAction::Update), RecordBinding::SaveResult::NothingToSave);
         EXPECT_EQ(savedActions, 0);
         // The control shows the record again, which still holds its value.

@@ -2,10 +2,10 @@
 
 #include "platform/recordset.h"
 #include "projectfile.h"
+#include "rights.h"
 #include "schemasnapshot.h"
 #include "secondcopy.h"
 #include "testfolder.h"
-#include "rights.h"
 
 #include <gtest/gtest.h>
 

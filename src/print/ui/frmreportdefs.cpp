@@ -181,30 +181,33 @@ bool FrmReportDefs::chooseColumns() {
 
 void FrmReportDefs::addReport() {
     if (!mayModify()) return;
-    reportingStep(QStringLiteral("AddReport_ERR: "), [&] {
-        QStringList existing;
-        for (int i = 0; i < reports_->count(); ++i) existing << reports_->itemText(i);
-        for (;;) {
-            const QString typed = askInput(newReportPrompt(), newReportTitle(), newReportDefault());
-            const NewReportName checked = checkNewReportName(typed, existing);
-            switch (checked.outcome) {
-                case NewReportName::Outcome::TooLong:
-                    showMessage(checked.message, MessageButtons::Ok, MessageIcon::Exclamation);
-                    continue;
-                case NewReportName::Outcome::Duplicate:
-                    showMessage(checked.message);
-                    continue;
-                case NewReportName::Outcome::Empty:
-                    return;
-                case NewReportName::Outcome::Accepted:
-                    break;
+    reportingStep(
+        QStringLiteral("AddReport_ERR: "),
+        [&] {
+            QStringList existing;
+            for (int i = 0; i < reports_->count(); ++i) existing << reports_->itemText(i);
+            for (;;) {
+                const QString typed = askInput(newReportPrompt(), newReportTitle(), newReportDefault());
+                const NewReportName checked = checkNewReportName(typed, existing);
+                switch (checked.outcome) {
+                    case NewReportName::Outcome::TooLong:
+                        showMessage(checked.message, MessageButtons::Ok, MessageIcon::Exclamation);
+                        continue;
+                    case NewReportName::Outcome::Duplicate:
+                        showMessage(checked.message);
+                        continue;
+                    case NewReportName::Outcome::Empty:
+                        return;
+                    case NewReportName::Outcome::Accepted:
+                        break;
+                }
+                createReportRecord(document_.project().requireDatabase(), document_.session(), checked.name);
+                listReports();
+                selectReport(checked.name);
+                return;
             }
-            createReportRecord(document_.project().requireDatabase(), document_.session(), checked.name);
-            listReports();
-            selectReport(checked.name);
-            return;
-        }
-    }, tellRefusal());
+        },
+        tellRefusal());
 }
 
 void FrmReportDefs::deleteSelectedReport() {
@@ -213,9 +216,9 @@ void FrmReportDefs::deleteSelectedReport() {
     if (showMessage(QStringLiteral("Remove '") + name + QStringLiteral("'?"), MessageButtons::YesNo,
                     MessageIcon::Question, QStringLiteral("Remove Report")) != MessageResult::Yes)
         return;
-    if (!reportingStep(QStringLiteral("DeleteReport_ERR: "),
-                       [&] { deleteReport(document_.project().requireDatabase(), document_.session(), name); },
-                       tellRefusal()))
+    if (!reportingStep(
+            QStringLiteral("DeleteReport_ERR: "),
+            [&] { deleteReport(document_.project().requireDatabase(), document_.session(), name); }, tellRefusal()))
         return;
     display_->clear();
     reports_->blockSignals(true);
@@ -228,18 +231,20 @@ void FrmReportDefs::deleteSelectedReport() {
 void FrmReportDefs::storeColumnWidth(int slot, int width) {
     const QString name = selectedReport();
     if (name.isEmpty() || !mayModify()) return;
-    reportingStep(QStringLiteral("SaveColumnWidth_ERR: "),
-                  [&] { saveColumnWidth(document_.project().requireDatabase(), document_.session(), name, slot, width); },
-                  tellRefusal());
+    reportingStep(
+        QStringLiteral("SaveColumnWidth_ERR: "),
+        [&] { saveColumnWidth(document_.project().requireDatabase(), document_.session(), name, slot, width); },
+        tellRefusal());
     showReport();
 }
 
 void FrmReportDefs::storeRowHeight(int height) {
     const QString name = selectedReport();
     if (name.isEmpty() || !mayModify()) return;
-    reportingStep(QStringLiteral("SaveRowHeight_ERR: "),
-                  [&] { saveRowHeight(document_.project().requireDatabase(), document_.session(), name, height); },
-                  tellRefusal());
+    reportingStep(
+        QStringLiteral("SaveRowHeight_ERR: "),
+        [&] { saveRowHeight(document_.project().requireDatabase(), document_.session(), name, height); },
+        tellRefusal());
     showReport();
 }
 

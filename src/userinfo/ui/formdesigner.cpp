@@ -476,6 +476,13 @@ void FormDesigner::tellMissingRight(const EngineError& refusal) const {
     tell(missingRightNotice(refusal, form_.windowTitle()));
 }
 
+bool FormDesigner::mayChangeForm() const {
+    // Asked before any question, so a user whose right was withdrawn is not asked for nothing.
+    if (document_.session().mayModifyFields()) return true;
+    tellMissingRight(MissingRight(formChangeRefusalText()));
+    return false;
+}
+
 void FormDesigner::detachBinding() {
     reportingStep(QStringLiteral("LoadFields_ERR: "), [&] {
         form_.binding.setRecordSource(QString());
@@ -496,6 +503,7 @@ void FormDesigner::reloadFields() {
 void FormDesigner::addField(int columnType) {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     BusyCursor busy;
     if (toolbox_) toolbox_->setEnabled(false);
     const QString table = tabTableName(form_.selectedTabCaption());
@@ -541,6 +549,7 @@ void FormDesigner::deleteSelectedField() {
 void FormDesigner::deleteField(const QString& name) {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     const QString table = form_.binding.recordSource().toUpper();
     const Project& project = document_.project();
     const std::vector<FieldDesign::ColumnRef> shown{
@@ -575,6 +584,7 @@ void FormDesigner::deleteField(const QString& name) {
 void FormDesigner::showAddTab() {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     commitTyping();
     auto* window = new FrmAddTab(*db, document_.session(), templatesPath_, &form_);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -598,6 +608,7 @@ void FormDesigner::tabAdded(const QString&) {
 void FormDesigner::deleteTab() {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     commitTyping();
     const QString caption = form_.selectedTabCaption();
     if (TabDesign::isGeneralTab(caption)) {

@@ -86,6 +86,8 @@ private:
     void detachBinding();
     // Shows a refusal for want of the right under the form's title.
     void tellMissingRight(const EngineError& refusal) const;
+    // Whether the user may change the form; tells him when not.
+    bool mayChangeForm() const;
     void saveLocation(const QString& name, const QRect& place, int kindCode);
     void saveFieldAndCaption(int index, int type);
     void tabAdded(const QString& name);
