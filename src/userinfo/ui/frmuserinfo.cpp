@@ -113,6 +113,12 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
 
     binding.setDatabase(document_.project().database);
     binding.setRights(&document_.session());
+    // Design mode ends with the right to it, as if the box had been cleared.
+    connect(&document_, &ProjectDocument::permissionsApplyRequested, this, [this] {
+        if (!ChkDesignMode->isChecked() || document_.session().mayModifyFields()) return;
+        ChkDesignMode->setChecked(false);
+        designModeClicked(false);
+    });
     // A member chosen elsewhere, in the staff list, is shown here.
     connect(&document_, &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
         const StaffMember* member = document_.project().member(slot);

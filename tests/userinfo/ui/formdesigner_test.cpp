@@ -585,8 +585,11 @@ TEST_F(FormDesignerTest, WithoutTheRightToModifyFieldsTheDesignerChangesNothingA
     }
     EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
 
-    QTest::mouseClick(form->ChkDesignMode, Qt::LeftButton);
+    // The withdrawn right, once applied, ends design mode.
+    state().document().requestPermissionsApplied();
+    EXPECT_FALSE(form->ChkDesignMode->isChecked());
     ASSERT_FALSE(state().document().designing());
+    EXPECT_FALSE(form->designer->toolbox());
     form->ChkDesignMode->hide();
     dialogs->expectMessage(refusal);
     form->ChkDesignMode->click();
