@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/session.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,6 +16,18 @@ class FrmMain;
 }  // namespace tallimar
 
 namespace tallimar::bench {
+
+// The rights a benchmark works with: all ten.
+inline const Session& allRights() {
+    static const Session everything = [] {
+        Session session;
+        UserPermissions& u = session.user;
+        u.AddUsers = u.RemoveUsers = u.AddFloors = u.RemoveFloors = u.Relocate = true;
+        u.ModifyInfo = u.ModifyFields = u.EditFloors = u.ChangeOptions = u.ModifyReports = true;
+        return session;
+    }();
+    return everything;
+}
 
 // A new project file at path (any old one and its lock file removed first)
 // with the staff table, "Tab Defs", "Floorplans", and the user "Default"

@@ -65,7 +65,7 @@ QVariant valueOf(int k, int member) {
 }
 
 void makeTab(Database& db) {
-    TabDesign::addTab(db, Tab);
+    TabDesign::addTab(db, allRights(), Tab);
     for (int k = 0; k < FieldCount; ++k) db.appendField(Tab, columnOf(k));
     db.beginTransaction();
     auto rows = db.openRecordset(Tab);
@@ -129,7 +129,8 @@ void runDesignerBenchmark(const QString& folder) {
     std::vector<double> adds;
     std::vector<QString> added;
     for (int run = 0; run < Runs; ++run) {
-        adds.push_back(millisecondsOf([&] { added.push_back(FieldDesign::addField(*db, Tab, FieldType::Text)); }));
+        adds.push_back(
+            millisecondsOf([&] { added.push_back(FieldDesign::addField(*db, allRights(), Tab, FieldType::Text)); }));
     }
 
     // Renaming back and forth, so every run renames.
@@ -138,7 +139,8 @@ void runDesignerBenchmark(const QString& folder) {
         const QString from = run % 2 == 0 ? QStringLiteral("Field5") : QStringLiteral("Telephone");
         const QString to = run % 2 == 0 ? QStringLiteral("Telephone") : QStringLiteral("Field5");
         renames.push_back(millisecondsOf([&] {
-            if (FieldDesign::changeFieldName(*db, Tab, from, to).outcome != FieldDesign::RenameOutcome::Renamed) {
+            if (FieldDesign::changeFieldName(*db, allRights(), Tab, from, to).outcome !=
+                FieldDesign::RenameOutcome::Renamed) {
                 std::printf("rename a field: %s was not renamed\n", qPrintable(from));
             }
         }));
@@ -148,7 +150,7 @@ void runDesignerBenchmark(const QString& folder) {
 
     std::vector<double> deletes;
     for (const QString& name : added) {
-        deletes.push_back(millisecondsOf([&] { FieldDesign::deleteField(*db, Tab, name); }));
+        deletes.push_back(millisecondsOf([&] { FieldDesign::deleteField(*db, allRights(), Tab, name); }));
     }
 
     // Inserting a column in the middle copies every row into the new shape.
@@ -175,7 +177,7 @@ void runDesignerBenchmark(const QString& folder) {
         const QRect field(1800 + run * 15, 240, 1440, 285);
         const QRect caption(600 + run * 15, 270, 1100, 225);
         releases.push_back(millisecondsOf([&] {
-            FieldDesign::saveFieldAndCaption(*db, Tab, QStringLiteral("Field3"), field, FieldType::YesNo,
+            FieldDesign::saveFieldAndCaption(*db, allRights(), Tab, QStringLiteral("Field3"), field, FieldType::YesNo,
                                              QStringLiteral("Field3"), caption);
         }));
     }

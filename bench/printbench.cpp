@@ -60,9 +60,9 @@ std::vector<int> makeReportProject(Database& db) {
         }
     }
     db.commitTransaction();
-    createReportRecord(db, QStringLiteral("Everyone"));
+    createReportRecord(db, allRights(), QStringLiteral("Everyone"));
     reWriteColumns(
-        db, QStringLiteral("Everyone"),
+        db, allRights(), QStringLiteral("Everyone"),
         {QStringLiteral("General/LastName"), QStringLiteral("General/FirstName"), QStringLiteral("General/Extension"),
          QStringLiteral("General/Floor"), QStringLiteral("General/Salary"), QStringLiteral("General/Notes")});
     return staff;

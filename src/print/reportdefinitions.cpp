@@ -5,6 +5,8 @@
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
 #include "platform/valueconversion.h"
+#include "project/missingright.h"
+#include "project/session.h"
 
 namespace tallimar {
 
@@ -81,7 +83,8 @@ NewReportName checkNewReportName(const QString& typed, const QStringList& existi
     return result;
 }
 
-void createReportRecord(Database& db, const QString& name) {
+void createReportRecord(Database& db, const Session& rights, const QString& name) {
+    requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     ensureReportsTable(db);
     auto reports = db.openRecordset(reportsTableName());
     reports->addNew();
@@ -96,7 +99,8 @@ void createReportRecord(Database& db, const QString& name) {
     reports->update();
 }
 
-bool deleteReport(Database& db, const QString& name) {
+bool deleteReport(Database& db, const Session& rights, const QString& name) {
+    requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     if (!db.hasTable(reportsTableName())) return false;
     auto reports = db.openRecordset(reportsTableName());
     if (!findReport(*reports, name)) return false;
@@ -125,7 +129,8 @@ QString reportNotFoundMessage(const QString& name) {
     return QStringLiteral("ERROR: '") + name + QStringLiteral("' could not be found!");
 }
 
-void saveColumnWidth(Database& db, const QString& report, int slot, int width) {
+void saveColumnWidth(Database& db, const Session& rights, const QString& report, int slot, int width) {
+    requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     auto reports = db.openRecordset(reportsTableName());
     if (!findReport(*reports, report)) return;
     reports->edit();
@@ -133,7 +138,8 @@ void saveColumnWidth(Database& db, const QString& report, int slot, int width) {
     reports->update();
 }
 
-void saveRowHeight(Database& db, const QString& report, int height) {
+void saveRowHeight(Database& db, const Session& rights, const QString& report, int height) {
+    requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     auto reports = db.openRecordset(reportsTableName());
     if (!findReport(*reports, report)) return;
     reports->edit();
@@ -141,7 +147,8 @@ void saveRowHeight(Database& db, const QString& report, int height) {
     reports->update();
 }
 
-QStringList reWriteColumns(Database& db, const QString& report, const QStringList& entries) {
+QStringList reWriteColumns(Database& db, const Session& rights, const QString& report, const QStringList& entries) {
+    requireRight(rights.mayModifyReports(), reportChangeRefusalText());
     QStringList failures;
     auto reports = db.openRecordset(reportsTableName());
     if (!findReport(*reports, report)) return {reportNotFoundMessage(report)};

@@ -9,6 +9,7 @@
 namespace tallimar {
 
 class Database;
+class Session;
 
 // Reports are kept in the project, one record of "Reports" per report: its
 // name, its row height and up to fifteen columns, each a field of the staff
@@ -67,23 +68,27 @@ inline QString newReportDefault() { return QStringLiteral("New Report"); }
 // ones trimmed and without regard to case.
 NewReportName checkNewReportName(const QString& typed, const QStringList& existing);
 
+// Adding, deleting and every change of a report need the right to modify
+// reports: without it they raise MissingRight (project/missingright.h) and
+// change nothing.
+
 // Adds the record of a new report: LastName, FirstName, Extension and Floor
 // of the staff table, each 1400 wide, rows 270 high.
-void createReportRecord(Database& db, const QString& name);
+void createReportRecord(Database& db, const Session& rights, const QString& name);
 // Deletes the report's record; false when there was none.
-bool deleteReport(Database& db, const QString& name);
+bool deleteReport(Database& db, const Session& rights, const QString& name);
 std::optional<ReportDefinition> readReport(Database& db, const QString& name);
 QString reportNotFoundMessage(const QString& name);
 
 // Store what the on-screen sample's grips and lines are dropped at; slot is
 // 1 to 15.
-void saveColumnWidth(Database& db, const QString& report, int slot, int width);
-void saveRowHeight(Database& db, const QString& report, int height);
+void saveColumnWidth(Database& db, const Session& rights, const QString& report, int slot, int width);
+void saveRowHeight(Database& db, const Session& rights, const QString& report, int height);
 
 // Stores a report's columns from the chooser's entries ("General/LastName",
 // "Rooms/Desk"), in order, every width 1400 again. A field or table name too
 // long for its slot leaves that slot empty; the messages of such failures
 // are returned, and the other slots are stored.
-QStringList reWriteColumns(Database& db, const QString& report, const QStringList& entries);
+QStringList reWriteColumns(Database& db, const Session& rights, const QString& report, const QStringList& entries);
 
 }  // namespace tallimar

@@ -3,6 +3,8 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "project/missingright.h"
+#include "project/session.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/fieldnames.h"
 #include "userinfo/userinfotabs.h"
@@ -63,6 +65,8 @@ void writeLocation(Recordset& defs, const QString& name, const QRect& place, int
     defs.update();
 }
 
+void requireFieldRight(const Session& rights) { requireRight(rights.mayModifyFields(), formChangeRefusalText()); }
+
 UserNotice invalidName(const QString& text, MessageIcon icon = MessageIcon::Exclamation) {
     return UserNotice{text, icon, QStringLiteral("Invalid Field Name")};
 }
@@ -81,7 +85,8 @@ QString FieldDesign::uniqueFieldName(Database& db, const QString& table, int col
     return tallimar::uniqueFieldName(columnType, names);
 }
 
-QString FieldDesign::addField(Database& db, const QString& table, int columnType) {
+QString FieldDesign::addField(Database& db, const Session& rights, const QString& table, int columnType) {
+    requireFieldRight(rights);
     const QString name = uniqueFieldName(db, table, columnType);
     if (name.isEmpty()) return {};
     const QString stored = storedTable(db, table);
@@ -143,7 +148,8 @@ UserNotice FieldDesign::deleteConfirmation() {
                       MessageIcon::Question, QStringLiteral("Delete Field"), MessageButtons::YesNo};
 }
 
-void FieldDesign::deleteField(Database& db, const QString& table, const QString& field) {
+void FieldDesign::deleteField(Database& db, const Session& rights, const QString& table, const QString& field) {
+    requireFieldRight(rights);
     const QString stored = storedTable(db, table);
     const QString defsTable = fieldDefsTableName(stored);
     try {
@@ -166,10 +172,15 @@ UserNotice FieldDesign::deleteFieldFailureNotice(const EngineError& error) {
     return UserNotice{standardErrorText(QStringLiteral("DeleteField_ERR: "), error)};
 }
 
-FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QString& table, const QString& oldName,
-                                                       const QString& newName) {
+FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const Session& rights, const QString& table,
+                                                       const QString& oldName, const QString& newName) {
     RenameResult result;
     result.captionText = oldName;
+    if (!rights.mayModifyFields()) {
+        result.outcome = RenameOutcome::NoRight;
+        result.notice = UserNotice{formChangeRefusalText(), MessageIcon::Exclamation};
+        return result;
+    }
     const QString name = newName.trimmed();
     try {
         const QString stored = storedTable(db, table);
@@ -236,15 +247,18 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const QStri
     return result;
 }
 
-void FieldDesign::saveFieldLocation(Database& db, const QString& table, const QString& name, const QRect& place,
-                                    int kindCode) {
+void FieldDesign::saveFieldLocation(Database& db, const Session& rights, const QString& table, const QString& name,
+                                    const QRect& place, int kindCode) {
+    requireFieldRight(rights);
     if (table.trimmed().isEmpty()) return;
     auto defs = db.openRecordset(fieldDefsTableName(tabTableName(table)));
     writeLocation(*defs, name, place, kindCode);
 }
 
-void FieldDesign::saveFieldAndCaption(Database& db, const QString& table, const QString& field, const QRect& fieldPlace,
-                                      int kindCode, const QString& captionText, const QRect& captionPlace) {
+void FieldDesign::saveFieldAndCaption(Database& db, const Session& rights, const QString& table, const QString& field,
+                                      const QRect& fieldPlace, int kindCode, const QString& captionText,
+                                      const QRect& captionPlace) {
+    requireFieldRight(rights);
     if (table.trimmed().isEmpty()) return;
     auto defs = db.openRecordset(fieldDefsTableName(tabTableName(table)));
     db.beginTransaction();

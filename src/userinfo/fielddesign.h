@@ -11,13 +11,17 @@
 namespace tallimar {
 
 class Database;
+class Session;
 
 // The structural changes of the form designer on the fields of one tab: each
 // changes the tab's table and its field-definition rows together in one
 // transaction, so a change the engine refuses leaves the project as it was.
 // The tab is named by its table ("GENERAL" in any case is the staff table).
 // Failures are raised as engine errors; a table another copy of the program
-// is using is raised as TableLocked, whatever the engine called it.
+// is using is raised as TableLocked, whatever the engine called it. Every
+// change needs the right to modify fields and tabs: without it the change is
+// refused with MissingRight (project/missingright.h) before anything is
+// touched, whichever window or command asked for it.
 class FieldDesign {
 public:
     // A field the floorplan shows under every name: it cannot be deleted.
@@ -34,7 +38,7 @@ public:
     // definition rows (a stale row of that name is removed), so the form
     // shows it in the top-left corner until it is moved. The result is the
     // new column's name, or "" when no name was free (nothing is changed).
-    static QString addField(Database& db, const QString& table, int columnType);
+    static QString addField(Database& db, const Session& rights, const QString& table, int columnType);
     static UserNotice noFreeNameNotice();
     static UserNotice addFieldFailureNotice(const EngineError& error);
 
@@ -45,7 +49,7 @@ public:
     static UserNotice deleteRefusalNotice(DeleteRefusal refusal, const QString& field);
     static UserNotice deleteConfirmation();
     // Drops the column with its values and its two definition rows.
-    static void deleteField(Database& db, const QString& table, const QString& field);
+    static void deleteField(Database& db, const Session& rights, const QString& table, const QString& field);
     static UserNotice deleteFieldFailureNotice(const EngineError& error);
 
     // Renaming a field by typing over its caption.
@@ -56,6 +60,7 @@ public:
         TooLong,
         AlreadyExists,  // another column has the name
         TableInUse,     // another copy of the program is using the table
+        NoRight,        // the user may not modify fields: notice is the refusal, without a title
         Failed          // any other failure of the engine
     };
     struct RenameResult {
@@ -66,19 +71,20 @@ public:
     // Checks the new name (trimmed) and renames the column and its two
     // definition rows together; on any refusal nothing changes and the
     // caption gets the old name back.
-    static RenameResult changeFieldName(Database& db, const QString& table, const QString& oldName,
-                                        const QString& newName);
+    static RenameResult changeFieldName(Database& db, const Session& rights, const QString& table,
+                                        const QString& oldName, const QString& newName);
 
     // Stores where a field or caption stands: the definition row named name,
     // added when missing. A checkbox (kind code 1) stores no width and height.
     // Measures beyond what the 16-bit columns hold are stored at the nearest
     // value they hold.
-    static void saveFieldLocation(Database& db, const QString& table, const QString& name, const QRect& place,
-                                  int kindCode);
+    static void saveFieldLocation(Database& db, const Session& rights, const QString& table, const QString& name,
+                                  const QRect& place, int kindCode);
     // What a release of a dragged field stores: the field's row and its
     // caption's row (caption text + "_L", code 99), together.
-    static void saveFieldAndCaption(Database& db, const QString& table, const QString& field, const QRect& fieldPlace,
-                                    int kindCode, const QString& captionText, const QRect& captionPlace);
+    static void saveFieldAndCaption(Database& db, const Session& rights, const QString& table, const QString& field,
+                                    const QRect& fieldPlace, int kindCode, const QString& captionText,
+                                    const QRect& captionPlace);
     static UserNotice saveLocationFailureNotice(const EngineError& error);
 
     // The engine's refusal to change a table another copy has open, as the

@@ -6,6 +6,8 @@
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
 #include "platform/valueconversion.h"
+#include "project/missingright.h"
+#include "project/session.h"
 #include "userinfo/boundcontrol.h"
 
 #include <QCoreApplication>
@@ -104,6 +106,13 @@ RecordBinding::SaveResult RecordBinding::saveRecord(int action) {
 RecordBinding::SaveResult RecordBinding::saveAgain(int action) {
     problem_ = {};
     if (!recordset_) return SaveResult::NothingToSave;
+    if (!rights_ || !rights_->mayModifyInfo()) {
+        problem_.kind = SaveProblem::Kind::NoRight;
+        problem_.refusal = infoChangeRefusalText();
+        // The changes cannot be kept, so they must not hold the user on the record either.
+        showRecord();
+        return SaveResult::NothingToSave;
+    }
     const SaveResult result = writeChangedValues();
     if (result == SaveResult::Saved && saved) saved(action);
     return result;

@@ -15,6 +15,7 @@ namespace tallimar {
 class BoundControl;
 class Database;
 class Recordset;
+class Session;
 
 // Why the current record is about to be left or written, as the validation
 // step is told.
@@ -37,7 +38,10 @@ constexpr int Update = 6;   // an explicit save, the record stays current
 // is a record another copy of the program is editing, and the record is
 // kept: the typed values stay in their controls and the caller does not
 // leave. A record deleted by another copy is let go. Why a save did not
-// write is kept as its problem, for the window to tell the user.
+// write is kept as its problem, for the window to tell the user. Writing
+// needs the right to modify information, whoever asks for the save: without
+// it (or with no rights given) nothing is written and the controls show the
+// record again.
 class RecordBinding {
 public:
     RecordBinding();
@@ -46,6 +50,8 @@ public:
     RecordBinding& operator=(const RecordBinding&) = delete;
 
     void setDatabase(std::shared_ptr<Database> db);
+    // Whose rights every save is checked against; it must outlive the binding.
+    void setRights(const Session* rights) { rights_ = rights; }
     const QString& recordSource() const { return recordSource_; }
     void setRecordSource(const QString& table);
     // Opens the record source afresh, on its first record, so the binding
@@ -87,6 +93,7 @@ public:
             Locked,   // another copy is editing the record (Kept; saveAgain may follow)
             Gone,     // another copy deleted the record (RecordGone)
             Failed,   // any other failure: failure holds it (Failed)
+            NoRight,  // the user may not modify information: refusal says so (NothingToSave)
         };
         Kind kind = Kind::None;
         BoundControl* control = nullptr;
@@ -121,6 +128,7 @@ private:
     SaveResult writeChangedValues();
 
     std::shared_ptr<Database> db_;
+    const Session* rights_ = nullptr;
     QString recordSource_;
     std::unique_ptr<Recordset> recordset_;
     std::vector<BoundControl*> controls_;

@@ -6,8 +6,10 @@
 #include "platform/files.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
+#include "project/missingright.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
+#include "project/session.h"
 #include "userinfo/fieldnames.h"
 #include "userinfo/userinfotabs.h"
 
@@ -152,8 +154,9 @@ void TabDesign::copyFieldDefs(Database& templates, const QString& fromTable, Dat
     }
 }
 
-void TabDesign::addTab(Database& db, const QString& typedName, const QString& templatesPath,
+void TabDesign::addTab(Database& db, const Session& rights, const QString& typedName, const QString& templatesPath,
                        const QString& templateName) {
+    requireRight(rights.mayModifyFields(), formChangeRefusalText());
     const QString name = typedName.trimmed();
     if (name.isEmpty()) return;
     const QString defsTable = name + QStringLiteral(" field defs");
@@ -217,7 +220,8 @@ UserNotice TabDesign::deleteConfirmation() {
                       MessageIcon::Question, QStringLiteral("Delete Tab"), MessageButtons::YesNo};
 }
 
-void TabDesign::deleteTab(Database& db, const QString& tabName) {
+void TabDesign::deleteTab(Database& db, const Session& rights, const QString& tabName) {
+    requireRight(rights.mayModifyFields(), formChangeRefusalText());
     const QString name = tabName.trimmed();
     const QString defsTable = fieldDefsTableName(name);
     try {

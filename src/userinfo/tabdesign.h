@@ -11,13 +11,16 @@
 namespace tallimar {
 
 class Database;
+class Session;
 
 // Adding and deleting the tabs of the information form. A tab is its data
 // table, its field-definitions table, its row in "Tab Defs" and its column
 // of "Permissions"; each change makes or drops all four in one transaction,
 // so a change the engine refuses leaves the project as it was. A new tab is
 // blank or copied from a template: a table of the templates file
-// "PreDefined.Tab" with its field-definitions table.
+// "PreDefined.Tab" with its field-definitions table. Adding and deleting
+// need the right to modify fields and tabs: without it they raise
+// MissingRight (project/missingright.h) and change nothing.
 class TabDesign {
 public:
     static QString templatesFileName() { return QStringLiteral("PreDefined.Tab"); }
@@ -50,7 +53,7 @@ public:
     // template's columns, its layout rows and one row whose LoadIndex is 0.
     // It goes last in "Tab Defs" and every user may see it. A blank name
     // changes nothing.
-    static void addTab(Database& db, const QString& name, const QString& templatesPath = {},
+    static void addTab(Database& db, const Session& rights, const QString& name, const QString& templatesPath = {},
                        const QString& templateName = {});
     static UserNotice addTabFailureNotice(const EngineError& error);
     // Copies every layout row (Name, Left, Top, Width, height) of one
@@ -63,7 +66,7 @@ public:
     static UserNotice deleteConfirmation();
     // Drops all four pieces of the tab, or none of them: a table another
     // copy of the program is using raises CouldNotLockTable.
-    static void deleteTab(Database& db, const QString& tabName);
+    static void deleteTab(Database& db, const Session& rights, const QString& tabName);
     static UserNotice deleteTabFailureNotice(const EngineError& error);
 };
 

@@ -15,6 +15,7 @@
 #include "support/secondcopy.h"
 #include "support/testfolder.h"
 #include "support/testpictures.h"
+#include "support/rights.h"
 
 #include <QImage>
 #include <QProcess>
@@ -79,7 +80,7 @@ protected:
         permissions->setValue(QStringLiteral("Contact"), true);
         permissions->update();
         permissions->close();
-        createReportRecord(db, QStringLiteral("Phone List"));
+        createReportRecord(db, allRights(), QStringLiteral("Phone List"));
         file.close();
     }
 

@@ -2,10 +2,15 @@
 
 #include "platform/database.h"
 #include "print/columnchooser.h"
+#include "project/missingright.h"
 #include "projectfile.h"
+#include "rights.h"
+#include "schemasnapshot.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tallimar {
 namespace {
@@ -85,8 +90,8 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
 
     EXPECT_TRUE(listReports(db).isEmpty());
     EXPECT_TRUE(db.hasTable(QStringLiteral("Reports")));
-    createReportRecord(db, QStringLiteral("Anna's list"));
-    createReportRecord(db, QStringLiteral("Desks"));
+    createReportRecord(db, allRights(), QStringLiteral("Anna's list"));
+    createReportRecord(db, allRights(), QStringLiteral("Desks"));
     EXPECT_EQ(listReports(db), (QStringList{QStringLiteral("Anna's list"), QStringLiteral("Desks")}));
 
     auto report = readReport(db, QStringLiteral("Anna's list"));
@@ -102,9 +107,9 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
     EXPECT_EQ(chooser.available(), (QStringList{QStringLiteral("General/Salary")}));
     EXPECT_EQ(chooser.chosen().first(), QStringLiteral("General/LastName"));
 
-    saveColumnWidth(db, QStringLiteral("Anna's list"), 2, 300);
+    saveColumnWidth(db, allRights(), QStringLiteral("Anna's list"), 2, 300);
     EXPECT_EQ(readReport(db, QStringLiteral("Anna's list"))->slots[1].width, 300);
-    EXPECT_TRUE(reWriteColumns(db, QStringLiteral("Anna's list"),
+    EXPECT_TRUE(reWriteColumns(db, allRights(), QStringLiteral("Anna's list"),
                                {QStringLiteral("General/Salary"), QStringLiteral("Rooms/Desk")})
                     .isEmpty());
     report = readReport(db, QStringLiteral("Anna's list"));
@@ -114,13 +119,44 @@ TEST(ReportDefinitions, KeepsReportsInTheProject) {
     for (const ReportSlot& slot : report->slots) EXPECT_EQ(slot.width, 1400);
 
     const QStringList failures =
-        reWriteColumns(db, QStringLiteral("Desks"), {QStringLiteral("General/") + QString(21, u'x')});
+        reWriteColumns(db, allRights(), QStringLiteral("Desks"), {QStringLiteral("General/") + QString(21, u'x')});
     EXPECT_EQ(failures.size(), 1);
     EXPECT_EQ(readReport(db, QStringLiteral("Desks"))->slotCount(), 0);
 
-    EXPECT_TRUE(deleteReport(db, QStringLiteral("Anna's list")));
-    EXPECT_FALSE(deleteReport(db, QStringLiteral("Anna's list")));
+    EXPECT_TRUE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
+    EXPECT_FALSE(deleteReport(db, allRights(), QStringLiteral("Anna's list")));
     EXPECT_EQ(listReports(db), QStringList{QStringLiteral("Desks")});
+}
+
+// The right to modify reports is checked by every change itself, not only
+// by the windows: without it nothing in the file changes.
+TEST(ReportDefinitions, WithoutTheRightToModifyReportsEveryChangeIsRefusedAndTheFileIsUnchanged) {
+    TestFolder folder;
+    ProjectFile project(folder.filePath(QStringLiteral("office.tlm")));
+    Database& db = project.db();
+    createReportRecord(db, allRights(), QStringLiteral("Desks"));
+    const Session refused = allRightsBut(&UserPermissions::ModifyReports);
+    const QString before = schemaSnapshot(db);
+    const struct {
+        const char* operation;
+        std::function<void()> run;
+    } cases[] = {
+        {"add", [&] { createReportRecord(db, refused, QStringLiteral("Phone List")); }},
+        {"delete", [&] { deleteReport(db, refused, QStringLiteral("Desks")); }},
+        {"column width", [&] { saveColumnWidth(db, refused, QStringLiteral("Desks"), 1, 3000); }},
+        {"row height", [&] { saveRowHeight(db, refused, QStringLiteral("Desks"), 500); }},
+        {"columns", [&] { reWriteColumns(db, refused, QStringLiteral("Desks"), {QStringLiteral("General/Floor")}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        try {
+            c.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const MissingRight& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("You do not have permission to change reports."));
+        }
+        EXPECT_EQ(schemaSnapshot(db), before);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "print/pageprinter.h"
 #include "print/reportdefinitions.h"
 #include "projectfile.h"
+#include "rights.h"
 #include "testfolder.h"
 
 #include <QFontMetricsF>
@@ -38,7 +39,7 @@ protected:
 
     // A report of the given columns (field, width), rows of the given height.
     void defineReport(const QString& name, const std::vector<std::pair<QString, int>>& columns, int rowHeight) {
-        createReportRecord(project->db(), name);
+        createReportRecord(project->db(), allRights(), name);
         auto reports = project->db().openRecordset(reportsTableName());
         reports->moveFirst();
         while (reports->value(QStringLiteral("Report Name")).toString() != name) reports->moveNext();

@@ -3,7 +3,9 @@
 #include "errornumber.h"
 #include "platform/criteria.h"
 #include "platform/recordset.h"
+#include "project/missingright.h"
 #include "projectfile.h"
+#include "rights.h"
 #include "schemasnapshot.h"
 #include "secondcopy.h"
 #include "testfolder.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace tallimar {
@@ -27,7 +30,7 @@ protected:
         project->addStaff(2, QStringLiteral("Jones"), QStringLiteral("Ben"), QStringLiteral("232"));
         project->addUser(QStringLiteral("Admin"));
         project->addUser(QStringLiteral("Default"));
-        TabDesign::addTab(db(), QStringLiteral("Rooms"));
+        TabDesign::addTab(db(), allRights(), QStringLiteral("Rooms"));
         project->addRow(QStringLiteral("Rooms"), {{QStringLiteral("LoadIndex"), 1}});
     }
 
@@ -87,7 +90,7 @@ TEST_F(FieldDesignTest, NewFieldsTakeTheSmallestNumberNoColumnUses) {
     int n = 0;
     for (const Case& c : cases) {
         const QString table = QStringLiteral("Tab%1").arg(++n);
-        TabDesign::addTab(db(), table);
+        TabDesign::addTab(db(), allRights(), table);
         for (const FieldDef& f : c.columns) addColumn(table, f);
         EXPECT_EQ(FieldDesign::uniqueFieldName(db(), table, FieldType::Text), QLatin1String(c.expected)) << c.what;
     }
@@ -99,7 +102,7 @@ TEST_F(FieldDesignTest, AddsEachKindAsItsColumnWithoutAPlace) {
     const int kinds[] = {FieldType::Text,     FieldType::Memo,   FieldType::Single,
                          FieldType::DateTime, FieldType::Binary, FieldType::YesNo};
     for (const int kind : kinds) {
-        const QString name = FieldDesign::addField(db(), QStringLiteral("Rooms"), kind);
+        const QString name = FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), kind);
         EXPECT_EQ(name, newFieldPrefix(kind) + QStringLiteral("1"));
     }
     const TableDef rooms = db().tableDef(QStringLiteral("Rooms"));
@@ -115,7 +118,8 @@ TEST_F(FieldDesignTest, AddsEachKindAsItsColumnWithoutAPlace) {
     EXPECT_EQ(rs->recordCount(), 1);
 
     // On the General tab the field becomes a column of the staff table.
-    EXPECT_EQ(FieldDesign::addField(db(), QStringLiteral("general"), FieldType::Text), QStringLiteral("Text1"));
+    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("general"), FieldType::Text),
+              QStringLiteral("Text1"));
     EXPECT_EQ(columns(QStringLiteral("Tallimar")).last(), QStringLiteral("Text1"));
 }
 
@@ -146,8 +150,8 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
         {"Tallimar", "LastName", QStringLiteral("Surname"), Outcome::Unchanged, "", ""},
     };
     for (const Case& c : cases) {
-        const auto result =
-            FieldDesign::changeFieldName(db(), QLatin1String(c.table), QLatin1String(c.oldName), c.newName);
+        const auto result = FieldDesign::changeFieldName(db(), allRights(), QLatin1String(c.table),
+                                                         QLatin1String(c.oldName), c.newName);
         EXPECT_EQ(result.outcome, c.outcome) << c.newName.toStdString();
         EXPECT_EQ(result.notice.text, QLatin1String(c.text));
         EXPECT_EQ(result.notice.title, QLatin1String(c.title));
@@ -157,7 +161,8 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
 
     // A text column narrower than 48 limits its own name.
     addColumn(QStringLiteral("Rooms"), FieldDef::text(QStringLiteral("Code"), 20, true));
-    EXPECT_EQ(FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Code"), QString(21, 'c'))
+    EXPECT_EQ(FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Code"),
+                                           QString(21, 'c'))
                   .notice.text,
               QStringLiteral("Field names cannot be longer than  20 characters."));
 }
@@ -175,8 +180,8 @@ TEST_F(FieldDesignTest, RenameCarriesTheValuesAndBothDefinitionRows) {
     // A stale row under the new name would otherwise stand in for the moved one.
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Phone"), 9, 9, 9, 9);
 
-    const auto result = FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
-                                                     QStringLiteral("  Phone "));
+    const auto result = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"),
+                                                     QStringLiteral("Text1"), QStringLiteral("  Phone "));
     EXPECT_EQ(result.outcome, FieldDesign::RenameOutcome::Renamed);
     EXPECT_EQ(result.captionText, QStringLiteral("Phone"));
     EXPECT_TRUE(result.notice.isEmpty());
@@ -227,7 +232,7 @@ TEST_F(FieldDesignTest, DeleteDropsTheColumnAndBothRowsAndKeepsTheRest) {
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Desk_L"), 735, 255, 720, 195);
     addDefRow(QStringLiteral("Rooms"), QStringLiteral("Phone"), 1560, 600, 1440, 285);
 
-    FieldDesign::deleteField(db(), QStringLiteral("Rooms"), QStringLiteral("desk"));
+    FieldDesign::deleteField(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("desk"));
     EXPECT_EQ(columns(QStringLiteral("Rooms")), (QStringList{QStringLiteral("LoadIndex"), QStringLiteral("Phone")}));
     EXPECT_EQ(defRows(QStringLiteral("Rooms")), QStringList{QStringLiteral("Phone 1560 600 1440 285")});
     auto rs = db().openRecordset(QStringLiteral("Rooms"));
@@ -239,20 +244,21 @@ TEST_F(FieldDesignTest, ReleasingAFieldStoresOneRowForItAndOneForItsCaption) {
     const QRect caption(1035, 255, 720, 195);
     // Once directly and once through the anchors' placing, as a release does.
     for (int i = 0; i < 2; ++i) {
-        FieldDesign::saveFieldAndCaption(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text,
-                                         QStringLiteral("Desk"), caption);
-        FieldDesign::saveFieldLocation(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field, FieldType::Text);
+        FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field,
+                                         FieldType::Text, QStringLiteral("Desk"), caption);
+        FieldDesign::saveFieldLocation(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"), field,
+                                       FieldType::Text);
     }
     EXPECT_EQ(defRows(QStringLiteral("Rooms")),
               (QStringList{QStringLiteral("Desk 1860 240 1440 285"), QStringLiteral("Desk_L 1035 255 720 195")}));
 
     // A checkbox keeps no size of its own; a place beyond what the columns
     // hold is stored at the nearest one they hold.
-    FieldDesign::saveFieldLocation(db(), QStringLiteral("Rooms"), QStringLiteral("Parking"),
+    FieldDesign::saveFieldLocation(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Parking"),
                                    QRect(40000, -40000, 300, 200), FieldType::YesNo);
     EXPECT_EQ(defRows(QStringLiteral("Rooms")).last(), QStringLiteral("Parking 32767 -32768 - -"));
     // No table bound: nothing is stored.
-    FieldDesign::saveFieldLocation(db(), QString(), QStringLiteral("Desk"), field, FieldType::Text);
+    FieldDesign::saveFieldLocation(db(), allRights(), QString(), QStringLiteral("Desk"), field, FieldType::Text);
 }
 
 TEST_F(FieldDesignTest, ChangesRefusedWhileAnotherCopyHasTheTableLeaveTheProjectAsItWas) {
@@ -264,21 +270,21 @@ TEST_F(FieldDesignTest, ChangesRefusedWhileAnotherCopyHasTheTableLeaveTheProject
     const QString before = schemaSnapshot(db());
 
     try {
-        FieldDesign::addField(db(), QStringLiteral("Rooms"), FieldType::Text);
+        FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text);
         ADD_FAILURE() << "the field was added";
     } catch (const EngineError& e) {
         EXPECT_EQ(e.number(), EngineErrorCode::TableLocked);
         EXPECT_EQ(FieldDesign::addFieldFailureNotice(e).text, QStringLiteral("Cannot add field. ") + e.description());
     }
     try {
-        FieldDesign::deleteField(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"));
+        FieldDesign::deleteField(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Desk"));
         ADD_FAILURE() << "the field was deleted";
     } catch (const EngineError& e) {
         EXPECT_EQ(e.number(), EngineErrorCode::TableLocked);
         EXPECT_TRUE(FieldDesign::deleteFieldFailureNotice(e).text.startsWith(QLatin1String("Cannot delete field. ")));
     }
-    const auto renamed =
-        FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Desk"), QStringLiteral("Room"));
+    const auto renamed = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"),
+                                                      QStringLiteral("Desk"), QStringLiteral("Room"));
     EXPECT_EQ(renamed.outcome, FieldDesign::RenameOutcome::TableInUse);
     EXPECT_TRUE(renamed.notice.text.startsWith(QLatin1String("Cannot change the field name. ")));
     EXPECT_EQ(renamed.notice.icon, MessageIcon::Information);
@@ -297,24 +303,75 @@ TEST_F(FieldDesignTest, AnotherCopyLearnsOfFieldAndTabChangesWhenItNextLoadsTheT
     };
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex"));
 
-    EXPECT_EQ(FieldDesign::addField(db(), QStringLiteral("Rooms"), FieldType::Text), QStringLiteral("Text1"));
+    EXPECT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text),
+              QStringLiteral("Text1"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Text1"));
     // A field released after a drag: the next load of the tab places it there.
-    FieldDesign::saveFieldAndCaption(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QRect(1860, 240, 1440, 285),
-                                     FieldType::Text, QStringLiteral("Text1"), QRect(900, 255, 720, 225));
+    FieldDesign::saveFieldAndCaption(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                     QRect(1860, 240, 1440, 285), FieldType::Text, QStringLiteral("Text1"),
+                                     QRect(900, 255, 720, 225));
     EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Text1@1860:240,Text1_L@900:255"));
-    FieldDesign::changeFieldName(db(), QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Phone"));
+    FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                 QStringLiteral("Phone"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex,Phone"));
     EXPECT_EQ(ask("layout Rooms field defs"), QStringLiteral("answer Phone@1860:240,Phone_L@900:255"));
-    FieldDesign::deleteField(db(), QStringLiteral("Rooms"), QStringLiteral("Phone"));
+    FieldDesign::deleteField(db(), allRights(), QStringLiteral("Rooms"), QStringLiteral("Phone"));
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("answer LoadIndex"));
 
-    TabDesign::addTab(db(), QStringLiteral("Equipment"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Equipment"));
     EXPECT_EQ(ask("tabs"), QStringLiteral("answer Rooms,Equipment"));
-    TabDesign::deleteTab(db(), QStringLiteral("Rooms"));
+    TabDesign::deleteTab(db(), allRights(), QStringLiteral("Rooms"));
     EXPECT_EQ(ask("tabs"), QStringLiteral("answer Equipment"));
     // The form meets a deleted tab as a missing table.
     EXPECT_EQ(ask("columns Rooms"), QStringLiteral("error %1").arg(EngineErrorCode::TableNotFound));
+}
+
+// Every change of the designer checks the right itself, whichever window or
+// command calls it: without it nothing in the file changes.
+TEST_F(FieldDesignTest, WithoutTheRightToModifyFieldsEveryChangeIsRefusedAndTheFileIsUnchanged) {
+    ASSERT_EQ(FieldDesign::addField(db(), allRights(), QStringLiteral("Rooms"), FieldType::Text),
+              QStringLiteral("Text1"));
+    const Session refused = allRightsBut(&UserPermissions::ModifyFields);
+    const QString before = schemaSnapshot(db());
+    struct Case {
+        const char* operation;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"add field", [&] { FieldDesign::addField(db(), refused, QStringLiteral("Rooms"), FieldType::Memo); }},
+        {"delete field",
+         [&] { FieldDesign::deleteField(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1")); }},
+        {"place field",
+         [&] {
+             FieldDesign::saveFieldLocation(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                            QRect(100, 200, 1440, 285), FieldType::Text);
+         }},
+        {"place field and caption",
+         [&] {
+             FieldDesign::saveFieldAndCaption(db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"),
+                                              QRect(100, 200, 1440, 285), FieldType::Text, QStringLiteral("Text1"),
+                                              QRect(10, 20, 700, 225));
+         }},
+        {"add tab", [&] { TabDesign::addTab(db(), refused, QStringLiteral("Parking")); }},
+        {"delete tab", [&] { TabDesign::deleteTab(db(), refused, QStringLiteral("Rooms")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        try {
+            c.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const MissingRight& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("You do not have permission to change the information form."));
+        }
+        EXPECT_EQ(schemaSnapshot(db()), before);
+    }
+
+    const FieldDesign::RenameResult renamed = FieldDesign::changeFieldName(
+        db(), refused, QStringLiteral("Rooms"), QStringLiteral("Text1"), QStringLiteral("Desk"));
+    EXPECT_EQ(renamed.outcome, FieldDesign::RenameOutcome::NoRight);
+    EXPECT_EQ(renamed.captionText, QStringLiteral("Text1"));
+    EXPECT_EQ(renamed.notice.text, QStringLiteral("You do not have permission to change the information form."));
+    EXPECT_EQ(schemaSnapshot(db()), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "projectfile.h"
+#include "rights.h"
 #include "secondcopy.h"
 #include "statefixture.h"
 #include "userinfo/boundcontrol.h"
@@ -45,6 +46,7 @@ protected:
         db = Database::open(path);
         db->setLockTimeout(300);
         binding.setDatabase(db);
+        binding.setRights(&rights);
     }
     void TearDown() override {
         binding.unbindAll();
@@ -60,8 +62,14 @@ protected:
         binding.showRecord();
     }
 
+    QVariant storedSalary() const {
+        auto pay = Database::open(path)->openRecordset(QStringLiteral("Pay"));
+        return pay->value(QStringLiteral("Salary"));
+    }
+
     QString path;
     std::shared_ptr<Database> db;
+    Session rights = allRights();
     RecordBinding binding;
 };
 
@@ -113,6 +121,41 @@ TEST_F(RecordBindingSaveTest, ARecordAnotherCopyIsEditingIsKeptAndSavedAgainOnce
     EXPECT_EQ(binding.saveAgain(BindingAction::Update), RecordBinding::SaveResult::Saved);
     EXPECT_EQ(binding.saveProblem().kind, RecordBinding::SaveProblem::Kind::None);
     EXPECT_EQ(savedActions, 1);
+}
+
+// Whoever asks for the save, the values are written only with the right to
+// modify information; without it nothing is written and the record may be left.
+TEST_F(RecordBindingSaveTest, WithoutTheRightToModifyInformationNothingIsWritten) {
+    struct Case {
+        const char* name;
+        bool giveRights;
+        bool modifyInfo;
+    };
+    const Case cases[] = {{"right withdrawn", true, false}, {"no rights given", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights.user.ModifyInfo = c.modifyInfo;
+        binding.setRights(c.giveRights ? &rights : nullptr);
+        TextControl salary(QStringLiteral("Salary"));
+        show(QStringLiteral("Pay"), salary);
+        salary.text = QStringLiteral("99");
+        int savedActions = 0;
+        binding.saved = [&](int) { ++savedActions; };
+
+        const RecordBinding::SaveResult result = binding.saveRecord(BindingAction::Update);
+        EXPECT_EQ(result, RecordBinding::SaveResult::NothingToSave);
+        EXPECT_TRUE(RecordBinding::mayLeave(result));
+        EXPECT_EQ(binding.saveProblem().kind, RecordBinding::SaveProblem::Kind::NoRight);
+        EXPECT_EQ(binding.saveProblem().refusal,
+                  QStringLiteral("You do not have permission to change staff information."));
+        EXPECT_EQ(binding.saveAgain(BindingAction::Update), RecordBinding::SaveResult::NothingToSave);
+        EXPECT_EQ(savedActions, 0);
+        // The control shows the record again, which still holds its value.
+        EXPECT_EQ(salary.text, QStringLiteral("10"));
+        EXPECT_FALSE(salary.boundValueChanged());
+        EXPECT_EQ(storedSalary().toDouble(), 10.0);
+        binding.unbindAll();
+    }
 }
 
 }  // namespace

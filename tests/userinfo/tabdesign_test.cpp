@@ -2,6 +2,7 @@
 
 #include "platform/recordset.h"
 #include "projectfile.h"
+#include "rights.h"
 #include "schemasnapshot.h"
 #include "secondcopy.h"
 #include "testfolder.h"
@@ -111,7 +112,7 @@ TEST_F(TabDesignTest, NewTabNameChecksInTheirOrder) {
     EXPECT_EQ(TabDesign::nameProblemNotice(Problem::Empty, QString()).title, QStringLiteral("Add Tab"));
 
     // Blanks around the name are not part of it.
-    TabDesign::addTab(db(), QStringLiteral("  Rooms  "));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("  Rooms  "));
     EXPECT_TRUE(db().tableNames().contains(QStringLiteral("Rooms")));
 }
 
@@ -131,7 +132,7 @@ TEST_F(TabDesignTest, TheTemplateListHoldsTheTemplatesAfterBlankTab) {
 }
 
 TEST_F(TabDesignTest, ABlankTabIsEveryoneToSee) {
-    TabDesign::addTab(db(), QStringLiteral("Rooms"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Rooms"));
     EXPECT_EQ(columnsOf(db(), QStringLiteral("Rooms")), QStringList{QStringLiteral("LoadIndex:6:4")});
     EXPECT_TRUE(rowsOf(db(), QStringLiteral("Rooms")).isEmpty());
     EXPECT_TRUE(db().hasTable(QStringLiteral("Rooms Field Defs")));
@@ -145,8 +146,8 @@ TEST_F(TabDesignTest, ABlankTabIsEveryoneToSee) {
 
 TEST_F(TabDesignTest, ATemplateTabCopiesColumnsLayoutAndStartsWithRowZero) {
     const QString templates = makeTemplatesFile();
-    TabDesign::addTab(db(), QStringLiteral("Car Park"), templates, QStringLiteral("parking"));
-    TabDesign::addTab(db(), QStringLiteral("Rooms"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Car Park"), templates, QStringLiteral("parking"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Rooms"));
 
     auto source = Database::open(templates);
     EXPECT_EQ(columnsOf(db(), QStringLiteral("Car Park")), columnsOf(*source, QStringLiteral("Parking")));
@@ -169,7 +170,7 @@ TEST_F(TabDesignTest, EveryShippedTemplateMakesATabWithEveryFieldLaidOut) {
     ASSERT_FALSE(list.failure);
     ASSERT_GE(list.entries.size(), 4);
     for (const QString& entry : list.entries.mid(1)) {
-        TabDesign::addTab(db(), entry, shipped, entry);
+        TabDesign::addTab(db(), allRights(), entry, shipped, entry);
         // The names of the layout rows: each row's text less its four measures.
         QStringList names;
         for (const QString& row : rowsOf(db(), entry + QStringLiteral(" field defs"))) {
@@ -186,26 +187,26 @@ TEST_F(TabDesignTest, EveryShippedTemplateMakesATabWithEveryFieldLaidOut) {
 }
 
 TEST_F(TabDesignTest, DeletingATabRemovesAllFourPieces) {
-    TabDesign::addTab(db(), QStringLiteral("Rooms"));
-    TabDesign::addTab(db(), QStringLiteral("Assets"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Rooms"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Assets"));
     const QString withAssetsOnly = [&] {
         TestFolder other;
         ProjectFile expected(other.filePath(QStringLiteral("expected.tlm")));
         expected.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"));
         expected.addUser(QStringLiteral("Admin"));
         expected.addUser(QStringLiteral("Guest"), QString(), false);
-        TabDesign::addTab(expected.db(), QStringLiteral("Assets"));
+        TabDesign::addTab(expected.db(), allRights(), QStringLiteral("Assets"));
         return schemaSnapshot(expected.db());
     }();
 
     EXPECT_TRUE(TabDesign::isGeneralTab(QStringLiteral("general")));
     EXPECT_FALSE(TabDesign::isGeneralTab(QStringLiteral("Rooms")));
-    TabDesign::deleteTab(db(), QStringLiteral("rooms"));
+    TabDesign::deleteTab(db(), allRights(), QStringLiteral("rooms"));
     EXPECT_EQ(schemaSnapshot(db()), withAssetsOnly);
 }
 
 TEST_F(TabDesignTest, ATabAnotherCopyUsesIsNotDeletedAtAll) {
-    TabDesign::addTab(db(), QStringLiteral("Rooms"));
+    TabDesign::addTab(db(), allRights(), QStringLiteral("Rooms"));
     db().setLockTimeout(100);
     const QString before = schemaSnapshot(db());
     // The last piece held as well as the first: no part of the tab may go.
@@ -213,7 +214,7 @@ TEST_F(TabDesignTest, ATabAnotherCopyUsesIsNotDeletedAtAll) {
         SecondCopy other(project->path(), QStringLiteral("open-table"), QLatin1String(held));
         ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
         try {
-            TabDesign::deleteTab(db(), QStringLiteral("Rooms"));
+            TabDesign::deleteTab(db(), allRights(), QStringLiteral("Rooms"));
             ADD_FAILURE() << "deleted while " << held << " was in use";
         } catch (const EngineError& e) {
             EXPECT_EQ(e.number(), EngineErrorCode::CouldNotLockTable) << held;
@@ -233,7 +234,7 @@ TEST_F(TabDesignTest, ATabThatCannotBeEnteredEverywhereIsNotMadeAtAll) {
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     for (const QString& chosen : {QString(), QStringLiteral("Parking")}) {
         try {
-            TabDesign::addTab(db(), QStringLiteral("Car Park"), templates, chosen);
+            TabDesign::addTab(db(), allRights(), QStringLiteral("Car Park"), templates, chosen);
             ADD_FAILURE() << "added while the permissions were in use";
         } catch (const EngineError& e) {
             EXPECT_TRUE(TabDesign::addTabFailureNotice(e).text.startsWith(QLatin1String("AddTab_ERR: ")));

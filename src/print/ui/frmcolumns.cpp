@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "project/missingright.h"
 #include "project/projectdocument.h"
 
 #include <QGroupBox>
@@ -125,10 +126,19 @@ bool FrmColumns::store() {
         reject();
         return false;
     }
-    reportingStep(QStringLiteral("ReWriteColumns_ERR: "), [&] {
-        const QStringList failures = reWriteColumns(document_.project().requireDatabase(), report_, chooser_.chosen());
-        for (const QString& failure : failures) showMessage(failure);
-    });
+    reportingStep(
+        QStringLiteral("ReWriteColumns_ERR: "),
+        [&] {
+            const QStringList failures =
+                reWriteColumns(document_.project().requireDatabase(), document_.session(), report_, chooser_.chosen());
+            for (const QString& failure : failures) showMessage(failure);
+        },
+        [this](const EngineError& error) {
+            if (!isMissingRight(error)) return false;
+            const UserNotice notice = missingRightNotice(error, windowTitle());
+            showMessage(notice.text, notice.buttons, notice.icon, notice.title);
+            return true;
+        });
     accept();
     return true;
 }

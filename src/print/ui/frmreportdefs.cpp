@@ -8,6 +8,7 @@
 #include "print/ui/frmcolumns.h"
 #include "print/ui/printwindowset.h"
 #include "print/ui/reportsampleview.h"
+#include "project/missingright.h"
 #include "project/projectdocument.h"
 
 #include <QCloseEvent>
@@ -83,6 +84,15 @@ FrmReportDefs::FrmReportDefs(ProjectDocument& document, PrintWindowSet& windows,
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     listReports();
+}
+
+std::function<bool(const EngineError&)> FrmReportDefs::tellRefusal() const {
+    return [this](const EngineError& error) {
+        if (!isMissingRight(error)) return false;
+        const UserNotice notice = missingRightNotice(error, windowTitle());
+        showMessage(notice.text, notice.buttons, notice.icon, notice.title);
+        return true;
+    };
 }
 
 bool FrmReportDefs::mayModify() const { return document_.session().user.ModifyReports; }
@@ -171,30 +181,33 @@ bool FrmReportDefs::chooseColumns() {
 
 void FrmReportDefs::addReport() {
     if (!mayModify()) return;
-    reportingStep(QStringLiteral("AddReport_ERR: "), [&] {
-        QStringList existing;
-        for (int i = 0; i < reports_->count(); ++i) existing << reports_->itemText(i);
-        for (;;) {
-            const QString typed = askInput(newReportPrompt(), newReportTitle(), newReportDefault());
-            const NewReportName checked = checkNewReportName(typed, existing);
-            switch (checked.outcome) {
-                case NewReportName::Outcome::TooLong:
-                    showMessage(checked.message, MessageButtons::Ok, MessageIcon::Exclamation);
-                    continue;
-                case NewReportName::Outcome::Duplicate:
-                    showMessage(checked.message);
-                    continue;
-                case NewReportName::Outcome::Empty:
-                    return;
-                case NewReportName::Outcome::Accepted:
-                    break;
+    reportingStep(
+        QStringLiteral("AddReport_ERR: "),
+        [&] {
+            QStringList existing;
+            for (int i = 0; i < reports_->count(); ++i) existing << reports_->itemText(i);
+            for (;;) {
+                const QString typed = askInput(newReportPrompt(), newReportTitle(), newReportDefault());
+                const NewReportName checked = checkNewReportName(typed, existing);
+                switch (checked.outcome) {
+                    case NewReportName::Outcome::TooLong:
+                        showMessage(checked.message, MessageButtons::Ok, MessageIcon::Exclamation);
+                        continue;
+                    case NewReportName::Outcome::Duplicate:
+                        showMessage(checked.message);
+                        continue;
+                    case NewReportName::Outcome::Empty:
+                        return;
+                    case NewReportName::Outcome::Accepted:
+                        break;
+                }
+                createReportRecord(document_.project().requireDatabase(), document_.session(), checked.name);
+                listReports();
+                selectReport(checked.name);
+                return;
             }
-            createReportRecord(document_.project().requireDatabase(), checked.name);
-            listReports();
-            selectReport(checked.name);
-            return;
-        }
-    });
+        },
+        tellRefusal());
 }
 
 void FrmReportDefs::deleteSelectedReport() {
@@ -203,8 +216,10 @@ void FrmReportDefs::deleteSelectedReport() {
     if (showMessage(QStringLiteral("Remove '") + name + QStringLiteral("'?"), MessageButtons::YesNo,
                     MessageIcon::Question, QStringLiteral("Remove Report")) != MessageResult::Yes)
         return;
-    reportingStep(QStringLiteral("DeleteReport_ERR: "),
-                  [&] { deleteReport(document_.project().requireDatabase(), name); });
+    if (!reportingStep(
+            QStringLiteral("DeleteReport_ERR: "),
+            [&] { deleteReport(document_.project().requireDatabase(), document_.session(), name); }, tellRefusal()))
+        return;
     display_->clear();
     reports_->blockSignals(true);
     reports_->removeItem(reports_->currentIndex());
@@ -216,16 +231,20 @@ void FrmReportDefs::deleteSelectedReport() {
 void FrmReportDefs::storeColumnWidth(int slot, int width) {
     const QString name = selectedReport();
     if (name.isEmpty() || !mayModify()) return;
-    reportingStep(QStringLiteral("SaveColumnWidth_ERR: "),
-                  [&] { saveColumnWidth(document_.project().requireDatabase(), name, slot, width); });
+    reportingStep(
+        QStringLiteral("SaveColumnWidth_ERR: "),
+        [&] { saveColumnWidth(document_.project().requireDatabase(), document_.session(), name, slot, width); },
+        tellRefusal());
     showReport();
 }
 
 void FrmReportDefs::storeRowHeight(int height) {
     const QString name = selectedReport();
     if (name.isEmpty() || !mayModify()) return;
-    reportingStep(QStringLiteral("SaveRowHeight_ERR: "),
-                  [&] { saveRowHeight(document_.project().requireDatabase(), name, height); });
+    reportingStep(
+        QStringLiteral("SaveRowHeight_ERR: "),
+        [&] { saveRowHeight(document_.project().requireDatabase(), document_.session(), name, height); },
+        tellRefusal());
     showReport();
 }
 

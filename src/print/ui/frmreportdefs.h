@@ -3,11 +3,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QPushButton;
 
 namespace tallimar {
 
+class EngineError;
 class PrintWindowSet;
 class ProjectDocument;
 class ReportSampleView;
@@ -46,6 +49,8 @@ protected:
 private:
     void listReports();
     bool mayModify() const;
+    // Shows a refusal for want of the right under the window's title; false for any other error.
+    std::function<bool(const EngineError&)> tellRefusal() const;
     void storeColumnWidth(int slot, int width);
     void storeRowHeight(int height);
 

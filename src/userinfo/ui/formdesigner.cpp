@@ -6,6 +6,7 @@
 #include "platform/fielddef.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "project/missingright.h"
 #include "project/projectdocument.h"
 #include "userinfo/fielddesign.h"
 #include "userinfo/fieldkinds.h"
@@ -240,7 +241,10 @@ void FormDesigner::saveLocation(const QString& name, const QRect& place, int kin
     const QString table = form_.binding.recordSource();
     if (table.trimmed().isEmpty() || !document_.project().database) return;
     try {
-        FieldDesign::saveFieldLocation(*document_.project().database, table, name, place, kindCode);
+        FieldDesign::saveFieldLocation(*document_.project().database, document_.session(), table, name, place,
+                                       kindCode);
+    } catch (const MissingRight& e) {
+        tellMissingRight(e);
     } catch (const EngineError& e) {
         tell(FieldDesign::saveLocationFailureNotice(e));
     } catch (...) {
@@ -255,9 +259,11 @@ void FormDesigner::saveFieldAndCaption(int index, int type) {
     CaptionField* caption = form_.captionFields(index);
     if (table.trimmed().isEmpty() || !field || !caption || !document_.project().database) return;
     try {
-        FieldDesign::saveFieldAndCaption(*document_.project().database, table,
+        FieldDesign::saveFieldAndCaption(*document_.project().database, document_.session(), table,
                                          form_.formFields.FieldNames.at(size_t(index)), twipsOf(field), type,
                                          form_.formFields.FieldNames.at(size_t(index)), twipsOf(caption));
+    } catch (const MissingRight& e) {
+        tellMissingRight(e);
     } catch (const EngineError& e) {
         tell(FieldDesign::saveLocationFailureNotice(e));
     } catch (...) {
@@ -430,7 +436,8 @@ void FormDesigner::captionFocusLost(int index) {
     if (differs) {
         if (!RecordBinding::mayLeave(form_.saveRecord(BindingAction::Close))) return;
         detachBinding();
-        result = FieldDesign::changeFieldName(*db, table, oldName, typed);
+        result = FieldDesign::changeFieldName(*db, document_.session(), table, oldName, typed);
+        if (result.outcome == FieldDesign::RenameOutcome::NoRight) result.notice.title = form_.windowTitle();
         tell(result.notice);
     }
     if (result.outcome == FieldDesign::RenameOutcome::Renamed) {
@@ -465,6 +472,17 @@ void FormDesigner::rebind(QWidget* control, const QString& column) {
 
 // Structural changes ----------------------------------------------------------
 
+void FormDesigner::tellMissingRight(const EngineError& refusal) const {
+    tell(missingRightNotice(refusal, form_.windowTitle()));
+}
+
+bool FormDesigner::mayChangeForm() const {
+    // Asked before any question, so a user whose right was withdrawn is not asked for nothing.
+    if (document_.session().mayModifyFields()) return true;
+    tellMissingRight(MissingRight(formChangeRefusalText()));
+    return false;
+}
+
 void FormDesigner::detachBinding() {
     reportingStep(QStringLiteral("LoadFields_ERR: "), [&] {
         form_.binding.setRecordSource(QString());
@@ -485,6 +503,7 @@ void FormDesigner::reloadFields() {
 void FormDesigner::addField(int columnType) {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     BusyCursor busy;
     if (toolbox_) toolbox_->setEnabled(false);
     const QString table = tabTableName(form_.selectedTabCaption());
@@ -499,7 +518,9 @@ void FormDesigner::addField(int columnType) {
             detachBinding();
             form_.removeFields();
             try {
-                FieldDesign::addField(*db, table, columnType);
+                FieldDesign::addField(*db, document_.session(), table, columnType);
+            } catch (const MissingRight& e) {
+                tellMissingRight(e);
             } catch (const EngineError& e) {
                 tell(FieldDesign::addFieldFailureNotice(e));
             } catch (...) {
@@ -528,6 +549,7 @@ void FormDesigner::deleteSelectedField() {
 void FormDesigner::deleteField(const QString& name) {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     const QString table = form_.binding.recordSource().toUpper();
     const Project& project = document_.project();
     const std::vector<FieldDesign::ColumnRef> shown{
@@ -546,7 +568,9 @@ void FormDesigner::deleteField(const QString& name) {
     detachBinding();
     form_.removeFields();
     try {
-        FieldDesign::deleteField(*db, table, name);
+        FieldDesign::deleteField(*db, document_.session(), table, name);
+    } catch (const MissingRight& e) {
+        tellMissingRight(e);
     } catch (const EngineError& e) {
         tell(FieldDesign::deleteFieldFailureNotice(e));
     } catch (...) {
@@ -560,8 +584,9 @@ void FormDesigner::deleteField(const QString& name) {
 void FormDesigner::showAddTab() {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     commitTyping();
-    auto* window = new FrmAddTab(*db, templatesPath_, &form_);
+    auto* window = new FrmAddTab(*db, document_.session(), templatesPath_, &form_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     connect(window, &QDialog::accepted, this, [this, window] {
@@ -583,6 +608,7 @@ void FormDesigner::tabAdded(const QString&) {
 void FormDesigner::deleteTab() {
     Database* db = document_.project().database.get();
     if (!db) return;
+    if (!mayChangeForm()) return;
     commitTyping();
     const QString caption = form_.selectedTabCaption();
     if (TabDesign::isGeneralTab(caption)) {
@@ -598,8 +624,10 @@ void FormDesigner::deleteTab() {
     form_.removeFields();
     bool deleted = false;
     try {
-        TabDesign::deleteTab(*db, caption);
+        TabDesign::deleteTab(*db, document_.session(), caption);
         deleted = true;
+    } catch (const MissingRight& e) {
+        tellMissingRight(e);
     } catch (const EngineError& e) {
         tell(TabDesign::deleteTabFailureNotice(e));
     } catch (...) {

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace tallimar {
 
+class EngineError;
 class FrmUserInfo;
 class ProjectDocument;
 
@@ -83,6 +84,10 @@ private:
     // Makes the shown tab's fields afresh on the binding, the member kept.
     void reloadFields();
     void detachBinding();
+    // Shows a refusal for want of the right under the form's title.
+    void tellMissingRight(const EngineError& refusal) const;
+    // Whether the user may change the form; tells him when not.
+    bool mayChangeForm() const;
     void saveLocation(const QString& name, const QRect& place, int kindCode);
     void saveFieldAndCaption(int index, int type);
     void tabAdded(const QString& name);

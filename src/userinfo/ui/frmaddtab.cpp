@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "project/missingright.h"
 #include "userinfo/tabdesign.h"
 
 #include <QDialogButtonBox>
@@ -27,9 +28,10 @@ void tell(const UserNotice& notice) {
 
 }  // namespace
 
-FrmAddTab::FrmAddTab(Database& db, const QString& templatesPath, QWidget* owner)
+FrmAddTab::FrmAddTab(Database& db, const Session& rights, const QString& templatesPath, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       db_(db),
+      rights_(rights),
       templatesPath_(templatesPath) {
     setObjectName(QStringLiteral("FrmAddTab"));
     setWindowTitle(QStringLiteral("Add Tab"));
@@ -101,8 +103,10 @@ void FrmAddTab::addClicked() {
     const QString templateName = row == 0 ? QString() : LstTemplate->item(row)->text();
     try {
         BusyCursor busy;
-        TabDesign::addTab(db_, name, templatesPath_, templateName);
+        TabDesign::addTab(db_, rights_, name, templatesPath_, templateName);
         addedTab_ = name;
+    } catch (const MissingRight& e) {
+        tell(missingRightNotice(e, windowTitle()));
     } catch (const EngineError& e) {
         tell(TabDesign::addTabFailureNotice(e));
     } catch (...) {

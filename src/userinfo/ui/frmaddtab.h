@@ -11,6 +11,7 @@ class QPushButton;
 namespace tallimar {
 
 class Database;
+class Session;
 
 // The "Add Tab" window: the new tab's name and the template it is made from
 // ("Blank Tab" first, then every template of the templates file). "&Add"
@@ -21,7 +22,7 @@ class FrmAddTab : public QDialog {
 
 public:
     // templatesPath may be empty: only blank tabs can then be added.
-    FrmAddTab(Database& db, const QString& templatesPath, QWidget* owner = nullptr);
+    FrmAddTab(Database& db, const Session& rights, const QString& templatesPath, QWidget* owner = nullptr);
 
     // The name of the tab made, "" until one is.
     const QString& addedTab() const { return addedTab_; }
@@ -39,6 +40,7 @@ private:
     void addClicked();
 
     Database& db_;
+    const Session& rights_;
     QString templatesPath_;
     QString addedTab_;
 };

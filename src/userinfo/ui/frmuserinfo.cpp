@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/readabletext.h"
+#include "project/missingright.h"
 #include "project/projectchecks.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
@@ -111,6 +112,13 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     applyLayout();
 
     binding.setDatabase(document_.project().database);
+    binding.setRights(&document_.session());
+    // Design mode ends with the right to it, as if the box had been cleared.
+    connect(&document_, &ProjectDocument::permissionsApplyRequested, this, [this] {
+        if (!ChkDesignMode->isChecked() || document_.session().mayModifyFields()) return;
+        ChkDesignMode->setChecked(false);
+        designModeClicked(false);
+    });
     // A member chosen elsewhere, in the staff list, is shown here.
     connect(&document_, &ProjectDocument::memberDetailsRequested, this, [this](int slot) {
         const StaffMember* member = document_.project().member(slot);
@@ -264,6 +272,9 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
                 return result;
             case Problem::Failed:
                 showStandardError(QStringLiteral("Data1_Validate_ERR: "), problem.failure);
+                return result;
+            case Problem::NoRight:
+                showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
                 return result;
         }
         return result;
@@ -777,6 +788,12 @@ bool FrmUserInfo::showMember(int loadIndex) {
 // Design mode, the date button and pictures -----------------------------------
 
 void FrmUserInfo::designModeClicked(bool checked) {
+    // The box is hidden from users without the right, but that is not what keeps them out.
+    if (checked && !document_.session().mayModifyFields()) {
+        ChkDesignMode->setChecked(false);
+        showMessage(formChangeRefusalText(), MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
+        return;
+    }
     if (!checked) designer->commitTyping();
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Close))) {
         ChkDesignMode->setChecked(!checked);

@@ -9,6 +9,7 @@
 #include "print/ui/frmreportdefs.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
+#include "rights.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ protected:
         }
         if (contents.report) {
             ensureReportsTable(project.db());
-            createReportRecord(project.db(), QStringLiteral("Phone List"));
+            createReportRecord(project.db(), allRights(), QStringLiteral("Phone List"));
         }
         project.addUser(QStringLiteral("Default"));
         project.close();

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "print/ui/frmcolumns.h"
 #include "print/ui/reportsampleview.h"
+#include "rights.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -115,7 +116,7 @@ TEST_F(ReportWriterTest, TheColumnChooserStoresTheColumnsInOrderWithNewWidths) {
     open(makeProject(QStringLiteral("Office.tlm"), {}));
     FrmReportDefs* writer = reportWriter();
     ASSERT_TRUE(writer);
-    saveColumnWidth(*state().project().database, QStringLiteral("Phone List"), 1, 3000);
+    saveColumnWidth(*state().project().database, allRights(), QStringLiteral("Phone List"), 1, 3000);
 
     bool met = false;
     QTimer::singleShot(0, writer, [&] {
@@ -185,8 +186,8 @@ TEST_F(ReportWriterTest, ScrollBarsShowWhenTheSampleIsLargerThanItsArea) {
     EXPECT_FALSE(display->verticalBar()->isVisible());
 
     Database& db = *state().project().database;
-    saveColumnWidth(db, QStringLiteral("Phone List"), 4, 6000);
-    saveRowHeight(db, QStringLiteral("Phone List"), 7000);
+    saveColumnWidth(db, allRights(), QStringLiteral("Phone List"), 4, 6000);
+    saveRowHeight(db, allRights(), QStringLiteral("Phone List"), 7000);
     writer->showReport();
     ASSERT_TRUE(display->horizontalBar()->isVisible());
     ASSERT_TRUE(display->verticalBar()->isVisible());
@@ -209,7 +210,7 @@ TEST_F(ReportWriterTest, ClosingHandsTheReportToThePrintDialog) {
     const QString path = makeProject(QStringLiteral("Office.tlm"), {});
     {
         auto db = Database::open(path);
-        createReportRecord(*db, QStringLiteral("Birthdays"));
+        createReportRecord(*db, allRights(), QStringLiteral("Birthdays"));
         db->close();
     }
     open(path);

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
 
 namespace tallimar {
@@ -488,7 +489,7 @@ TEST_F(FormDesignerTest, TheTemplateListSuggestsTheTemplatesName) {
         file->createTable(fieldDefsTableDef(QStringLiteral("Emergency field defs")));
         file->close();
     }
-    FrmAddTab window(db(), templates);
+    FrmAddTab window(db(), state().document().session(), templates);
     ASSERT_EQ(window.LstTemplate->count(), 2);
     QListWidgetItem* entry = window.LstTemplate->item(1);
     QTest::mouseClick(window.LstTemplate->viewport(), Qt::LeftButton, {},
@@ -549,6 +550,52 @@ TEST_F(FormDesignerTest, ChangesAnotherCopyRefusesLeaveTheTabAsItWasAndSaySo) {
     auto* mobile = qobject_cast<QLineEdit*>(fieldOf(form, QStringLiteral("Mobile")));
     ASSERT_TRUE(mobile);
     EXPECT_EQ(mobile->text(), QStringLiteral("0400 111 222"));
+}
+
+// A right withdrawn while the form is designed (by the permissions window)
+// keeps the user from every further change, told under the form's title,
+// and a user without it cannot enter design mode even by a hidden box.
+TEST_F(FormDesignerTest, WithoutTheRightToModifyFieldsTheDesignerChangesNothingAndSaysSo) {
+    FrmUserInfo* form = designContact();
+    ASSERT_TRUE(form);
+    state().session().user.ModifyFields = false;
+    const QString before = schemaSnapshot(db());
+    const QString refusal = QStringLiteral("You do not have permission to change the information form.");
+    FrmToolbox* toolbox = form->designer->toolbox();
+
+    struct Case {
+        const char* operation;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"add field", [&] { QTest::mouseClick(toolbox->CmdTextbox, Qt::LeftButton); }},
+        {"delete field", [&] { form->designer->deleteField(QStringLiteral("Mobile")); }},
+        {"add tab", [&] { QTest::mouseClick(toolbox->cmdAddTab, Qt::LeftButton); }},
+        {"delete tab", [&] { QTest::mouseClick(toolbox->cmdDeleteTab, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        dialogs->expectMessage(refusal);
+        c.run();
+        dialogs->verifyAllConsumed();
+        ASSERT_FALSE(dialogs->shown().empty());
+        EXPECT_EQ(dialogs->shown().back().title, form->windowTitle());
+        EXPECT_EQ(schemaSnapshot(db()), before);
+        EXPECT_FALSE(form->findChild<FrmAddTab*>(QStringLiteral("FrmAddTab")));
+    }
+    EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("Contact"));
+
+    // The withdrawn right, once applied, ends design mode.
+    state().document().requestPermissionsApplied();
+    EXPECT_FALSE(form->ChkDesignMode->isChecked());
+    ASSERT_FALSE(state().document().designing());
+    EXPECT_FALSE(form->designer->toolbox());
+    form->ChkDesignMode->hide();
+    dialogs->expectMessage(refusal);
+    form->ChkDesignMode->click();
+    EXPECT_FALSE(form->ChkDesignMode->isChecked());
+    EXPECT_FALSE(state().document().designing());
+    EXPECT_FALSE(form->designer->toolbox());
 }
 
 }  // namespace

@@ -203,6 +203,24 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_FALSE(userInfoForm());
 }
 
+// A field area left open while the right to modify information went (the
+// right withdrawn with the form open) still writes nothing: the save says
+// why under the form's title, and the form may still close.
+TEST_F(FrmUserInfoTest, WithoutTheRightToModifyInformationTheSaveWritesNothingAndSaysSo) {
+    FrmUserInfo* form = open(1);
+    state().session().user.ModifyInfo = false;
+    typeOver(field<QLineEdit>(form, QStringLiteral("LastName")), QStringLiteral("Walker-Smith"));
+    dialogs->expectMessage(QStringLiteral("You do not have permission to change staff information."));
+    EXPECT_TRUE(form->close());
+    dialogs->verifyAllConsumed();
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().title, form->windowTitle());
+    EXPECT_NE(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")),
+              QVariant(QStringLiteral("Walker-Smith")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(userInfoForm());
+}
+
 TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
