@@ -7,6 +7,7 @@
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
+#include "project/loginrules.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 #include "project/ui/frmlogin.h"
@@ -88,11 +89,10 @@ void replaceClearTextPassword(const QVariant& stored, const UserPermissions& use
 bool tryLogin() {
     ProgramState& s = state();
     UserPermissions& user = s.session().user;
-    auto permissions = s.project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
-    permissions->findFirst(userNameCriteria(user.UserName));
-    if (permissions->noMatch()) {
-        showMessage(QStringLiteral("The Login Name: '") + user.UserName + QStringLiteral("' is not valid.\n\n"),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Invalid Login Name"));
+    const LoginJudgement judgement = judgeLogin(*s.project().database, user, autoLoginKeyFolder(s.settings.get()));
+    if (judgement.verdict == LoginVerdict::UnknownName) {
+        showMessage(unknownLoginNameText(user.UserName), MessageButtons::Ok, MessageIcon::Exclamation,
+                    unknownLoginNameTitle());
         return false;
     }
 
@@ -102,24 +102,17 @@ bool tryLogin() {
         s.settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("UserID"),
                              user.UserName);
     }
-    const QVariant stored = permissions->value(QStringLiteral("Password"));
     // The automatic login's value is tried in place of a password, and kept
     // for the next project as a password would be; a value that does not
     // fit (the password changed) is told as a wrong password, forgotten, and
     // the dialog asks for the real one.
     const bool automatic = !user.AutoLoginValue.isEmpty();
-    const bool matches = automatic ? autoLoginValueMatches(autoLoginKeyFolder(state().settings.get()),
-                                                           user.AutoLoginValue, user.UserName, stored)
-                                   : passwordMatches(stored, user.Password);
-    if (!matches) {
+    if (judgement.verdict == LoginVerdict::WrongPassword) {
         user.AutoLoginValue.clear();
-        showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
-                    MessageIcon::Exclamation, QStringLiteral("Invalid Password"));
+        showMessage(wrongPasswordText(), MessageButtons::Ok, MessageIcon::Exclamation, wrongPasswordTitle());
         return false;
     }
-    readPermissionFlags(*permissions, user);
-    permissions->close();
-    if (!automatic) replaceClearTextPassword(stored, user);
+    if (!automatic) replaceClearTextPassword(judgement.storedPassword, user);
     return true;
 }
 
