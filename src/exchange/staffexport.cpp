@@ -142,10 +142,47 @@ void appendQuoted(QByteArray& bytes, const QString& text) {
     bytes.resize(out - bytes.constData());
 }
 
+// Stored UTF-8 that reads as text and writes back byte for byte: valid,
+// with no quote to double and no byte order mark at its start.
+bool copiesUnchanged(QByteArrayView utf8) {
+    if (utf8.startsWith("\xEF\xBB\xBF") || utf8.contains('"')) return false;
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) return utf8.isValidUtf8();
+    }
+    return true;
+}
+
+// A date stored as "2024-03-07 09:30:00" appended quoted in the export's
+// form, as isoFromStoredDate gives it; false, with nothing appended, for a
+// date stored in another form.
+bool appendIsoFromStoredDate(QByteArray& bytes, QByteArrayView stored) {
+    if (stored.size() != 19 || stored[4] != '-' || stored[7] != '-' || stored[10] != ' ' || stored[13] != ':' ||
+        stored[16] != ':')
+        return false;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+        if (stored[i] < '0' || stored[i] > '9') return false;
+    }
+    bytes += '"';
+    if (stored.endsWith(" 00:00:00")) {
+        bytes += stored.first(10);
+    } else {
+        bytes += stored.first(10);
+        bytes += 'T';
+        bytes += stored.sliced(11);
+    }
+    bytes += '"';
+    return true;
+}
+
 void readExportTable(Database& db, ExportTable& table) {
     auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
     std::vector<bool> isDate;
-    for (const int field : table.fields) isDate.push_back(records->field(field).type == FieldType::DateTime);
+    std::vector<bool> isText;
+    for (const int field : table.fields) {
+        const auto type = records->field(field).type;
+        isDate.push_back(type == FieldType::DateTime);
+        isText.push_back(type == FieldType::Text || type == FieldType::Memo);
+    }
     const size_t width = table.fields.size();
     table.rowOfMember.reserve(records->recordCount());
     records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
@@ -155,6 +192,22 @@ void readExportTable(Database& db, ExportTable& table) {
         if (table.rowOfMember.contains(loadIndex)) return;
         table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
         for (size_t i = 0; i < width; ++i) {
+            // Text goes from the file to the export as it is stored, without
+            // becoming a QString and back, when that gives the same bytes.
+            if (i > 0 && (isText[i] || isDate[i])) {
+                if (const std::optional<QByteArrayView> stored = row.storedText(int(i))) {
+                    const qsizetype start = table.bytes.size();
+                    if (isText[i] ? copiesUnchanged(*stored) : appendIsoFromStoredDate(table.bytes, *stored)) {
+                        if (isText[i]) {
+                            table.bytes += '"';
+                            table.bytes += *stored;
+                            table.bytes += '"';
+                        }
+                        table.cells.emplace_back(start, table.bytes.size() - start);
+                        continue;
+                    }
+                }
+            }
             std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
             const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
             const qsizetype start = table.bytes.size();
@@ -205,6 +258,10 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
     QByteArray bytes;
     std::vector<int> rows(tables.size());
     const int lines = int(members.size());
+    // Room for every member's values once, so that the file is not copied as it grows.
+    qsizetype room = 0;
+    for (const ExportTable& table : tables) room += table.bytes.size();
+    bytes.reserve(room + qsizetype(lines) * qsizetype(chosen.size() * 2 + 2));
     for (int i = 0; i < lines; ++i) {
         const ExportMember& member = members[size_t(i)];
         if (progress) progress(i, lines, member.text);

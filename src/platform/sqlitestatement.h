@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -30,6 +32,9 @@ public:
     // then reads without passing through a QVariant.
     bool columnIsText(int index) const;
     QString columnText(int index) const;
+    // The column's text as stored, in UTF-8, without making a QString of it;
+    // valid until the statement moves on.
+    QByteArrayView columnUtf8(int index) const;
     int columnCount() const;
 
     // The number a "busy" failure of this statement reports.
