@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace tallimar {
@@ -255,29 +256,47 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
     }
     for (ExportTable& table : tables) readExportTable(db, table);
 
-    QByteArray bytes;
-    std::vector<int> rows(tables.size());
+    // Each member's row in each table, then the file's exact size, so that
+    // its bytes are copied into place once.
     const int lines = int(members.size());
-    // Room for every member's values once, so that the file is not copied as it grows.
-    qsizetype room = 0;
-    for (const ExportTable& table : tables) room += table.bytes.size();
-    bytes.reserve(room + qsizetype(lines) * qsizetype(chosen.size() * 2 + 2));
+    const size_t tableCount = tables.size();
+    std::vector<int> rows(size_t(lines) * tableCount);
+    qsizetype size = 0;
+    for (int i = 0; i < lines; ++i) {
+        int* memberRows = rows.data() + size_t(i) * tableCount;
+        for (size_t t = 0; t < tableCount; ++t)
+            memberRows[t] = tables[t].rowOfMember.value(members[size_t(i)].loadIndex, -1);
+        for (size_t c = 0; c < chosen.size(); ++c) {
+            const ExportTable& table = tables[size_t(chosen[c].table)];
+            const int row = memberRows[size_t(chosen[c].table)];
+            size += (c > 0 ? 2 : 0) +
+                    (row < 0 ? 2 : table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)].second);
+        }
+        size += 2;
+    }
+
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    auto put = [&out](const char* from, qsizetype length) {
+        std::memcpy(out, from, size_t(length));
+        out += length;
+    };
     for (int i = 0; i < lines; ++i) {
         const ExportMember& member = members[size_t(i)];
         if (progress) progress(i, lines, member.text);
-        for (size_t t = 0; t < tables.size(); ++t) rows[t] = tables[t].rowOfMember.value(member.loadIndex, -1);
+        const int* memberRows = rows.data() + size_t(i) * tableCount;
         for (size_t c = 0; c < chosen.size(); ++c) {
-            if (c > 0) bytes += ", ";
+            if (c > 0) put(", ", 2);
             const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = rows[size_t(chosen[c].table)];
+            const int row = memberRows[size_t(chosen[c].table)];
             if (row < 0) {
-                bytes += "\"\"";
+                put("\"\"", 2);
                 continue;
             }
             const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
-            bytes.append(table.bytes.constData() + start, length);
+            put(table.bytes.constData() + start, length);
         }
-        bytes += "\r\n";
+        put("\r\n", 2);
     }
     return bytes;
 }
