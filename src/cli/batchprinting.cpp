@@ -10,6 +10,7 @@
 #include "print/badge.h"
 #include "print/floorplanprinter.h"
 #include "print/pageprinter.h"
+#include "print/printjobs.h"
 #include "print/printsettings.h"
 #include "print/reportdefinitions.h"
 #include "print/reportprinter.h"
@@ -24,8 +25,6 @@
 namespace tallimar::batch {
 
 namespace {
-
-constexpr double MarginPoints = 36;
 
 void writeLine(std::FILE* stream, const QString& line) {
     const QByteArray bytes = line.toUtf8() + '\n';
@@ -69,10 +68,7 @@ QString badgeName(const QString& entry) {
 }  // namespace
 
 QPageSize pageSizeNamed(const QString& name) {
-    if (name.trimmed().isEmpty()) {
-        return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                     : QPageSize::A4);
-    }
+    if (name.trimmed().isEmpty()) return localePaperSize();
     for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
         const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
         if (size.key().compare(name.trimmed(), Qt::CaseInsensitive) == 0 ||
@@ -84,13 +80,7 @@ QPageSize pageSizeNamed(const QString& name) {
 }
 
 std::unique_ptr<QPdfWriter> pdfFile(const QString& path, const QString& paper, bool landscape) {
-    auto writer = std::make_unique<QPdfWriter>(path);
-    writer->setResolution(1200);
-    writer->setCreator(QStringLiteral("Tallimar"));
-    writer->setPageLayout(QPageLayout(pageSizeNamed(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(MarginPoints, MarginPoints, MarginPoints, MarginPoints),
-                                      QPageLayout::Point));
-    return writer;
+    return printoutPdfWriter(path, pageSizeNamed(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 int printReportCommand(PrintContext& context, std::FILE* out) {
@@ -100,12 +90,8 @@ int printReportCommand(PrintContext& context, std::FILE* out) {
     if (!report) throw refusal(oneLine(reportNotFoundMessage(request.name)));
     const PrintSettings settings = settingsFor(context);
 
-    ReportJob job;
-    job.reportName = report->name;
-    job.title = request.title.value_or(settings.reportTitle);
-    job.printDate = request.printDate.value_or(settings.printReportDate);
-    const StaffListModel& list = project.document().staffList();
-    for (int row = 0; row < list.count(); ++row) job.staff.push_back(project.project().loadIndexAt(list.itemData(row)));
+    ReportJob job = reportJob(project.document(), {report->name, request.title.value_or(settings.reportTitle),
+                                                   request.printDate.value_or(settings.printReportDate)});
     BatchProgress progress(QStringLiteral("Printing"), qint64(job.staff.size()), context.err);
     job.progress = [&](int done, int total) { return progress.show(done, total); };
 
@@ -149,45 +135,14 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
     if (!request.all) positions.resize(1);
 
     const PrintSettings settings = settingsFor(context);
-    FloorplanJob base;
-    base.title = request.title.value_or(settings.floorplanTitle);
-    base.boxes = request.boxes.value_or(settings.printBoxes);
-    base.printDate = request.printDate.value_or(settings.printDate);
-    base.printName = request.printFloorName.value_or(settings.printFloorName);
-    base.panelFontSize = p.options.PanelFontSize > 0 ? p.options.PanelFontSize : 8;
-    base.field1 = p.displayField1;
-    base.field2 = p.displayField2;
-    const StaffListModel& list = project.document().staffList();
-    for (int row = 0; row < list.count(); ++row) {
-        const StaffMember* member = p.member(list.itemData(row));
-        if (!member) continue;
-        PlanMember planned;
-        planned.nameLine = list.text(row);
-        planned.floor = member->floor;
-        planned.x = member->x;
-        planned.y = member->y;
-        planned.loadIndex = member->loadIndex;
-        planned.text1 = member->displayValues[0];
-        planned.text2 = member->displayValues[1];
-        base.staff.push_back(planned);
-    }
-    QHash<int, QImage> pictures[2];
-    for (int field = 1; field <= 2; ++field) {
-        const DisplayFieldRef& ref = p.displayField(field);
-        if (ref.showsPicture()) pictures[field - 1] = readDisplayPictures(project.db(), ref.TableName, ref.FieldName);
-    }
-    base.displayPicture = [&](int field, int loadIndex) {
-        return field == 1 || field == 2 ? pictures[field - 1].value(loadIndex) : QImage();
-    };
+    const FloorplanChoices choices{request.title.value_or(settings.floorplanTitle),
+                                   request.boxes.value_or(settings.printBoxes),
+                                   request.printDate.value_or(settings.printDate),
+                                   request.printFloorName.value_or(settings.printFloorName)};
 
     int printed = 0;
     bool failed = false;
-    auto jobFor = [&](int position) {
-        FloorplanJob job = base;
-        job.floorName = p.floorNames.at(position);
-        job.picture = loadPictureFile(p.floorPaths.value(position));
-        return job;
-    };
+    auto jobFor = [&](int position) { return floorplanJob(project.document(), position, choices); };
     auto tell = [&](int position, const FloorplanOutcome& outcome) {
         if (!outcome.failure) return true;
         writeLine(context.err, p.floorNames.at(position) + QStringLiteral(": ") + oneLine(outcome.failure->text));
@@ -265,7 +220,6 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
                       QStringLiteral("; choose one with --load-index"));
     }
     const int row = rows.front();
-    const int loadIndex = p.loadIndexAt(list.itemData(row));
 
     PrintSettings settings = settingsFor(context);
     if (request.scale) {
@@ -280,23 +234,19 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
     for (const QString& shown : p.visibleTabs) visible = visible || shown.compare(table, Qt::CaseInsensitive) == 0;
     if (!visible) throw refusal(QStringLiteral("badge: the tab '") + tab + QStringLiteral("' is not one this user may see"));
 
-    const QSize formSize(p.options.UserFormWidth, p.options.UserFormHeight);
-    if (const QString problem = badgeFormSizeProblem(formSize); !problem.isEmpty()) throw refusal(oneLine(problem));
-    BadgeFields fields = readBadgeFields(project.db(), tab, loadIndex);
-    if (fields.failure) throw refusal(oneLine(fields.failure->text));
-
-    BadgeJob job;
-    job.formSize = formSize;
-    if (p.options.UserInfoFontSize > 0) job.fieldFontSize = p.options.UserInfoFontSize;
-    job.scale = toNumber(settings.badgeScale).value_or(100) / 100.0;
-    job.title = request.title.value_or(settings.badgeTitle);
-    job.subTitle = request.subTitle.value_or(badgeName(list.text(row)));
-    job.titleFontSize = toNumber(settings.titleFontSize).value_or(20);
-    job.subTitleFontSize = toNumber(settings.subTitleFontSize).value_or(20);
-    job.colour = settings.badgeColour;
-    job.look3D = request.look3D.value_or(settings.badge3D);
-    job.fields = std::move(fields.fields);
-    const BadgeLayout layout = layoutBadge(job);
+    BadgeChoices choices;
+    choices.slot = list.itemData(row);
+    choices.tab = tab;
+    choices.title = request.title.value_or(settings.badgeTitle);
+    choices.subTitle = request.subTitle.value_or(badgeName(list.text(row)));
+    choices.titleFontSize = toNumber(settings.titleFontSize).value_or(20);
+    choices.subTitleFontSize = toNumber(settings.subTitleFontSize).value_or(20);
+    choices.scalePercent = toNumber(settings.badgeScale).value_or(100);
+    choices.colour = settings.badgeColour;
+    choices.look3D = request.look3D.value_or(settings.badge3D);
+    const BadgeRequest badge = badgeRequest(project.document(), choices);
+    if (badge.failure) throw refusal(oneLine(badge.failure->text));
+    const BadgeLayout layout = layoutBadge(badge.job);
 
     PdfPrintout pdf(request.output, request.paper, request.landscape);
     if (const std::optional<UserNotice> failure = printBadge(pdf.printer(), layout)) {

@@ -7,6 +7,7 @@
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
+#include "project/loginrules.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 #include "project/projectfilecheck.h"
@@ -42,46 +43,27 @@ QString loginRefusal(Database& db, const QString& userName, const QString& passw
     user = UserPermissions{};
     user.UserName = userName;
     user.Password = password;
-    const auto refusedName = [&]() -> QString {
-        return QStringLiteral("Invalid Login Name: The Login Name: '") + userName + QStringLiteral("' is not valid.");
-    };
-    const QString refusedPassword = QStringLiteral("Invalid Password: The password specified is not correct.");
+    const QString refusedName = unknownLoginNameTitle() + QStringLiteral(": ") + unknownLoginNameText(userName).trimmed();
+    const QString refusedPassword = wrongPasswordTitle() + QStringLiteral(": ") + wrongPasswordText();
 
     // The windows make this table before the first login; the batch program
-    // changes nothing to log in, and takes the two logins it would hold.
+    // changes nothing to log in, and takes the logins it would hold.
     if (!db.hasTable(permissionsTableName())) {
-        if (userName.compare(QLatin1String("Admin"), Qt::CaseInsensitive) != 0 &&
-            userName.compare(QLatin1String("Default"), Qt::CaseInsensitive) != 0) {
-            return refusedName();
-        }
+        if (!firstLoginNames().contains(userName, Qt::CaseInsensitive)) return refusedName;
         if (!passwordMatches(QVariant(), password)) return refusedPassword;
-        user.AddUsers = user.RemoveUsers = user.AddFloors = user.RemoveFloors = user.Relocate = user.ModifyInfo =
-            user.ModifyFields = user.EditFloors = user.ChangeOptions = user.ModifyReports = true;
+        grantEveryRight(user);
         return {};
     }
-    auto permissions = db.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
-    permissions->findFirst(userNameCriteria(userName));
-    if (permissions->noMatch()) return refusedName();
-    if (!passwordMatches(permissions->value(QStringLiteral("Password")), password)) return refusedPassword;
-    // An older project without the column gets it, every user allowed, when
-    // the windows next open it; until then everyone may change reports.
-    const bool hasModifyReports = permissions->hasField(QStringLiteral("ModifyReports"));
-    if (hasModifyReports) {
-        readPermissionFlags(*permissions, user);
-    } else {
-        auto flag = [&](const char* name) { return permissions->value(QLatin1String(name)).toBool(); };
-        user.AddUsers = flag("AddUsers");
-        user.RemoveUsers = flag("RemoveUsers");
-        user.AddFloors = flag("AddFloors");
-        user.RemoveFloors = flag("RemoveFloors");
-        user.Relocate = flag("Relocate");
-        user.ModifyInfo = flag("ModifyInfo");
-        user.ModifyFields = flag("ModifyFields");
-        user.EditFloors = flag("EditFloors");
-        user.ChangeOptions = flag("ChangeOptions");
-        user.ModifyReports = true;
+    // Nothing typed or given here is ever an automatic login's value.
+    switch (judgeLogin(db, user, QString()).verdict) {
+        case LoginVerdict::LoggedIn:
+            return {};
+        case LoginVerdict::UnknownName:
+            return refusedName;
+        case LoginVerdict::WrongPassword:
+            return refusedPassword;
     }
-    return {};
+    return refusedName;
 }
 
 BatchProject::BatchProject(const QString& path, SettingsStore& settings, const QString& userName,

@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace tallimar {
@@ -142,10 +143,47 @@ void appendQuoted(QByteArray& bytes, const QString& text) {
     bytes.resize(out - bytes.constData());
 }
 
+// Stored UTF-8 that reads as text and writes back byte for byte: valid,
+// with no quote to double and no byte order mark at its start.
+bool copiesUnchanged(QByteArrayView utf8) {
+    if (utf8.startsWith("\xEF\xBB\xBF") || utf8.contains('"')) return false;
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) return utf8.isValidUtf8();
+    }
+    return true;
+}
+
+// A date stored as "2024-03-07 09:30:00" appended quoted in the export's
+// form, as isoFromStoredDate gives it; false, with nothing appended, for a
+// date stored in another form.
+bool appendIsoFromStoredDate(QByteArray& bytes, QByteArrayView stored) {
+    if (stored.size() != 19 || stored[4] != '-' || stored[7] != '-' || stored[10] != ' ' || stored[13] != ':' ||
+        stored[16] != ':')
+        return false;
+    for (const int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+        if (stored[i] < '0' || stored[i] > '9') return false;
+    }
+    bytes += '"';
+    if (stored.endsWith(" 00:00:00")) {
+        bytes += stored.first(10);
+    } else {
+        bytes += stored.first(10);
+        bytes += 'T';
+        bytes += stored.sliced(11);
+    }
+    bytes += '"';
+    return true;
+}
+
 void readExportTable(Database& db, ExportTable& table) {
     auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
     std::vector<bool> isDate;
-    for (const int field : table.fields) isDate.push_back(records->field(field).type == FieldType::DateTime);
+    std::vector<bool> isText;
+    for (const int field : table.fields) {
+        const auto type = records->field(field).type;
+        isDate.push_back(type == FieldType::DateTime);
+        isText.push_back(type == FieldType::Text || type == FieldType::Memo);
+    }
     const size_t width = table.fields.size();
     table.rowOfMember.reserve(records->recordCount());
     records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
@@ -155,6 +193,22 @@ void readExportTable(Database& db, ExportTable& table) {
         if (table.rowOfMember.contains(loadIndex)) return;
         table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
         for (size_t i = 0; i < width; ++i) {
+            // Text goes from the file to the export as it is stored, without
+            // becoming a QString and back, when that gives the same bytes.
+            if (i > 0 && (isText[i] || isDate[i])) {
+                if (const std::optional<QByteArrayView> stored = row.storedText(int(i))) {
+                    const qsizetype start = table.bytes.size();
+                    if (isText[i] ? copiesUnchanged(*stored) : appendIsoFromStoredDate(table.bytes, *stored)) {
+                        if (isText[i]) {
+                            table.bytes += '"';
+                            table.bytes += *stored;
+                            table.bytes += '"';
+                        }
+                        table.cells.emplace_back(start, table.bytes.size() - start);
+                        continue;
+                    }
+                }
+            }
             std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
             const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
             const qsizetype start = table.bytes.size();
@@ -202,25 +256,47 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
     }
     for (ExportTable& table : tables) readExportTable(db, table);
 
-    QByteArray bytes;
-    std::vector<int> rows(tables.size());
+    // Each member's row in each table, then the file's exact size, so that
+    // its bytes are copied into place once.
     const int lines = int(members.size());
+    const size_t tableCount = tables.size();
+    std::vector<int> rows(size_t(lines) * tableCount);
+    qsizetype size = 0;
+    for (int i = 0; i < lines; ++i) {
+        int* memberRows = rows.data() + size_t(i) * tableCount;
+        for (size_t t = 0; t < tableCount; ++t)
+            memberRows[t] = tables[t].rowOfMember.value(members[size_t(i)].loadIndex, -1);
+        for (size_t c = 0; c < chosen.size(); ++c) {
+            const ExportTable& table = tables[size_t(chosen[c].table)];
+            const int row = memberRows[size_t(chosen[c].table)];
+            size += (c > 0 ? 2 : 0) +
+                    (row < 0 ? 2 : table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)].second);
+        }
+        size += 2;
+    }
+
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    auto put = [&out](const char* from, qsizetype length) {
+        std::memcpy(out, from, size_t(length));
+        out += length;
+    };
     for (int i = 0; i < lines; ++i) {
         const ExportMember& member = members[size_t(i)];
         if (progress) progress(i, lines, member.text);
-        for (size_t t = 0; t < tables.size(); ++t) rows[t] = tables[t].rowOfMember.value(member.loadIndex, -1);
+        const int* memberRows = rows.data() + size_t(i) * tableCount;
         for (size_t c = 0; c < chosen.size(); ++c) {
-            if (c > 0) bytes += ", ";
+            if (c > 0) put(", ", 2);
             const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = rows[size_t(chosen[c].table)];
+            const int row = memberRows[size_t(chosen[c].table)];
             if (row < 0) {
-                bytes += "\"\"";
+                put("\"\"", 2);
                 continue;
             }
             const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
-            bytes.append(table.bytes.constData() + start, length);
+            put(table.bytes.constData() + start, length);
         }
-        bytes += "\r\n";
+        put("\r\n", 2);
     }
     return bytes;
 }

@@ -224,6 +224,12 @@ QVariant Recordset::ScannedRow::storedValue(int index) const {
     return statement_.column(statementColumns_[size_t(index)]);
 }
 
+std::optional<QByteArrayView> Recordset::ScannedRow::storedText(int index) const {
+    const int column = statementColumns_[size_t(index)];
+    if (!statement_.columnIsText(column)) return std::nullopt;
+    return statement_.columnUtf8(column);
+}
+
 int Recordset::scanColumns(const std::vector<int>& columns, const std::function<void(const ScannedRow&)>& visit) {
     checkSchema();
     if (!db_) throw objectInvalidError();

@@ -62,6 +62,10 @@ public:
     public:
         QVariant value(int index) const;
         QVariant storedValue(int index) const;
+        // The UTF-8 bytes of a value stored as text, whatever the column's
+        // type; nullopt for a value stored otherwise. Valid while the row
+        // is visited.
+        std::optional<QByteArrayView> storedText(int index) const;
 
     private:
         friend class Recordset;

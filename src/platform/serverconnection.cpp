@@ -150,14 +150,16 @@ void throwServerError(PGconn* conn, const PGresult* result, int busyNumber, cons
         throw EngineError(EngineErrorCode::TooSmallForData,
                           QStringLiteral("The field is too small to accept the amount of data you attempted to add."));
     }
-    if (code == QLatin1String("22003")) throw EngineError(EngineErrorCode::NumericOverflow, QStringLiteral("Numeric field overflow."));
+    if (code == QLatin1String("22003"))
+        throw EngineError(EngineErrorCode::NumericOverflow, QStringLiteral("Numeric field overflow."));
     if (code == QLatin1String("22P02") || code == QLatin1String("22007") || code == QLatin1String("22008")) {
         throw EngineError(EngineErrorCode::TypeConversion, QStringLiteral("Data type conversion error."));
     }
     if (code == QLatin1String("53100")) {
         throw EngineError(EngineErrorCode::DiskFull, QStringLiteral("The disk is full; the change was not saved."));
     }
-    if (code == QLatin1String("53200")) throw EngineError(EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
+    if (code == QLatin1String("53200"))
+        throw EngineError(EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
     if (code == QLatin1String("42501") || code == QLatin1String("25006")) {
         throw EngineError(EngineErrorCode::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     }
@@ -195,7 +197,8 @@ ServerStatement::ServerStatement(ServerConnection& connection, const QString& sq
 ServerStatement::~ServerStatement() { reset(); }
 
 void ServerStatement::bind(int position, const QVariant& value) {
-    if (position < 1) throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    if (position < 1)
+        throw EngineError(ProgramErrorCode::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
     if (size_t(position) > values_.size()) values_.resize(size_t(position));
     values_[size_t(position - 1)] = value;
 }
@@ -244,8 +247,8 @@ bool ServerStatement::step() {
             pointers[size_t(i)] = text.constData();
             lengths[size_t(i)] = int(text.size());
         }
-        result_ = PQexecParams(connection_.handle(), sql_.constData(), n, types.data(), pointers.data(),
-                               lengths.data(), formats.data(), 0);
+        result_ = PQexecParams(connection_.handle(), sql_.constData(), n, types.data(), pointers.data(), lengths.data(),
+                               formats.data(), 0);
         const ExecStatusType status = PQresultStatus(result_);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             try {
@@ -322,6 +325,11 @@ bool ServerStatement::columnIsText(int index) const {
 QString ServerStatement::columnText(int index) const {
     if (!result_ || row_ < 0 || row_ >= rows_) return QString();
     return QString::fromUtf8(PQgetvalue(result_, row_, index), PQgetlength(result_, row_, index));
+}
+
+QByteArrayView ServerStatement::columnUtf8(int index) const {
+    if (!result_ || row_ < 0 || row_ >= rows_) return {};
+    return QByteArrayView(PQgetvalue(result_, row_, index), PQgetlength(result_, row_, index));
 }
 
 int ServerStatement::columnCount() const { return result_ ? PQnfields(result_) : 0; }

@@ -70,6 +70,7 @@ public:
     qint64 columnInt(int index) const override;
     bool columnIsText(int index) const override;
     QString columnText(int index) const override;
+    QByteArrayView columnUtf8(int index) const override;
     int columnCount() const override;
     qint64 changes() const override;
     void setBusyError(int number, const QString& description) override;

@@ -122,6 +122,11 @@ namespace tallimar {
 
 bool SqliteStatement::columnIsText(int index) const { return sqlite3_column_type(stmt_, index) == SQLITE_TEXT; }
 
+QByteArrayView SqliteStatement::columnUtf8(int index) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QByteArrayView(text, sqlite3_column_bytes(stmt_, index));
+}
+
 QString SqliteStatement::columnText(int index) const {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)),
                              sqlite3_column_bytes(stmt_, index));

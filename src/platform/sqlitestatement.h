@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include "platform/statement.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ public:
     // then reads without passing through a QVariant.
     bool columnIsText(int index) const override;
     QString columnText(int index) const override;
+    QByteArrayView columnUtf8(int index) const override;
     int columnCount() const override;
     qint64 changes() const override;
 

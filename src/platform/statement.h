@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +28,9 @@ public:
     virtual qint64 columnInt(int index) const = 0;
     virtual bool columnIsText(int index) const = 0;
     virtual QString columnText(int index) const = 0;
+    // The column's text as stored, in UTF-8, without making a QString of it;
+    // valid until the statement moves on.
+    virtual QByteArrayView columnUtf8(int index) const = 0;
     virtual int columnCount() const = 0;
     // The rows the last step of a change statement changed.
     virtual qint64 changes() const = 0;

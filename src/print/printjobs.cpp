@@ -7,12 +7,41 @@
 #include "project/stafflistmodel.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <array>
 
 #include <memory>
 
 namespace tallimar {
+
+QPageSize localePaperSize() {
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout printoutPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation) {
+    return QPageLayout(paper, orientation,
+                       QMarginsF(PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints),
+                       QPageLayout::Point);
+}
+
+std::unique_ptr<QPdfWriter> printoutPdfWriter(const QString& path, const QPageSize& paper,
+                                              QPageLayout::Orientation orientation) {
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(PrintoutResolution);
+    writer->setCreator(QStringLiteral("Tallimar"));
+    writer->setPageLayout(printoutPageLayout(paper, orientation));
+    return writer;
+}
+
+ReportJob reportJob(const ProjectDocument& document, const ReportChoices& choices) {
+    ReportJob job;
+    job.reportName = choices.reportName;
+    job.title = choices.title;
+    job.printDate = choices.printDate;
+    job.staff = listedLoadIndexes(document);
+    return job;
+}
 
 std::vector<int> listedLoadIndexes(const ProjectDocument& document) {
     std::vector<int> staff;

@@ -67,6 +67,11 @@ void ensurePermissionsTableCurrent(ProjectDocument& document) {
     permissions->close();
 }
 
+const QStringList& firstLoginNames() {
+    static const QStringList names{QStringLiteral("Admin"), QStringLiteral("Default")};
+    return names;
+}
+
 void createPermissionsTable(ProjectDocument& document) {
     Database& db = document.project().requireDatabase();
     TableDef table{permissionsTableName(), {}};
@@ -76,9 +81,9 @@ void createPermissionsTable(ProjectDocument& document) {
     db.createTable(table);
 
     auto permissions = db.openRecordset(permissionsTableName());
-    for (const char* user : {"Admin", "Default"}) {
+    for (const QString& user : firstLoginNames()) {
         permissions->addNew();
-        permissions->setValue(UserNameColumn, QLatin1String(user));
+        permissions->setValue(UserNameColumn, user);
         for (const QString& flag : permissionFlagNames()) permissions->setValue(flag, true);
         permissions->update();
     }
@@ -99,7 +104,9 @@ void readPermissionFlags(Recordset& permissions, UserPermissions& user) {
     user.ModifyFields = flag("ModifyFields");
     user.EditFloors = flag("EditFloors");
     user.ChangeOptions = flag("ChangeOptions");
-    user.ModifyReports = flag("ModifyReports");
+    // An older project without the column gets it, every user allowed, when
+    // the windows next open it; until then everyone may change reports.
+    user.ModifyReports = permissions.hasField(QStringLiteral("ModifyReports")) ? flag("ModifyReports") : true;
 }
 
 void ensurePasswordColumnFitsDigest(Database& db) {

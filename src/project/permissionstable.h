@@ -29,11 +29,16 @@ QString userNameCriteria(const QString& userName);
 // first step that fails.
 void ensurePermissionsTableCurrent(ProjectDocument& document);
 
+// The logins a project's first "Permissions" holds: "Admin" and "Default".
+const QStringList& firstLoginNames();
+
 // Creates "Permissions" in the open project with the rows "Admin" and
 // "Default", every flag true and no password; the status line is emptied.
 void createPermissionsTable(ProjectDocument& document);
 
-// Copies the ten flags of the record set's current row into user.
+// Copies the ten flags of the record set's current row into user; a table
+// without the ModifyReports column (an older project) lets everyone change
+// reports.
 void readPermissionFlags(Recordset& permissions, UserPermissions& user);
 
 // Widens a Password column too narrow for a digest (as older projects have

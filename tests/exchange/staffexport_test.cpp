@@ -134,3 +134,44 @@ TEST_F(StaffExportTest, AnExportImportedBackAsNewMembersReproducesEveryValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each value as the record set reads it, written as the export writes one value.
+TEST_F(StaffExportTest, EachStoredValueIsWrittenAsTheRecordSetReadsIt) {
+    struct Case {
+        const char* column;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {"Email", QStringLiteral("plain")},
+        {"Email", QStringLiteral("say \"hi\"")},
+        {"Email", QStringLiteral("M\u00fcller \u4e2d\u6587 \U0001F600")},
+        {"Email", QStringLiteral("\ufeffafter a byte order mark")},
+        {"Email", QStringLiteral("")},
+        {"Notes", QStringLiteral("two\r\nlines, and \"quotes\"")},
+        {"Start", QDateTime(QDate(2024, 3, 7), QTime(0, 0))},
+        {"Start", QDateTime(QDate(2024, 3, 7), QTime(9, 30, 5))},
+        {"Score", 12.25},
+        {"Keys", true},
+    };
+    for (const Case& c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(column.toStdString() + " " + c.value.toString().toStdString());
+        QVariant read;
+        {
+            auto contact = db->openRecordset(QStringLiteral("Contact"));
+            contact->findFirst(QStringLiteral("[LoadIndex] = 1"));
+            contact->edit();
+            contact->setValue(column, c.value);
+            contact->update();
+            contact->findFirst(QStringLiteral("[LoadIndex] = 1"));
+            read = contact->value(column);
+        }
+        const QByteArray expected = quotedExportValue(exportValueText(read)).toUtf8() + "\r\n";
+        EXPECT_EQ(exportBytes(*db, {QStringLiteral("Contact/") + column}, {{1, QStringLiteral("Baker, Ann")}}),
+                  expected);
+    }
+}
+
+}  // namespace

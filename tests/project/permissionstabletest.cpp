@@ -1,6 +1,9 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "project/autologin.h"
+#include "project/loginrules.h"
 #include "project/passwords.h"
+#include "project/userpermissions.h"
 #include "project/permissionstable.h"
 #include "projectfile.h"
 #include "statefixture.h"
@@ -104,6 +107,58 @@ TEST_F(PermissionsTableTest, CreatedWithItsColumnsInOrderAndTwoUsersWithAllRight
         EXPECT_EQ(user.flags, std::vector<bool>(10, true)) << user.name.toStdString();
     }
     EXPECT_EQ(statusLine, QString());
+}
+
+TEST_F(PermissionsTableTest, ALoginIsJudgedWithoutChangingTheTable) {
+    // An older project: clear-text passwords, no ModifyReports column.
+    const QString digest = passwordDigest(QStringLiteral("Secret"));
+    makeLegacyPermissions({{QStringLiteral("Admin"), QVariant(), true},
+                           {QStringLiteral("Clerk"), QStringLiteral("pw"), false},
+                           {QStringLiteral("Typist"), QStringLiteral("Secret"), false}});
+    const QString keyFolder = folder.filePath(QStringLiteral("config"));
+    const QString automatic = autoLoginValue(keyFolder, QStringLiteral("Typist"), QStringLiteral("Secret"));
+
+    struct Case {
+        const char* name;
+        QString password;
+        QString autoLogin;
+        LoginVerdict verdict;
+        bool addUsers;
+    };
+    const Case cases[] = {
+        {"Nobody", QString(), QString(), LoginVerdict::UnknownName, false},
+        {"admin", QString(), QString(), LoginVerdict::LoggedIn, true},
+        {"Admin", QStringLiteral("x"), QString(), LoginVerdict::WrongPassword, false},
+        {"Clerk", QStringLiteral(" PW "), QString(), LoginVerdict::LoggedIn, false},
+        {"Clerk", QStringLiteral("px"), QString(), LoginVerdict::WrongPassword, false},
+        {"Typist", QStringLiteral("secret"), QString(), LoginVerdict::LoggedIn, false},
+        // A digest of the password is no password.
+        {"Typist", digest, QString(), LoginVerdict::WrongPassword, false},
+        // The automatic login's value opens only in its place, and only for its own name.
+        {"Typist", QString(), automatic, LoginVerdict::LoggedIn, false},
+        {"Typist", automatic, QString(), LoginVerdict::WrongPassword, false},
+        {"Clerk", QString(), automatic, LoginVerdict::WrongPassword, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.password.toStdString() + " / " + c.autoLogin.toStdString());
+        UserPermissions user;
+        user.UserName = QString::fromLatin1(c.name);
+        user.Password = c.password;
+        user.AutoLoginValue = c.autoLogin;
+        const LoginJudgement judgement = judgeLogin(db(), user, keyFolder);
+        EXPECT_EQ(judgement.verdict, c.verdict);
+        if (c.verdict != LoginVerdict::LoggedIn) continue;
+        EXPECT_EQ(user.AddUsers, c.addUsers);
+        EXPECT_EQ(user.EditFloors, c.addUsers);
+        // Until the windows add the column, everyone may change reports.
+        EXPECT_TRUE(user.ModifyReports);
+    }
+
+    const TableDef def = db().tableDef(QStringLiteral("Permissions"));
+    EXPECT_FALSE(def.field(QStringLiteral("ModifyReports")));
+    const std::vector<Row> users = rows();
+    ASSERT_EQ(users.size(), 3u);
+    EXPECT_EQ(users[1].password.toString(), QStringLiteral("pw"));
 }
 
 TEST_F(PermissionsTableTest, CheckCreatesAMissingTable) {

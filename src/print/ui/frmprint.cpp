@@ -573,8 +573,7 @@ void FrmPrint::printFloorplans(bool previewFirst) {
 void FrmPrint::printReport(bool previewFirst) {
     QPrinter* printer = windows_.services.printer;
     if (!printer) return;
-    ReportJob job{reports_->currentText(), reportTitle_->text(), reportDate_->isChecked(), {}, {}, {}};
-    job.staff = listedLoadIndexes(document_);
+    ReportJob job = reportJob(document_, {reports_->currentText(), reportTitle_->text(), reportDate_->isChecked()});
     ProjectDocument& document = document_;
     const PrintDrawing drawing = [&document, job, previewFirst](PagePrinter& pages,
                                                                 const PrintProgress& progress) mutable {

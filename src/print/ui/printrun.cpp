@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "print/pageprinter.h"
+#include "print/printjobs.h"
 
 #include <QCoreApplication>
 #include <QPrintPreviewDialog>
@@ -42,6 +43,14 @@ PrintResult printWithProgress(QPrinter& printer, const QString& statusText, cons
         }
         return !cancelled;
     };
+
+    // A PDF file gets the page the batch program prints on, on the paper and
+    // the way round chosen, so that both put the text at the same places.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QPageLayout chosen = printer.pageLayout();
+        printer.setResolution(PrintoutResolution);
+        printer.setPageLayout(printoutPageLayout(chosen.pageSize(), chosen.orientation()));
+    }
 
     std::optional<UserNotice> failure;
     {

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
+#include "project/loginrules.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 #include "project/projectdocument.h"
@@ -88,11 +89,10 @@ void replaceClearTextPassword(Project& project, const QVariant& stored, const Us
 // One try with the name and password in the session's user; true when they log in.
 bool tryLogin(ProjectDocument& s, SettingsStore* settings) {
     UserPermissions& user = s.session().user;
-    auto permissions = s.project().database->openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
-    permissions->findFirst(userNameCriteria(user.UserName));
-    if (permissions->noMatch()) {
-        showMessage(QStringLiteral("The Login Name: '") + user.UserName + QStringLiteral("' is not valid.\n\n"),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Invalid Login Name"));
+    const LoginJudgement judgement = judgeLogin(*s.project().database, user, autoLoginKeyFolder(settings));
+    if (judgement.verdict == LoginVerdict::UnknownName) {
+        showMessage(unknownLoginNameText(user.UserName), MessageButtons::Ok, MessageIcon::Exclamation,
+                    unknownLoginNameTitle());
         return false;
     }
 
@@ -102,24 +102,17 @@ bool tryLogin(ProjectDocument& s, SettingsStore* settings) {
         settings->setValue(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("UserID"),
                            user.UserName);
     }
-    const QVariant stored = permissions->value(QStringLiteral("Password"));
     // The automatic login's value is tried in place of a password, and kept
     // for the next project as a password would be; a value that does not
     // fit (the password changed) is told as a wrong password, forgotten, and
     // the dialog asks for the real one.
     const bool automatic = !user.AutoLoginValue.isEmpty();
-    const bool matches =
-        automatic ? autoLoginValueMatches(autoLoginKeyFolder(settings), user.AutoLoginValue, user.UserName, stored)
-                  : passwordMatches(stored, user.Password);
-    if (!matches) {
+    if (judgement.verdict == LoginVerdict::WrongPassword) {
         user.AutoLoginValue.clear();
-        showMessage(QStringLiteral("The password specified is not correct."), MessageButtons::Ok,
-                    MessageIcon::Exclamation, QStringLiteral("Invalid Password"));
+        showMessage(wrongPasswordText(), MessageButtons::Ok, MessageIcon::Exclamation, wrongPasswordTitle());
         return false;
     }
-    readPermissionFlags(*permissions, user);
-    permissions->close();
-    if (!automatic) replaceClearTextPassword(s.project(), stored, user);
+    if (!automatic) replaceClearTextPassword(s.project(), judgement.storedPassword, user);
     return true;
 }
 
