@@ -34,7 +34,7 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuUser,
          "MnuUser",
          "&User",
-         {AddUser, RemoveUser, Separator, LocateUser, UserInformation, Separator, Find, Separator, StaffList}},
+         {AddUser, RemoveUser, Separator, LocateUser, MoveToFloor, UserInformation, Separator, Find, Separator, StaffList}},
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
          "Floor&Plan",
