@@ -153,6 +153,8 @@ KeyboardMove::KeyboardMove(FrmFloors& plan, int slot, const QPointF& startTopLef
                         &ProjectDocument::floorplanUnloadRequested, &ProjectDocument::floorplanReloadRequested}) {
         connect(&document, signal, this, &KeyboardMove::end);
     }
+    // Another floor chosen meanwhile shows other panels.
+    connect(&document.floorTabs(), &FloorTabs::changed, this, &KeyboardMove::end);
     connect(&document, &ProjectDocument::memberRemoved, this, [this](int removed) {
         if (removed == slot_) end();
     });
