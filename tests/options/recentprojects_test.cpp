@@ -22,12 +22,13 @@ TEST(RecentProjectsTest, TheProjectOpenedGoesFirstOnceAndTheOldestFallsOffAfterE
         QStringList after;
     } cases[] = {
         {"into an empty list", {}, "/p/a.tlm", {"/p/a.tlm"}},
-        {"one named already moves to the head", {"/p/a.tlm", "/p/b.tlm", "/p/c.tlm"}, "/p/c.tlm",
+        {"one named already moves to the head",
+         {"/p/a.tlm", "/p/b.tlm", "/p/c.tlm"},
+         "/p/c.tlm",
          {"/p/c.tlm", "/p/a.tlm", "/p/b.tlm"}},
         {"the head stays", {"/p/a.tlm", "/p/b.tlm"}, "/p/a.tlm", {"/p/a.tlm", "/p/b.tlm"}},
         {"another case is another file", {"/p/a.tlm"}, "/p/A.tlm", {"/p/A.tlm", "/p/a.tlm"}},
-        {"the ninth pushes out the oldest", paths(8), "/p/new.tlm",
-         QStringList{"/p/new.tlm"} + paths(7)},
+        {"the ninth pushes out the oldest", paths(8), "/p/new.tlm", QStringList{"/p/new.tlm"} + paths(7)},
         {"no path adds nothing", {"/p/a.tlm"}, "", {"/p/a.tlm"}},
     };
     for (const Case& c : cases) {

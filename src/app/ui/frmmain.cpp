@@ -78,9 +78,8 @@ FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(paren
     menus_ = std::make_unique<MainMenus>(*this, *commands_);
     // The projects opened last follow Open Project.
     const QList<QAction*> fileEntries = menus_->MnuFile->actions();
-    menus_->MnuFile->insertMenu(
-        fileEntries.value(fileEntries.indexOf(commands_->action(CommandId::OpenProject)) + 1),
-        new RecentProjectsMenu(document_, state().settings.get(), this));
+    menus_->MnuFile->insertMenu(fileEntries.value(fileEntries.indexOf(commands_->action(CommandId::OpenProject)) + 1),
+                                new RecentProjectsMenu(document_, state().settings.get(), this));
     buildFrame();
     popups_ = std::make_unique<PopupMenus>(*this, *commands_);
     // Every command is shown now, in the state it has before any project.

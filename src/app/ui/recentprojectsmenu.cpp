@@ -30,7 +30,8 @@ RecentProjectsMenu::RecentProjectsMenu(ProjectDocument& document, SettingsStore*
 void RecentProjectsMenu::refresh() {
     clear();
     QStringList recent;
-    if (settings_) reportingStep(QStringLiteral("RecentProjects_ERR: "), [&] { recent = readRecentProjects(*settings_); });
+    if (settings_)
+        reportingStep(QStringLiteral("RecentProjects_ERR: "), [&] { recent = readRecentProjects(*settings_); });
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent.at(i);
         // The number is the entry's access key; an ampersand of the path is shown as it is.
@@ -51,7 +52,8 @@ void RecentProjectsMenu::openRecent(const QString& path) {
         showMessage(QStringLiteral("The project \"") + path +
                         QStringLiteral("\" could not be found. It has been taken off the Recent Projects list."),
                     MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Recent Projects"));
-        if (settings_) reportingStep(QStringLiteral("RecentProjects_ERR: "), [&] { forgetRecentProject(*settings_, path); });
+        if (settings_)
+            reportingStep(QStringLiteral("RecentProjects_ERR: "), [&] { forgetRecentProject(*settings_, path); });
         refresh();
         return;
     }

@@ -7,6 +7,7 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
+#include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelpictureitem.h"
@@ -16,7 +17,6 @@
 #include "project/stafflistmodel.h"
 
 #include <QApplication>
-#include <QGraphicsView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -112,7 +112,8 @@ bool startKeyboardMove(FloorplanFrame& frame, int slot, int floorPosition) {
     endNameEditing(*plan, slot);
 
     // A member of another floor, or of none, shows here only for the move.
-    const bool onThisFloor = member->floor.trimmed().compare(tabs.selectedCaption().trimmed(), Qt::CaseInsensitive) == 0;
+    const bool onThisFloor =
+        member->floor.trimmed().compare(tabs.selectedCaption().trimmed(), Qt::CaseInsensitive) == 0;
     bool placedForTheMove = false;
     if (!onThisFloor || !plan->namePanel(slot)) {
         const StaffListModel& list = document.staffList();
@@ -121,9 +122,8 @@ bool startKeyboardMove(FloorplanFrame& frame, int slot, int floorPosition) {
         QString value1 = shownValue(project, 1, slot);
         QString value2 = shownValue(project, 2, slot);
         const QPointF place = droppedNamePlace(FirstDropPoint, plan->zoomFactor());
-        reportingStep(QStringLiteral("NameToFloor_ERR: "), [&] {
-            placeNamePanel(*plan, name, float(place.x()), float(place.y()), slot, value1, value2);
-        });
+        reportingStep(QStringLiteral("NameToFloor_ERR: "),
+                      [&] { placeNamePanel(*plan, name, float(place.x()), float(place.y()), slot, value1, value2); });
         placedForTheMove = true;
     }
     NamePanelItem* panel = plan->namePanel(slot);
@@ -131,6 +131,10 @@ bool startKeyboardMove(FloorplanFrame& frame, int slot, int floorPosition) {
     document.selection().choose(slot);
     plan->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
     plan->bringToFront(panel);
+    // The panel is brought into sight, as locating him would.
+    const float zoom = plan->zoomFactor() > 0 ? plan->zoomFactor() : 1.0f;
+    reportingStep(QStringLiteral("LocateUser_ERR: "),
+                  [&] { scrollPlanToPlace(*plan, float(panel->left() / zoom), float(panel->top() / zoom)); });
     new KeyboardMove(*plan, slot, panel->geometryTwips().topLeft(), placedForTheMove);
     plan->planView->setFocus(Qt::ShortcutFocusReason);
     document.showStatus(MovingStatus);
@@ -172,7 +176,6 @@ void KeyboardMove::nudge(int stepsRight, int stepsDown) {
     place.setX(std::clamp(place.x(), 0.0, std::max(0.0, planSize.width() - panel->width())));
     place.setY(std::clamp(place.y(), 0.0, std::max(0.0, planSize.height() - panel->height())));
     panel->moveToTwips(place);
-    if (plan_->planView) plan_->planView->ensureVisible(panel->sceneBoundingRect());
 }
 
 void KeyboardMove::store() {

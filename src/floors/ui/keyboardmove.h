@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
-#include <QDialog>
 #include <QStringList>
 
 #include <optional>

@@ -11,8 +11,8 @@
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
-#include "project/stafflistmodel.h"
 #include "project/projectfolder.h"
+#include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/picturefile.h"
@@ -288,7 +288,8 @@ void AddPicture(int index) {
     if (!field) return;
     try {
         if (!platformServices().dialogs) return;
-        const std::optional<QString> chosen = platformServices().dialogs->openFile(pictureFileRequest(projectFolder(form->document().project())));
+        const std::optional<QString> chosen =
+            platformServices().dialogs->openFile(pictureFileRequest(projectFolder(form->document().project())));
         if (!chosen || chosen->isEmpty()) return;
         BusyCursor busy;
         const PictureFile file = PictureFile::read(*chosen);

@@ -35,7 +35,9 @@ protected:
 
     void open(const QString& path) { openProject(state().document(), state().settings.get(), path); }
 
-    RecentProjectsMenu* recentMenu() const { return main->findChild<RecentProjectsMenu*>(QStringLiteral("MnuRecentProjects")); }
+    RecentProjectsMenu* recentMenu() const {
+        return main->findChild<RecentProjectsMenu*>(QStringLiteral("MnuRecentProjects"));
+    }
 
     // The paths the menu offers, in order, as it shows them when opened.
     QStringList offered() const {
@@ -60,12 +62,9 @@ TEST_F(DesktopKeysTest, TheUsualKeysRunTheirCommandsBesideTheProgramsOwn) {
         CommandId command;
         std::vector<const char*> keys;  // the program's own first
     } cases[] = {
-        {Exit, {"Ctrl+Q"}},
-        {Contents, {"F1"}},
-        {Find, {"Ctrl+F"}},
-        {ZoomIn, {"F5", "Ctrl++", "Ctrl+="}},
-        {ZoomOut, {"F6", "Ctrl+-"}},
-        {OpenProject, {"Ctrl+O"}},
+        {Exit, {"Ctrl+Q"}},          {Contents, {"F1"}},
+        {Find, {"Ctrl+F"}},          {ZoomIn, {"F5", "Ctrl++", "Ctrl+="}},
+        {ZoomOut, {"F6", "Ctrl+-"}}, {OpenProject, {"Ctrl+O"}},
         {MoveToFloor, {"Ctrl+M"}},
     };
     for (const auto& c : cases) {
@@ -80,9 +79,9 @@ TEST_F(DesktopKeysTest, TheUsualKeysRunTheirCommandsBesideTheProgramsOwn) {
     for (int i = 0; i < CommandCount; ++i) {
         const QAction* action = main->commands().action(CommandId(i));
         for (const QKeySequence& keys : action->shortcuts()) {
-            EXPECT_FALSE(owners.contains(keys)) << keys.toString().toStdString() << " of "
-                                                << action->objectName().toStdString() << " and "
-                                                << owners.value(keys).toStdString();
+            EXPECT_FALSE(owners.contains(keys))
+                << keys.toString().toStdString() << " of " << action->objectName().toStdString() << " and "
+                << owners.value(keys).toStdString();
             owners.insert(keys, action->objectName());
         }
     }

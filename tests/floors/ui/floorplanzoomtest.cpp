@@ -238,10 +238,13 @@ TEST_F(FloorplanZoomTest, TheWheelWithCtrlZoomsANotchAStepAndWithoutCtrlDoesNot)
         Qt::KeyboardModifiers modifiers;
         float factor;
     } turns[] = {
-        {120, Qt::ControlModifier, 1.2f}, {120, Qt::NoModifier, 1.2f},
+        {120, Qt::ControlModifier, 1.2f},
+        {120, Qt::NoModifier, 1.2f},
         // A fine-grained wheel zooms once its turns add up to a notch.
-        {60, Qt::ControlModifier, 1.2f},  {60, Qt::ControlModifier, 1.4f},
-        {-120, Qt::ControlModifier, 1.2f}, {-240, Qt::ControlModifier, 1.0f},
+        {60, Qt::ControlModifier, 1.2f},
+        {60, Qt::ControlModifier, 1.4f},
+        {-120, Qt::ControlModifier, 1.2f},
+        {-240, Qt::ControlModifier, 1.0f},
     };
     for (const auto& turn : turns) {
         QWidget* viewport = floors()->planView->viewport();
