@@ -3,6 +3,7 @@
 #include "app/ui/commandactions.h"
 #include "floors/ui/keyboardmove.h"
 #include "floors/ui/namepanelitem.h"
+#include "secondcopy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,6 +54,24 @@ TEST_F(KeyboardMoveTest, ArrowKeysNudgeThePanelAndEnterStoresItAsADropWould) {
     // The keys are the plan's again: another arrow moves nothing.
     type({key(Qt::Key_Right)});
     EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), moved);
+}
+
+TEST_F(KeyboardMoveTest, ARecordAnotherCopyHoldsIsToldAsForADropAndTheScreenKeepsThePlace) {
+    openOffice();
+    const int slot = slotOf(Smith);
+    ASSERT_TRUE(startKeyboardMove(*main, slot, 0));
+    type({key(Qt::Key_Right)});
+    {
+        SecondCopy other(projectPath, QStringLiteral("edit-row"));
+        ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+        dialogs->expectMessage(QStringLiteral("The location of this name will not be saved! "));
+        type({key(Qt::Key_Return)});
+        EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
+    }
+    EXPECT_FALSE(moving());
+    EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), QPointF(3000 + Step, 1500));
+    EXPECT_FLOAT_EQ(state().project().staff[size_t(slot)].x, float(3000 + Step));
+    EXPECT_EQ(stored(Smith).x, 3000);
 }
 
 TEST_F(KeyboardMoveTest, EscapePutsThePanelBackAndStoresNothing) {
