@@ -23,6 +23,8 @@ enum class CommandId {
     AddUser,
     RemoveUser,
     LocateUser,
+    // Places the chosen member by the keyboard: a floor, then the arrow keys.
+    MoveToFloor,
     UserInformation,
     Find,
     StaffList,

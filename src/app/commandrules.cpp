@@ -11,7 +11,7 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
         {&UserPermissions::RemoveUsers, "RemoveUsers", {DeleteSelectedMember, RemoveUser, ListDeleteMember}},
         {&UserPermissions::AddFloors, "AddFloors", {AddFloorplan, PlanAddFloorplan}},
         {&UserPermissions::RemoveFloors, "RemoveFloors", {RemoveFloorplan}},
-        {&UserPermissions::Relocate, "Relocate", {PanelMoveToList, ListMoveToFloorplan}},
+        {&UserPermissions::Relocate, "Relocate", {PanelMoveToList, ListMoveToFloorplan, MoveToFloor}},
         {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan}},
         {&UserPermissions::ModifyReports, "ModifyReports", {ReportWriter}},
         {&UserPermissions::ChangeOptions, "ChangeOptions", {Permissions}},
@@ -41,7 +41,7 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
     if (!floorplanShown) {
         CommandChanges changes;
         for (const CommandId command :
-             {ZoomIn, ZoomOut, ListMoveToFloorplan, ListLocateMember, EditFloorplan, RemoveFloorplan}) {
+             {ZoomIn, ZoomOut, ListMoveToFloorplan, MoveToFloor, ListLocateMember, EditFloorplan, RemoveFloorplan}) {
             changes.push_back({command, false});
         }
         return changes;
@@ -50,7 +50,10 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
     // there is nothing more to zoom in to.
     const bool zoomInAllowed = !(zoomFactor == 1.0f && s.project().options.MaxZoom100);
     CommandChanges changes{{ZoomIn, zoomInAllowed}, {ZoomOut, true}};
-    if (s.session().user.Relocate) changes.push_back({ListMoveToFloorplan, true});
+    if (s.session().user.Relocate) {
+        changes.push_back({ListMoveToFloorplan, true});
+        changes.push_back({MoveToFloor, true});
+    }
     changes.push_back({ListLocateMember, true});
     if (s.session().user.EditFloors) changes.push_back({EditFloorplan, true});
     if (s.session().user.RemoveFloors) changes.push_back({RemoveFloorplan, true});

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStringList>
 #include <QWidget>
 
 namespace tallimar {
@@ -57,6 +58,8 @@ CommandDesign design(CommandId command) {
             return {"MnuRemoveUser", "&Remove User", "Shift+Del", false};
         case LocateUser:
             return {"MnuLocate", "&Locate User", "Ctrl+L", false};
+        case MoveToFloor:
+            return {"MnuMoveTo", "&Move to...", "Ctrl+M", false};
         case UserInformation:
             return {"MnuUserInfo", "&User Information", "F4", false};
         case Find:
@@ -123,6 +126,26 @@ CommandDesign design(CommandId command) {
     return {"", "", "", false};
 }
 
+// The keys users bring from other programs, offered beside the program's own.
+QStringList furtherShortcuts(CommandId command) {
+    using enum CommandId;
+    switch (command) {
+        case Exit:
+            return {QStringLiteral("Ctrl+Q")};
+        case Contents:
+            return {QStringLiteral("F1")};
+        case Find:
+            return {QStringLiteral("Ctrl+F")};
+        // Ctrl+= is the plus key without Shift on most keyboards.
+        case ZoomIn:
+            return {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")};
+        case ZoomOut:
+            return {QStringLiteral("Ctrl+-")};
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 CommandActions::CommandActions(QWidget& window) {
@@ -130,7 +153,11 @@ CommandActions::CommandActions(QWidget& window) {
         const CommandDesign d = design(CommandId(i));
         auto* action = new QAction(QString::fromUtf8(d.caption), &window);
         action->setObjectName(QString::fromUtf8(d.name));
-        action->setShortcut(QKeySequence(QString::fromUtf8(d.shortcut), QKeySequence::PortableText));
+        QList<QKeySequence> shortcuts;
+        if (*d.shortcut) shortcuts.append(QKeySequence(QString::fromUtf8(d.shortcut), QKeySequence::PortableText));
+        for (const QString& further : furtherShortcuts(CommandId(i)))
+            shortcuts.append(QKeySequence(further, QKeySequence::PortableText));
+        action->setShortcuts(shortcuts);
         action->setEnabled(d.enabledAtStart);
         commands_[i] = {action, d.enabledAtStart};
     }

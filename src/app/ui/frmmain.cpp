@@ -11,6 +11,7 @@
 #include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
+#include "app/ui/recentprojectsmenu.h"
 #include "app/ui/windowplaces.h"
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floors.h"
@@ -75,6 +76,10 @@ FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(paren
     setWindowTitle(QStringLiteral("Tallimar"));
     commands_ = std::make_unique<CommandActions>(*this);
     menus_ = std::make_unique<MainMenus>(*this, *commands_);
+    // The projects opened last follow Open Project.
+    const QList<QAction*> fileEntries = menus_->MnuFile->actions();
+    menus_->MnuFile->insertMenu(fileEntries.value(fileEntries.indexOf(commands_->action(CommandId::OpenProject)) + 1),
+                                new RecentProjectsMenu(document_, state().settings.get(), this));
     buildFrame();
     popups_ = std::make_unique<PopupMenus>(*this, *commands_);
     // Every command is shown now, in the state it has before any project.

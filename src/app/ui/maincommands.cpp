@@ -14,6 +14,7 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/highlight.h"
+#include "floors/ui/keyboardmove.h"
 #include "floors/ui/zoom.h"
 #include "options/ui/frmoptions.h"
 #include "permissions/ui/frmpermissions.h"
@@ -198,6 +199,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { removeCurrentMember(window); };
         case LocateUser:
             return [&window] { locateChosenMember(window); };
+        case MoveToFloor:
+            return [&window] { moveChosenMemberByKeys(window, &window); };
         case UserInformation:
             return [&window] { showMemberInformation(window); };
         case Find:

@@ -43,13 +43,18 @@ ToolbarButton::ToolbarButton(QAction* action, const QString& name, const QString
     setObjectName(name);
     setAutoRaise(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the buttons, and Space presses the one with the focus.
+    setFocusPolicy(Qt::TabFocus);
     ensureUiResources();
     if (action->icon().isNull()) action->setIcon(toolbarPicture(picture));
     // Menus that show the action keep their pictureless look.
     action->setIconVisibleInMenu(false);
     setDefaultAction(action);
     setToolTip(toolTip_);
+    // Screen readers name the button by its command, and describe it as the
+    // tooltip does; the description stays when the tooltips are switched off.
+    setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
+    setAccessibleDescription(toolTip_);
 }
 
 void ToolbarButton::setButtonToolTip(const QString& toolTip) {

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 #include "project/stafflistmodel.h"
 
 #include <QApplication>
@@ -180,6 +181,7 @@ void FrmExport::exportToFile() {
         request.filterDescriptions = {QStringLiteral("All Files (*.*)")};
         request.filterPatterns = {QStringLiteral("*.*")};
         request.pathMustExist = true;
+        request.fileName = projectFolder(document_.project());
         path = dialogs_->saveFile(request);
     }
     if (!path || path->isEmpty()) return;

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 #include "project/stafflistmodel.h"
 #include "search/searchablecolumns.h"
 
@@ -258,6 +259,7 @@ QString FrmImport::getImportFileName() {
     request.filterPatterns = {QStringLiteral("*.*")};
     request.fileMustExist = true;
     request.pathMustExist = true;
+    request.fileName = projectFolder(document_.project());
     const std::optional<QString> path = dialogs_->openFile(request);
     if (!path || path->isEmpty()) return {};
     LblImportfile->setText(QStringLiteral("Data in: '") + QFileInfo(*path).fileName() + QStringLiteral("'"));

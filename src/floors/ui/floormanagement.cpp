@@ -13,6 +13,7 @@
 #include "platform/shellservice.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 
 namespace tallimar {
 
@@ -25,7 +26,8 @@ void addFloorplan(FloorplanFrame& frame, SettingsStore* settings) {
     FloorTabs& tabs = document.floorTabs();
     if (!document.session().user.AddFloors) return;
     const QString label = QStringLiteral("AddFloor_ERR: ");
-    const QString picture = askFloorplanPicture();
+    // Pictures in the project's folder are stored by a path relative to it.
+    const QString picture = askFloorplanPicture(projectFolder(project));
     if (picture.isEmpty()) return;
 
     int limit = 50;

@@ -83,6 +83,15 @@ void FloorplanEvents::planKeyPressed(int key, Qt::KeyboardModifiers shift) {
     }
 }
 
+void FloorplanEvents::planWheelZoomed(bool in) {
+    // As the zoom commands do, and bounded as they are.
+    if (in) {
+        zoomIn(form_);
+    } else {
+        zoomOut(form_, form_.document().project().options.ZoomEntire);
+    }
+}
+
 void FloorplanEvents::dragWindow(const QPointF& at) {
     const QPointF position = form_.positionTwips();
     form_.moveToTwips(

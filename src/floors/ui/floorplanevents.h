@@ -34,6 +34,8 @@ public:
     void planReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at, const QPoint& global);
     // key: Qt's key code; the keypad keys carry Qt::KeypadModifier.
     void planKeyPressed(int key, Qt::KeyboardModifiers shift);
+    // The wheel turned a notch with Ctrl held: one zoom step in or out.
+    void planWheelZoomed(bool in);
 
     // A name panel, by the member's staff slot.
     void namePanelPressed(int slot, Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPointF& at,

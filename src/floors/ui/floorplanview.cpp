@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 namespace tallimar {
 
 FloorplanView::FloorplanView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
@@ -177,8 +179,20 @@ void FloorplanView::keyPressEvent(QKeyEvent* event) {
 }
 
 // The wheel scrolls the main window's workspace, which holds the plan; the
-// plan's own view never scrolls.
+// plan's own view never scrolls. With Ctrl held it zooms the plan instead,
+// a step for each notch (fine-grained wheels add up to a notch first).
 void FloorplanView::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->accept();
+        zoomWheel_ += event->angleDelta().y();
+        constexpr int Notch = 120;
+        if (std::abs(zoomWheel_) < Notch) return;
+        const bool in = zoomWheel_ > 0;
+        zoomWheel_ = 0;
+        if (events_) events_->planWheelZoomed(in);
+        return;
+    }
+    zoomWheel_ = 0;
     for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
         if (auto* workspace = qobject_cast<QAbstractScrollArea*>(outer)) {
             QCoreApplication::sendEvent(workspace->viewport(), event);

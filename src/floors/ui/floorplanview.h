@@ -51,6 +51,8 @@ private:
     // release while a button is held.
     bool pressed_ = false;
     Control pressedControl_;
+    // Eighths of a degree the wheel turned with Ctrl held, not yet a zoom step.
+    int zoomWheel_ = 0;
 };
 
 }  // namespace tallimar

@@ -222,7 +222,7 @@ void openPlanRecordSources(FrmFloors& plan) {
     if (project.displayField2.FieldType != 0) bindDisplayField(plan, 2);
 }
 
-QString askFloorplanPicture() {
+QString askFloorplanPicture(const QString& startFolder) {
     QString name;
     reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
         DialogService* dialogs = platformServices().dialogs.get();
@@ -235,6 +235,7 @@ QString askFloorplanPicture() {
                           {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("bmp")});
         request.fileMustExist = true;
         request.pathMustExist = true;
+        request.fileName = startFolder;
         const std::optional<QString> chosen = dialogs->openFile(request);
         if (chosen) name = *chosen;
     });

@@ -28,9 +28,9 @@ void showDefaultFloor(FloorplanFrame& frame);
 // columns bound to the pictures or edit boxes.
 void openPlanRecordSources(FrmFloors& plan);
 
-// The file dialog for a floorplan picture; the chosen path, or "" when the
-// user cancels.
-QString askFloorplanPicture();
+// The file dialog for a floorplan picture, starting in a folder ("" for the
+// dialog's own choice); the chosen path, or "" when the user cancels.
+QString askFloorplanPicture(const QString& startFolder = {});
 
 // Places the panels of every listed staff member whose floor is the floor of
 // the tab at that position.

@@ -11,6 +11,7 @@
 #include "project/newproject.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 #include "project/ui/frmnewproject.h"
 #include "project/ui/project.h"
 #include "project/ui/projectreports.h"
@@ -50,7 +51,7 @@ void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QW
     delete dialog.data();
 }
 
-QString askNewProjectName() {
+QString askNewProjectName(const QString& startFolder) {
     if (!platformServices().dialogs) return QString();
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
@@ -64,6 +65,7 @@ QString askNewProjectName() {
         request.defaultSuffix = QStringLiteral("tlm");
         request.promptOverwrite = true;
         request.pathMustExist = true;
+        request.fileName = startFolder;
         const std::optional<QString> chosen = platformServices().dialogs->saveFile(request);
         if (chosen) name = *chosen;
     });
@@ -77,7 +79,7 @@ void newProject(ProjectDocument& document, SettingsStore* settings) {
                     MessageIcon::Information);
         return;
     }
-    const QString path = askNewProjectName();
+    const QString path = askNewProjectName(projectFolder(document.project()));
     if (path.isEmpty()) return;
 
     reportingStep(
@@ -108,7 +110,7 @@ void newProject(ProjectDocument& document, SettingsStore* settings) {
 }
 
 void newProjectFromTemplate(ProjectDocument& document, SettingsStore* settings, const QString& entry) {
-    const QString path = askNewProjectName();
+    const QString path = askNewProjectName(projectFolder(document.project()));
     if (path.isEmpty()) return;
 
     const QString source = templateFilePath(dataFolders(), entry);

@@ -21,8 +21,9 @@ void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QW
 void newProject(ProjectDocument& document, SettingsStore* settings);
 
 // Asks for the new project file's name with the save dialog: the full path,
-// or "" when cancelled. The name is taken as typed; no extension is added.
-QString askNewProjectName();
+// or "" when cancelled, starting in a folder ("" for the dialog's own
+// choice). The name is taken as typed; no extension is added.
+QString askNewProjectName(const QString& startFolder = {});
 
 // Copies the template of that entry of the template list to a name the user
 // chooses and opens the copy. A failure to replace an old file or to copy is

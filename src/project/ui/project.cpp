@@ -15,6 +15,7 @@
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 #include "project/projectopening.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
@@ -41,7 +42,7 @@ SettingsStore& requireSettings(SettingsStore* settings) {
 
 }  // namespace
 
-QString chooseProjectFile() {
+QString chooseProjectFile(const QString& startFolder) {
     if (!platformServices().dialogs) return QString();
     FileDialogRequest request;
     request.title = QStringLiteral("Open project");
@@ -50,6 +51,7 @@ QString chooseProjectFile() {
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.pathMustExist = true;
+    request.fileName = startFolder;
     const std::optional<QString> chosen = platformServices().dialogs->openFile(request);
     return chosen ? *chosen : QString();
 }
@@ -64,7 +66,8 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
     // in case are two files.
     QString path = requestedPath.trimmed();
     if (path.isEmpty()) {
-        path = chooseProjectFile();
+        // Projects kept together are found beside the one open.
+        path = chooseProjectFile(projectFolder(document.project()));
         if (path.isEmpty()) return;
     }
     // A path given relative to the folder the program was started in means

@@ -14,8 +14,9 @@ class SettingsStore;
 // project becomes the document's.
 void openProject(ProjectDocument& document, SettingsStore* settings, const QString& path);
 
-// The open dialog for a project file; "" when cancelled.
-QString chooseProjectFile();
+// The open dialog for a project file, starting in a folder ("" for the
+// dialog's own choice); "" when cancelled.
+QString chooseProjectFile(const QString& startFolder = {});
 
 // Unloads the floorplan window and empties the staff list.
 void clearProjectViews(ProjectDocument& document);

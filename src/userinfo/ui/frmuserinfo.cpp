@@ -544,6 +544,9 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     const bool design = designLook();
     const bool tips = document_.project().options.DisplayToolTips;
     const bool core = isStaffTable(binding.recordSource()) && isCoreField(name);
+    // The caption beside a field is a box of its own, not a label a screen
+    // reader could tie to it, so the field carries its caption as its name.
+    control->setAccessibleName(name);
     if (design) {
         control->setCursor(Qt::ArrowCursor);
         if (tips && !(kind == FieldKind::Text && core)) control->setToolTip(MoveTip);
@@ -697,6 +700,7 @@ void FrmUserInfo::makeCheckboxField(const QString& name, int left, int top, int 
         placed(box, fieldRect(FieldKind::Checkbox, PlacementRow{left, top, std::nullopt, std::nullopt},
                               captionWidthTwips(index)));
         box->setText(QString());
+        box->setAccessibleName(name);
         if (designLook() && document_.project().options.DisplayToolTips) box->setToolTip(MoveTip);
         watch(box, index, FieldType::YesNo);
         binding.bind(box);

@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
+#include "project/projectfolder.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/fieldkinds.h"
@@ -240,7 +241,7 @@ bool mayChangePicture(const FrmUserInfo& form) {
     return !form.designModeHolds() && !form.designLook() && form.document().session().user.ModifyInfo;
 }
 
-FileDialogRequest pictureFileRequest() {
+FileDialogRequest pictureFileRequest(const QString& startFolder) {
     FileDialogRequest request;
     request.title = QStringLiteral("Load Picture");
     // Only types a reader here takes are offered: the long-standing ones
@@ -249,6 +250,7 @@ FileDialogRequest pictureFileRequest() {
                       {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("bmp")});
     request.fileMustExist = true;
     request.pathMustExist = true;
+    request.fileName = startFolder;
     return request;
 }
 
@@ -286,7 +288,8 @@ void AddPicture(int index) {
     if (!field) return;
     try {
         if (!platformServices().dialogs) return;
-        const std::optional<QString> chosen = platformServices().dialogs->openFile(pictureFileRequest());
+        const std::optional<QString> chosen =
+            platformServices().dialogs->openFile(pictureFileRequest(projectFolder(form->document().project())));
         if (!chosen || chosen->isEmpty()) return;
         BusyCursor busy;
         const PictureFile file = PictureFile::read(*chosen);

@@ -39,6 +39,8 @@ TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongName
     addFloorplan(*main, state().settings.get());
 
     const auto& shown = dialogs->shown();
+    // The picture is looked for beside the project first.
+    EXPECT_EQ(shown[0].request.fileName, projectFolder());
     EXPECT_EQ(shown[1].title, QStringLiteral("Floorplan Name"));
     EXPECT_EQ(shown[1].defaultText, QStringLiteral("Lobby"));
     EXPECT_EQ(shown[2].icon, MessageIcon::Exclamation);

@@ -229,6 +229,33 @@ TEST_F(FloorplanZoomTest, TheKeypadsPlusAndMinusZoomButTheMainKeyboardsDoNot) {
     }
 }
 
+TEST_F(FloorplanZoomTest, TheWheelWithCtrlZoomsANotchAStepAndWithoutCtrlDoesNot) {
+    useZoomOptions(false, 20, false);
+    openProject(QSize(2000, 1500), {});
+    ASSERT_TRUE(loadMain());
+    const struct {
+        int delta;  // eighths of a degree, 120 a notch
+        Qt::KeyboardModifiers modifiers;
+        float factor;
+    } turns[] = {
+        {120, Qt::ControlModifier, 1.2f},
+        {120, Qt::NoModifier, 1.2f},
+        // A fine-grained wheel zooms once its turns add up to a notch.
+        {60, Qt::ControlModifier, 1.2f},
+        {60, Qt::ControlModifier, 1.4f},
+        {-120, Qt::ControlModifier, 1.2f},
+        {-240, Qt::ControlModifier, 1.0f},
+    };
+    for (const auto& turn : turns) {
+        QWidget* viewport = floors()->planView->viewport();
+        const QPoint at(50, 50);
+        QWheelEvent wheel(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(), QPoint(0, turn.delta),
+                          Qt::NoButton, turn.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        EXPECT_FLOAT_EQ(floors()->zoomFactor(), turn.factor) << turn.delta << " " << int(turn.modifiers);
+    }
+}
+
 TEST_F(FloorplanZoomTest, ADrawingStaysSharpWhenEnlarged) {
     useZoomOptions(false, 100, false);
     openProject(QSize(100, 50), {});

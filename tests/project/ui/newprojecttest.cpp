@@ -225,6 +225,8 @@ TEST_F(NewProjectTest, CancelAtTheSaveDialogLeavesTheOpenProjectAsItWas) {
         choose(QLatin1String(entry));
         dialogs->expectSaveFile(std::nullopt);
         pressOK();
+        // The new file is proposed beside the one open.
+        EXPECT_EQ(dialogs->shown().back().request.fileName, folder.path());
         EXPECT_TRUE(dialog.isNull());
         EXPECT_EQ(state().project().database, open);
         EXPECT_TRUE(open->isOpen());

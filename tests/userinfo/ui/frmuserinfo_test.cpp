@@ -309,6 +309,22 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_FALSE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
 }
 
+TEST_F(FrmUserInfoTest, EveryFieldIsNamedByItsCaptionForScreenReaders) {
+    FrmUserInfo* form = open(1);
+    for (const QString& tab : {QString(), QStringLiteral("Contact")}) {
+        SCOPED_TRACE(tab.toStdString());
+        if (!tab.isEmpty()) clickTab(form, tab);
+        int named = 0;
+        for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
+            QWidget* control = form->fieldControl(i);
+            if (!control || !form->captionFields(i)) continue;
+            EXPECT_EQ(control->accessibleName(), form->captionFields(i)->text()) << i;
+            ++named;
+        }
+        EXPECT_GT(named, 0);
+    }
+}
+
 TEST_F(FrmUserInfoTest, APlaceAnotherToolStoredFarOutsideIsHeldAtTheEdgeOfTheRange) {
     state().project().database->execute(
         QStringLiteral("UPDATE \"Tallimar Field Defs\" SET \"Left\" = 1e12, \"Top\" = -1e12, "
