@@ -10,6 +10,7 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelpictureitem.h"
+#include "floors/ui/paneltextlayout.h"
 #include "floors/ui/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
@@ -253,7 +254,8 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
         const StaffMember* member = project.member(slot);
-        if (!member || member->floor.trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        // Viewed, not copied: every member of every floor is looked at on each zoom step.
+        if (!member || QStringView(member->floor).trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
         QString value1 = shownValue(project, 1, slot);
         QString value2 = shownValue(project, 2, slot);
         if (!placeNamePanel(plan, list.text(row), member->x, member->y, slot, value1, value2)) return;
@@ -292,7 +294,10 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         value1 = firstDisplayLine(first, value1);
         value2 = secondDisplayLine(second, value2);
         panel->setCaption(name + value1 + value2);
-        const QSizeF measured = form->textMeasurer.measure(panel->caption());
+        // The panel draws the very layout it was measured by.
+        std::shared_ptr<const PanelTextLayout> text = form->textMeasurer.layoutOf(panel->caption());
+        const QSizeF measured = form->textMeasurer.measure(*text);
+        panel->setTextLayout(std::move(text));
         const int width = panelWidth(measured.width(), first, second, zoom);
         panel->setGeometryTwips(QRectF(zoomedPlace(x, y, zoom), QSizeF(width, measured.height())));
         panel->setVisible(true);

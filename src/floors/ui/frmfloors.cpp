@@ -131,12 +131,12 @@ bool takeMark(std::vector<char>& marks, int slot) {
     return true;
 }
 
+// Marks the slots that have an item, read from the items by slot, which lie
+// side by side, rather than from the map.
 template <typename Item>
-void markAll(std::vector<char>& marks, const std::map<int, Item*>& items) {
-    marks.assign(items.empty() ? 0 : size_t(std::max(0, items.rbegin()->first) + 1), 0);
-    for (const auto& [slot, item] : items) {
-        if (slot >= 0) marks[size_t(slot)] = 1;
-    }
+void markAll(std::vector<char>& marks, const std::vector<Item*>& itemOfSlot) {
+    marks.resize(itemOfSlot.size());
+    for (size_t slot = 0; slot < itemOfSlot.size(); ++slot) marks[slot] = itemOfSlot[slot] != nullptr;
 }
 
 // The slots still marked, and no mark left.
@@ -453,8 +453,8 @@ void FrmFloors::clearPlan() {
 void FrmFloors::startPlacingAgain() {
     endEditingAndCloseSources();
     placingAgain_ = true;
-    markAll(unplacedPanels_, panels_);
-    for (int i = 0; i < 2; ++i) markAll(unplacedPictures_[i], pictures_[i]);
+    markAll(unplacedPanels_, panelOfSlot_);
+    for (int i = 0; i < 2; ++i) markAll(unplacedPictures_[i], pictureOfSlot_[i]);
 }
 
 void FrmFloors::finishPlacingAgain() {

@@ -70,6 +70,11 @@ void NamePanelItem::setFont(float points, const QFont& font) {
     update();
 }
 
+void NamePanelItem::setTextLayout(std::shared_ptr<const PanelTextLayout> text) {
+    if (!text || text == text_ || text->text() != caption_ || text->font() != font_) return;
+    text_ = std::move(text);
+}
+
 void NamePanelItem::setLook(const PanelLook& look) {
     if (look == look_) return;
     look_ = look;

@@ -46,6 +46,9 @@ public:
     // The same with the panel font at that size made already.
     void setFont(float points, const QFont& font);
     const QFont& font() const { return font_; }
+    // The caption laid out in the font, handed over by whoever measured it;
+    // a layout of another text or font is not taken.
+    void setTextLayout(std::shared_ptr<const PanelTextLayout> text);
 
     const PanelLook& look() const { return look_; }
     void setLook(const PanelLook& look);

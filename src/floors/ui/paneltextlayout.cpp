@@ -86,9 +86,18 @@ void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
         return;
     }
     const qreal top = rect.top() + (rect.height() - size_.height()) / 2;
-    for (int i = 0; i < layout_.lineCount(); ++i) {
-        const QTextLine line = layout_.lineAt(i);
-        line.draw(&painter, QPointF(rect.left() + (rect.width() - line.horizontalAdvance()) / 2, top));
+    if (!lines_) {
+        std::vector<Line> lines;
+        lines.reserve(size_t(layout_.lineCount()));
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            lines.push_back({line.glyphRuns(), line.horizontalAdvance()});
+        }
+        lines_ = std::move(lines);
+    }
+    for (const Line& line : *lines_) {
+        const QPointF at(rect.left() + (rect.width() - line.advance) / 2, top);
+        for (const QGlyphRun& glyphs : line.glyphs) painter.drawGlyphRun(at, glyphs);
     }
 }
 

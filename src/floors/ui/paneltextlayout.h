@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -40,6 +44,14 @@ private:
     QFont font_;
     bool drawnByPainter_ = false;
     QTextLayout layout_;
+    // Each line's glyphs as shaped and placed, taken from the layout when
+    // first drawn and drawn as they are from then on: thousands of panels
+    // are painted at every zoom step, and most are never drawn at all.
+    struct Line {
+        QList<QGlyphRun> glyphs;
+        qreal advance = 0;
+    };
+    mutable std::optional<std::vector<Line>> lines_;
     QSizeF size_;
 };
 

@@ -23,7 +23,15 @@ void PanelTextMeasurer::setFontSize(float points) {
 
 QSizeF PanelTextMeasurer::measure(const QString& caption) const {
     // The layout measured is the one the panel showing the caption draws.
-    const QSizeF text = PanelTextLayout::shared(caption, font_)->size();
+    return measure(*layoutOf(caption));
+}
+
+std::shared_ptr<const PanelTextLayout> PanelTextMeasurer::layoutOf(const QString& caption) const {
+    return PanelTextLayout::shared(caption, font_);
+}
+
+QSizeF PanelTextMeasurer::measure(const PanelTextLayout& layout) {
+    const QSizeF text = layout.size();
     const double width = std::ceil(text.width()) + 2 * BorderPixels;
     const double height = std::ceil(text.height()) + 2 * BorderPixels;
     return pixelsToTwips(QSizeF(width, height));

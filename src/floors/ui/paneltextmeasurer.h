@@ -4,7 +4,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 namespace tallimar {
+
+class PanelTextLayout;
 
 // Measures the text of name panels, as a hidden label that sizes itself to
 // its caption would: the text's lines in the panel font, rounded up to
@@ -19,6 +23,10 @@ public:
     const QFont& font() const { return font_; }
 
     QSizeF measure(const QString& caption) const;
+    // The caption laid out in the font, and the size of a layout, so that
+    // whoever draws the caption need not look the layout up again.
+    std::shared_ptr<const PanelTextLayout> layoutOf(const QString& caption) const;
+    static QSizeF measure(const PanelTextLayout& text);
 
 private:
     float fontSize_ = 9;

@@ -1,6 +1,7 @@
 #include "floors/panellook.h"
 #include "floors/ui/namepanelitem.h"
 #include "floors/ui/panelfont.h"
+#include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
 #include "platform/twips.h"
 
@@ -61,6 +62,40 @@ TEST(NamePanelItemTest, DrawsItsBackgroundAndRaisedEdgeExactly) {
                 }
             }
         }
+    }
+}
+
+// A panel handed the layout its caption was measured by draws with it; a
+// layout of another text or font, handed too late or by mistake, leaves
+// the panel showing its own caption in its own font.
+TEST(NamePanelItemTest, DrawsItsOwnCaptionWhateverLayoutItIsHanded) {
+    const QString caption = QStringLiteral("Smith, Anna\n4711");
+    const QFont font = panelFont(9);
+    const auto shown = [&](const std::shared_ptr<const PanelTextLayout>& handed) {
+        QGraphicsScene scene;
+        auto* panel = new NamePanelItem(1, 9, font);
+        panel->setCaption(caption);
+        panel->setGeometryTwips(QRectF(QPointF(0, 0), pixelsToTwips(QSizeF(90, 40))));
+        panel->setTextLayout(handed);
+        scene.addItem(panel);
+        QImage picture(90, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(0, 0, 90, 40), QRectF(0, 0, 90, 40));
+        return picture;
+    };
+    const QImage own = shown(nullptr);
+    QImage blank(own.size(), own.format());
+    blank.fill(Qt::white);
+    ASSERT_NE(own, blank);
+    const std::pair<const char*, std::shared_ptr<const PanelTextLayout>> handed[] = {
+        {"its own", std::make_shared<const PanelTextLayout>(caption, font)},
+        {"another text", std::make_shared<const PanelTextLayout>(QStringLiteral("Jones, Ben\n1234"), font)},
+        {"another font", std::make_shared<const PanelTextLayout>(caption, panelFont(18))},
+    };
+    for (const auto& [what, layout] : handed) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shown(layout), own);
     }
 }
 
