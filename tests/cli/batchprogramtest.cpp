@@ -15,7 +15,9 @@
 #include "support/secondcopy.h"
 #include "support/testfolder.h"
 #include "support/testpictures.h"
+#include "support/testserver.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -500,6 +502,85 @@ TEST_F(BatchProgram, ChecksTheProjectAndTellsWhatIsWrong) {
     const Outcome list = run({QStringLiteral("list"), project});
     EXPECT_EQ(list.code, 0) << list;
     EXPECT_FALSE(list.err.contains(QStringLiteral("Display field"))) << list;
+}
+
+// Every table of a project file as the file's own tool writes it out: the
+// tables' definitions, and each row with its row id, in stored order.
+QString dumpOf(const QString& path) {
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral(".dump --preserve-rowids")});
+    sqlite.waitForFinished(60000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput());
+}
+
+TEST_F(BatchProgram, CopiesAProjectToAServerAndBackUnchanged) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    {
+        // A table of every other kind of value, a picture with a zero byte
+        // among them, and a gap in the row ids a deletion leaves.
+        auto db = Database::open(project);
+        db->createTable({QStringLiteral("Badges"),
+                         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                          FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary),
+                          FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo),
+                          FieldDef::ofType(QStringLiteral("Issued"), FieldType::DateTime),
+                          FieldDef::ofType(QStringLiteral("Fee"), FieldType::Single),
+                          FieldDef::ofType(QStringLiteral("Copies"), FieldType::Long),
+                          FieldDef::ofType(QStringLiteral("Valid"), FieldType::YesNo)}});
+        auto badges = db->openRecordset(QStringLiteral("Badges"));
+        for (int member = 1; member <= 3; ++member) {
+            badges->addNew();
+            badges->setValue(QStringLiteral("LoadIndex"), member);
+            badges->setValue(QStringLiteral("Photo"), QByteArray(pngBytes(QSize(4, 4), Qt::red) + QByteArray(1, '\0')));
+            badges->setValue(QStringLiteral("Notes"), QStringLiteral("Line one\nline two, \"quoted\" \u00e9"));
+            badges->setValue(QStringLiteral("Issued"), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
+            badges->setValue(QStringLiteral("Fee"), 12.25);
+            badges->setValue(QStringLiteral("Copies"), -member);
+            badges->setValue(QStringLiteral("Valid"), member != 2);
+            badges->update();
+        }
+        badges->moveFirst();
+        badges->moveNext();
+        badges->deleteRecord();
+        badges->close();
+        db->close();
+    }
+    const QString before = dumpOf(project);
+    ASSERT_TRUE(before.contains(QStringLiteral("CREATE TABLE"))) << before.toStdString();
+
+    TestServerDatabase server;
+    const Outcome in = run({QStringLiteral("copy"), project, server.location()});
+    ASSERT_EQ(in.code, 0) << in;
+    EXPECT_TRUE(in.out.contains(QStringLiteral(" 2 floorplan pictures"))) << in;
+    // The project on the server is a project like the file.
+    EXPECT_EQ(run({QStringLiteral("list"), server.location(), QStringLiteral("--fields"),
+                   QStringLiteral("LastName,FirstName,Extension,Salary,Start")})
+                  .out,
+              listed());
+
+    const Outcome again = run({QStringLiteral("copy"), project, server.location()});
+    EXPECT_EQ(again.code, 1) << again;
+    EXPECT_TRUE(again.err.contains(QStringLiteral("--replace"))) << again;
+    const Outcome replaced = run({QStringLiteral("copy"), project, server.location(), QStringLiteral("--replace")});
+    EXPECT_EQ(replaced.code, 0) << replaced;
+
+    // Back into a file of a folder of its own, where the floorplan's picture
+    // comes out of the database beside it.
+    const QString back = folder.filePath(QStringLiteral("back/office.tlm"));
+    QDir().mkpath(folder.filePath(QStringLiteral("back")));
+    const Outcome out = run({QStringLiteral("copy"), server.location(), back});
+    ASSERT_EQ(out.code, 0) << out;
+    EXPECT_EQ(dumpOf(back), before);
+    QFile original(folder.filePath(QStringLiteral("plan.png")));
+    QFile written(folder.filePath(QStringLiteral("back/plan.png")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), original.readAll());
+    const Outcome taken = run({QStringLiteral("copy"), server.location(), back});
+    EXPECT_EQ(taken.code, 1) << taken;
+    EXPECT_EQ(dumpOf(back), before);
 }
 
 }  // namespace

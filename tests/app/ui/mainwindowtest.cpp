@@ -587,6 +587,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
          "&File",
          {{"MnuNewProject", "&New Project"},
           {"MnuOpenProject", "&Open Project"},
+          {"MnuOpenServerProject", "Open Server Project..."},
           {"MnuImport", "&Import"},
           {"MnuExport", "&Export"},
           {nullptr, nullptr},
