@@ -148,6 +148,9 @@ TEST_F(BatchProgram, WrongUsageExitsTwoWithOneLineSayingWhy) {
          QStringLiteral("-o"), folder.filePath(QStringLiteral("b.pdf"))},
         {QStringLiteral("report"), project, QStringLiteral("Phone List"), QStringLiteral("--paper"),
          QStringLiteral("Napkin"), QStringLiteral("-o"), folder.filePath(QStringLiteral("r.pdf"))},
+        {QStringLiteral("copy"), project},
+        {QStringLiteral("copy"), project, folder.filePath(QStringLiteral("c.tlm")), QStringLiteral("--add")},
+        {QStringLiteral("copy"), project, folder.filePath(QStringLiteral("c.tlm")), QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {
         const Outcome result = run(arguments);
@@ -156,6 +159,7 @@ TEST_F(BatchProgram, WrongUsageExitsTwoWithOneLineSayingWhy) {
         EXPECT_FALSE(result.err.trimmed().isEmpty()) << arguments.join(u' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("r.pdf"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("c.tlm"))));
 }
 
 TEST_F(BatchProgram, HelpAndVersionNeedNoProject) {
@@ -559,6 +563,10 @@ TEST_F(BatchProgram, CopiesAProjectToAServerAndBackUnchanged) {
                    QStringLiteral("LastName,FirstName,Extension,Salary,Start")})
                   .out,
               listed());
+
+    const Outcome check = run({QStringLiteral("check"), server.location()});
+    EXPECT_EQ(check.code, 0) << check;
+    EXPECT_TRUE(check.out.contains(QStringLiteral("Integrity check: every table can be read on the server."))) << check;
 
     const Outcome again = run({QStringLiteral("copy"), project, server.location()});
     EXPECT_EQ(again.code, 1) << again;
