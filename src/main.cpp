@@ -5,6 +5,7 @@
 #include "app/ui/startup.h"
 #include "platform/dates.h"
 #include "platform/formregistry.h"
+#include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
 #include "platform/shellservice.h"
 #include "platform/ui/qtdialogservice.h"
@@ -32,6 +33,14 @@ int main(int argc, char* argv[]) {
     program.forms = std::make_shared<tallimar::FormRegistry>();
     program.shell = std::make_shared<tallimar::ShellService>();
     program.programFolder = QCoreApplication::applicationDirPath();
+    // A server project whose password is in none of the client library's
+    // places asks for it; what is typed is used for this session only.
+    tallimar::setServerPasswordPrompt([dialogs = program.dialogs](const QString& location, bool again) {
+        return dialogs->passwordBox(
+            (again ? QStringLiteral("The password was not accepted. ") : QString()) +
+                QStringLiteral("Type the password for the server project ") + location + QStringLiteral("."),
+            QStringLiteral("Server Password"));
+    });
 
     // Run after installing: checks the program finds its files and can keep
     // its settings, then ends.

@@ -11,6 +11,7 @@ enum class CommandId {
     // File
     NewProject,
     OpenProject,
+    OpenServerProject,
     Import,
     Export,
     Options,

@@ -1,5 +1,6 @@
 #include "cli/batchcommands.h"
 
+#include "cli/batchcopy.h"
 #include "cli/batchcsv.h"
 #include "cli/batchfailure.h"
 #include "cli/batchprinting.h"
@@ -15,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
 #include "project/projectfilecheck.h"
 #include "project/stafflistmodel.h"
@@ -140,7 +142,7 @@ int runCheck(BatchProject& project, std::FILE* out) {
         }
     }
     const ProjectFileCheck check = checkProjectFile(project.db());
-    writeLine(out, project.path() + QStringLiteral(":"));
+    writeLine(out, locationWithoutPassword(project.path()) + QStringLiteral(":"));
     for (const QString& line : check.text().split(u'\n')) writeLine(out, QStringLiteral("  ") + line);
     for (const QString& problem : problems) writeLine(out, QStringLiteral("  ") + problem);
     const bool sound = check.passed() && problems.isEmpty();
@@ -373,6 +375,7 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
 }  // namespace
 
 int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err) {
+    if (request.command == QLatin1String("copy")) return runCopy(request, out, err);
     try {
         BatchProject project(request.projectPath, settings, request.userName, batchPassword(request.passwordFile));
         // Check tells the problems it met; the others only what they must.
@@ -396,7 +399,8 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
         writeLine(err, oneLine(ending.message()));
         return ExitRefused;
     } catch (const EngineError& e) {
-        writeLine(err, request.projectPath + QStringLiteral(": ") + oneLine(standardErrorText(QString(), e)));
+        writeLine(err, locationWithoutPassword(request.projectPath) + QStringLiteral(": ") +
+                            oneLine(standardErrorText(QString(), e)));
         return ExitRefused;
     } catch (const std::bad_alloc&) {
         writeLine(err, QStringLiteral("out of memory"));

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
 #include "project/floortabs.h"
 #include "project/loginrules.h"
 #include "project/passwords.h"
@@ -68,8 +69,10 @@ QString loginRefusal(Database& db, const QString& userName, const QString& passw
 
 BatchProject::BatchProject(const QString& path, SettingsStore& settings, const QString& userName,
                            const QString& password)
-    : path_(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
-    if (!QFileInfo(path_).isFile()) throw refusal(path + QStringLiteral(": no such project file"));
+    : path_(isServerLocation(path) ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
+    if (!isServerLocation(path_) && !QFileInfo(path_).isFile()) {
+        throw refusal(path + QStringLiteral(": no such project file"));
+    }
     const ProjectVerdict verdict = checkProjectFile(path_);
     switch (verdict.kind) {
         case ProjectVerdict::Kind::Project:

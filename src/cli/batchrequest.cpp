@@ -29,7 +29,7 @@ const QHash<QString, OptionRule>& optionRules() {
           {QStringLiteral("export"), QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
         {QStringLiteral("--map"), {true, {QStringLiteral("import")}}},
         {QStringLiteral("--add"), {false, {QStringLiteral("import")}}},
-        {QStringLiteral("--replace"), {false, {QStringLiteral("import")}}},
+        {QStringLiteral("--replace"), {false, {QStringLiteral("import"), QStringLiteral("copy")}}},
         {QStringLiteral("--all"), {false, {QStringLiteral("floorplan")}}},
         {QStringLiteral("--member"), {true, {QStringLiteral("badge")}}},
         {QStringLiteral("--load-index"), {true, {QStringLiteral("badge")}}},
@@ -153,6 +153,7 @@ void takeOption(BatchRequest& request, const QString& option, const QString& val
 int operandsOf(const QString& command) {
     if (command == QLatin1String("import")) return 1;
     if (command == QLatin1String("report")) return 1;
+    if (command == QLatin1String("copy")) return 1;
     return 0;
 }
 
@@ -188,7 +189,7 @@ void checkComplete(const BatchRequest& r) {
 const QStringList& commandNames() {
     static const QStringList names{QStringLiteral("check"),     QStringLiteral("list"),   QStringLiteral("export"),
                                    QStringLiteral("import"),    QStringLiteral("report"), QStringLiteral("floorplan"),
-                                   QStringLiteral("badge")};
+                                   QStringLiteral("badge"),     QStringLiteral("copy")};
     return names;
 }
 
@@ -266,6 +267,8 @@ BatchRequest parseArguments(const QStringList& arguments) {
     if (operands.size() < needed) {
         throw usageError(request.command + (request.command == QLatin1String("import")
                                                 ? QStringLiteral(": the file to import is missing")
+                                            : request.command == QLatin1String("copy")
+                                                ? QStringLiteral(": the target is missing")
                                                 : QStringLiteral(": the report's name is missing")));
     }
     if (operands.size() > needed + (takesName ? 1 : 0)) {
@@ -273,6 +276,7 @@ BatchRequest parseArguments(const QStringList& arguments) {
                          u'\'');
     }
     if (request.command == QLatin1String("import")) request.importFile = operands.value(0);
+    if (request.command == QLatin1String("copy")) request.target = operands.value(0);
     if (request.command == QLatin1String("report") || takesName) request.name = operands.value(0);
     checkComplete(request);
     return request;
@@ -290,7 +294,8 @@ QString programHelp() {
                "Usage: tallimar-cli [--user NAME] [--password-file FILE] COMMAND PROJECT.tlm [ARGS]\n"
                "\n"
                "Imports, exports and prints a Tallimar project without a window, through the same\n"
-               "code as the program's windows.\n"
+               "code as the program's windows. PROJECT.tlm may also be a project on a\n"
+               "PostgreSQL server: postgresql://user@host:port/dbname.\n"
                "\n"
                "Commands:\n"
                "  check      checks the project file and tells what is wrong\n"
@@ -300,6 +305,7 @@ QString programHelp() {
                "  report     prints a report of the Report Writer to PDF\n"
                "  floorplan  prints floorplans to PDF, or one to a PNG picture\n"
                "  badge      prints one member's badge to PDF\n"
+               "  copy       copies a whole project between a file and a server database\n"
                "\n"
                "Login: the user of the project's \"Permissions\" table named by --user (default\n"
                "\"Default\"); the password is the first line of --password-file FILE, else the\n"
@@ -315,6 +321,17 @@ QString programHelp() {
 
 QString commandHelp(const QString& command) {
     static const QHash<QString, QString> help{
+        {QStringLiteral("copy"),
+         QStringLiteral("Usage: tallimar-cli copy SOURCE TARGET [--replace]\n"
+                        "\n"
+                        "Copies a whole project, every table with its columns, values and pictures,\n"
+                        "from SOURCE to TARGET: a project file (PROJECT.tlm) or a database on a\n"
+                        "PostgreSQL server (postgresql://user@host:port/dbname, made beforehand and\n"
+                        "empty). Copied to a server, the floorplans' pictures go into the database;\n"
+                        "copied back to a file, they are written beside it where their files are\n"
+                        "missing. A TARGET that already holds a project is refused unless --replace\n"
+                        "is given. No login is asked: the server's password comes from ~/.pgpass or\n"
+                        "PGPASSWORD.\n")},
         {QStringLiteral("check"),
          QStringLiteral("Usage: tallimar-cli [LOGIN] check PROJECT.tlm\n"
                         "\n"

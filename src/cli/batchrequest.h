@@ -30,7 +30,9 @@ struct BatchRequest {
     QString importFile;
     std::vector<std::pair<int, QString>> map;  // field number from 1, column
     bool add = false;
-    bool replace = false;
+    bool replace = false;  // import; copy: over a target that holds a project
+    // copy
+    QString target;
     // report, floorplan
     QString name;
     bool all = false;

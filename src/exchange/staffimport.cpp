@@ -6,7 +6,7 @@
 #include "platform/dates.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
-#include "platform/sqlitestatement.h"
+#include "platform/statement.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
 #include "search/searchablecolumns.h"
@@ -91,7 +91,7 @@ private:
 };
 
 std::vector<std::pair<qint64, int>> loadIndexRows(Database& db, const TablePlan& plan) {
-    SqliteStatement select(db.handle(), QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+    PreparedStatement select(db, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                             .arg(quoteIdentifier(plan.def.fields[size_t(plan.loadIndexColumn)].name),
                                                  quoteIdentifier(plan.def.name)));
     select.setBusyError(
@@ -210,7 +210,7 @@ void addRecords(Database& db, const ImportData& data, const std::vector<TablePla
             names << quoteIdentifier(plan.def.fields[size_t(column)].name);
             marks << QStringLiteral("?");
         }
-        SqliteStatement insert(db.handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        PreparedStatement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                 .arg(quoteIdentifier(plan.def.name), names.join(QStringLiteral(", ")),
                                                      marks.join(QStringLiteral(", "))));
         insert.setBusyError(EngineErrorCode::RecordLocked,
@@ -244,7 +244,7 @@ public:
         const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
                                 .arg(quoteIdentifier(LoadIndexColumn), quoteIdentifier(QStringLiteral("LastName")),
                                      quoteIdentifier(QStringLiteral("FirstName")), quoteIdentifier(def.name));
-        SqliteStatement select(db.handle(), sql);
+        PreparedStatement select(db, sql);
         select.setBusyError(
             EngineErrorCode::TableLocked,
             QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(def.name));
@@ -315,19 +315,19 @@ void replaceRecords(Database& db, const ImportData& data, const std::vector<Tabl
             slotOfField[size_t(field)] = int(at - columns.begin());
         }
         const QString table = quoteIdentifier(plan.def.name);
-        std::unique_ptr<SqliteStatement> update;
+        std::unique_ptr<PreparedStatement> update;
         if (!columns.empty()) {
             QStringList assignments;
             for (const int column : columns) {
                 const QString name = quoteIdentifier(plan.def.fields[size_t(column)].name);
                 assignments << name + QStringLiteral(" = coalesce(?, ") + name + QLatin1Char(')');
             }
-            update = std::make_unique<SqliteStatement>(
-                db.handle(),
+            update = std::make_unique<PreparedStatement>(
+                db,
                 QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, assignments.join(QStringLiteral(", "))));
             update->setBusyError(EngineErrorCode::RecordLocked, lockedText);
         }
-        std::unique_ptr<SqliteStatement> insert;
+        std::unique_ptr<PreparedStatement> insert;
         const FieldDef& keyField = plan.def.fields[size_t(plan.loadIndexColumn)];
         std::vector<QVariant> values(columns.size() + 1);
         for (size_t r = 0; r < data.records.size(); ++r) {
@@ -343,17 +343,21 @@ void replaceRecords(Database& db, const ImportData& data, const std::vector<Tabl
                     continue;
                 }
                 if (!insert) {
-                    insert = std::make_unique<SqliteStatement>(
-                        db.handle(),
-                        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, quoteIdentifier(keyField.name)));
+                    insert = std::make_unique<PreparedStatement>(
+                        db,
+                        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, quoteIdentifier(keyField.name)) +
+                            // A server hands back the row id it gave the record itself.
+                            (db.isServer() ? QStringLiteral(" RETURNING rowid") : QString()));
                     insert->setBusyError(
                         EngineErrorCode::RecordLocked,
                         QStringLiteral("Could not add the record; the table is locked by another user."));
                 }
                 insert->bind(1, toStoredValue(keyField, member));
-                insert->step();
+                const bool returned = insert->step();
+                const qint64 rowid = db.isServer() ? (returned ? insert->columnInt(0) : 0)
+                                                   : sqlite3_last_insert_rowid(db.handle());
                 insert->reset();
-                row = rowOfMember.insert(member, sqlite3_last_insert_rowid(db.handle()));
+                row = rowOfMember.insert(member, rowid);
             }
             if (!update) {
                 progress.step();

@@ -5,6 +5,7 @@
 #include "platform/datafiles.h"
 #include "platform/engineerror.h"
 #include "platform/files.h"
+#include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 #include "project/project.h"
@@ -70,6 +71,8 @@ void readFormSize(StepFailures& steps, const QString& key, int& member) {
 }  // namespace
 
 QString ProjectSectionName(const QString& projectPath) {
+    // A server project has no file name to strip: its database names it.
+    if (isServerLocation(projectPath)) return serverDatabaseName(projectPath);
     const QString name = fileNamePart(projectPath);
     // A name of four characters or fewer would leave no section at all, and
     // every option of the project would fail to be read or stored.

@@ -37,6 +37,13 @@ public:
                                   MessageIcon icon = MessageIcon::None, const QString& title = {}) = 0;
     // The text typed, or an empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
+    // A password typed where it cannot be read over a shoulder, or nothing
+    // when cancelled. A service that cannot ask gives nothing.
+    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& title = {}) {
+        (void)prompt;
+        (void)title;
+        return std::nullopt;
+    }
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -60,13 +61,65 @@ QString locationWithoutPassword(const QString& location) {
     return url.toString();
 }
 
+namespace {
+
+ServerPasswordPrompt& passwordPrompt() {
+    static ServerPasswordPrompt prompt;
+    return prompt;
+}
+
+// Passwords typed in this session, by location: kept in memory only, so the
+// further connections of a project opened once ask no more.
+QHash<QString, QByteArray>& typedPasswords() {
+    static QHash<QString, QByteArray> passwords;
+    return passwords;
+}
+
+}  // namespace
+
+void setServerPasswordPrompt(ServerPasswordPrompt prompt) { passwordPrompt() = std::move(prompt); }
+
+QString serverDatabaseName(const QString& location) {
+    if (!isServerLocation(location)) return {};
+    const QUrl url(location, QUrl::TolerantMode);
+    // A "dbname" of the query names the database as well, and wins.
+    const QString named = QUrlQuery(url).queryItemValue(QStringLiteral("dbname"), QUrl::FullyDecoded);
+    if (!named.isEmpty()) return named;
+    QString path = url.path(QUrl::FullyDecoded);
+    while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
+    return path;
+}
+
 ServerConnection::ServerConnection(const QString& location) : location_(location) {
     // A server that does not answer is given up after a while instead of
     // the network's own, much longer, wait; a location may set its own.
     const QByteArray uri = location.toUtf8();
-    const char* const keywords[] = {"connect_timeout", "application_name", "dbname", nullptr};
-    const char* const values[] = {"15", "Tallimar", uri.constData(), nullptr};
-    conn_ = PQconnectdbParams(keywords, values, 1);
+    const QString shownLocation = locationWithoutPassword(location);
+    QByteArray password = typedPasswords().value(shownLocation);
+    auto connect = [&] {
+        // A password typed in this session goes to the server as a
+        // parameter of its own, never into the location.
+        const char* const keywords[] = {"connect_timeout", "application_name", "dbname",
+                                        password.isNull() ? nullptr : "password", nullptr};
+        const char* const values[] = {"15", "Tallimar", uri.constData(), password.constData(), nullptr};
+        conn_ = PQconnectdbParams(keywords, values, 1);
+    };
+    connect();
+    // Where the client library found no password (no password file, no
+    // PGPASSWORD), the person opening the project is asked for it.
+    auto passwordWanted = [&] {
+        return PQconnectionNeedsPassword(conn_) || (!password.isNull() && PQconnectionUsedPassword(conn_));
+    };
+    while (conn_ && PQstatus(conn_) != CONNECTION_OK && passwordWanted() && passwordPrompt()) {
+        typedPasswords().remove(shownLocation);
+        const std::optional<QString> typed = passwordPrompt()(shownLocation, !password.isNull());
+        if (!typed) break;
+        PQfinish(conn_);
+        conn_ = nullptr;
+        password = typed->toUtf8();
+        connect();
+        if (PQstatus(conn_) == CONNECTION_OK) typedPasswords().insert(shownLocation, password);
+    }
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
         const QString detail = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QString();
         if (conn_) PQfinish(conn_);

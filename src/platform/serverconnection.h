@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -18,6 +20,16 @@ namespace tallimar {
 bool isServerLocation(const QString& location);
 // The location as it may be shown or kept: any password taken out.
 QString locationWithoutPassword(const QString& location);
+// The name of the database a server location names ("office" of
+// "postgresql://user@host/office"), or an empty text when it names none.
+QString serverDatabaseName(const QString& location);
+
+// Asks for the password of a server project (its location shown without a
+// password; again after a wrong one) when the client library's usual
+// places hold none; nothing when the person gives up. The program's windows
+// set one; without it such a project cannot be opened.
+using ServerPasswordPrompt = std::function<std::optional<QString>(const QString& location, bool again)>;
+void setServerPasswordPrompt(ServerPasswordPrompt prompt);
 
 // One connection to a server project. Passwords come from where the
 // server's client library finds them (the password file, the environment),

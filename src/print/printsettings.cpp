@@ -1,6 +1,7 @@
 #include "print/printsettings.h"
 
 #include "platform/conversions.h"
+#include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
 
 #include <QFileInfo>
@@ -21,6 +22,8 @@ QString yesNo(bool value) { return value ? QStringLiteral("True") : QStringLiter
 }  // namespace
 
 QString printSettingsSection(const QString& projectPath) {
+    // The section of a server project is its database's name, as its options'.
+    if (isServerLocation(projectPath)) return serverDatabaseName(projectPath);
     const QString name = QFileInfo(projectPath).fileName();
     return name.left(std::max<qsizetype>(0, name.size() - 4));
 }

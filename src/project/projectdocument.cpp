@@ -5,10 +5,13 @@
 #include "platform/database.h"
 #include "platform/recordset.h"
 #include "project/floortabs.h"
+#include "project/projectcopy.h"
 #include "project/projectchecks.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
+
+#include <QFile>
 
 #include <utility>
 
@@ -186,10 +189,19 @@ void ProjectDocument::noteMemberChanged(int slot) {
 bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
     if (!session_.mayAddFloors()) return false;
     if (!project_.database) throw objectInvalidError();
+    // A server project keeps the picture itself: its path has no folder there.
+    const bool keepPicture = project_.database->isServer();
+    if (keepPicture && project_.database->tableDef(FloorplansTable).indexOf(FloorPictureColumn) < 0) {
+        project_.database->appendField(FloorplansTable, FieldDef::ofType(FloorPictureColumn, FieldType::Binary));
+    }
     auto floors = project_.database->openRecordset(FloorplansTable);
     floors->addNew();
     floors->setValue(QStringLiteral("Floor Name"), name);
     floors->setValue(QStringLiteral("Floor Path"), storedPath);
+    if (keepPicture) {
+        QFile picture(storedPath);
+        if (picture.open(QIODevice::ReadOnly)) floors->setValue(FloorPictureColumn, picture.readAll());
+    }
     floors->update();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
-#include "platform/sqlitestatement.h"
+#include "platform/statement.h"
 #include "project/projectchecks.h"
 #include "project/staffmember.h"
 
@@ -119,11 +119,14 @@ StaffFindings readStaffFindings(Database& db) {
 }
 
 bool fileIsDamaged(Database& db, const QString& table) {
+    // A server keeps its tables sound itself and has no check of a file's
+    // pages: what it cannot read it reports as a failure of the read.
+    if (db.isServer()) return false;
     try {
         const QString stored = table.isEmpty() ? QString() : db.storedTableName(table);
-        SqliteStatement check(db.handle(), stored.isEmpty()
-                                               ? QStringLiteral("PRAGMA quick_check(1)")
-                                               : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
+        PreparedStatement check(db, stored.isEmpty()
+                                        ? QStringLiteral("PRAGMA quick_check(1)")
+                                        : QStringLiteral("PRAGMA quick_check(%1)").arg(quoteIdentifier(stored)));
         return !check.step() || check.column(0).toString() != QLatin1String("ok");
     } catch (const EngineError& e) {
         return isDamageError(e);
@@ -172,11 +175,25 @@ QString staffTableUnreadableMessage() {
 
 ProjectFileCheck checkProjectFile(Database& db) {
     ProjectFileCheck result;
+    result.onServer = db.isServer();
     try {
-        SqliteStatement check(db.handle(), QStringLiteral("PRAGMA integrity_check(100)"));
-        while (check.step()) {
-            const QString line = check.column(0).toString();
-            if (line != QLatin1String("ok")) result.integrityProblems << line;
+        if (result.onServer) {
+            // The server's own check: every table of the project can be read
+            // whole, as the program reads it.
+            for (const QString& table : db.tableNames()) {
+                try {
+                    PreparedStatement count(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
+                    count.step();
+                } catch (const EngineError& e) {
+                    result.integrityProblems << table + QStringLiteral(": ") + e.description();
+                }
+            }
+        } else {
+            PreparedStatement check(db, QStringLiteral("PRAGMA integrity_check(100)"));
+            while (check.step()) {
+                const QString line = check.column(0).toString();
+                if (line != QLatin1String("ok")) result.integrityProblems << line;
+            }
         }
     } catch (const EngineError& e) {
         result.integrityProblems << e.description();
@@ -194,7 +211,12 @@ ProjectFileCheck checkProjectFile(Database& db) {
 QString ProjectFileCheck::text() const {
     QStringList lines;
     if (integrityProblems.isEmpty()) {
-        lines << QStringLiteral("Integrity check: no problem found.");
+        lines << (onServer ? QStringLiteral("Integrity check: every table can be read on the server.")
+                           : QStringLiteral("Integrity check: no problem found."));
+    } else if (onServer) {
+        lines << QStringLiteral("Integrity check: tables that cannot be read on the server:") +
+                     numberText(integrityProblems.size());
+        for (const QString& problem : integrityProblems) lines << QStringLiteral("  ") + problem;
     } else {
         lines << QStringLiteral("Integrity check: the file is damaged. Problems found:") +
                      numberText(integrityProblems.size());

@@ -76,6 +76,8 @@ QString staffTableUnreadableMessage();
 // reading the staff table finds.
 struct ProjectFileCheck {
     QStringList integrityProblems;  // empty when the file's own check passed
+    // A project on a server has no file to check: its check reads every table.
+    bool onServer = false;
     bool staffTableReadable = true;
     QString staffTableError;  // why not, when it is not
     StaffFindings staff;

@@ -4,7 +4,7 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/engineerror.h"
-#include "platform/sqlitestatement.h"
+#include "platform/statement.h"
 #include "project/projectchecks.h"
 
 #include <QHash>
@@ -16,7 +16,7 @@ namespace {
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
 
 int countRecords(Database& db, const QString& table) {
-    SqliteStatement count(db.handle(), QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
+    PreparedStatement count(db, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
     count.setBusyError(EngineErrorCode::TableLocked,
                        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table));
     return count.step() ? int(count.columnInt(0)) : 0;
@@ -30,8 +30,9 @@ std::vector<int> matchingLoadIndexes(Database& db, const QString& table, const Q
     if (key < 0) {
         throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
     }
-    const CompiledCriteria compiled = compileCriteria(criteria, def.fields);
-    SqliteStatement select(db.handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+    const CompiledCriteria compiled = compileCriteria(
+        criteria, def.fields, db.isServer() ? CriteriaDialect::Server : CriteriaDialect::File);
+    PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
                                             .arg(quoteIdentifier(def.fields[size_t(key)].name),
                                                  quoteIdentifier(def.name), compiled.sqlCondition));
     select.setBusyError(EngineErrorCode::TableLocked,

@@ -12,11 +12,13 @@
 #include "project/permissionstable.h"
 #include "support/inlocale.h"
 #include "support/projectfile.h"
+#include "support/rights.h"
 #include "support/secondcopy.h"
 #include "support/testfolder.h"
 #include "support/testpictures.h"
-#include "support/rights.h"
+#include "support/testserver.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -147,6 +149,9 @@ TEST_F(BatchProgram, WrongUsageExitsTwoWithOneLineSayingWhy) {
          QStringLiteral("-o"), folder.filePath(QStringLiteral("b.pdf"))},
         {QStringLiteral("report"), project, QStringLiteral("Phone List"), QStringLiteral("--paper"),
          QStringLiteral("Napkin"), QStringLiteral("-o"), folder.filePath(QStringLiteral("r.pdf"))},
+        {QStringLiteral("copy"), project},
+        {QStringLiteral("copy"), project, folder.filePath(QStringLiteral("c.tlm")), QStringLiteral("--add")},
+        {QStringLiteral("copy"), project, folder.filePath(QStringLiteral("c.tlm")), QStringLiteral("extra")},
     };
     for (const QStringList& arguments : cases) {
         const Outcome result = run(arguments);
@@ -155,6 +160,7 @@ TEST_F(BatchProgram, WrongUsageExitsTwoWithOneLineSayingWhy) {
         EXPECT_FALSE(result.err.trimmed().isEmpty()) << arguments.join(u' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("r.pdf"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("c.tlm"))));
 }
 
 TEST_F(BatchProgram, HelpAndVersionNeedNoProject) {
@@ -193,7 +199,9 @@ TEST_F(BatchProgram, LoginIsTheWindowsOwnAndARefusedOneChangesNothing) {
         {{QStringLiteral("--user"), QStringLiteral("Clerk"), QStringLiteral("--password-file"), wrongFile},
          {},
          QStringLiteral("Invalid Password: The password specified is not correct.")},
-        {{QStringLiteral("--user"), QStringLiteral("Clerk")}, {}, QStringLiteral("Invalid Password: The password specified is not correct.")},
+        {{QStringLiteral("--user"), QStringLiteral("Clerk")},
+         {},
+         QStringLiteral("Invalid Password: The password specified is not correct.")},
         // Passwords compare trimmed and in any case, as in the login dialog.
         {{QStringLiteral("--user"), QStringLiteral("clerk"), QStringLiteral("--password-file"), rightFile}, {}, {}},
         {{QStringLiteral("--user"), QStringLiteral("Clerk")}, {QStringLiteral("TALLIMAR_PASSWORD=SECRET WORD")}, {}},
@@ -206,9 +214,10 @@ TEST_F(BatchProgram, LoginIsTheWindowsOwnAndARefusedOneChangesNothing) {
         }
         EXPECT_EQ(list.code, 1) << list;
         EXPECT_EQ(list.err.trimmed(), c.message) << list;
-        const Outcome import = run(c.login + QStringList{QStringLiteral("import"), project, csv, QStringLiteral("--add"),
-                                                     QStringLiteral("--map"), QStringLiteral("1=LastName")},
-                               c.environment);
+        const Outcome import =
+            run(c.login + QStringList{QStringLiteral("import"), project, csv, QStringLiteral("--add"),
+                                      QStringLiteral("--map"), QStringLiteral("1=LastName")},
+                c.environment);
         EXPECT_EQ(import.code, 1) << import;
         EXPECT_EQ(import.err.trimmed(), c.message) << import;
     }
@@ -221,10 +230,10 @@ TEST_F(BatchProgram, AnImportTheUserHasNoRightForIsRefusedNamingTheRight) {
     const QStringList clerk{QStringLiteral("--user"), QStringLiteral("Clerk")};
     const QStringList environment{QStringLiteral("TALLIMAR_PASSWORD=secret word")};
     for (const auto& [mode, right] : {std::pair{"--add", "AddUsers"}, std::pair{"--replace", "ModifyInfo"}}) {
-        const Outcome import = run(clerk + QStringList{QStringLiteral("import"), project, csv, QLatin1String(mode),
-                                                   QStringLiteral("--map"),
-                                                   QStringLiteral("1=LastName,2=FirstName,3=Extension")},
-                               environment);
+        const Outcome import =
+            run(clerk + QStringList{QStringLiteral("import"), project, csv, QLatin1String(mode),
+                                    QStringLiteral("--map"), QStringLiteral("1=LastName,2=FirstName,3=Extension")},
+                environment);
         EXPECT_EQ(import.code, 1) << import;
         EXPECT_TRUE(import.err.contains(QLatin1String(right))) << import;
         EXPECT_TRUE(import.err.contains(csv)) << import;
@@ -260,19 +269,19 @@ TEST_F(BatchProgram, ListsTheStaffListAsCsvAndNarrowsItAsTheFindWindowDoes) {
          QStringLiteral("LastName\n")},
     };
     for (const Case& c : cases) {
-        const Outcome found = run({QStringLiteral("list"), project, QStringLiteral("--find"), c.text, QStringLiteral("--in"),
-                               c.in, QStringLiteral("--fields"), c.fields});
+        const Outcome found = run({QStringLiteral("list"), project, QStringLiteral("--find"), c.text,
+                                   QStringLiteral("--in"), c.in, QStringLiteral("--fields"), c.fields});
         EXPECT_EQ(found.code, 0) << c.text.toStdString() << "\n" << found;
         EXPECT_EQ(found.out, c.expected) << c.text.toStdString();
     }
     // The checkbox rule refuses True in a text field; a field of a tab the
     // user may not see is no field for him.
     const Outcome checkbox = run({QStringLiteral("list"), project, QStringLiteral("--find"), QStringLiteral("True"),
-                              QStringLiteral("--in"), QStringLiteral("LastName")});
+                                  QStringLiteral("--in"), QStringLiteral("LastName")});
     EXPECT_EQ(checkbox.code, 1) << checkbox;
     EXPECT_TRUE(checkbox.err.contains(QStringLiteral("Select a checkbox field to search."))) << checkbox;
     const Outcome hidden = run({QStringLiteral("--user"), QStringLiteral("Typist"), QStringLiteral("list"), project,
-                            QStringLiteral("--fields"), QStringLiteral("Contact/Email")});
+                                QStringLiteral("--fields"), QStringLiteral("Contact/Email")});
     EXPECT_EQ(hidden.code, 1) << hidden;
     EXPECT_TRUE(hidden.err.contains(QStringLiteral("Contact/Email"))) << hidden;
 }
@@ -282,8 +291,8 @@ TEST_F(BatchProgram, ExportsTheExportWindowsBytesWhateverEitherLocale) {
                              QStringLiteral("General/Start"), QStringLiteral("General/Parking"),
                              QStringLiteral("Contact/Email")};
     const QString out = folder.filePath(QStringLiteral("cli.csv"));
-    const Outcome exported =
-        run({QStringLiteral("export"), project, QStringLiteral("--fields"), fields.join(u','), QStringLiteral("-o"), out});
+    const Outcome exported = run(
+        {QStringLiteral("export"), project, QStringLiteral("--fields"), fields.join(u','), QStringLiteral("-o"), out});
     ASSERT_EQ(exported.code, 0) << exported;
 
     // The window writes through exportToFile for the members in the list's
@@ -298,9 +307,9 @@ TEST_F(BatchProgram, ExportsTheExportWindowsBytesWhateverEitherLocale) {
     EXPECT_EQ(folder.readFile(QStringLiteral("cli.csv")), folder.readFile(QStringLiteral("window.csv")));
     EXPECT_TRUE(folder.readFile(QStringLiteral("cli.csv")).contains("\"Smith\", \"1234.5\""));
 
-    const Outcome found = run({QStringLiteral("export"), project, QStringLiteral("--fields"), QStringLiteral("LastName"),
-                           QStringLiteral("--find"), QStringLiteral("Lee"), QStringLiteral("--in"),
-                           QStringLiteral("LastName"), QStringLiteral("-o"), out});
+    const Outcome found = run({QStringLiteral("export"), project, QStringLiteral("--fields"),
+                               QStringLiteral("LastName"), QStringLiteral("--find"), QStringLiteral("Lee"),
+                               QStringLiteral("--in"), QStringLiteral("LastName"), QStringLiteral("-o"), out});
     ASSERT_EQ(found.code, 0) << found;
     EXPECT_EQ(folder.readFile(QStringLiteral("cli.csv")), QByteArray("\"Lee\"\r\n\"Lee\"\r\n"));
 }
@@ -327,23 +336,53 @@ TEST_F(BatchProgram, ImportsAllLinesOrNone) {
          QStringLiteral("Converted: 1 values that are no number to 0, 1 that are no date"),
          header + QStringLiteral("Baker,Ann,\"4711, 4712\",,\nLee,Kim,100,,\nLee,Kim,101,,\nYoung,Sam,,0,2001-01-01\n"
                                  "Smith,Anna,231,1234.5,2024-03-07\n")},
-        {"an unclosed quote", "Young,Sam\r\nZhou,\"Li\r\n", QStringLiteral("--add"),
-         QStringLiteral("1=LastName,2=FirstName"), 1, QStringLiteral("line 2: a quoted value is never closed"), {}},
-        {"bytes that are no text", QByteArray("Young,Sam\r\nZh\0u,Li\r\n", 21), QStringLiteral("--add"),
-         QStringLiteral("1=LastName,2=FirstName"), 1, QStringLiteral("line 2: byte 0 is no text"), {}},
-        {"a position beyond the fields", "Young,Sam\r\n", QStringLiteral("--add"),
-         QStringLiteral("1=LastName,3=Extension"), 1, QStringLiteral("--map 3=Extension"), {}},
-        {"an unknown field", "Young,Sam\r\n", QStringLiteral("--add"), QStringLiteral("1=LastName,2=Nickname"), 1,
-         QStringLiteral("'Nickname'"), {}},
+        {"an unclosed quote",
+         "Young,Sam\r\nZhou,\"Li\r\n",
+         QStringLiteral("--add"),
+         QStringLiteral("1=LastName,2=FirstName"),
+         1,
+         QStringLiteral("line 2: a quoted value is never closed"),
+         {}},
+        {"bytes that are no text",
+         QByteArray("Young,Sam\r\nZh\0u,Li\r\n", 21),
+         QStringLiteral("--add"),
+         QStringLiteral("1=LastName,2=FirstName"),
+         1,
+         QStringLiteral("line 2: byte 0 is no text"),
+         {}},
+        {"a position beyond the fields",
+         "Young,Sam\r\n",
+         QStringLiteral("--add"),
+         QStringLiteral("1=LastName,3=Extension"),
+         1,
+         QStringLiteral("--map 3=Extension"),
+         {}},
+        {"an unknown field",
+         "Young,Sam\r\n",
+         QStringLiteral("--add"),
+         QStringLiteral("1=LastName,2=Nickname"),
+         1,
+         QStringLiteral("'Nickname'"),
+         {}},
         {"replacing", "Smith,Anna,999\r\nNobody,Here,1\r\n", QStringLiteral("--replace"),
          QStringLiteral("1=LastName,2=FirstName,3=Extension"), 0,
          QStringLiteral("Updated 1 members; 1 lines matched none"),
          header + QStringLiteral("Baker,Ann,\"4711, 4712\",,\nLee,Kim,100,,\nLee,Kim,101,,\n"
                                  "Smith,Anna,999,1234.5,2024-03-07\n")},
-        {"replacing with a bad line", "Smith,Anna,999\r\nBaker,\"Ann,1\r\n", QStringLiteral("--replace"),
-         QStringLiteral("1=LastName,2=FirstName,3=Extension"), 1, QStringLiteral("line 2"), {}},
-        {"replacing without the names", "Smith,Anna,999\r\n", QStringLiteral("--replace"),
-         QStringLiteral("1=LastName,3=Extension"), 1, QStringLiteral("FirstName"), {}},
+        {"replacing with a bad line",
+         "Smith,Anna,999\r\nBaker,\"Ann,1\r\n",
+         QStringLiteral("--replace"),
+         QStringLiteral("1=LastName,2=FirstName,3=Extension"),
+         1,
+         QStringLiteral("line 2"),
+         {}},
+        {"replacing without the names",
+         "Smith,Anna,999\r\n",
+         QStringLiteral("--replace"),
+         QStringLiteral("1=LastName,3=Extension"),
+         1,
+         QStringLiteral("FirstName"),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,8 +393,7 @@ TEST_F(BatchProgram, ImportsAllLinesOrNone) {
             return file.readAll();
         }();
         const QString csv = folder.writeFile(QStringLiteral("in.csv"), c.file);
-        const Outcome import =
-            run({QStringLiteral("import"), project, csv, c.mode, QStringLiteral("--map"), c.map});
+        const Outcome import = run({QStringLiteral("import"), project, csv, c.mode, QStringLiteral("--map"), c.map});
         EXPECT_EQ(import.code, c.code) << import;
         EXPECT_TRUE((c.code == 0 ? import.out : import.err).contains(c.told)) << import;
         if (c.code != 0) {
@@ -372,8 +410,8 @@ TEST_F(BatchProgram, AnImportStopsAtTheProjectsLimitAndSaysSo) {
     QByteArray lines;
     for (int i = 0; i < 32000; ++i) lines += "New" + QByteArray::number(i) + ",Member\r\n";
     const QString csv = folder.writeFile(QStringLiteral("big.csv"), lines);
-    const Outcome import = run({QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"),
-                                QStringLiteral("1=LastName,2=FirstName")});
+    const Outcome import = run({QStringLiteral("import"), project, csv, QStringLiteral("--add"),
+                                QStringLiteral("--map"), QStringLiteral("1=LastName,2=FirstName")});
     ASSERT_EQ(import.code, 0) << import;
     // Four members are listed already, so 31996 lines fit.
     EXPECT_EQ(import.out.trimmed(), QStringLiteral("Added 31996 members"));
@@ -387,8 +425,8 @@ TEST_F(BatchProgram, ImportWaitsForAndThenRefusesAProjectAnotherCopyHolds) {
     {
         SecondCopy other(project, QStringLiteral("exclusive"));
         ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
-        const Outcome import = run({QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"),
-                                QStringLiteral("1=LastName,2=FirstName")});
+        const Outcome import = run({QStringLiteral("import"), project, csv, QStringLiteral("--add"),
+                                    QStringLiteral("--map"), QStringLiteral("1=LastName,2=FirstName")});
         EXPECT_EQ(import.code, 1) << import;
         EXPECT_TRUE(import.err.startsWith(project)) << import;
     }
@@ -404,29 +442,31 @@ TEST_F(BatchProgram, PrintsAReportWithTheUsersSettingsOrTheOnesGiven) {
         saveReportSettings(store, project, settings);
     }
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-    const Outcome stored = run({QStringLiteral("report"), project, QStringLiteral("phone list"), QStringLiteral("-o"), pdf});
+    const Outcome stored =
+        run({QStringLiteral("report"), project, QStringLiteral("phone list"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(stored.code, 0) << stored;
     const testing::PdfText text = testing::readPdfText(pdf);
     for (const char* word : {"Weekly", "Phones", "LastName", "Smith", "Baker", "Lee", "4711,"}) {
         EXPECT_TRUE(text.has(QLatin1String(word))) << word;
     }
 
-    const Outcome given = run({QStringLiteral("report"), project, QStringLiteral("Phone List"), QStringLiteral("--title"),
-                           QStringLiteral("Directory"), QStringLiteral("-o"), pdf});
+    const Outcome given = run({QStringLiteral("report"), project, QStringLiteral("Phone List"),
+                               QStringLiteral("--title"), QStringLiteral("Directory"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(given.code, 0) << given;
     const testing::PdfText retitled = testing::readPdfText(pdf);
     EXPECT_TRUE(retitled.has(QStringLiteral("Directory")));
     EXPECT_FALSE(retitled.has(QStringLiteral("Weekly")));
 
-    const Outcome missing = run({QStringLiteral("report"), project, QStringLiteral("Payroll"), QStringLiteral("-o"), pdf});
+    const Outcome missing =
+        run({QStringLiteral("report"), project, QStringLiteral("Payroll"), QStringLiteral("-o"), pdf});
     EXPECT_EQ(missing.code, 1) << missing;
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Payroll"))) << missing;
 }
 
 TEST_F(BatchProgram, PrintsFloorplansAndBadges) {
     const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
-    const Outcome plan = run({QStringLiteral("floorplan"), project, QStringLiteral("level 2"), QStringLiteral("--title"),
-                          QStringLiteral("Office"), QStringLiteral("-o"), pdf});
+    const Outcome plan = run({QStringLiteral("floorplan"), project, QStringLiteral("level 2"),
+                              QStringLiteral("--title"), QStringLiteral("Office"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(plan.code, 0) << plan;
     const testing::PdfText planText = testing::readPdfText(pdf);
     EXPECT_TRUE(planText.has(QStringLiteral("Office")));
@@ -434,7 +474,8 @@ TEST_F(BatchProgram, PrintsFloorplansAndBadges) {
     EXPECT_FALSE(planText.has(QStringLiteral("Baker,")));  // on no plan
 
     // Every floorplan, a page each in floor-tab order, the names on theirs only.
-    const Outcome every = run({QStringLiteral("floorplan"), project, QStringLiteral("--all"), QStringLiteral("-o"), pdf});
+    const Outcome every =
+        run({QStringLiteral("floorplan"), project, QStringLiteral("--all"), QStringLiteral("-o"), pdf});
     ASSERT_EQ(every.code, 0) << every;
     const testing::PdfText everyText = testing::readPdfText(pdf);
     EXPECT_EQ(everyText.pages, 2);
@@ -443,25 +484,27 @@ TEST_F(BatchProgram, PrintsFloorplansAndBadges) {
     EXPECT_EQ(everyText.named(QStringLiteral("Level")).size(), 2u);
 
     const QString png = folder.filePath(QStringLiteral("plan.png.out.png"));
-    const Outcome picture = run({QStringLiteral("floorplan"), project, QStringLiteral("Level 2"), QStringLiteral("--paper"),
-                             QStringLiteral("A4"), QStringLiteral("-o"), png});
+    const Outcome picture = run({QStringLiteral("floorplan"), project, QStringLiteral("Level 2"),
+                                 QStringLiteral("--paper"), QStringLiteral("A4"), QStringLiteral("-o"), png});
     ASSERT_EQ(picture.code, 0) << picture;
     EXPECT_EQ(QImage(png).size(), QSize(1240, 1754));  // A4 at 150 dots an inch
 
-    const Outcome unknown = run({QStringLiteral("floorplan"), project, QStringLiteral("Roof"), QStringLiteral("-o"), pdf});
+    const Outcome unknown =
+        run({QStringLiteral("floorplan"), project, QStringLiteral("Roof"), QStringLiteral("-o"), pdf});
     EXPECT_EQ(unknown.code, 1) << unknown;
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("Level 2, Level 3"))) << unknown;
 
     const QString badge = folder.filePath(QStringLiteral("badge.pdf"));
-    const Outcome shared = run({QStringLiteral("badge"), project, QStringLiteral("--member"), QStringLiteral("lee, kim"),
-                            QStringLiteral("-o"), badge});
+    const Outcome shared = run({QStringLiteral("badge"), project, QStringLiteral("--member"),
+                                QStringLiteral("lee, kim"), QStringLiteral("-o"), badge});
     EXPECT_EQ(shared.code, 1) << shared;
-    EXPECT_TRUE(shared.err.contains(QStringLiteral("LoadIndex 3")) && shared.err.contains(QStringLiteral("LoadIndex 4")))
+    EXPECT_TRUE(shared.err.contains(QStringLiteral("LoadIndex 3")) &&
+                shared.err.contains(QStringLiteral("LoadIndex 4")))
         << shared;
     EXPECT_FALSE(QFile::exists(badge));
 
     const Outcome chosen = run({QStringLiteral("badge"), project, QStringLiteral("--load-index"), QStringLiteral("4"),
-                            QStringLiteral("-o"), badge});
+                                QStringLiteral("-o"), badge});
     ASSERT_EQ(chosen.code, 0) << chosen;
     const testing::PdfText badgeText = testing::readPdfText(badge);
     EXPECT_TRUE(badgeText.has(QStringLiteral("Security")));
@@ -501,6 +544,89 @@ TEST_F(BatchProgram, ChecksTheProjectAndTellsWhatIsWrong) {
     const Outcome list = run({QStringLiteral("list"), project});
     EXPECT_EQ(list.code, 0) << list;
     EXPECT_FALSE(list.err.contains(QStringLiteral("Display field"))) << list;
+}
+
+// Every table of a project file as the file's own tool writes it out: the
+// tables' definitions, and each row with its row id, in stored order.
+QString dumpOf(const QString& path) {
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, QStringLiteral(".dump --preserve-rowids")});
+    sqlite.waitForFinished(60000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput());
+}
+
+TEST_F(BatchProgram, CopiesAProjectToAServerAndBackUnchanged) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    {
+        // A table of every other kind of value, a picture with a zero byte
+        // among them, and a gap in the row ids a deletion leaves.
+        auto db = Database::open(project);
+        db->createTable({QStringLiteral("Badges"),
+                         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                          FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary),
+                          FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo),
+                          FieldDef::ofType(QStringLiteral("Issued"), FieldType::DateTime),
+                          FieldDef::ofType(QStringLiteral("Fee"), FieldType::Single),
+                          FieldDef::ofType(QStringLiteral("Copies"), FieldType::Long),
+                          FieldDef::ofType(QStringLiteral("Valid"), FieldType::YesNo)}});
+        auto badges = db->openRecordset(QStringLiteral("Badges"));
+        for (int member = 1; member <= 3; ++member) {
+            badges->addNew();
+            badges->setValue(QStringLiteral("LoadIndex"), member);
+            badges->setValue(QStringLiteral("Photo"), QByteArray(pngBytes(QSize(4, 4), Qt::red) + QByteArray(1, '\0')));
+            badges->setValue(QStringLiteral("Notes"), QStringLiteral("Line one\nline two, \"quoted\" \u00e9"));
+            badges->setValue(QStringLiteral("Issued"), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
+            badges->setValue(QStringLiteral("Fee"), 12.25);
+            badges->setValue(QStringLiteral("Copies"), -member);
+            badges->setValue(QStringLiteral("Valid"), member != 2);
+            badges->update();
+        }
+        badges->moveFirst();
+        badges->moveNext();
+        badges->deleteRecord();
+        badges->close();
+        db->close();
+    }
+    const QString before = dumpOf(project);
+    ASSERT_TRUE(before.contains(QStringLiteral("CREATE TABLE"))) << before.toStdString();
+
+    TestServerDatabase server;
+    const Outcome in = run({QStringLiteral("copy"), project, server.location()});
+    ASSERT_EQ(in.code, 0) << in;
+    EXPECT_TRUE(in.out.contains(QStringLiteral(" 2 floorplan pictures"))) << in;
+    // The project on the server is a project like the file.
+    EXPECT_EQ(run({QStringLiteral("list"), server.location(), QStringLiteral("--fields"),
+                   QStringLiteral("LastName,FirstName,Extension,Salary,Start")})
+                  .out,
+              listed());
+
+    const Outcome check = run({QStringLiteral("check"), server.location()});
+    EXPECT_EQ(check.code, 0) << check;
+    EXPECT_TRUE(check.out.contains(QStringLiteral("Integrity check: every table can be read on the server."))) << check;
+
+    const Outcome again = run({QStringLiteral("copy"), project, server.location()});
+    EXPECT_EQ(again.code, 1) << again;
+    EXPECT_TRUE(again.err.contains(QStringLiteral("--replace"))) << again;
+    const Outcome replaced = run({QStringLiteral("copy"), project, server.location(), QStringLiteral("--replace")});
+    EXPECT_EQ(replaced.code, 0) << replaced;
+
+    // Back into a file of a folder of its own, where the floorplan's picture
+    // comes out of the database beside it.
+    const QString back = folder.filePath(QStringLiteral("back/office.tlm"));
+    QDir().mkpath(folder.filePath(QStringLiteral("back")));
+    const Outcome out = run({QStringLiteral("copy"), server.location(), back});
+    ASSERT_EQ(out.code, 0) << out;
+    EXPECT_EQ(dumpOf(back), before);
+    QFile original(folder.filePath(QStringLiteral("plan.png")));
+    QFile written(folder.filePath(QStringLiteral("back/plan.png")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), original.readAll());
+    const Outcome taken = run({QStringLiteral("copy"), server.location(), back});
+    EXPECT_EQ(taken.code, 1) << taken;
+    EXPECT_EQ(dumpOf(back), before);
 }
 
 }  // namespace

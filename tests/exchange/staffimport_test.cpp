@@ -6,6 +6,7 @@
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
 #include "secondcopy.h"
+#include "enginebackend.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
@@ -69,10 +70,13 @@ TEST(ImportedValueTest, NewNumbersAreTheLowestFreeOnes) {
 }
 
 // A project of three members with a Contact tab holding a row for the first.
-class StaffImportTest : public ::testing::Test {
+class StaffImportTest : public BackendLocations, public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        ProjectFile project(folder.filePath(QStringLiteral("in.tlm")));
+        backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(backend);
+        path = pathOf(QStringLiteral("in.tlm"));
+        ProjectFile project(path);
         project.addStaff(1, QStringLiteral("O'Neil"), QStringLiteral("Sean"), QStringLiteral("100"),
                          QStringLiteral("Level 1"));
         project.addStaff(2, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("200"));
@@ -87,7 +91,7 @@ protected:
         project.addRow(QStringLiteral("Contact"),
                        {{QStringLiteral("LoadIndex"), 1}, {QStringLiteral("Email"), QStringLiteral("sean@old")}});
         project.close();
-        db = Database::open(folder.filePath(QStringLiteral("in.tlm")));
+        db = Database::open(path);
         db->setLockTimeout(300);
     }
 
@@ -120,12 +124,14 @@ protected:
         return rows;
     }
 
-    TestFolder folder;
+    QString path;
     std::shared_ptr<Database> db;
     QStringList visibleTabs{QStringLiteral("Tallimar"), QStringLiteral("Contact")};
 };
 
-TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
+INSTANTIATE_TEST_SUITE_P(Both, StaffImportTest, ::testing::Values(Backend::File, Backend::Server), backendName);
+
+TEST_P(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
     // A header line is a record like any other.
     const ImportData data =
         parseImportText(QStringLiteral("LastName,FirstName,Email,Keys\r\nLee,\"Kim, Jr\",kim@x,yes\r\n"), 3).data;
@@ -152,7 +158,7 @@ TEST_F(StaffImportTest, AddsOneMemberPerLineWithARowInEveryVisibleTable) {
               (QStringList{"1:sean@old|", "4:Email|false", "6:kim@x|true"}));
 }
 
-TEST_F(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
+TEST_P(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
     const QStringList values{"2024-03-07",
                              "2024-03-07 09:30",
                              "2024-03-07T09:30:15",
@@ -182,7 +188,7 @@ TEST_F(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
     }
 }
 
-TEST_F(StaffImportTest, SkippedFieldsAndFieldsWithoutATargetAreNotWritten) {
+TEST_P(StaffImportTest, SkippedFieldsAndFieldsWithoutATargetAreNotWritten) {
     const ImportData data = parseImportText(QStringLiteral("Lee,Kim,kim@x,extra\r\n"), 3).data;
     ImportRequest add =
         request(ImportMode::AddNew, {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Email")});
@@ -193,7 +199,7 @@ TEST_F(StaffImportTest, SkippedFieldsAndFieldsWithoutATargetAreNotWritten) {
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), {QStringLiteral("Email")}).last(), QStringLiteral("3:kim@x"));
 }
 
-TEST_F(StaffImportTest, ReplacesTheDataOfTheMembersWhoseNamesMatch) {
+TEST_P(StaffImportTest, ReplacesTheDataOfTheMembersWhoseNamesMatch) {
     // O'Neil is matched on both names; a last name holding a double quote
     // counts as none, so that line matches on its first name alone (the
     // first Ann, Baker); Nobody matches no one and changes nothing.
@@ -220,7 +226,7 @@ TEST_F(StaffImportTest, ReplacesTheDataOfTheMembersWhoseNamesMatch) {
               (QStringList{"1:sean@new", "2:ann@new", "5:"}));
 }
 
-TEST_F(StaffImportTest, ReplacingNeedsBothNameTargets) {
+TEST_P(StaffImportTest, ReplacingNeedsBothNameTargets) {
     const ImportData data = parseImportText(QStringLiteral("Baker,1\r\n"), 3).data;
     const ImportResult result = importStaff(
         *db, data, request(ImportMode::ReplaceMatching, {QStringLiteral("LastName"), QStringLiteral("Extension")}));
@@ -230,7 +236,7 @@ TEST_F(StaffImportTest, ReplacingNeedsBothNameTargets) {
     EXPECT_EQ(result.notice->icon, MessageIcon::Exclamation);
 }
 
-TEST_F(StaffImportTest, AddingNeedsTheRightToAddStaffAndReplacingTheRightToChangeThem) {
+TEST_P(StaffImportTest, AddingNeedsTheRightToAddStaffAndReplacingTheRightToChangeThem) {
     const ImportData data = parseImportText(QStringLiteral("Baker,Ann,9\r\n"), 3).data;
     const QStringList targets{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Extension")};
     const struct Case {
@@ -258,7 +264,7 @@ TEST_F(StaffImportTest, AddingNeedsTheRightToAddStaffAndReplacingTheRightToChang
     }
 }
 
-TEST_F(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
+TEST_P(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
     QString text;
     for (int i = 0; i < 40; ++i) text += QStringLiteral("Name%1,First,mail%1\r\n").arg(i);
     const ImportData data = parseImportText(text, 3).data;
@@ -279,7 +285,7 @@ TEST_F(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
 
     // A failure rolls back the same way: here the second table refuses a
     // second row with the same address once the staff table is written.
-    db->execute(QStringLiteral("CREATE UNIQUE INDEX ContactEmail ON Contact (Email)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX \"ContactEmail\" ON \"Contact\" (\"Email\")"));
     const ImportData twice = parseImportText(QStringLiteral("A,B,dup@x\r\nC,D,dup@x\r\n"), 3).data;
     const ImportResult failed = importStaff(*db, twice, request(ImportMode::AddNew, targets));
     EXPECT_EQ(failed.outcome, ImportResult::Outcome::Failed);
@@ -293,7 +299,7 @@ TEST_F(StaffImportTest, AnImportStoppedHalfWayLeavesNothingBehind) {
 
 // Replacing stores each value as adding does, by the conversion rules, and
 // a value left empty keeps what the member had.
-TEST_F(StaffImportTest, ReplacedValuesAreStoredByTheConversionRules) {
+TEST_P(StaffImportTest, ReplacedValuesAreStoredByTheConversionRules) {
     const QStringList values{"2024-03-07", "2024-03-07 09:30", "3/7/2024", "2024-02-30", "-12.25",
                              "1E3",        "12.5.1",           "yes",      "Y",          "1"};
     const QStringList targets{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("Start"),
@@ -316,9 +322,9 @@ TEST_F(StaffImportTest, ReplacedValuesAreStoredByTheConversionRules) {
 
 // A member another copy of the program is editing is not written over: the
 // import fails as locked and leaves every member as he was.
-TEST_F(StaffImportTest, ReplacingAMemberAnotherCopyIsEditingFailsAndChangesNothing) {
+TEST_P(StaffImportTest, ReplacingAMemberAnotherCopyIsEditingFailsAndChangesNothing) {
     const QStringList before = rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("Extension")});
-    SecondCopy other(folder.filePath(QStringLiteral("in.tlm")), QStringLiteral("edit-row"));
+    SecondCopy other(path, QStringLiteral("edit-row"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
     const ImportData data = parseImportText(QStringLiteral("Baker,Ann,201\r\nO'Neil,Sean,101\r\n"), 3).data;
     const ImportResult result =

@@ -277,6 +277,12 @@ TEST_F(OptionsTest, ProjectSectionIsTheFileNameLessItsLastFourCharacters) {
         {"/data/A.b", "A.b"},
         {"/data/Plans", "P"},
         {"", ""},
+        // A server project's section is its database's name, whole.
+        {"postgresql://kim@host:5432/office", "office"},
+        {"postgresql://kim:secret@host/Plan", "Plan"},
+        {"postgres://host/floors.tlm?sslmode=require", "floors.tlm"},
+        {"postgresql://host/ignored?dbname=main%20office", "main office"},
+        {"postgresql://kim@host", ""},
     };
     for (const auto& [path, section] : cases) {
         EXPECT_EQ(ProjectSectionName(QString::fromLatin1(path)), QString::fromLatin1(section)) << path;

@@ -35,6 +35,19 @@ TEST(PrintSettings, SurviveAReopenForTheirProjectOnly) {
     EXPECT_EQ(loadPrintSettings(reopened, annex), PrintSettings());
 }
 
+// A server project's settings are kept under its database's name, with or
+// without the password its location was given with.
+TEST(PrintSettings, AServerProjectKeepsThemUnderItsDatabasesName) {
+    TestFolder folder;
+    PrintSettings changed;
+    changed.floorplanTitle = QStringLiteral("Level 3");
+    SettingsStore store(folder.path());
+    savePrintSettings(store, QStringLiteral("postgresql://kim:secret@host:5432/office"), changed);
+    EXPECT_EQ(store.value(QStringLiteral("TALLIMAR"), QStringLiteral("office"), QStringLiteral("FloorPlan Title")),
+              QStringLiteral("Level 3"));
+    EXPECT_EQ(loadPrintSettings(store, QStringLiteral("postgresql://kim@host:5432/office")), changed);
+}
+
 TEST(PrintSettings, BoundTheBadgePreview) {
     const struct {
         const char* scale;

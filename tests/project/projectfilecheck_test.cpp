@@ -4,6 +4,7 @@
 #include "platform/recordset.h"
 #include "projectfile.h"
 #include "testfolder.h"
+#include "testserver.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,37 @@ TEST_F(ProjectFileCheckTest, ASoundFileIsToldSoundWithWhatTheStaffTableHolds) {
                                            "Staff members whose LoadIndex cannot be used: 3\n"
                                            "  no number: 1\n"
                                            "  above 32000: 1\n"
+                                           "  the number of another member: 1"));
+}
+
+// A server has no file to check: its check reads every table there, and
+// the staff table is told about as a file's is.
+TEST(ServerProjectCheckTest, AProjectOnAServerIsCheckedByReadingEveryTable) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    TestServerDatabase server;
+    {
+        ProjectFile project(server.location());
+        project.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"));
+        project.addStaff(2, QStringLiteral("Baker"), QStringLiteral("Tom"));
+        project.addStaff(2, QStringLiteral("Baker"), QStringLiteral("Again"));
+        project.addStaff(QVariant(), QStringLiteral("None"), QString());
+        project.addTab(QStringLiteral("Rooms"));
+        project.close();
+    }
+    auto db = Database::open(server.location());
+    const ProjectFileCheck check = checkProjectFile(*db);
+    EXPECT_TRUE(check.onServer);
+    EXPECT_TRUE(check.integrityProblems.isEmpty()) << check.integrityProblems.join(u'\n').toStdString();
+    EXPECT_FALSE(check.staff.damaged);
+    EXPECT_FALSE(fileIsDamaged(*db));
+    EXPECT_FALSE(fileIsDamaged(*db, QStringLiteral("Tallimar")));
+    EXPECT_EQ(check.text(), QStringLiteral("Integrity check: every table can be read on the server.\n"
+                                           "Staff members listed: 2\n"
+                                           "Staff rows that cannot be read: 0\n"
+                                           "Staff members whose LoadIndex cannot be used: 2\n"
+                                           "  no number: 1\n"
                                            "  the number of another member: 1"));
 }
 

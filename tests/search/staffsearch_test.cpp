@@ -2,6 +2,7 @@
 #include "platform/database.h"
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
+#include "enginebackend.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@ using namespace tallimar;
 namespace {
 
 // Five members, and an Equipment tab with rows for three of them.
-class StaffSearchTest : public ::testing::Test {
+class StaffSearchTest : public BackendLocations, public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        ProjectFile project(folder.filePath(QStringLiteral("find.tlm")));
+        backend = GetParam();
+        TALLIMAR_SKIP_WITHOUT_SERVER(backend);
+        path = pathOf(QStringLiteral("find.tlm"));
+        ProjectFile project(path);
         project.addStaff(1, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("4711"));
         project.addStaff(2, QStringLiteral("Barnes"), QStringLiteral("Tom"), QStringLiteral("4721"));
         project.addStaff(3, QStringLiteral("Abbas"), QStringLiteral("Carl"), QStringLiteral("300"));
@@ -39,7 +43,7 @@ protected:
                                                          {QStringLiteral("Keys"), e.keys}});
         }
         project.close();
-        db = Database::open(folder.filePath(QStringLiteral("find.tlm")));
+        db = Database::open(path);
     }
 
     StaffSearch search(const QString& text, const QStringList& columns, std::vector<int> listed = {1, 2, 3, 4, 5}) {
@@ -56,12 +60,14 @@ protected:
         return s;
     }
 
-    TestFolder folder;
+    QString path;
     std::shared_ptr<Database> db;
     QStringList visibleTabs{QStringLiteral("Tallimar"), QStringLiteral("Equipment")};
 };
 
-TEST_F(StaffSearchTest, OffersTheTextDateNumberAndYesNoColumnsOfTheVisibleTabsInOrder) {
+INSTANTIATE_TEST_SUITE_P(Both, StaffSearchTest, ::testing::Values(Backend::File, Backend::Server), backendName);
+
+TEST_P(StaffSearchTest, OffersTheTextDateNumberAndYesNoColumnsOfTheVisibleTabsInOrder) {
     QStringList offered;
     for (const SearchableColumn& c :
          searchableColumns(*db, {QString(), QStringLiteral("Gone"), QStringLiteral("equipment")}))
@@ -70,7 +76,7 @@ TEST_F(StaffSearchTest, OffersTheTextDateNumberAndYesNoColumnsOfTheVisibleTabsIn
                                     "Tallimar/Floor/0", "Equipment/Laptop/2", "Equipment/Keys/2"}));
 }
 
-TEST_F(StaffSearchTest, BeginsWithTermsAreJoinedByOrWithTheTextQuoted) {
+TEST_P(StaffSearchTest, BeginsWithTermsAreJoinedByOrWithTheTextQuoted) {
     EXPECT_EQ(searchCriteria(QStringLiteral("ba  "), {QStringLiteral("LastName"), QStringLiteral("FirstName")}),
               QStringLiteral("[LastName] Like 'ba*' or [FirstName] Like 'ba*'"));
     EXPECT_EQ(searchCriteria(QStringLiteral("O'Neil"), {QStringLiteral("LastName")}),
@@ -78,7 +84,7 @@ TEST_F(StaffSearchTest, BeginsWithTermsAreJoinedByOrWithTheTextQuoted) {
     EXPECT_EQ(searchCriteria(QStringLiteral(" True "), {QStringLiteral("Keys")}), QStringLiteral("NOT [Keys] = 0"));
 }
 
-TEST_F(StaffSearchTest, FindsTheMembersAsTheFindWindowWouldList) {
+TEST_P(StaffSearchTest, FindsTheMembersAsTheFindWindowWouldList) {
     const struct Case {
         const char* what;
         QString text;
@@ -114,7 +120,7 @@ TEST_F(StaffSearchTest, FindsTheMembersAsTheFindWindowWouldList) {
     }
 }
 
-TEST_F(StaffSearchTest, NoticesCarryTheirIconsAndTheStaffCountIsOfTheWholeTable) {
+TEST_P(StaffSearchTest, NoticesCarryTheirIconsAndTheStaffCountIsOfTheWholeTable) {
     const StaffSearchResult found = findStaff(*db, search(QStringLiteral("ba"), {QStringLiteral("LastName")}, {1}));
     EXPECT_EQ(found.staffRecords, 5);
     const StaffSearchResult none = findStaff(*db, search(QStringLiteral("ba"), {QStringLiteral("LastName")}, {3}));

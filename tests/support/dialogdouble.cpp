@@ -20,6 +20,8 @@ const char* kindName(DialogDouble::Kind kind) {
             return "printer set-up dialog";
         case DialogDouble::Kind::Colour:
             return "colour dialog";
+        case DialogDouble::Kind::Password:
+            return "password box";
     }
     return "dialog";
 }
@@ -57,6 +59,14 @@ void DialogDouble::expectInput(const QString& answer, const QString& promptSubst
     e.kind = Kind::Input;
     e.match = promptSubstring;
     e.inputAnswer = answer;
+    expected_.push_back(e);
+}
+
+void DialogDouble::expectPassword(const std::optional<QString>& answer, const QString& promptSubstring) {
+    Expected e;
+    e.kind = Kind::Password;
+    e.match = promptSubstring;
+    e.fileAnswer = answer;
     expected_.push_back(e);
 }
 
@@ -147,6 +157,16 @@ QString DialogDouble::inputBox(const QString& prompt, const QString& title, cons
     Expected met;
     const bool ok = take(s, met);
     return ok ? met.inputAnswer : QString();
+}
+
+std::optional<QString> DialogDouble::passwordBox(const QString& prompt, const QString& title) {
+    Shown s;
+    s.kind = Kind::Password;
+    s.text = prompt;
+    s.title = title;
+    Expected met;
+    const bool ok = take(s, met);
+    return ok ? met.fileAnswer : std::nullopt;
 }
 
 std::optional<QString> DialogDouble::openFile(const FileDialogRequest& request) {

@@ -27,7 +27,7 @@ namespace tallimar {
 //     EXPECT_EQ(dialogs.shown().front().title, "Remove Floorplan");
 class DialogDouble : public DialogService {
 public:
-    enum class Kind { Message, Input, OpenFile, SaveFile, PrinterSetup, Colour };
+    enum class Kind { Message, Input, OpenFile, SaveFile, PrinterSetup, Colour, Password };
 
     // One dialog as it was shown.
     struct Shown {
@@ -46,6 +46,9 @@ public:
     // An input box whose prompt contains promptSubstring, answered with the
     // text typed; "" is what a cancelled input box returns.
     void expectInput(const QString& answer, const QString& promptSubstring = {});
+    // A password box whose prompt contains promptSubstring: the password
+    // typed, or nothing for cancel.
+    void expectPassword(const std::optional<QString>& answer, const QString& promptSubstring = {});
     // File dialogs: the path chosen, or nothing for cancel.
     void expectOpenFile(const std::optional<QString>& path);
     void expectSaveFile(const std::optional<QString>& path);
@@ -64,6 +67,7 @@ public:
     MessageResult message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                           MessageIcon icon = MessageIcon::None, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     bool printerSetup() override;

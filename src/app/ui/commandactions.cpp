@@ -36,6 +36,8 @@ CommandDesign design(CommandId command) {
             return {"MnuNewProject", "&New Project", "Ctrl+N", true};
         case OpenProject:
             return {"MnuOpenProject", "&Open Project", "Ctrl+O", true};
+        case OpenServerProject:
+            return {"MnuOpenServerProject", "Open Server Project...", "", true};
         case Import:
             return {"MnuImport", "&Import", "", false};
         case Export:

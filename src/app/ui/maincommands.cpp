@@ -161,6 +161,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window, &s] { showNewProjectDialog(window.document(), s.settings.get(), &window); };
         case OpenProject:
             return [&window, &s] { tallimar::openProject(window.document(), s.settings.get(), QString()); };
+        case OpenServerProject:
+            return [&window, &s] { tallimar::openServerProject(window.document(), s.settings.get()); };
         case Import:
             return [&window, &s] { startImport(window.document(), s.dialogs, &window); };
         case Export:

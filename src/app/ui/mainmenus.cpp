@@ -28,7 +28,7 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuFile,
          "MnuFile",
          "&File",
-         {NewProject, OpenProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
+         {NewProject, OpenProject, OpenServerProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
           Print, Separator, Exit}},
         // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,

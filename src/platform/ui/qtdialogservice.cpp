@@ -127,6 +127,14 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
     return ok ? text : QString();
 }
 
+std::optional<QString> QtDialogService::passwordBox(const QString& prompt, const QString& title) {
+    NormalPointerWhileAsking pointer;
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Password, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
 QStringList QtDialogService::nameFilters(const FileDialogRequest& request) {
     QStringList filters;
     const qsizetype n = std::min(request.filterDescriptions.size(), request.filterPatterns.size());

@@ -13,6 +13,7 @@ public:
     MessageResult message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                           MessageIcon icon = MessageIcon::None, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     bool printerSetup() override;

@@ -42,6 +42,26 @@ SettingsStore& requireSettings(SettingsStore* settings) {
 
 }  // namespace
 
+void openServerProject(ProjectDocument& document, SettingsStore* settings) {
+    const QString location =
+        askInput(QStringLiteral("Type the location of the server project (postgresql://user@host:port/dbname)."),
+                 QStringLiteral("Open Server Project"), QStringLiteral("postgresql://"))
+            .trimmed();
+    if (location.isEmpty() || location.compare(QLatin1String("postgresql://"), Qt::CaseInsensitive) == 0) return;
+    if (!isServerLocation(location)) {
+        showMessage(QStringLiteral("'") + location +
+                        QStringLiteral("' is not the location of a server project. It begins with postgresql://"),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    if (serverDatabaseName(location).isEmpty()) {
+        showMessage(QStringLiteral("The location names no database: ") + locationWithoutPassword(location),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    openProject(document, settings, location);
+}
+
 QString chooseProjectFile(const QString& startFolder) {
     if (!platformServices().dialogs) return QString();
     FileDialogRequest request;

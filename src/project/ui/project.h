@@ -14,6 +14,11 @@ class SettingsStore;
 // project becomes the document's.
 void openProject(ProjectDocument& document, SettingsStore* settings, const QString& path);
 
+// Asks for the location of a project on a server
+// ("postgresql://user@host:port/dbname") and opens it as openProject does;
+// a password is never part of what is asked or remembered here.
+void openServerProject(ProjectDocument& document, SettingsStore* settings);
+
 // The open dialog for a project file, starting in a folder ("" for the
 // dialog's own choice); "" when cancelled.
 QString chooseProjectFile(const QString& startFolder = {});

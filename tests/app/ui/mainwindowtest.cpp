@@ -588,6 +588,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
          {{"MnuNewProject", "&New Project"},
           {"MnuOpenProject", "&Open Project"},
           {"MnuRecentProjects", "Recent Projects"},
+          {"MnuOpenServerProject", "Open Server Project..."},
           {"MnuImport", "&Import"},
           {"MnuExport", "&Export"},
           {nullptr, nullptr},

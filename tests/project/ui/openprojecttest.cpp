@@ -6,6 +6,8 @@
 #include "platform/database.h"
 #include "platform/lockfile.h"
 #include "platform/recordset.h"
+#include "platform/serverconnection.h"
+#include "project/projectcopy.h"
 #include "platform/settingsstore.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/frmlogin.h"
@@ -14,6 +16,7 @@
 #include "secondcopy.h"
 #include "statefixture.h"
 #include "testpictures.h"
+#include "testserver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,6 +167,61 @@ TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
     saveLastProject(state().settingsStore(), state().project());
     EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
               projectFolder + QStringLiteral("/Office.tlm"));
+}
+
+// File's "Open Server Project..." asks for the location and opens the
+// project there; its floorplan's picture comes from the database, since
+// the picture file's folder is not there for the server.
+TEST_F(OpenProjectTest, OpenServerProjectAsksForTheLocationAndShowsThePictureKeptThere) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    const QString picture = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    TestServerDatabase server;
+    ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
+    ASSERT_TRUE(QFile::remove(picture));
+
+    auto* command = main->findChild<QAction*>(QStringLiteral("MnuOpenServerProject"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isEnabled());
+    const struct {
+        const char* what;
+        QString typed;
+        const char* message;  // refusing it, or none
+    } refused[] = {
+        {"a file's path", folder.filePath(QStringLiteral("Office.tlm")), "is not the location of a server project"},
+        {"no database", QStringLiteral("postgresql://kim@host"), "The location names no database"},
+        {"nothing typed", QString(), nullptr},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        dialogs->expectInput(c.typed, QStringLiteral("location of the server project"));
+        if (c.message) dialogs->expectMessage(QString::fromLatin1(c.message));
+        command->trigger();
+        EXPECT_FALSE(state().project().database);
+    }
+
+    dialogs->expectInput(server.location(), QStringLiteral("location of the server project"));
+    command->trigger();
+    ASSERT_TRUE(state().project().database);
+    EXPECT_TRUE(state().project().database->isServer());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + server.location() + QStringLiteral(")"));
+    EXPECT_EQ(state().staffList->count(), 2);
+    ASSERT_FALSE(state().project().floorPaths.isEmpty());
+    const QString shown = state().project().floorPaths[0];
+    EXPECT_NE(shown, picture);
+    QFile cached(shown);
+    ASSERT_TRUE(cached.open(QIODevice::ReadOnly)) << shown.toStdString();
+    EXPECT_EQ(cached.readAll(), pngBytes(QSize(40, 30)));
 }
 
 TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsWholeName) {
