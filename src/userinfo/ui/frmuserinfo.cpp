@@ -265,6 +265,18 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
             case Problem::Failed:
                 showStandardError(QStringLiteral("Data1_Validate_ERR: "), problem.failure);
                 return result;
+            case Problem::Changed: {
+                // The question is asked per field, before anything is written.
+                const std::vector<RecordBinding::SaveProblem::Conflict> conflicts = problem.conflicts;
+                for (const RecordBinding::SaveProblem::Conflict& conflict : conflicts) {
+                    const MessageResult answer =
+                        showMessage(RecordBinding::conflictQuestion(conflict), MessageButtons::YesNo, MessageIcon::Question,
+                                    QStringLiteral("Changed by Another User"));
+                    binding.settleConflict(conflict, answer != MessageResult::Yes);
+                }
+                result = binding.saveAgain(action);
+                continue;
+            }
         }
         return result;
     }
