@@ -46,6 +46,20 @@ QString serverTriggers(const QString& staff, const QString& log) {
         .arg(staff, log, QLatin1String(ChangesChannel));
 }
 
+bool hasChangeNotes(const Database& db, const QString& staff) {
+    if (db.isServer()) {
+        PreparedStatement found(db, QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname = ? AND tgrelid = "
+                                                   "to_regclass(?)"));
+        found.bind(1, memberChangesTableName());
+        found.bind(2, quoteIdentifier(staff));
+        return found.step() && found.columnInt(0) == 1;
+    }
+    PreparedStatement found(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                               "tbl_name = ? COLLATE NOCASE AND name LIKE 'Member Changes %'"));
+    found.bind(1, staff);
+    return found.step() && found.columnInt(0) == 3;
+}
+
 }  // namespace
 
 void ensureMemberChangeLog(Database& db) {
@@ -59,6 +73,8 @@ void ensureMemberChangeLog(Database& db) {
         }
     }
     const QString log = quoteIdentifier(db.storedTableName(memberChangesTableName()));
+    // Made once: a project that has them is not written to at each opening.
+    if (hasChangeNotes(db, staff)) return;
     if (db.isServer()) {
         db.execute(serverTriggers(quoteIdentifier(staff), log));
     } else {

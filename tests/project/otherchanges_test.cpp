@@ -159,6 +159,17 @@ TEST_P(OtherChangesTest, TheChangeLogIsNoTabOfTheForm) {
     EXPECT_FALSE(memberTables(*document.project().database).contains(memberChangesTableName(), Qt::CaseInsensitive));
 }
 
+TEST_P(OtherChangesTest, ChangesAreStillNotedAfterTheStaffTableWasRedesigned) {
+    // Widening a text column makes a file's table again, without what it had
+    // made beside it; the next look puts the notes back.
+    document.project().database->alterTextField(QStringLiteral("Tallimar"), QStringLiteral("Extension"), 60, true);
+    EXPECT_FALSE(document.showOtherCopiesChanges());
+    otherCopy({QStringLiteral("move"), QStringLiteral("4"), QStringLiteral("Main"), QStringLiteral("3000"),
+               QStringLiteral("2000")});
+    ASSERT_TRUE(changeShown());
+    EXPECT_EQ(document.project().member(document.project().slotOf(4))->floor, QStringLiteral("Main"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, OtherChangesTest, ::testing::Values(Backend::File, Backend::Server), backendName);
 
 }  // namespace
