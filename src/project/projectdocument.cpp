@@ -4,7 +4,9 @@
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
+#include "platform/displaytext.h"
 #include "platform/statement.h"
+#include "project/displayfield.h"
 #include "project/floortabs.h"
 #include "project/memberchanges.h"
 #include "project/projectchecks.h"
@@ -320,30 +322,43 @@ bool ProjectDocument::showOtherCopiesChanges() {
         if (hold.second && hold.second()) return false;
     }
     const std::vector<int> waiting = std::exchange(changesWaiting_, {});
-    for (const int loadIndex : waiting) showOtherCopysChange(loadIndex);
-    return true;
+    bool shown = false;
+    for (const int loadIndex : waiting) shown = showOtherCopysChange(loadIndex) || shown;
+    return shown;
 }
 
-void ProjectDocument::showOtherCopysChange(int loadIndex) {
-    PreparedStatement row(*project_.database,
-                          QStringLiteral("SELECT \"LastName\", \"FirstName\", \"Floor\", \"LocationX\", "
-                                         "\"LocationY\" FROM %1 WHERE \"LoadIndex\" = ?")
-                              .arg(quoteIdentifier(project_.database->storedTableName(staffTableName()))));
+bool ProjectDocument::showOtherCopysChange(int loadIndex) {
+    const QString staff = project_.database->storedTableName(staffTableName());
+    // A display field of the staff row is read with it; one of another tab
+    // keeps what the listing read.
+    QString columns = QStringLiteral("\"LastName\", \"FirstName\", \"Floor\", \"LocationX\", \"LocationY\"");
+    std::vector<int> shownFields;
+    const TableDef staffColumns = project_.database->tableDef(staff);
+    for (const int number : {1, 2}) {
+        const DisplayFieldRef& field = project_.displayField(number);
+        if (!isStaffTableField(field) || field.FieldType == FieldType::Binary) continue;
+        const int index = staffColumns.indexOf(field.FieldName);
+        if (index < 0) continue;
+        columns += QStringLiteral(", ") + quoteIdentifier(staffColumns.fields[size_t(index)].name);
+        shownFields.push_back(number);
+    }
+    PreparedStatement row(*project_.database, QStringLiteral("SELECT %1 FROM %2 WHERE \"LoadIndex\" = ?")
+                                                  .arg(columns, quoteIdentifier(staff)));
     row.bind(1, loadIndex);
     const bool found = row.step();
     int slot = project_.slotOf(loadIndex);
     if (!found) {
-        if (slot == -1) return;
+        if (slot == -1) return false;
         const int listRow = staffList_->rowOfSlot(slot);
         // He is nobody's any more, so his number is not shown again.
         project_.member(slot)->loadIndex = 0;
         // A deletion of this copy's own has taken his entry out already and
         // was told then.
-        if (listRow < 0) return;
+        if (listRow < 0) return false;
         staffList_->removeItem(listRow);
         if (selection_.slot() == slot) selection_.choose(-1);
         Q_EMIT memberRemoved(slot);
-        return;
+        return true;
     }
     // A floor that is no floorplan of the project shows him on none, as listing him would.
     const QString storedFloor = row.columnText(2);
@@ -371,6 +386,15 @@ void ProjectDocument::showOtherCopysChange(int loadIndex) {
         member->x = float(storedX * scale);
         member->y = float(storedY * scale);
     }
+    bool valuesChanged = false;
+    for (size_t i = 0; i < shownFields.size(); ++i) {
+        const QString value = displayText(defaultValueText(row.column(int(5 + i))));
+        QString& shown = member->displayValues[size_t(shownFields[i] - 1)];
+        // A new member's blank keeps the room of his panel's line.
+        if (value == shown || (value.isEmpty() && shown == QStringLiteral(" "))) continue;
+        shown = value.isEmpty() && added ? QStringLiteral(" ") : value;
+        valuesChanged = true;
+    }
     const int listRow = staffList_->rowOfSlot(slot);
     // A member a search left out of the list stays out of it.
     const bool renamed = listRow >= 0 ? staffList_->text(listRow) != entry : added;
@@ -382,7 +406,9 @@ void ProjectDocument::showOtherCopysChange(int loadIndex) {
         staffList_->addItem(entry, slot);
         if (chosenSlot != -1) staffList_->setListIndex(staffList_->rowOfSlot(chosenSlot));
     }
-    if (moved || renamed) Q_EMIT memberChangedElsewhere(slot);
+    if (!moved && !renamed && !valuesChanged) return false;
+    Q_EMIT memberChangedElsewhere(slot);
+    return true;
 }
 
 }  // namespace tallimar

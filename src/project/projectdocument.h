@@ -199,7 +199,8 @@ public:
     // change log cannot be made (read-only) is not followed.
     bool followsOtherCopies() const { return changeWatch_ != nullptr; }
     // Shows what other copies changed since the last look; false when
-    // nothing was shown, also when a window asked to wait. The timer calls it.
+    // nothing shown changed, also when a window asked to wait. The timer
+    // calls it.
     bool showOtherCopiesChanges();
     // A window whose work must finish before the members it shows change
     // under it (a drag, a name being typed) says so while busy() holds;
@@ -242,7 +243,7 @@ Q_SIGNALS:
 private:
     void startFollowingOtherCopies();
     void stopFollowingOtherCopies();
-    void showOtherCopysChange(int loadIndex);
+    bool showOtherCopysChange(int loadIndex);
 
     float positionScale() const;
 

@@ -6,6 +6,7 @@
 //     staffwriter <project> rename <LoadIndex> <last> <first>
 //     staffwriter <project> add <LoadIndex> <last> <first>
 //     staffwriter <project> delete <LoadIndex>
+//     staffwriter <project> set <LoadIndex> <column> <value>
 #include "platform/database.h"
 #include "platform/recordset.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: staffwriter <project> <move|rename|add|delete> <LoadIndex> [values]\n");
+        std::fprintf(stderr, "usage: staffwriter <project> <move|rename|add|delete|set> <LoadIndex> [values]\n");
         return 2;
     }
     const QString mode = args[2];
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
                     staff->setValue(QStringLiteral("Floor"), args.value(4));
                     staff->setValue(QStringLiteral("LocationX"), args.value(5).toInt());
                     staff->setValue(QStringLiteral("LocationY"), args.value(6).toInt());
+                } else if (mode == QLatin1String("set")) {
+                    staff->setValue(args.value(4), args.value(5));
                 } else {
                     staff->setValue(QStringLiteral("LastName"), args.value(4));
                     staff->setValue(QStringLiteral("FirstName"), args.value(5));

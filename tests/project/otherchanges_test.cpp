@@ -48,6 +48,7 @@ protected:
         }
         document.beginOpening(Database::open(path), path);
         document.session().user = allRights();
+        document.setFontScale(0.8f);
         loadFloorTabs(document, document.floorTabs());
         document.reloadMembers();
         document.finishOpening();
@@ -65,10 +66,10 @@ protected:
     }
     // Looks as the document's timer does until the change shows; a
     // server's notification may arrive a moment after the writer ended.
-    bool changeShown() {
+    bool changeShown(int waitMs = 10000) {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000) {
+        while (waited.elapsed() < waitMs) {
             if (document.showOtherCopiesChanges()) return true;
             QThread::msleep(20);
         }
@@ -99,8 +100,9 @@ TEST_P(OtherChangesTest, AMoveOfAnotherCopyIsShownAndOnlyThatMemberChanges) {
     EXPECT_EQ(heard, QStringList{QStringLiteral("changed %1").arg(tom)});
     const StaffMember* moved = document.project().member(tom);
     EXPECT_EQ(moved->floor, QStringLiteral("Main"));
-    EXPECT_FLOAT_EQ(moved->x, 3000);
-    EXPECT_FLOAT_EQ(moved->y, 2000);
+    // Stored places are of small system fonts; this copy shows them at its own.
+    EXPECT_FLOAT_EQ(moved->x, 3000 * 0.8f);
+    EXPECT_FLOAT_EQ(moved->y, 2000 * 0.8f);
     // Placed now, so his entry loses the mark of a member on no plan.
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("Baker, Tom"), QStringLiteral("Smith, Anna")}));
     EXPECT_EQ(document.project().member(anna)->floor, QStringLiteral("Main"));
@@ -157,6 +159,27 @@ TEST_P(OtherChangesTest, TheChangeLogIsNoTabOfTheForm) {
     // The project was made without it; opening it made it.
     EXPECT_TRUE(document.project().database->hasTable(memberChangesTableName()));
     EXPECT_FALSE(memberTables(*document.project().database).contains(memberChangesTableName(), Qt::CaseInsensitive));
+}
+
+TEST_P(OtherChangesTest, ADisplayValueOfTheStaffRowFollowsAndAnUnchangedRowTellsNothing) {
+    DisplayFieldRef extension;
+    extension.TableName = QStringLiteral("Tallimar");
+    extension.FieldName = QStringLiteral("Extension");
+    extension.FieldType = FieldType::Text;
+    document.project().displayField1 = extension;
+    document.reloadMembers();
+    const int anna = document.project().slotOf(1);
+    ASSERT_EQ(document.project().displayValue(1, anna), QStringLiteral("231"));
+
+    // A value no panel shows changes nothing shown.
+    otherCopy({QStringLiteral("set"), QStringLiteral("1"), QStringLiteral("FirstName"), QStringLiteral("Anna")});
+    EXPECT_FALSE(changeShown(1000));
+    EXPECT_TRUE(heard.isEmpty());
+
+    otherCopy({QStringLiteral("set"), QStringLiteral("1"), QStringLiteral("Extension"), QStringLiteral("299")});
+    ASSERT_TRUE(changeShown());
+    EXPECT_EQ(document.project().displayValue(1, anna), QStringLiteral("299"));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("changed %1").arg(anna)});
 }
 
 TEST_P(OtherChangesTest, ChangesAreStillNotedAfterTheStaffTableWasRedesigned) {
