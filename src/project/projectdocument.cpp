@@ -327,6 +327,13 @@ bool ProjectDocument::showOtherCopiesChanges() {
     return shown;
 }
 
+void ProjectDocument::recountStaffCaption() {
+    // A caption that counts the members counts them again; one of a search
+    // says what the search found and stays.
+    const QString counted = QStringLiteral("Staff Members: ");
+    if (staffList_->caption().startsWith(counted)) staffList_->setCaption(counted + numberText(staffList_->count()));
+}
+
 bool ProjectDocument::showOtherCopysChange(int loadIndex) {
     const QString staff = project_.database->storedTableName(staffTableName());
     // A display field of the staff row is read with it; one of another tab
@@ -357,6 +364,7 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
         if (listRow < 0) return false;
         staffList_->removeItem(listRow);
         if (selection_.slot() == slot) selection_.choose(-1);
+        recountStaffCaption();
         Q_EMIT memberRemoved(slot);
         return true;
     }
@@ -405,6 +413,7 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
         if (listRow >= 0) staffList_->removeItem(listRow);
         staffList_->addItem(entry, slot);
         if (chosenSlot != -1) staffList_->setListIndex(staffList_->rowOfSlot(chosenSlot));
+        if (added) recountStaffCaption();
     }
     if (!moved && !renamed && !valuesChanged) return false;
     Q_EMIT memberChangedElsewhere(slot);

@@ -244,6 +244,7 @@ private:
     void startFollowingOtherCopies();
     void stopFollowingOtherCopies();
     bool showOtherCopysChange(int loadIndex);
+    void recountStaffCaption();
 
     float positionScale() const;
 

@@ -1,6 +1,7 @@
 #include "enginebackend.h"
 #include "floors/floortabsloader.h"
 #include "platform/database.h"
+#include "platform/engineerror.h"
 #include "project/memberchanges.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
@@ -124,11 +125,13 @@ TEST_P(OtherChangesTest, AddedRenamedAndDeletedMembersAreShown) {
         {{QStringLiteral("delete"), QStringLiteral("1")},
          {QStringLiteral("- Archer, Tom"), QStringLiteral("- Young, Ida")}},
     };
+    document.staffList().setCaption(QStringLiteral("Staff Members: ") + numberText(2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
         otherCopy(c.args);
         ASSERT_TRUE(changeShown());
         EXPECT_EQ(entries(), c.entries);
+        EXPECT_EQ(document.staffList().caption(), QStringLiteral("Staff Members: ") + numberText(c.entries.size()));
     }
     const int ida = document.project().slotOf(9);
     ASSERT_NE(ida, -1);

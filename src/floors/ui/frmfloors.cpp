@@ -26,6 +26,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -249,7 +250,11 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     // placed again, and not while a panel is dragged or a name typed here.
     connect(&document_, &ProjectDocument::memberChangedElsewhere, this,
             [this](int slot) { reportingStep(QStringLiteral("Load_Floor_ERR: "), [&] { showMemberAgain(slot); }); });
-    document_.holdOtherCopiesChangesWhile(this, [this] { return events_.draggingPanel() || nameEditingActive(*this); });
+    // A question or a progress window open waits too: what it asks about
+    // stays as it was when it was asked.
+    document_.holdOtherCopiesChangesWhile(this, [this] {
+        return events_.draggingPanel() || nameEditingActive(*this) || QApplication::activeModalWidget() != nullptr;
+    });
 
     hide();
     if (FormRegistry* forms = platformServices().forms.get()) forms->add(FormName, this);
