@@ -376,6 +376,8 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
     const double storedY = row.column(4).toDouble();
     const QString entry = staffDisplayName(row.columnText(0), row.columnText(1), placed);
     const bool added = slot == -1;
+    // A row whose number no member can have is not listed, here as anywhere.
+    if (added && (loadIndex < 1 || loadIndex > MaxLoadIndex)) return false;
     if (added) {
         StaffMember member;
         member.loadIndex = loadIndex;
