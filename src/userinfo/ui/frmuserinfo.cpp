@@ -116,6 +116,9 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
         const StaffMember* member = document_.project().member(slot);
         if (!member || !showMember(member->loadIndex)) document_.refuseMemberDetails();
     });
+    // What another copy changed shows once what is typed here is saved or
+    // given up: the member being typed about stays as the user sees him.
+    document_.holdOtherCopiesChangesWhile(this, [this] { return isVisible() && binding.anyValueChanged(); });
     if (state().forms) state().forms->add(objectName(), this);
     document_.setMemberDetailsOpen(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "project/projectdocument.h"
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
@@ -757,6 +758,28 @@ TEST_F(FrmUserInfoTest, AFieldBothCopiesChangedIsAskedAboutAndTheAnswerDecides) 
                   QVariant(QLatin1String(c.stored)));
         dialogs->verifyAllConsumed();
     }
+}
+
+// What another copy changes of the staff waits while something is typed
+// into the form, and shows once it is saved.
+TEST_F(FrmUserInfoTest, AnotherCopysChangeWaitsForWhatIsBeingTyped) {
+    ProjectDocument& document = state().document();
+    document.finishOpening();
+    ASSERT_TRUE(document.followsOtherCopies());
+    FrmUserInfo* form = open(1);
+    typeOver(field<QLineEdit>(form, QStringLiteral("Extension")), QStringLiteral("777"));
+    {
+        auto elsewhere = Database::open(path);
+        auto rs = elsewhere->openRecordset(QStringLiteral("Tallimar"), Database::RecordsetType::Dynaset);
+        rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
+        rs->edit();
+        rs->setValue(QStringLiteral("LastName"), QStringLiteral("Abbott"));
+        rs->update();
+        elsewhere->close();
+    }
+    EXPECT_FALSE(document.showOtherCopiesChanges());
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(document.showOtherCopiesChanges());
 }
 
 TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
