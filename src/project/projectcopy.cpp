@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/serverconnection.h"
 #include "platform/statement.h"
+#include "project/memberchanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,10 +123,13 @@ TableDef targetShape(const Database& to, TableDef def) {
     return def;
 }
 
-ProjectCopyResult copyTables(Database& from, Database& to,
-                             const std::function<void(const QString& table)>& progress) {
+ProjectCopyResult copyTables(Database& from, Database& to, const std::function<void(const QString& table)>& progress) {
     ProjectCopyResult result;
     for (const QString& table : from.tableNames()) {
+        // The log of other copies' changes belongs to the copies that have the
+        // source open, not to the project: the copy starts a log of its own
+        // when it is first opened.
+        if (table.compare(memberChangesTableName(), Qt::CaseInsensitive) == 0) continue;
         if (progress) progress(table);
         const TableDef source = from.tableDef(table);
         const TableDef target = targetShape(to, source);
@@ -188,7 +192,8 @@ ProjectCopyResult copyToFile(Database& from, const QString& requested, bool repl
 
 ProjectCopyResult copyProject(const QString& source, const QString& target, bool replace,
                               const std::function<void(const QString& table)>& progress) {
-    const QString sourcePath = isServerLocation(source) ? source : QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+    const QString sourcePath =
+        isServerLocation(source) ? source : QDir::cleanPath(QFileInfo(source).absoluteFilePath());
     auto from = Database::open(sourcePath);
     if (isServerLocation(target)) return copyToServer(*from, target, replace, progress);
     if (!isServerLocation(source) && QDir::cleanPath(QFileInfo(target).absoluteFilePath()) == sourcePath) {

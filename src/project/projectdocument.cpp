@@ -3,16 +3,23 @@
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
+#include "platform/displaytext.h"
 #include "platform/recordset.h"
+#include "platform/statement.h"
+#include "project/displayfield.h"
 #include "project/floortabs.h"
-#include "project/projectcopy.h"
+#include "project/memberchanges.h"
 #include "project/projectchecks.h"
+#include "project/projectcopy.h"
 #include "project/stafflist.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
 #include <QFile>
+#include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tallimar {
@@ -26,7 +33,10 @@ const QString FloorplansTable = QStringLiteral("Floorplans");
 ProjectDocument::ProjectDocument(QObject* parent)
     : QObject(parent), staffList_(std::make_shared<StaffListModel>()), floorTabs_(std::make_shared<FloorTabs>()) {}
 
+ProjectDocument::~ProjectDocument() = default;
+
 void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QString& path) {
+    stopFollowingOtherCopies();
     if (project_.database && project_.database != database) Q_EMIT projectClosed();
     if (project_.database && project_.database != database) project_.database->close();
     project_.database = std::move(database);
@@ -34,9 +44,13 @@ void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QSt
     selection_.choose(-1);
 }
 
-void ProjectDocument::finishOpening() { Q_EMIT projectOpened(); }
+void ProjectDocument::finishOpening() {
+    startFollowingOtherCopies();
+    Q_EMIT projectOpened();
+}
 
 void ProjectDocument::abandonOpening() {
+    stopFollowingOtherCopies();
     if (project_.database) project_.database->close();
     project_.database.reset();
     project_.path.clear();
@@ -44,6 +58,7 @@ void ProjectDocument::abandonOpening() {
 }
 
 void ProjectDocument::close() {
+    stopFollowingOtherCopies();
     const bool wasOpen = isOpen();
     if (project_.database) project_.database->close();
     project_ = Project();
@@ -56,6 +71,7 @@ void ProjectDocument::close() {
 }
 
 void ProjectDocument::reset() {
+    stopFollowingOtherCopies();
     project_ = Project();
     session_ = Session();
     selection_.choose(0);
@@ -253,5 +269,171 @@ void ProjectDocument::requestListChoice() { Q_EMIT listChoiceRequested(); }
 void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequested(); }
 
 void ProjectDocument::requestFloorplanUnload() { Q_EMIT floorplanUnloadRequested(); }
+
+}  // namespace tallimar
+
+namespace tallimar {
+
+namespace {
+
+// How often the project is looked at for what other copies changed: well
+// inside the two seconds in which the windows should follow them.
+constexpr int OtherCopiesLookMs = 500;
+
+}  // namespace
+
+void ProjectDocument::startFollowingOtherCopies() {
+    stopFollowingOtherCopies();
+    if (!project_.database || !project_.database->isOpen()) return;
+    try {
+        ensureMemberChangeLog(*project_.database);
+        changeWatch_ = std::make_unique<MemberChangeWatch>(project_.database);
+    } catch (const EngineError&) {
+        // A project this copy may not change cannot note changes either:
+        // it is shown as it was opened.
+        changeWatch_.reset();
+        return;
+    }
+    auto* timer = new QTimer(this);
+    timer->setInterval(OtherCopiesLookMs);
+    connect(timer, &QTimer::timeout, this, [this] {
+        try {
+            showOtherCopiesChanges();
+        } catch (const EngineError&) {
+            // A look that fails (the file busy a moment) is simply taken again.
+        }
+    });
+    timer->start();
+    changeTimer_ = timer;
+}
+
+void ProjectDocument::stopFollowingOtherCopies() {
+    delete changeTimer_;
+    changeTimer_ = nullptr;
+    changeWatch_.reset();
+    changesWaiting_.clear();
+}
+
+void ProjectDocument::holdOtherCopiesChangesWhile(QObject* window, std::function<bool()> busy) {
+    changeHolds_.emplace_back(window, std::move(busy));
+}
+
+bool ProjectDocument::showOtherCopiesChanges() {
+    if (!changeWatch_ || !project_.database || !project_.database->isOpen()) return false;
+    for (const int loadIndex : changeWatch_->changedMembers()) {
+        if (std::find(changesWaiting_.begin(), changesWaiting_.end(), loadIndex) == changesWaiting_.end()) {
+            changesWaiting_.push_back(loadIndex);
+        }
+    }
+    if (changesWaiting_.empty()) return false;
+    changeHolds_.erase(
+        std::remove_if(changeHolds_.begin(), changeHolds_.end(), [](const auto& hold) { return hold.first.isNull(); }),
+        changeHolds_.end());
+    for (const auto& hold : changeHolds_) {
+        if (hold.second && hold.second()) return false;
+    }
+    const std::vector<int> waiting = std::exchange(changesWaiting_, {});
+    bool shown = false;
+    for (const int loadIndex : waiting) shown = showOtherCopysChange(loadIndex) || shown;
+    return shown;
+}
+
+void ProjectDocument::recountStaffCaption() {
+    // A caption that counts the members counts them again; one of a search
+    // says what the search found and stays.
+    const QString counted = QStringLiteral("Staff Members: ");
+    if (staffList_->caption().startsWith(counted)) staffList_->setCaption(counted + numberText(staffList_->count()));
+}
+
+bool ProjectDocument::showOtherCopysChange(int loadIndex) {
+    const QString staff = project_.database->storedTableName(staffTableName());
+    // A display field of the staff row is read with it; one of another tab
+    // keeps what the listing read.
+    QString columns = QStringLiteral("\"LastName\", \"FirstName\", \"Floor\", \"LocationX\", \"LocationY\"");
+    std::vector<int> shownFields;
+    const TableDef staffColumns = project_.database->tableDef(staff);
+    for (const int number : {1, 2}) {
+        const DisplayFieldRef& field = project_.displayField(number);
+        if (!isStaffTableField(field) || field.FieldType == FieldType::Binary) continue;
+        const int index = staffColumns.indexOf(field.FieldName);
+        if (index < 0) continue;
+        columns += QStringLiteral(", ") + quoteIdentifier(staffColumns.fields[size_t(index)].name);
+        shownFields.push_back(number);
+    }
+    PreparedStatement row(
+        *project_.database,
+        QStringLiteral("SELECT %1 FROM %2 WHERE \"LoadIndex\" = ?").arg(columns, quoteIdentifier(staff)));
+    row.bind(1, loadIndex);
+    const bool found = row.step();
+    int slot = project_.slotOf(loadIndex);
+    if (!found) {
+        if (slot == -1) return false;
+        const int listRow = staffList_->rowOfSlot(slot);
+        // He is nobody's any more, so his number is not shown again.
+        project_.member(slot)->loadIndex = 0;
+        // A deletion of this copy's own has taken his entry out already and
+        // was told then.
+        if (listRow < 0) return false;
+        staffList_->removeItem(listRow);
+        if (selection_.slot() == slot) selection_.choose(-1);
+        recountStaffCaption();
+        Q_EMIT memberRemoved(slot);
+        return true;
+    }
+    // A floor that is no floorplan of the project shows him on none, as listing him would.
+    const QString storedFloor = row.columnText(2);
+    const bool placed = isPlacedOnFloor(project_.floorNames, floorTabs_->visible(), storedFloor);
+    const QString floor = placed ? storedFloor : notPlacedFloor();
+    const double storedX = row.column(3).toDouble();
+    const double storedY = row.column(4).toDouble();
+    const QString entry = staffDisplayName(row.columnText(0), row.columnText(1), placed);
+    const bool added = slot == -1;
+    // A row whose number no member can have is not listed, here as anywhere.
+    if (added && (loadIndex < 1 || loadIndex > MaxLoadIndex)) return false;
+    if (added) {
+        StaffMember member;
+        member.loadIndex = loadIndex;
+        member.displayValues = {QStringLiteral(" "), QStringLiteral(" ")};
+        slot = project_.appendMember(member);
+        if (size_t(loadIndex) < project_.loadIndexUsed.size()) project_.loadIndexUsed[size_t(loadIndex)] = true;
+    }
+    StaffMember* member = project_.member(slot);
+    // A place this copy wrote itself reads back rounded to whole twips: it
+    // is no move, and the panel where the user put it stays as it is.
+    const double scale = double(positionScale());
+    const auto differs = [scale](float shown, double stored) {
+        return std::fabs(double(shown) / scale - stored) > 0.51;
+    };
+    const bool moved = added || member->floor != floor || differs(member->x, storedX) || differs(member->y, storedY);
+    if (moved) {
+        member->floor = floor;
+        member->x = float(storedX * scale);
+        member->y = float(storedY * scale);
+    }
+    bool valuesChanged = false;
+    for (size_t i = 0; i < shownFields.size(); ++i) {
+        const QString value = displayText(defaultValueText(row.column(int(5 + i))));
+        QString& shown = member->displayValues[size_t(shownFields[i] - 1)];
+        // A new member's blank keeps the room of his panel's line.
+        if (value == shown || (value.isEmpty() && shown == QStringLiteral(" "))) continue;
+        shown = value.isEmpty() && added ? QStringLiteral(" ") : value;
+        valuesChanged = true;
+    }
+    const int listRow = staffList_->rowOfSlot(slot);
+    // A member a search left out of the list stays out of it.
+    const bool renamed = listRow >= 0 ? staffList_->text(listRow) != entry : added;
+    if (renamed) {
+        // The entry goes to its sorted place; the chosen entry stays chosen.
+        const int chosenRow = staffList_->listIndex();
+        const int chosenSlot = chosenRow >= 0 ? staffList_->itemData(chosenRow) : -1;
+        if (listRow >= 0) staffList_->removeItem(listRow);
+        staffList_->addItem(entry, slot);
+        if (chosenSlot != -1) staffList_->setListIndex(staffList_->rowOfSlot(chosenSlot));
+        if (added) recountStaffCaption();
+    }
+    if (!moved && !renamed && !valuesChanged) return false;
+    Q_EMIT memberChangedElsewhere(slot);
+    return true;
+}
 
 }  // namespace tallimar

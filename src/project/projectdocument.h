@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +20,7 @@ namespace tallimar {
 
 class Database;
 class FloorTabs;
+class MemberChangeWatch;
 class StaffListModel;
 
 // Raised when a new member cannot be numbered: every LoadIndex is taken.
@@ -37,6 +40,7 @@ class ProjectDocument : public QObject {
 
 public:
     explicit ProjectDocument(QObject* parent = nullptr);
+    ~ProjectDocument() override;
 
     Project& project() { return project_; }
     const Project& project() const { return project_; }
@@ -188,6 +192,21 @@ public:
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
 
+    // What other copies change of the staff (members moved, added, renamed
+    // or deleted) is followed while a project is open: finishOpening starts
+    // looking every half second, and each change is shown as a member of
+    // this copy's (memberChangedElsewhere, memberRemoved). A project whose
+    // change log cannot be made (read-only) is not followed.
+    bool followsOtherCopies() const { return changeWatch_ != nullptr; }
+    // Shows what other copies changed since the last look; false when
+    // nothing shown changed, also when a window asked to wait. The timer
+    // calls it.
+    bool showOtherCopiesChanges();
+    // A window whose work must finish before the members it shows change
+    // under it (a drag, a name being typed) says so while busy() holds;
+    // what other copies changed meanwhile is shown after it.
+    void holdOtherCopiesChangesWhile(QObject* window, std::function<bool()> busy);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -217,8 +236,16 @@ Q_SIGNALS:
     void listChoiceRequested();
     void floorTabsLoadingRequested();
     void floorplanUnloadRequested();
+    // Another copy moved, added or renamed the member at a slot: his list
+    // entry shows it already; the plan shows his panel where he is now.
+    void memberChangedElsewhere(int slot);
 
 private:
+    void startFollowingOtherCopies();
+    void stopFollowingOtherCopies();
+    bool showOtherCopysChange(int loadIndex);
+    void recountStaffCaption();
+
     float positionScale() const;
 
     float fontScale_ = 0;
@@ -231,6 +258,10 @@ private:
     StaffSelection selection_;
     std::shared_ptr<StaffListModel> staffList_;
     std::shared_ptr<FloorTabs> floorTabs_;
+    std::unique_ptr<MemberChangeWatch> changeWatch_;
+    QObject* changeTimer_ = nullptr;
+    std::vector<int> changesWaiting_;
+    std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> changeHolds_;
 };
 
 }  // namespace tallimar

@@ -24,6 +24,20 @@ struct RefusedValue {
     QString message;
 };
 
+// Null, an empty text and no picture are the same nothing; other values
+// compare as the record set gives them.
+bool sameRecordValue(const QVariant& a, const QVariant& b) {
+    const auto empty = [](const QVariant& v) {
+        return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()) ||
+               (v.typeId() == QMetaType::QByteArray && v.toByteArray().isEmpty());
+    };
+    if (empty(a) || empty(b)) return empty(a) && empty(b);
+    if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray) {
+        return a.toByteArray() == b.toByteArray();
+    }
+    return a == b;
+}
+
 // The date the message about a date field shows, in the form the field reads.
 QString exampleDateText() { return defaultDateText(QDate(2001, 7, 5)); }
 
@@ -79,8 +93,48 @@ bool RecordBinding::anyValueChanged() const {
                        [](const BoundControl* c) { return c->boundValueChanged(); });
 }
 
+void RecordBinding::noteShown(const QString& column, const QVariant& value) {
+    const QString key = column.toLower();
+    for (auto& entry : shown_) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    shown_.emplace_back(key, value);
+}
+
+const QVariant* RecordBinding::shownValue(const QString& column) const {
+    const QString key = column.toLower();
+    for (const auto& entry : shown_) {
+        if (entry.first == key) return &entry.second;
+    }
+    return nullptr;
+}
+
+void RecordBinding::settleConflict(const SaveProblem::Conflict& conflict, bool keepTheirs) {
+    // Either way the other copy's value is the one this copy has now seen.
+    noteShown(conflict.field, conflict.theirs);
+    if (keepTheirs && conflict.control) conflict.control->showBoundValue(conflict.theirs);
+}
+
+QString RecordBinding::conflictQuestion(const SaveProblem::Conflict& conflict) {
+    const auto shown = [&conflict](const QVariant& value) {
+        if (conflict.column.type == FieldType::Binary) {
+            return value.toByteArray().isEmpty() ? QStringLiteral("no picture") : QStringLiteral("a picture");
+        }
+        const QString text = displayText(conflict.column, value);
+        return text.isEmpty() ? QStringLiteral("(empty)") : QStringLiteral("'") + text + QStringLiteral("'");
+    };
+    return QStringLiteral(
+               "Another user changed the field '%1' to %2 after this record was shown here; you changed it to "
+               "%3.\n\nChoose Yes to save your value %3 over it, or No to keep the other user's value %2.")
+        .arg(conflict.field, shown(conflict.theirs), shown(conflict.typed));
+}
+
 void RecordBinding::showRecord() {
     const bool current = hasCurrentRecord();
+    shown_.clear();
     for (BoundControl* control : controls_) {
         QVariant value;
         if (current && recordset_->hasField(control->dataField())) {
@@ -89,6 +143,7 @@ void RecordBinding::showRecord() {
             } catch (const EngineError&) {
                 // A row another copy deleted a moment ago shows as empty.
             }
+            noteShown(control->dataField(), value);
         }
         control->showBoundValue(value);
     }
@@ -121,12 +176,41 @@ RecordBinding::SaveResult RecordBinding::saveAgain(int action) {
 RecordBinding::SaveResult RecordBinding::writeChangedValues() {
     try {
         recordset_->edit();
+        // The edit read the record afresh: a typed field whose stored value
+        // is no longer the one shown was saved by another copy meanwhile, and
+        // writing over it unasked would lose that save.
+        std::vector<SaveProblem::Conflict> conflicts;
+        for (BoundControl* control : controls_) {
+            if (!control->boundValueChanged() || !recordset_->hasField(control->dataField())) continue;
+            const QVariant* shown = shownValue(control->dataField());
+            if (!shown) continue;
+            const FieldDef& column = recordset_->field(control->dataField());
+            const QVariant theirs = recordset_->value(column.name);
+            if (sameRecordValue(theirs, *shown)) continue;
+            QVariant typed;
+            try {
+                typed = recordValueFor(column, control->boundValue());
+            } catch (const EngineError&) {
+                typed = control->boundValue();  // refused below, once the conflicts are settled
+            }
+            // Both copies typed the same: nothing of the other's is lost.
+            if (sameRecordValue(theirs, typed)) continue;
+            conflicts.push_back({control, column.name, column, *shown, theirs, typed});
+        }
+        if (!conflicts.empty()) {
+            recordset_->cancelUpdate();
+            problem_.kind = SaveProblem::Kind::Changed;
+            problem_.conflicts = std::move(conflicts);
+            return SaveResult::Kept;
+        }
+        std::vector<std::pair<QString, QVariant>> written;
         for (BoundControl* control : controls_) {
             if (!control->boundValueChanged() || !recordset_->hasField(control->dataField())) continue;
             const FieldDef& column = recordset_->field(control->dataField());
             const QVariant typed = control->boundValue();
             try {
                 recordset_->setValue(column.name, recordValueFor(column, typed));
+                written.emplace_back(column.name, recordset_->value(column.name));
             } catch (const EngineError& e) {
                 if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted) throw;
                 throw RefusedValue{control, e.number() == EngineErrorCode::TypeConversion
@@ -136,6 +220,7 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
             }
         }
         recordset_->update();
+        for (const auto& [column, value] : written) noteShown(column, value);
         for (BoundControl* control : controls_) control->acceptBoundValue();
         // Other windows may repaint with the new values before the next step.
         QCoreApplication::processEvents();

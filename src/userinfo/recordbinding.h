@@ -94,13 +94,33 @@ public:
             Gone,     // another copy deleted the record (RecordGone)
             Failed,   // any other failure: failure holds it (Failed)
             NoRight,  // the user may not modify information: refusal says so (NothingToSave)
+            Changed,  // another copy changed a typed field since it was shown: conflicts name them (Kept)
         };
         Kind kind = Kind::None;
         BoundControl* control = nullptr;
         QString refusal;
         std::exception_ptr failure;
+        // A field typed into that another copy saved differently since this
+        // record was shown: the value shown, the other copy's and the typed one.
+        struct Conflict {
+            BoundControl* control = nullptr;
+            QString field;
+            FieldDef column;
+            QVariant shown;
+            QVariant theirs;
+            QVariant typed;
+        };
+        std::vector<Conflict> conflicts;
     };
     const SaveProblem& saveProblem() const { return problem_; }
+    // After a save was kept for fields another copy changed: the user chose
+    // for one of them. keepTheirs shows the other copy's value in the
+    // control, which is then not written; otherwise the typed value will be
+    // written over it by the next saveAgain.
+    void settleConflict(const SaveProblem::Conflict& conflict, bool keepTheirs);
+    // The question that asks whether to keep the other copy's value (No)
+    // or to write the typed one over it (Yes), naming the field and both.
+    static QString conflictQuestion(const SaveProblem::Conflict& conflict);
     // Whether a save result lets the caller leave the record.
     static bool mayLeave(SaveResult result) { return result != SaveResult::Kept; }
 
@@ -126,6 +146,8 @@ public:
 
 private:
     SaveResult writeChangedValues();
+    void noteShown(const QString& column, const QVariant& value);
+    const QVariant* shownValue(const QString& column) const;
 
     std::shared_ptr<Database> db_;
     const Session* rights_ = nullptr;
@@ -133,6 +155,9 @@ private:
     std::unique_ptr<Recordset> recordset_;
     std::vector<BoundControl*> controls_;
     SaveProblem problem_;
+    // The record's values as the controls were last shown or saved them, by
+    // column name in lower case: what another copy's save is told apart from.
+    std::vector<std::pair<QString, QVariant>> shown_;
 };
 
 }  // namespace tallimar

@@ -26,6 +26,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -245,8 +246,35 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
         if (list.count() > 0 && !list.text(0).startsWith(QLatin1String("- "))) locateChosenMember(*frame_);
     });
 
+    // Another copy moved, added or renamed a member: only his panel is
+    // placed again, and not while a panel is dragged or a name typed here.
+    connect(&document_, &ProjectDocument::memberChangedElsewhere, this,
+            [this](int slot) { reportingStep(QStringLiteral("Load_Floor_ERR: "), [&] { showMemberAgain(slot); }); });
+    // A question or a progress window open waits too: what it asks about
+    // stays as it was when it was asked.
+    document_.holdOtherCopiesChangesWhile(this, [this] {
+        return events_.draggingPanel() || nameEditingActive(*this) || QApplication::activeModalWidget() != nullptr;
+    });
+
     hide();
     if (FormRegistry* forms = platformServices().forms.get()) forms->add(FormName, this);
+}
+
+void FrmFloors::showMemberAgain(int slot) {
+    unloadPicture(1, slot);
+    unloadPicture(2, slot);
+    unloadPanel(slot);
+    const StaffMember* member = document_.project().member(slot);
+    const QString shownFloor = document_.floorTabs().selectedCaption();
+    if (!member || member->floor == notPlacedFloor() || shownFloor.trimmed().isEmpty() || member->floor != shownFloor) {
+        return;
+    }
+    const int row = document_.staffList().rowOfSlot(slot);
+    if (row < 0) return;  // narrowed out of the list by a search: the plan shows only the list's members
+    QString value1 = document_.project().displayValue(1, slot);
+    QString value2 = document_.project().displayValue(2, slot);
+    placeNamePanel(*this, document_.staffList().text(row), member->x, member->y, slot, value1, value2);
+    showPanelPictures(*this, slot);
 }
 
 bool FrmFloors::reloadChosenFloor(const QString& errorLabel) {

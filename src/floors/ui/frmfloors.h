@@ -118,6 +118,8 @@ public:
     // a panel already there takes the template's look and font size instead.
     NamePanelItem* loadPanel(int slot);
     void unloadPanel(int slot);
+    // Places the member's panel again where the project says he is now.
+    void showMemberAgain(int slot);
     const std::map<int, NamePanelItem*>& panels() const { return panels_; }
 
     // The picture of display field #1 or #2 (field 1 or 2) below a slot's

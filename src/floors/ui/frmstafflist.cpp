@@ -38,6 +38,9 @@ FrmStaffList::FrmStaffList(ProjectDocument& document, QWidget* owner) : QDockWid
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     resize(twipsToPixels(QSize(WidthTwips, FloatingHeightTwips)));
 
+    // A name being dragged out of the list keeps its entry until dropped.
+    document_.holdOtherCopiesChangesWhile(this, [this] { return drag_.active(); });
+
     StaffListModel* model = &document_.staffList();
     view_ = new StaffListView(*this);
     LstNames = view_;

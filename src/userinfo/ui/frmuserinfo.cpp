@@ -124,6 +124,9 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
         const StaffMember* member = document_.project().member(slot);
         if (!member || !showMember(member->loadIndex)) document_.refuseMemberDetails();
     });
+    // What another copy changed shows once what is typed here is saved or
+    // given up: the member being typed about stays as the user sees him.
+    document_.holdOtherCopiesChangesWhile(this, [this] { return isVisible() && binding.anyValueChanged(); });
     if (state().forms) state().forms->add(objectName(), this);
     document_.setMemberDetailsOpen(true);
 }
@@ -276,6 +279,18 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
             case Problem::NoRight:
                 showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
                 return result;
+            case Problem::Changed: {
+                // The question is asked per field, before anything is written.
+                const std::vector<RecordBinding::SaveProblem::Conflict> conflicts = problem.conflicts;
+                for (const RecordBinding::SaveProblem::Conflict& conflict : conflicts) {
+                    const MessageResult answer =
+                        showMessage(RecordBinding::conflictQuestion(conflict), MessageButtons::YesNo,
+                                    MessageIcon::Question, QStringLiteral("Changed by Another User"));
+                    binding.settleConflict(conflict, answer != MessageResult::Yes);
+                }
+                result = binding.saveAgain(action);
+                continue;
+            }
         }
         return result;
     }

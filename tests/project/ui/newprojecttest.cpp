@@ -120,8 +120,10 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
     ASSERT_TRUE(state().project().database && state().project().database->isOpen());
     EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
+    // The change log other copies follow the staff by comes with the opening.
     EXPECT_EQ(state().project().database->tableNames(),
-              QStringList({"Tallimar", "Tab Defs", "Floorplans", "Permissions", "TALLIMAR FIELD DEFS"}));
+              QStringList({"Tallimar", "Tab Defs", "Floorplans", "Permissions", "Member Changes",
+                           "TALLIMAR FIELD DEFS"}));
     EXPECT_EQ(userNames(), QStringList({"Admin", "Default"}));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_EQ(state().floorTabs->count(), 0);

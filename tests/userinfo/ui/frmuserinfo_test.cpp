@@ -7,6 +7,7 @@
 #include "platform/dates.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
+#include "project/projectdocument.h"
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
@@ -758,6 +759,61 @@ TEST_F(FrmUserInfoTest, AFieldAnotherCopySavedWhileTheMemberIsShownSurvivesThisC
     EXPECT_TRUE(form->close());
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("FirstName")), QVariant(QStringLiteral("Ruthie")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("Extension")), QVariant(QStringLiteral("555")));
+}
+
+// A field this copy typed into that another copy saved meanwhile is asked
+// about, naming it and both values; the answer says whose value stays.
+TEST_F(FrmUserInfoTest, AFieldBothCopiesChangedIsAskedAboutAndTheAnswerDecides) {
+    struct Case {
+        const char* theirs;
+        const char* typed;
+        MessageResult answer;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"555", "777", MessageResult::No, "555"}, Case{"556", "888", MessageResult::Yes, "888"}}) {
+        SCOPED_TRACE(c.typed);
+        FrmUserInfo* form = open(1);
+        {
+            auto elsewhere = Database::open(path);
+            auto rs = elsewhere->openRecordset(QStringLiteral("Tallimar"));
+            rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+            rs->edit();
+            rs->setValue(QStringLiteral("Extension"), QLatin1String(c.theirs));
+            rs->update();
+            elsewhere->close();
+        }
+        typeOver(field<QLineEdit>(form, QStringLiteral("Extension")), QLatin1String(c.typed));
+        dialogs->expectMessage(QStringLiteral("Another user changed the field 'Extension' to '%1' after this record "
+                                              "was shown here; you changed it to '%2'.")
+                                   .arg(QLatin1String(c.theirs), QLatin1String(c.typed)),
+                               c.answer);
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("Extension")),
+                  QVariant(QLatin1String(c.stored)));
+        dialogs->verifyAllConsumed();
+    }
+}
+
+// What another copy changes of the staff waits while something is typed
+// into the form, and shows once it is saved.
+TEST_F(FrmUserInfoTest, AnotherCopysChangeWaitsForWhatIsBeingTyped) {
+    ProjectDocument& document = state().document();
+    document.finishOpening();
+    ASSERT_TRUE(document.followsOtherCopies());
+    FrmUserInfo* form = open(1);
+    typeOver(field<QLineEdit>(form, QStringLiteral("Extension")), QStringLiteral("777"));
+    {
+        auto elsewhere = Database::open(path);
+        auto rs = elsewhere->openRecordset(QStringLiteral("Tallimar"), Database::RecordsetType::Dynaset);
+        rs->findFirst(QStringLiteral("[LoadIndex] = 2"));
+        rs->edit();
+        rs->setValue(QStringLiteral("LastName"), QStringLiteral("Abbott"));
+        rs->update();
+        elsewhere->close();
+    }
+    EXPECT_FALSE(document.showOtherCopiesChanges());
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(document.showOtherCopiesChanges());
 }
 
 TEST_F(FrmUserInfoTest, ATabTableWithTwoRowsForAMemberShowsTheFirst) {
