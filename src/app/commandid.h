@@ -62,9 +62,12 @@ enum class CommandId {
     ListInformationForm,
     ListLocateMember,
     ListMoveToFloorplan,
+    // Edit
+    Undo,
+    Redo,
 };
 
 // One past the last command, for going through them all.
-inline constexpr int CommandCount = int(CommandId::ListMoveToFloorplan) + 1;
+inline constexpr int CommandCount = int(CommandId::Redo) + 1;
 
 }  // namespace tallimar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/documentchanges.h"
 #include "project/project.h"
 #include "project/session.h"
 #include "project/stafflist.h"
@@ -8,6 +9,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QUndoStack>
 
 #include <memory>
 #include <optional>
@@ -188,6 +190,32 @@ public:
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
 
+    // The changes the user made to the plan and the list, to be taken back
+    // (undo) and done again (redo); emptied when the project closes or
+    // another opens.
+    QUndoStack& undoStack() { return undoStack_; }
+    const QUndoStack& undoStack() const { return undoStack_; }
+    // Takes back the last change (or does again the last one taken back)
+    // through the same operations, rights and locks as the change itself,
+    // storing it at once. False when there is none or the user may not make
+    // it; raises ChangeRefused when another copy changed the member since,
+    // or the EngineError that stopped it (a lock): the change then stays
+    // where it was on the stack.
+    bool undo();
+    bool redo();
+    // The floor and place the staff row of a member holds now, or nothing
+    // when another copy deleted him. Raises the EngineError of a failed read.
+    std::optional<StoredPlace> storedPlace(int loadIndex);
+    // Moves the member at a slot to a place as the staff row stores it, his
+    // list entry marked or not as he is on no floor tab or on one, and the
+    // plan shown afresh (memberPlaceRestored). As moveMember otherwise.
+    bool moveMemberStored(int slot, const StoredPlace& place);
+    // Puts a deleted member's rows back, under his LoadIndex or, when that
+    // was given to someone else since, a new one, and lists every member
+    // again. Returns the LoadIndex he has; nothing when the user may not add
+    // members. Raises StaffLimitReached or the EngineError that stopped it.
+    std::optional<int> restoreMember(int loadIndex, const MemberRows& rows);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -217,14 +245,26 @@ Q_SIGNALS:
     void listChoiceRequested();
     void floorTabsLoadingRequested();
     void floorplanUnloadRequested();
+    // A member was put back where a change had taken him from (or moved
+    // again by a redo), by no window's own dragging.
+    void memberPlaceRestored(int slot);
 
 private:
     float positionScale() const;
+    // Runs an undo or redo of the change next on the stack.
+    bool replay(bool backwards);
+    void pushChange(DocumentChange* change);
+    // The member's list entry as his name, without the mark of no plan.
+    QString memberName(int slot) const;
 
     float fontScale_ = 0;
     bool memberDetailsRefused_ = false;
     bool memberDetailsOpen_ = false;
     bool designing_ = false;
+    // While a change is taken back or done again, the operations it runs
+    // push nothing onto the stack.
+    bool replaying_ = false;
+    QUndoStack undoStack_;
     QString memberDetailsTable_;
     Project project_;
     Session session_;

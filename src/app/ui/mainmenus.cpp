@@ -30,6 +30,7 @@ const std::vector<MenuDesign>& menuDesigns() {
          "&File",
          {NewProject, OpenProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
           Print, Separator, Exit}},
+        {&MainMenus::MnuEdit, "MnuEdit", "&Edit", {Undo, Redo}},
         // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,
          "MnuUser",

@@ -598,6 +598,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {"MnuPrint", "&Print"},
           {nullptr, nullptr},
           {"MnuExit", "E&xit"}}},
+        {"MnuEdit", "&Edit", {{"MnuUndo", "&Undo"}, {"MnuRedo", "&Redo"}}},
         {"MnuUser",
          "&User",
          {{"MnuAddUser", "&Add User"},
@@ -681,7 +682,7 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
         expectEntries(*menu, entries);
     }
     // None of them is in the menu bar.
-    EXPECT_EQ(main->menuBar()->actions().size(), 4);
+    EXPECT_EQ(main->menuBar()->actions().size(), 5);
 }
 
 TEST_F(MainWindowTest, EveryCommandIsOneNamedActionShownSomewhereWithAHandler) {
