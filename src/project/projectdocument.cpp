@@ -188,7 +188,9 @@ std::optional<int> ProjectDocument::restoreMember(int loadIndex, const MemberRow
     if (!session_.mayAddMembers()) return std::nullopt;
     Database& db = project_.requireDatabase();
     int restored = loadIndex;
-    if (project_.slotOf(restored) >= 0 || !isMemberGone(db, restored)) {
+    // His own slot still holds him until the members are listed again; only
+    // a staff row says whether his number is taken.
+    if (!isMemberGone(db, restored)) {
         std::optional<int> fresh = project_.takeNewLoadIndex();
         // Another copy may have handed out numbers this one has not listed yet.
         while (fresh && !isMemberGone(db, *fresh)) fresh = project_.takeNewLoadIndex();

@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 using namespace tallimar;
 
 namespace {
@@ -36,6 +38,15 @@ protected:
             file.addStaff(4, QStringLiteral("Baker"), QStringLiteral("Tom"));
             file.addFloor(QStringLiteral("Main"), QStringLiteral("main.png"));
             file.addFloor(QStringLiteral("Annex"), QStringLiteral("annex.png"));
+            file.addTab(QStringLiteral("Contact"));
+            file.db().createTable({QStringLiteral("Contact"),
+                                   {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Single),
+                                    FieldDef::text(QStringLiteral("Mobile"), 20, true),
+                                    FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+            file.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 1},
+                                                    {QStringLiteral("Mobile"), QStringLiteral("0400")},
+                                                    {QStringLiteral("Photo"), QByteArray("photo-bytes")}});
+            file.addRow(QStringLiteral("Contact"), {{QStringLiteral("LoadIndex"), 4}});
             path = file.path();
         }
         document.beginOpening(Database::open(path), path);
@@ -82,10 +93,86 @@ protected:
         staff->update();
     }
 
+    // Every row of the staff, Contact and Floorplans tables as the file
+    // holds them, one line a row.
+    QString fileState() {
+        auto other = Database::open(path);
+        QStringList lines;
+        for (const QString& table : {QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Floorplans")}) {
+            for (auto rows = other->openRecordset(table); !rows->eof(); rows->moveNext()) {
+                QStringList values;
+                for (int i = 0; i < rows->fieldCount(); ++i) {
+                    const QVariant value = rows->value(i);
+                    values << (value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
+                                                                        : value.toString());
+                }
+                lines << table + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+            }
+        }
+        lines.sort();
+        return lines.join(QLatin1Char('\n'));
+    }
+
     TestFolder folder;
     QString path;
     ProjectDocument document;
 };
+
+// Adding and deleting a member and adding and removing a floorplan: after
+// the undo the file holds what it held before, every row and picture of a
+// deleted member included; after the redo what it held after the change.
+TEST_F(DocumentUndoTest, EveryOtherChangeIsTakenBackAndDoneAgainInTheFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a member added", [this] { ASSERT_TRUE(document.addMember(QStringLiteral("Main"), QPointF(80, 80))); }},
+        {"a member deleted",
+         [this] { ASSERT_EQ(document.deleteMember(1), ProjectDocument::Deletion::Deleted); }},
+        {"a floorplan added",
+         [this] { ASSERT_TRUE(document.addFloor(QStringLiteral("Roof"), QStringLiteral("roof.png"))); }},
+        {"a floorplan removed", [this] { ASSERT_TRUE(document.removeFloor(QStringLiteral("Annex"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.undoStack().clear();
+        const QString before = fileState();
+        c.change();
+        const QString after = fileState();
+        ASSERT_NE(after.toStdString(), before.toStdString());
+        ASSERT_TRUE(document.undo());
+        EXPECT_EQ(fileState().toStdString(), before.toStdString());
+        ASSERT_TRUE(document.redo());
+        EXPECT_EQ(fileState().toStdString(), after.toStdString());
+        ASSERT_TRUE(document.undo());
+        EXPECT_EQ(fileState().toStdString(), before.toStdString());
+    }
+}
+
+// A deleted member whose number another copy gave to someone else since
+// comes back under a new number, with all his rows.
+TEST_F(DocumentUndoTest, AnUndoneDeletionWhoseNumberWasTakenGetsANewOne) {
+    ASSERT_EQ(document.deleteMember(1), ProjectDocument::Deletion::Deleted);
+    {
+        auto other = Database::open(path);
+        auto staff = other->openRecordset(QStringLiteral("Tallimar"));
+        staff->addNew();
+        staff->setValue(QStringLiteral("LoadIndex"), 1);
+        staff->setValue(QStringLiteral("LastName"), QStringLiteral("Other"));
+        staff->setValue(QStringLiteral("FirstName"), QStringLiteral("Copy"));
+        staff->setValue(QStringLiteral("Floor"), QStringLiteral("X"));
+        staff->update();
+    }
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(inFile(1), QVariantList({"X", 0, 0}));
+    EXPECT_EQ(inFile(2), QVariantList({"Main", 1000, 500}));
+    const QString state = fileState();
+    EXPECT_TRUE(state.contains(QStringLiteral("Contact: 2|0400|photo-bytes"))) << state.toStdString();
+    const int slot = document.project().slotOf(2);
+    ASSERT_GE(slot, 0);
+    EXPECT_TRUE(document.staffList().text(document.staffList().rowOfSlot(slot)).endsWith(QStringLiteral("Smith, Anna")));
+}
 
 // Every kind of move: the state before, after the move, after its undo and
 // after its redo, both as the document shows it and as the file holds it.
