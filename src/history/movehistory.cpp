@@ -54,9 +54,13 @@ bool isMoveHistoryTable(const QString& table) {
     return table.trimmed().compare(moveHistoryTableName(), Qt::CaseInsensitive) == 0;
 }
 
-void recordMove(Database& db, const MoveRecord& move) {
+void recordMove(Database& db, const MoveRecord& move) { recordMoves(db, {move}); }
+
+void recordMoves(Database& db, const std::vector<MoveRecord>& moves) {
+    if (moves.empty()) return;
     if (!db.hasTable(moveHistoryTableName())) db.createTable(moveHistoryDef());
     auto rows = db.openRecordset(moveHistoryTableName());
+    for (const MoveRecord& move : moves) {
     rows->addNew();
     rows->setValue(QStringLiteral("LoadIndex"), move.loadIndex);
     rows->setValue(QStringLiteral("Old Floor"), move.oldFloor);
@@ -68,6 +72,7 @@ void recordMove(Database& db, const MoveRecord& move) {
     rows->setValue(QStringLiteral("Login Name"), move.loginName);
     rows->setValue(QStringLiteral("Moved At"), move.movedAt);
     rows->update();
+    }
 }
 
 std::vector<MoveRecord> memberMoves(Database& db, int loadIndex) {

@@ -37,6 +37,9 @@ bool isMoveHistoryTable(const QString& table);
 // Raises the EngineError that stopped it.
 void recordMove(Database& db, const MoveRecord& move);
 
+// Adds several moves through one record set, for a change of many places at once.
+void recordMoves(Database& db, const std::vector<MoveRecord>& moves);
+
 // The moves of one member, oldest first; none in a project without the table.
 std::vector<MoveRecord> memberMoves(Database& db, int loadIndex);
 // Every move from one time to another (both included), oldest first.

@@ -2,7 +2,11 @@
 
 #include "project/projectdocument.h"
 
+#include <QPointF>
+
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tallimar {
@@ -80,6 +84,31 @@ bool FloorChange::toggle(ProjectDocument& document, bool add) {
     document.requestFloorTabsLoading();
     document.noteFloorsChanged();
     return true;
+}
+
+FloorPictureChange::FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
+                                       std::vector<PlaceShift> shifts)
+    : DocumentChange(QStringLiteral("Replace Floorplan Picture ") + floor), floor_(floor), oldPath_(oldPath),
+      newPath_(newPath), shifts_(std::move(shifts)) {}
+
+bool FloorPictureChange::revert(ProjectDocument& document) {
+    std::unordered_map<int, QPointF> places;
+    for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.oldX, shift.oldY);
+    return document.storeFloorPicture(floor_, oldPath_, [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+               const auto found = places.find(loadIndex);
+               if (found == places.end()) return std::nullopt;
+               return found->second;
+           }).has_value();
+}
+
+bool FloorPictureChange::reapply(ProjectDocument& document) {
+    std::unordered_map<int, QPointF> places;
+    for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.newX, shift.newY);
+    return document.storeFloorPicture(floor_, newPath_, [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+               const auto found = places.find(loadIndex);
+               if (found == places.end()) return std::nullopt;
+               return found->second;
+           }).has_value();
 }
 
 }  // namespace tallimar

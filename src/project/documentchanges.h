@@ -6,6 +6,7 @@
 #include <QUndoCommand>
 
 #include <stdexcept>
+#include <vector>
 
 namespace tallimar {
 
@@ -100,6 +101,31 @@ private:
     Kind kind_;
     QString name_;
     QString storedPath_;
+};
+
+// One member's stored place before and after a change of many places.
+struct PlaceShift {
+    int loadIndex = 0;
+    double oldX = 0;
+    double oldY = 0;
+    double newX = 0;
+    double newY = 0;
+};
+
+// A floorplan's picture replaced, with the places of everyone on it scaled
+// to the new picture's size or kept: one undo takes it all back.
+class FloorPictureChange : public DocumentChange {
+public:
+    FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
+                       std::vector<PlaceShift> shifts);
+    bool revert(ProjectDocument& document) override;
+    bool reapply(ProjectDocument& document) override;
+
+private:
+    QString floor_;
+    QString oldPath_;
+    QString newPath_;
+    std::vector<PlaceShift> shifts_;
 };
 
 }  // namespace tallimar

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 
+#include <unordered_map>
 #include <utility>
 
 namespace tallimar {
@@ -182,6 +183,90 @@ bool ProjectDocument::moveMemberStored(int slot, const StoredPlace& place) {
     }
     Q_EMIT memberPlaceRestored(slot);
     return true;
+}
+
+bool ProjectDocument::replaceFloorPicture(const QString& floor, const QString& storedPath, double widthFactor,
+                                          double heightFactor) {
+    if (!session_.user.EditFloors) return false;
+    Database& db = project_.requireDatabase();
+    QString oldPath;
+    {
+        auto floors = db.openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(floor));
+        if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        oldPath = floors->value(QStringLiteral("Floor Path")).toString();
+    }
+    const bool scaling = widthFactor != 1.0 || heightFactor != 1.0;
+    const std::optional<std::vector<PlaceShift>> shifts =
+        storeFloorPicture(floor, storedPath, [&](int, const QPointF& stored) -> std::optional<QPointF> {
+            if (!scaling) return std::nullopt;
+            return QPointF(stored.x() * widthFactor, stored.y() * heightFactor);
+        });
+    if (!shifts) return false;
+    if (!replaying_) pushChange(new FloorPictureChange(floor, oldPath, storedPath, *shifts));
+    return true;
+}
+
+std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
+    const QString& floor, const QString& storedPath,
+    const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf) {
+    if (!session_.user.EditFloors) return std::nullopt;
+    Database& db = project_.requireDatabase();
+    std::vector<PlaceShift> shifts;
+    const QDateTime now = QDateTime::currentDateTime();
+    // The picture, every place and their history land together or not at all.
+    db.changeTogether({}, [&] {
+        shifts.clear();
+        auto floors = db.openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(floor));
+        if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        floors->edit();
+        floors->setValue(QStringLiteral("Floor Path"), storedPath);
+        floors->update();
+
+        std::vector<MoveRecord> moves;
+        auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        const int floorColumn = staff->fieldIndex(QStringLiteral("Floor"));
+        const int xColumn = staff->fieldIndex(QStringLiteral("LocationX"));
+        const int yColumn = staff->fieldIndex(QStringLiteral("LocationY"));
+        const int indexColumn = staff->fieldIndex(QStringLiteral("LoadIndex"));
+        for (; !staff->eof(); staff->moveNext()) {
+            if (staff->value(floorColumn).toString().compare(floor, Qt::CaseInsensitive) != 0) continue;
+            const QPointF stored(staff->value(xColumn).toDouble(), staff->value(yColumn).toDouble());
+            const int loadIndex = staff->value(indexColumn).toInt();
+            const std::optional<QPointF> place = placeOf(loadIndex, stored);
+            if (!place || *place == stored) continue;
+            staff->edit();
+            staff->setValue(xColumn, place->x());
+            staff->setValue(yColumn, place->y());
+            staff->update();
+            shifts.push_back({loadIndex, stored.x(), stored.y(), place->x(), place->y()});
+            MoveRecord move;
+            move.loadIndex = loadIndex;
+            move.oldFloor = move.newFloor = staff->value(floorColumn).toString();
+            move.oldX = stored.x();
+            move.oldY = stored.y();
+            move.newX = place->x();
+            move.newY = place->y();
+            move.loginName = session_.user.UserName;
+            move.movedAt = now;
+            moves.push_back(move);
+        }
+        recordMoves(db, moves);
+    });
+    std::unordered_map<int, int> slots;
+    for (size_t slot = 1; slot < project_.staff.size(); ++slot) slots[project_.staff[slot].loadIndex] = int(slot);
+    for (const PlaceShift& shift : shifts) {
+        const auto found = slots.find(shift.loadIndex);
+        if (StaffMember* member = found == slots.end() ? nullptr : project_.member(found->second)) {
+            member->x = float(shift.newX * positionScale());
+            member->y = float(shift.newY * positionScale());
+        }
+    }
+    const int tab = int(project_.floorNames.indexOf(floor));
+    if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = storedPath;
+    Q_EMIT floorPictureReplaced(floor);
+    return shifts;
 }
 
 std::optional<int> ProjectDocument::restoreMember(int loadIndex, const MemberRows& rows) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -216,6 +217,20 @@ public:
     // members. Raises StaffLimitReached or the EngineError that stopped it.
     std::optional<int> restoreMember(int loadIndex, const MemberRows& rows);
 
+    // Gives the floorplan of that name another picture (its stored path),
+    // the place of everyone on it multiplied by the change in width and
+    // height (1, 1 keeps them), all in one transaction with their history,
+    // and as one change to undo. False when the user may not edit floors.
+    bool replaceFloorPicture(const QString& floor, const QString& storedPath, double widthFactor,
+                             double heightFactor);
+    // Stores the picture path of a floorplan and, for each member on it,
+    // the stored place placeOf gives (nothing leaves him where he is);
+    // returns what changed, nothing when the user may not edit floors. The
+    // windows hear floorPictureReplaced.
+    std::optional<std::vector<PlaceShift>> storeFloorPicture(
+        const QString& floor, const QString& storedPath,
+        const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -248,6 +263,8 @@ Q_SIGNALS:
     // A member was put back where a change had taken him from (or moved
     // again by a redo), by no window's own dragging.
     void memberPlaceRestored(int slot);
+    // The picture of a floorplan was replaced and the places on it changed.
+    void floorPictureReplaced(const QString& floor);
 
 private:
     float positionScale() const;
