@@ -65,9 +65,11 @@ enum class CommandId {
     // Edit
     Undo,
     Redo,
+    // FloorPlan and the floorplan's pop-up
+    ReplaceFloorplanPicture,
 };
 
 // One past the last command, for going through them all.
-inline constexpr int CommandCount = int(CommandId::Redo) + 1;
+inline constexpr int CommandCount = int(CommandId::ReplaceFloorplanPicture) + 1;
 
 }  // namespace tallimar

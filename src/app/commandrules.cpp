@@ -12,7 +12,7 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
         {&UserPermissions::AddFloors, "AddFloors", {AddFloorplan, PlanAddFloorplan}},
         {&UserPermissions::RemoveFloors, "RemoveFloors", {RemoveFloorplan}},
         {&UserPermissions::Relocate, "Relocate", {PanelMoveToList, ListMoveToFloorplan}},
-        {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan}},
+        {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan, ReplaceFloorplanPicture}},
         {&UserPermissions::ModifyReports, "ModifyReports", {ReportWriter}},
         {&UserPermissions::ChangeOptions, "ChangeOptions", {Permissions}},
     };
@@ -41,7 +41,8 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
     if (!floorplanShown) {
         CommandChanges changes;
         for (const CommandId command :
-             {ZoomIn, ZoomOut, ListMoveToFloorplan, ListLocateMember, EditFloorplan, RemoveFloorplan}) {
+             {ZoomIn, ZoomOut, ListMoveToFloorplan, ListLocateMember, EditFloorplan, ReplaceFloorplanPicture,
+              RemoveFloorplan}) {
             changes.push_back({command, false});
         }
         return changes;
@@ -52,7 +53,10 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
     CommandChanges changes{{ZoomIn, zoomInAllowed}, {ZoomOut, true}};
     if (s.session().user.Relocate) changes.push_back({ListMoveToFloorplan, true});
     changes.push_back({ListLocateMember, true});
-    if (s.session().user.EditFloors) changes.push_back({EditFloorplan, true});
+    if (s.session().user.EditFloors) {
+        changes.push_back({EditFloorplan, true});
+        changes.push_back({ReplaceFloorplanPicture, true});
+    }
     if (s.session().user.RemoveFloors) changes.push_back({RemoveFloorplan, true});
     return changes;
 }

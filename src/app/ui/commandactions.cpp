@@ -124,6 +124,8 @@ CommandDesign design(CommandId command) {
             return {"MnuUndo", "&Undo", "Ctrl+Z", false};
         case Redo:
             return {"MnuRedo", "&Redo", "Ctrl+Shift+Z", false};
+        case ReplaceFloorplanPicture:
+            return {"MnuReplaceFloorPicture", "Replace Floorplan Picture...", "", false};
     }
     return {"", "", "", false};
 }

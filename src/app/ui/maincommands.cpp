@@ -283,6 +283,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { undoLastChange(window.document()); };
         case Redo:
             return [&window] { redoLastChange(window.document()); };
+        case ReplaceFloorplanPicture:
+            return [&window] { replaceFloorplanPicture(window); };
     }
     return {};
 }

@@ -39,7 +39,7 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
          "Floor&Plan",
-         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan}},
+         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan, ReplaceFloorplanPicture}},
         {&MainMenus::MnuHelp, "MnuHelp", "&Help", {Contents, About}},
     };
     return designs;

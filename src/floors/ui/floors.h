@@ -30,7 +30,7 @@ void openPlanRecordSources(FrmFloors& plan);
 
 // The file dialog for a floorplan picture; the chosen path, or "" when the
 // user cancels.
-QString askFloorplanPicture();
+QString askFloorplanPicture(const QString& title = QStringLiteral("Add FloorPlan"));
 
 // Places the panels of every listed staff member whose floor is the floor of
 // the tab at that position.

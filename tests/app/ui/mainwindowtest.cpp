@@ -65,7 +65,7 @@ const std::vector<FlagCommands>& flagCommands() {
         {"AddFloors", &UserPermissions::AddFloors, {AddFloorplan, PlanAddFloorplan}},
         {"RemoveFloors", &UserPermissions::RemoveFloors, {RemoveFloorplan}},
         {"Relocate", &UserPermissions::Relocate, {PanelMoveToList, ListMoveToFloorplan}},
-        {"EditFloors", &UserPermissions::EditFloors, {EditFloorplan}},
+        {"EditFloors", &UserPermissions::EditFloors, {EditFloorplan, ReplaceFloorplanPicture}},
         {"ModifyReports", &UserPermissions::ModifyReports, {ReportWriter}},
         {"ChangeOptions", &UserPermissions::ChangeOptions, {Permissions}},
     };
@@ -255,7 +255,8 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
     showFloorplan(false);
     state().document().requestCommandEnabling();
     for (const CommandId command :
-         {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan, RemoveFloorplan}) {
+         {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan, ReplaceFloorplanPicture,
+          RemoveFloorplan}) {
         EXPECT_FALSE(enabled(command)) << traceName(command);
     }
     for (const char* name : {"cmdZoomin", "cmdzoomout"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled());
@@ -617,7 +618,8 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {nullptr, nullptr},
           {"MnuAddFloor", "&Add Floorplan"},
           {"MnuRemoveFloor", "&Remove Floorplan"},
-          {"MnuEditFloorplan", "&Edit Floorplan"}}},
+          {"MnuEditFloorplan", "&Edit Floorplan"},
+          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."}}},
         {"MnuHelp", "&Help", {{"MnuContents", "&Contents"}, {"MnuAbout", "&About"}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();
@@ -647,6 +649,7 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
           {"POPNewFloorplan", "Add &Floorplan"},
           {"MnuRemoveFloor", "&Remove Floorplan"},
           {"MnuEditFloorplan", "&Edit Floorplan"},
+          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."},
           {"MnuPrint", "&Print"},
           {"MnuFind", "&Find"},
           {nullptr, nullptr},
@@ -715,6 +718,7 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
         {PopupMenuId::Floorplan, "Zoom &Out", ZoomOut},
         {PopupMenuId::Floorplan, "&Remove Floorplan", RemoveFloorplan},
         {PopupMenuId::Floorplan, "&Edit Floorplan", EditFloorplan},
+        {PopupMenuId::Floorplan, "Replace Floorplan Picture...", ReplaceFloorplanPicture},
         {PopupMenuId::NameBox, "&Delete User", DeleteSelectedMember},
     };
     for (const auto& [menu, caption, command] : shared) {
