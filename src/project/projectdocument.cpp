@@ -12,6 +12,8 @@
 #include "project/staffrecords.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <unordered_map>
 #include <utility>
@@ -264,7 +266,11 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
         }
     }
     const int tab = int(project_.floorNames.indexOf(floor));
-    if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = storedPath;
+    // The tabs keep the picture's full path; a bare name lies beside the project.
+    const QString shownPath = QFileInfo(storedPath).isRelative()
+                                  ? QFileInfo(project_.path).absoluteDir().filePath(storedPath)
+                                  : storedPath;
+    if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = shownPath;
     Q_EMIT floorPictureReplaced(floor);
     return shifts;
 }

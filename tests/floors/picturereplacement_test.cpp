@@ -108,7 +108,7 @@ TEST_F(PictureReplacementTest, ATwiceAsLargePictureDoublesEveryPlaceOnItsFloorAn
     EXPECT_EQ(inFile(), after);
     EXPECT_FLOAT_EQ(document.project().member(1)->x, 1600);
     EXPECT_FLOAT_EQ(document.project().member(2)->y, 320);
-    EXPECT_EQ(document.project().floorPaths.value(0), QStringLiteral("main-1800.png"));
+    EXPECT_EQ(document.project().floorPaths.value(0), newPicture);
     EXPECT_EQ(memberMoves(document.project().requireDatabase(), 1).size(), 1u);
     EXPECT_TRUE(memberMoves(document.project().requireDatabase(), 3).empty());
 
