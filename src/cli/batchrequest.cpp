@@ -2,6 +2,7 @@
 
 #include "cli/batchfailure.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace tallimar::batch {
@@ -28,6 +29,8 @@ const QHash<QString, OptionRule>& optionRules() {
          {true,
           {QStringLiteral("export"), QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
         {QStringLiteral("--map"), {true, {QStringLiteral("import")}}},
+        {QStringLiteral("--from"), {true, {QStringLiteral("moves")}}},
+        {QStringLiteral("--to"), {true, {QStringLiteral("moves")}}},
         {QStringLiteral("--add"), {false, {QStringLiteral("import")}}},
         {QStringLiteral("--replace"), {false, {QStringLiteral("import")}}},
         {QStringLiteral("--all"), {false, {QStringLiteral("floorplan")}}},
@@ -112,6 +115,11 @@ void takeOption(BatchRequest& request, const QString& option, const QString& val
         request.output = value;
     } else if (option == QLatin1String("--map")) {
         for (auto& entry : mapList(value)) request.map.push_back(std::move(entry));
+    } else if (option == QLatin1String("--from") || option == QLatin1String("--to")) {
+        if (!QDate::fromString(value.trimmed(), Qt::ISODate).isValid()) {
+            throw usageError(option + QStringLiteral(": '") + value + QStringLiteral("' is not a date (yyyy-mm-dd)"));
+        }
+        (option == QLatin1String("--from") ? request.fromDate : request.toDate) = value.trimmed();
     } else if (option == QLatin1String("--add")) {
         request.add = true;
     } else if (option == QLatin1String("--replace")) {
@@ -188,7 +196,7 @@ void checkComplete(const BatchRequest& r) {
 const QStringList& commandNames() {
     static const QStringList names{QStringLiteral("check"),     QStringLiteral("list"),   QStringLiteral("export"),
                                    QStringLiteral("import"),    QStringLiteral("report"), QStringLiteral("floorplan"),
-                                   QStringLiteral("badge")};
+                                   QStringLiteral("badge"),     QStringLiteral("moves")};
     return names;
 }
 
@@ -300,6 +308,7 @@ QString programHelp() {
                "  report     prints a report of the Report Writer to PDF\n"
                "  floorplan  prints floorplans to PDF, or one to a PNG picture\n"
                "  badge      prints one member's badge to PDF\n"
+               "  moves      lists who moved where between two dates, as CSV\n"
                "\n"
                "Login: the user of the project's \"Permissions\" table named by --user (default\n"
                "\"Default\"); the password is the first line of --password-file FILE, else the\n"
@@ -322,6 +331,13 @@ QString commandHelp(const QString& command) {
                         "display fields, the tables of the tabs), the file's own integrity check, and\n"
                         "reads every staff row: rows that cannot be read and unusable LoadIndex numbers\n"
                         "are told. Exit 0 when the project is sound, 1 when it is not.\n")},
+        {QStringLiteral("moves"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] moves PROJECT.tlm [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+                        "\n"
+                        "Writes every move of a staff member between the two days (both included;\n"
+                        "no bound when left out) to standard output as CSV, oldest first: the time,\n"
+                        "the login name, the member, and his old and new floor and place as stored.\n"
+                        "A member deleted since is named by his LoadIndex.\n")},
         {QStringLiteral("list"),
          QStringLiteral("Usage: tallimar-cli [LOGIN] list PROJECT.tlm [--find TEXT --in FIELD,...]\n"
                         "                  [--fields FIELD,...]\n"
