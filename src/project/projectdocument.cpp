@@ -232,12 +232,28 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
         const int xColumn = staff->fieldIndex(QStringLiteral("LocationX"));
         const int yColumn = staff->fieldIndex(QStringLiteral("LocationY"));
         const int indexColumn = staff->fieldIndex(QStringLiteral("LoadIndex"));
+        // The rows are read first and written after: a record set reads its
+        // rows again after every write, which row by row would read the
+        // table once for every member.
+        struct OnFloor {
+            qint64 bookmark;
+            int loadIndex;
+            QString floor;
+            QPointF stored;
+        };
+        std::vector<OnFloor> onFloor;
         for (; !staff->eof(); staff->moveNext()) {
-            if (staff->value(floorColumn).toString().compare(floor, Qt::CaseInsensitive) != 0) continue;
-            const QPointF stored(staff->value(xColumn).toDouble(), staff->value(yColumn).toDouble());
-            const int loadIndex = staff->value(indexColumn).toInt();
+            const QString rowFloor = staff->value(floorColumn).toString();
+            if (rowFloor.compare(floor, Qt::CaseInsensitive) != 0) continue;
+            onFloor.push_back({staff->bookmark(), staff->value(indexColumn).toInt(), rowFloor,
+                               QPointF(staff->value(xColumn).toDouble(), staff->value(yColumn).toDouble())});
+        }
+        for (const OnFloor& row : onFloor) {
+            const QPointF stored = row.stored;
+            const int loadIndex = row.loadIndex;
             const std::optional<QPointF> place = placeOf(loadIndex, stored);
             if (!place || *place == stored) continue;
+            staff->setBookmark(row.bookmark);
             staff->edit();
             staff->setValue(xColumn, place->x());
             staff->setValue(yColumn, place->y());
@@ -245,7 +261,7 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
             shifts.push_back({loadIndex, stored.x(), stored.y(), place->x(), place->y()});
             MoveRecord move;
             move.loadIndex = loadIndex;
-            move.oldFloor = move.newFloor = staff->value(floorColumn).toString();
+            move.oldFloor = move.newFloor = row.floor;
             move.oldX = stored.x();
             move.oldY = stored.y();
             move.newX = place->x();
