@@ -30,6 +30,7 @@ void runSearchBenchmark(const QString& folder);
 void runPrintBenchmark(const QString& folder);
 void runDesignerBenchmark(const QString& folder);
 void runCliBenchmark(const QString& folder);
+void runPictureReplacementBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -48,6 +49,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"import", runImportBenchmark},         {"export", runExportBenchmark},
         {"search", runSearchBenchmark},         {"print", runPrintBenchmark},
         {"designer", runDesignerBenchmark},     {"cli", runCliBenchmark},
+        {"replacepicture", runPictureReplacementBenchmark},
     };
     return all;
 }

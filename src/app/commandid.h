@@ -65,9 +65,14 @@ enum class CommandId {
     ListInformationForm,
     ListLocateMember,
     ListMoveToFloorplan,
+    // Edit
+    Undo,
+    Redo,
+    // FloorPlan and the floorplan's pop-up
+    ReplaceFloorplanPicture,
 };
 
 // One past the last command, for going through them all.
-inline constexpr int CommandCount = int(CommandId::ListMoveToFloorplan) + 1;
+inline constexpr int CommandCount = int(CommandId::ReplaceFloorplanPicture) + 1;
 
 }  // namespace tallimar

@@ -12,7 +12,7 @@ const std::vector<PermissionCommands>& permissionCommandTable() {
         {&UserPermissions::AddFloors, "AddFloors", {AddFloorplan, PlanAddFloorplan}},
         {&UserPermissions::RemoveFloors, "RemoveFloors", {RemoveFloorplan}},
         {&UserPermissions::Relocate, "Relocate", {PanelMoveToList, ListMoveToFloorplan, MoveToFloor}},
-        {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan}},
+        {&UserPermissions::EditFloors, "EditFloors", {EditFloorplan, ReplaceFloorplanPicture}},
         {&UserPermissions::ModifyReports, "ModifyReports", {ReportWriter}},
         {&UserPermissions::ChangeOptions, "ChangeOptions", {Permissions}},
     };
@@ -40,8 +40,8 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
     using enum CommandId;
     if (!floorplanShown) {
         CommandChanges changes;
-        for (const CommandId command :
-             {ZoomIn, ZoomOut, ListMoveToFloorplan, MoveToFloor, ListLocateMember, EditFloorplan, RemoveFloorplan}) {
+        for (const CommandId command : {ZoomIn, ZoomOut, ListMoveToFloorplan, MoveToFloor, ListLocateMember,
+                                        EditFloorplan, ReplaceFloorplanPicture, RemoveFloorplan}) {
             changes.push_back({command, false});
         }
         return changes;
@@ -55,7 +55,10 @@ CommandChanges floorplanCommandChanges(const ProjectDocument& s, bool floorplanS
         changes.push_back({MoveToFloor, true});
     }
     changes.push_back({ListLocateMember, true});
-    if (s.session().user.EditFloors) changes.push_back({EditFloorplan, true});
+    if (s.session().user.EditFloors) {
+        changes.push_back({EditFloorplan, true});
+        changes.push_back({ReplaceFloorplanPicture, true});
+    }
     if (s.session().user.RemoveFloors) changes.push_back({RemoveFloorplan, true});
     return changes;
 }

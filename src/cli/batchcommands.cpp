@@ -8,6 +8,7 @@
 #include "cli/batchproject.h"
 #include "cli/batchtext.h"
 #include "exchange/csvreader.h"
+#include "history/movehistory.h"
 #include "exchange/importfile.h"
 #include "exchange/staffexport.h"
 #include "exchange/staffimport.h"
@@ -18,12 +19,14 @@
 #include "platform/recordset.h"
 #include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
+#include "project/projectchecks.h"
 #include "project/projectfilecheck.h"
 #include "project/stafflistmodel.h"
 #include "search/searchablecolumns.h"
 #include "search/staffsearch.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 
@@ -148,6 +151,34 @@ int runCheck(BatchProject& project, std::FILE* out) {
     const bool sound = check.passed() && problems.isEmpty();
     writeLine(out, sound ? QStringLiteral("The project is sound.") : QStringLiteral("The project is not sound."));
     return sound ? ExitDone : ExitRefused;
+}
+
+int runMoves(BatchProject& project, const BatchRequest& request, std::FILE* out) {
+    const QDateTime from = request.fromDate.isEmpty()
+                               ? QDateTime(QDate(100, 1, 1), QTime(0, 0))
+                               : QDateTime(QDate::fromString(request.fromDate, Qt::ISODate), QTime(0, 0));
+    const QDateTime to = request.toDate.isEmpty()
+                             ? QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
+                             : QDateTime(QDate::fromString(request.toDate, Qt::ISODate), QTime(23, 59, 59, 999));
+    QHash<int, QString> names;
+    for (auto staff = project.db().openRecordset(staffTableName()); !staff->eof(); staff->moveNext()) {
+        const QVariant key = staff->value(QStringLiteral("LoadIndex"));
+        if (key.isNull()) continue;
+        names.insert(roundToInt(key.toDouble()), staff->value(QStringLiteral("LastName")).toString() +
+                                                     QStringLiteral(", ") +
+                                                     staff->value(QStringLiteral("FirstName")).toString());
+    }
+    writeLine(out, csvLine({QStringLiteral("Time"), QStringLiteral("Login Name"), QStringLiteral("Member"),
+                            QStringLiteral("Old Floor"), QStringLiteral("Old X"), QStringLiteral("Old Y"),
+                            QStringLiteral("New Floor"), QStringLiteral("New X"), QStringLiteral("New Y")}));
+    for (const MoveRecord& move : movesBetween(project.db(), from, to)) {
+        const QString member = names.value(move.loadIndex, QStringLiteral("#%1").arg(move.loadIndex));
+        writeLine(out, csvLine({move.movedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), move.loginName, member,
+                                move.oldFloor, QString::number(qRound(move.oldX)), QString::number(qRound(move.oldY)),
+                                move.newFloor, QString::number(qRound(move.newX)),
+                                QString::number(qRound(move.newY))}));
+    }
+    return 0;
 }
 
 int runList(BatchProject& project, const BatchRequest& request, std::FILE* out, std::FILE* err) {
@@ -385,6 +416,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
         const QString& c = request.command;
         if (c == QLatin1String("check")) return runCheck(project, out);
         if (c == QLatin1String("list")) return runList(project, request, out, err);
+        if (c == QLatin1String("moves")) return runMoves(project, request, out);
         if (c == QLatin1String("export")) return runExport(project, request, out, err);
         if (c == QLatin1String("import")) return runImport(project, request, out, err);
         PrintContext context{project, settings, request, err};

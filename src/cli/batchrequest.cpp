@@ -2,6 +2,7 @@
 
 #include "cli/batchfailure.h"
 
+#include <QDate>
 #include <QHash>
 
 namespace tallimar::batch {
@@ -28,6 +29,8 @@ const QHash<QString, OptionRule>& optionRules() {
          {true,
           {QStringLiteral("export"), QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
         {QStringLiteral("--map"), {true, {QStringLiteral("import")}}},
+        {QStringLiteral("--from"), {true, {QStringLiteral("moves")}}},
+        {QStringLiteral("--to"), {true, {QStringLiteral("moves")}}},
         {QStringLiteral("--add"), {false, {QStringLiteral("import")}}},
         {QStringLiteral("--replace"), {false, {QStringLiteral("import"), QStringLiteral("copy")}}},
         {QStringLiteral("--all"), {false, {QStringLiteral("floorplan")}}},
@@ -112,6 +115,11 @@ void takeOption(BatchRequest& request, const QString& option, const QString& val
         request.output = value;
     } else if (option == QLatin1String("--map")) {
         for (auto& entry : mapList(value)) request.map.push_back(std::move(entry));
+    } else if (option == QLatin1String("--from") || option == QLatin1String("--to")) {
+        if (!QDate::fromString(value.trimmed(), Qt::ISODate).isValid()) {
+            throw usageError(option + QStringLiteral(": '") + value + QStringLiteral("' is not a date (yyyy-mm-dd)"));
+        }
+        (option == QLatin1String("--from") ? request.fromDate : request.toDate) = value.trimmed();
     } else if (option == QLatin1String("--add")) {
         request.add = true;
     } else if (option == QLatin1String("--replace")) {
@@ -187,9 +195,9 @@ void checkComplete(const BatchRequest& r) {
 }  // namespace
 
 const QStringList& commandNames() {
-    static const QStringList names{QStringLiteral("check"),     QStringLiteral("list"),   QStringLiteral("export"),
-                                   QStringLiteral("import"),    QStringLiteral("report"), QStringLiteral("floorplan"),
-                                   QStringLiteral("badge"),     QStringLiteral("copy")};
+    static const QStringList names{QStringLiteral("check"),  QStringLiteral("list"),   QStringLiteral("export"),
+                                   QStringLiteral("import"), QStringLiteral("report"), QStringLiteral("floorplan"),
+                                   QStringLiteral("badge"),  QStringLiteral("copy"),   QStringLiteral("moves")};
     return names;
 }
 
@@ -214,9 +222,9 @@ BatchRequest parseArguments(const QStringList& arguments) {
             continue;
         }
         if (argument == QLatin1String("--password") || argument.startsWith(QLatin1String("--password="))) {
-            throw usageError(QStringLiteral(
-                "--password: a password is never given on the command line; use --password-file FILE or "
-                "TALLIMAR_PASSWORD"));
+            throw usageError(
+                QStringLiteral("--password: a password is never given on the command line; use --password-file FILE or "
+                               "TALLIMAR_PASSWORD"));
         }
         if (argument.size() > 1 && argument.startsWith(u'-')) {
             QString option = argument;
@@ -272,8 +280,8 @@ BatchRequest parseArguments(const QStringList& arguments) {
                                                 : QStringLiteral(": the report's name is missing")));
     }
     if (operands.size() > needed + (takesName ? 1 : 0)) {
-        throw usageError(request.command + QStringLiteral(": unexpected '") + operands.at(needed + (takesName ? 1 : 0)) +
-                         u'\'');
+        throw usageError(request.command + QStringLiteral(": unexpected '") +
+                         operands.at(needed + (takesName ? 1 : 0)) + u'\'');
     }
     if (request.command == QLatin1String("import")) request.importFile = operands.value(0);
     if (request.command == QLatin1String("copy")) request.target = operands.value(0);
@@ -291,32 +299,33 @@ QString versionText() {
 
 QString programHelp() {
     return QStringLiteral(
-               "Usage: tallimar-cli [--user NAME] [--password-file FILE] COMMAND PROJECT.tlm [ARGS]\n"
-               "\n"
-               "Imports, exports and prints a Tallimar project without a window, through the same\n"
-               "code as the program's windows. PROJECT.tlm may also be a project on a\n"
-               "PostgreSQL server: postgresql://user@host:port/dbname.\n"
-               "\n"
-               "Commands:\n"
-               "  check      checks the project file and tells what is wrong\n"
-               "  list       writes the staff list as CSV to standard output\n"
-               "  export     writes the Export window's file of chosen fields\n"
-               "  import     adds or updates staff members from a comma-separated file\n"
-               "  report     prints a report of the Report Writer to PDF\n"
-               "  floorplan  prints floorplans to PDF, or one to a PNG picture\n"
-               "  badge      prints one member's badge to PDF\n"
-               "  copy       copies a whole project between a file and a server database\n"
-               "\n"
-               "Login: the user of the project's \"Permissions\" table named by --user (default\n"
-               "\"Default\"); the password is the first line of --password-file FILE, else the\n"
-               "environment variable TALLIMAR_PASSWORD, else empty. It is never taken from the\n"
-               "command line. The user's rights apply as in the windows.\n"
-               "\n"
-               "  -h, --help   this help; 'tallimar-cli COMMAND --help' for a command's\n"
-               "  --version    the program's version\n"
-               "\n"
-               "Exit codes: 0 done, 1 refused (bad input, login, rights, a project held by\n"
-               "another copy), 2 wrong usage. Messages go to standard error, one line each.\n");
+        "Usage: tallimar-cli [--user NAME] [--password-file FILE] COMMAND PROJECT.tlm [ARGS]\n"
+        "\n"
+        "Imports, exports and prints a Tallimar project without a window, through the same\n"
+        "code as the program's windows. PROJECT.tlm may also be a project on a\n"
+        "PostgreSQL server: postgresql://user@host:port/dbname.\n"
+        "\n"
+        "Commands:\n"
+        "  check      checks the project file and tells what is wrong\n"
+        "  list       writes the staff list as CSV to standard output\n"
+        "  export     writes the Export window's file of chosen fields\n"
+        "  import     adds or updates staff members from a comma-separated file\n"
+        "  report     prints a report of the Report Writer to PDF\n"
+        "  floorplan  prints floorplans to PDF, or one to a PNG picture\n"
+        "  badge      prints one member's badge to PDF\n"
+        "  copy       copies a whole project between a file and a server database\n"
+        "  moves      lists who moved where between two dates, as CSV\n"
+        "\n"
+        "Login: the user of the project's \"Permissions\" table named by --user (default\n"
+        "\"Default\"); the password is the first line of --password-file FILE, else the\n"
+        "environment variable TALLIMAR_PASSWORD, else empty. It is never taken from the\n"
+        "command line. The user's rights apply as in the windows.\n"
+        "\n"
+        "  -h, --help   this help; 'tallimar-cli COMMAND --help' for a command's\n"
+        "  --version    the program's version\n"
+        "\n"
+        "Exit codes: 0 done, 1 refused (bad input, login, rights, a project held by\n"
+        "another copy), 2 wrong usage. Messages go to standard error, one line each.\n");
 }
 
 QString commandHelp(const QString& command) {
@@ -339,6 +348,13 @@ QString commandHelp(const QString& command) {
                         "display fields, the tables of the tabs), the file's own integrity check, and\n"
                         "reads every staff row: rows that cannot be read and unusable LoadIndex numbers\n"
                         "are told. Exit 0 when the project is sound, 1 when it is not.\n")},
+        {QStringLiteral("moves"),
+         QStringLiteral("Usage: tallimar-cli [LOGIN] moves PROJECT.tlm [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+                        "\n"
+                        "Writes every move of a staff member between the two days (both included;\n"
+                        "no bound when left out) to standard output as CSV, oldest first: the time,\n"
+                        "the login name, the member, and his old and new floor and place as stored.\n"
+                        "A member deleted since is named by his LoadIndex.\n")},
         {QStringLiteral("list"),
          QStringLiteral("Usage: tallimar-cli [LOGIN] list PROJECT.tlm [--find TEXT --in FIELD,...]\n"
                         "                  [--fields FIELD,...]\n"
@@ -377,13 +393,14 @@ QString commandHelp(const QString& command) {
                         "01/01/01, a long text cut) and counted. A file that cannot be parsed, an\n"
                         "unknown field, a value the project refuses or a held lock changes nothing.\n")},
         {QStringLiteral("report"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf\n"
-                        "                  [--title TEXT | --no-title] [--date | --no-date] [--paper SIZE] [--landscape]\n"
-                        "\n"
-                        "Prints the report NAME of the Report Writer for the staff list to a PDF file.\n"
-                        "Title and date are the project's print settings for this user unless given.\n"
-                        "--paper names a page size (A4, Letter, Legal, ...); the default is the\n"
-                        "locale's usual one.\n")},
+         QStringLiteral(
+             "Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf\n"
+             "                  [--title TEXT | --no-title] [--date | --no-date] [--paper SIZE] [--landscape]\n"
+             "\n"
+             "Prints the report NAME of the Report Writer for the staff list to a PDF file.\n"
+             "Title and date are the project's print settings for this user unless given.\n"
+             "--paper names a page size (A4, Letter, Legal, ...); the default is the\n"
+             "locale's usual one.\n")},
         {QStringLiteral("floorplan"),
          QStringLiteral("Usage: tallimar-cli [LOGIN] floorplan PROJECT.tlm (NAME | --all) -o FILE.pdf\n"
                         "                  [--title TEXT | --no-title] [--date | --no-date]\n"

@@ -24,6 +24,9 @@ struct BatchRequest {
     bool hasFind = false;
     QStringList findIn;
     QStringList fields;
+    // moves: the first and last day listed (yyyy-mm-dd), empty for no bound
+    QString fromDate;
+    QString toDate;
     // export, report, floorplan, badge
     QString output;
     // import

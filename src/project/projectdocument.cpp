@@ -1,5 +1,6 @@
 #include "project/projectdocument.h"
 
+#include "history/movehistory.h"
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
@@ -15,11 +16,15 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace tallimar {
@@ -39,6 +44,7 @@ void ProjectDocument::beginOpening(std::shared_ptr<Database> database, const QSt
     stopFollowingOtherCopies();
     if (project_.database && project_.database != database) Q_EMIT projectClosed();
     if (project_.database && project_.database != database) project_.database->close();
+    if (project_.database != database) undoStack_.clear();
     project_.database = std::move(database);
     project_.path = path;
     selection_.choose(-1);
@@ -54,6 +60,7 @@ void ProjectDocument::abandonOpening() {
     if (project_.database) project_.database->close();
     project_.database.reset();
     project_.path.clear();
+    undoStack_.clear();
     Q_EMIT projectClosed();
 }
 
@@ -67,6 +74,7 @@ void ProjectDocument::close() {
     session_.user.UserName = known.UserName;
     session_.user.Password = known.Password;
     selection_.choose(-1);
+    undoStack_.clear();
     if (wasOpen) Q_EMIT projectClosed();
 }
 
@@ -76,6 +84,7 @@ void ProjectDocument::reset() {
     session_ = Session();
     selection_.choose(0);
     fontScale_ = 0;
+    undoStack_.clear();
     setDesigning(false);
 }
 
@@ -97,6 +106,9 @@ std::optional<int> ProjectDocument::addMember(const QString& floor, const std::o
     // A blank, not nothing: the panel of a new member keeps the room of its lines.
     member.displayValues = {QStringLiteral(" "), QStringLiteral(" ")};
     const int slot = project_.appendMember(member);
+    if (!replaying_) {
+        pushChange(new MemberChange(MemberChange::Kind::Added, *loadIndex, QStringLiteral("The new staff member"), {}));
+    }
     Q_EMIT memberAdded(slot);
     return slot;
 }
@@ -106,7 +118,13 @@ ProjectDocument::Deletion ProjectDocument::deleteMember(int slot) {
     const StaffMember* member = project_.member(slot);
     if (!member) return Deletion::Refused;
     if (!project_.database) throw objectInvalidError();
-    if (!deleteStaffMember(*project_.database, member->loadIndex)) return Deletion::AlreadyGone;
+    const int loadIndex = member->loadIndex;
+    // What he has is kept for the undo before it goes.
+    MemberRows rows = replaying_ ? MemberRows() : readMemberRows(*project_.database, loadIndex);
+    if (!deleteStaffMember(*project_.database, loadIndex)) return Deletion::AlreadyGone;
+    if (!replaying_) {
+        pushChange(new MemberChange(MemberChange::Kind::Deleted, loadIndex, memberName(slot), std::move(rows)));
+    }
     Q_EMIT memberRemoved(slot);
     return Deletion::Deleted;
 }
@@ -121,17 +139,228 @@ bool ProjectDocument::moveMember(int slot, const QString& floor, const QPointF& 
     member->x = float(place.x());
     member->y = float(place.y());
     if (!project_.database) throw objectInvalidError();
-    auto staff = project_.database->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
-    staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(member->loadIndex));
-    // Editing whatever record the search left current would move someone
-    // else: a member no longer in the table is reported as deleted.
-    if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
-    staff->edit();
-    staff->setValue(QStringLiteral("Floor"), floor);
-    staff->setValue(QStringLiteral("LocationX"), place.x() / double(positionScale()));
-    staff->setValue(QStringLiteral("LocationY"), place.y() / double(positionScale()));
-    staff->update();
+    Database& db = *project_.database;
+    const int loadIndex = member->loadIndex;
+    const StoredPlace after{floor, place.x() / double(positionScale()), place.y() / double(positionScale())};
+    StoredPlace before;
+    // The row and its line of history land together or not at all.
+    db.changeTogether({}, [&] {
+        auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+        // Editing whatever record the search left current would move someone
+        // else: a member no longer in the table is reported as deleted.
+        if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        before = {staff->value(QStringLiteral("Floor")).toString(),
+                  staff->value(QStringLiteral("LocationX")).toDouble(),
+                  staff->value(QStringLiteral("LocationY")).toDouble()};
+        staff->edit();
+        staff->setValue(QStringLiteral("Floor"), floor);
+        staff->setValue(QStringLiteral("LocationX"), after.x);
+        staff->setValue(QStringLiteral("LocationY"), after.y);
+        staff->update();
+        if (before.sameAs(after)) return;
+        MoveRecord move;
+        move.loadIndex = loadIndex;
+        move.oldFloor = before.floor;
+        move.oldX = before.x;
+        move.oldY = before.y;
+        move.newFloor = after.floor;
+        move.newX = after.x;
+        move.newY = after.y;
+        move.loginName = session_.user.UserName;
+        move.movedAt = QDateTime::currentDateTime();
+        recordMove(db, move);
+    });
+    if (!replaying_ && !before.sameAs(after)) pushChange(new MoveChange(loadIndex, memberName(slot), before, after));
     Q_EMIT memberMoved(slot);
+    return true;
+}
+
+std::optional<StoredPlace> ProjectDocument::storedPlace(int loadIndex) {
+    if (!project_.database) throw objectInvalidError();
+    auto staff = project_.database->openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+    staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+    if (staff->noMatch()) return std::nullopt;
+    return StoredPlace{staff->value(QStringLiteral("Floor")).toString(),
+                       staff->value(QStringLiteral("LocationX")).toDouble(),
+                       staff->value(QStringLiteral("LocationY")).toDouble()};
+}
+
+bool ProjectDocument::moveMemberStored(int slot, const StoredPlace& place) {
+    const QPointF shown(place.x * double(positionScale()), place.y * double(positionScale()));
+    if (!moveMember(slot, place.floor, shown)) return false;
+    const int row = staffList_->rowOfSlot(slot);
+    if (row >= 0) {
+        const QString entry = staffList_->text(row);
+        const bool marked = entry.startsWith(QLatin1String("- "));
+        const bool onTab = project_.floorNames.contains(place.floor, Qt::CaseInsensitive);
+        if (marked == onTab) {
+            const QString name = marked ? entry.mid(2) : QStringLiteral("- ") + entry;
+            const int selected = staffList_->listIndex();
+            staffList_->removeItem(row);
+            staffList_->addItem(name, slot);
+            staffList_->setListIndex(selected);
+        }
+    }
+    Q_EMIT memberPlaceRestored(slot);
+    return true;
+}
+
+bool ProjectDocument::replaceFloorPicture(const QString& floor, const QString& storedPath, double widthFactor,
+                                          double heightFactor) {
+    if (!session_.user.EditFloors) return false;
+    Database& db = project_.requireDatabase();
+    QString oldPath;
+    {
+        auto floors = db.openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(floor));
+        if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        oldPath = floors->value(QStringLiteral("Floor Path")).toString();
+    }
+    const bool scaling = widthFactor != 1.0 || heightFactor != 1.0;
+    const std::optional<std::vector<PlaceShift>> shifts =
+        storeFloorPicture(floor, storedPath, [&](int, const QPointF& stored) -> std::optional<QPointF> {
+            if (!scaling) return std::nullopt;
+            return QPointF(stored.x() * widthFactor, stored.y() * heightFactor);
+        });
+    if (!shifts) return false;
+    if (!replaying_) pushChange(new FloorPictureChange(floor, oldPath, storedPath, *shifts));
+    return true;
+}
+
+std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
+    const QString& floor, const QString& storedPath,
+    const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf) {
+    if (!session_.user.EditFloors) return std::nullopt;
+    Database& db = project_.requireDatabase();
+    std::vector<PlaceShift> shifts;
+    const QDateTime now = QDateTime::currentDateTime();
+    // The picture, every place and their history land together or not at all.
+    db.changeTogether({}, [&] {
+        shifts.clear();
+        auto floors = db.openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
+        floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(floor));
+        if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        floors->edit();
+        floors->setValue(QStringLiteral("Floor Path"), storedPath);
+        floors->update();
+
+        std::vector<MoveRecord> moves;
+        auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        const int floorColumn = staff->fieldIndex(QStringLiteral("Floor"));
+        const int xColumn = staff->fieldIndex(QStringLiteral("LocationX"));
+        const int yColumn = staff->fieldIndex(QStringLiteral("LocationY"));
+        const int indexColumn = staff->fieldIndex(QStringLiteral("LoadIndex"));
+        // The rows are read first and written after: a record set reads its
+        // rows again after every write, which row by row would read the
+        // table once for every member.
+        struct OnFloor {
+            qint64 bookmark;
+            int loadIndex;
+            QString floor;
+            QPointF stored;
+        };
+        std::vector<OnFloor> onFloor;
+        for (; !staff->eof(); staff->moveNext()) {
+            const QString rowFloor = staff->value(floorColumn).toString();
+            if (rowFloor.compare(floor, Qt::CaseInsensitive) != 0) continue;
+            onFloor.push_back({staff->bookmark(), staff->value(indexColumn).toInt(), rowFloor,
+                               QPointF(staff->value(xColumn).toDouble(), staff->value(yColumn).toDouble())});
+        }
+        for (const OnFloor& row : onFloor) {
+            const QPointF stored = row.stored;
+            const int loadIndex = row.loadIndex;
+            const std::optional<QPointF> place = placeOf(loadIndex, stored);
+            if (!place || *place == stored) continue;
+            staff->setBookmark(row.bookmark);
+            staff->edit();
+            staff->setValue(xColumn, place->x());
+            staff->setValue(yColumn, place->y());
+            staff->update();
+            shifts.push_back({loadIndex, stored.x(), stored.y(), place->x(), place->y()});
+            MoveRecord move;
+            move.loadIndex = loadIndex;
+            move.oldFloor = move.newFloor = row.floor;
+            move.oldX = stored.x();
+            move.oldY = stored.y();
+            move.newX = place->x();
+            move.newY = place->y();
+            move.loginName = session_.user.UserName;
+            move.movedAt = now;
+            moves.push_back(move);
+        }
+        recordMoves(db, moves);
+    });
+    std::unordered_map<int, int> slots;
+    for (size_t slot = 1; slot < project_.staff.size(); ++slot) slots[project_.staff[slot].loadIndex] = int(slot);
+    for (const PlaceShift& shift : shifts) {
+        const auto found = slots.find(shift.loadIndex);
+        if (StaffMember* member = found == slots.end() ? nullptr : project_.member(found->second)) {
+            member->x = float(shift.newX * positionScale());
+            member->y = float(shift.newY * positionScale());
+        }
+    }
+    const int tab = int(project_.floorNames.indexOf(floor));
+    // The tabs keep the picture's full path; a bare name lies beside the project.
+    const QString shownPath =
+        QFileInfo(storedPath).isRelative() ? QFileInfo(project_.path).absoluteDir().filePath(storedPath) : storedPath;
+    if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = shownPath;
+    Q_EMIT floorPictureReplaced(floor);
+    return shifts;
+}
+
+std::optional<int> ProjectDocument::restoreMember(int loadIndex, const MemberRows& rows) {
+    if (!session_.mayAddMembers()) return std::nullopt;
+    Database& db = project_.requireDatabase();
+    int restored = loadIndex;
+    // His own slot still holds him until the members are listed again; only
+    // a staff row says whether his number is taken.
+    if (!isMemberGone(db, restored)) {
+        std::optional<int> fresh = project_.takeNewLoadIndex();
+        // Another copy may have handed out numbers this one has not listed yet.
+        while (fresh && !isMemberGone(db, *fresh)) fresh = project_.takeNewLoadIndex();
+        if (!fresh) throw StaffLimitReached();
+        restored = *fresh;
+    }
+    restoreMemberRows(db, rows, restored);
+    reloadMembers();
+    return restored;
+}
+
+QString ProjectDocument::memberName(int slot) const {
+    const int row = staffList_->rowOfSlot(slot);
+    if (row < 0) return QStringLiteral("This member");
+    const QString entry = staffList_->text(row);
+    return entry.startsWith(QLatin1String("- ")) ? entry.mid(2) : entry;
+}
+
+void ProjectDocument::pushChange(DocumentChange* change) { undoStack_.push(change); }
+
+bool ProjectDocument::undo() { return replay(true); }
+bool ProjectDocument::redo() { return replay(false); }
+
+bool ProjectDocument::replay(bool backwards) {
+    const int index = undoStack_.index();
+    const int at = backwards ? index - 1 : index;
+    if (at < 0 || at >= undoStack_.count()) return false;
+    auto* change = const_cast<DocumentChange*>(static_cast<const DocumentChange*>(undoStack_.command(at)));
+    bool done = false;
+    {
+        const bool wasReplaying = std::exchange(replaying_, true);
+        try {
+            done = backwards ? change->revert(*this) : change->reapply(*this);
+        } catch (...) {
+            replaying_ = wasReplaying;
+            throw;
+        }
+        replaying_ = wasReplaying;
+    }
+    if (!done) return false;
+    if (backwards) {
+        undoStack_.undo();
+    } else {
+        undoStack_.redo();
+    }
     return true;
 }
 
@@ -219,6 +448,7 @@ bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
         if (picture.open(QIODevice::ReadOnly)) floors->setValue(FloorPictureColumn, picture.readAll());
     }
     floors->update();
+    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Added, name, storedPath));
     return true;
 }
 
@@ -227,7 +457,10 @@ bool ProjectDocument::removeFloor(const QString& name) {
     if (!project_.database) throw objectInvalidError();
     auto floors = project_.database->openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
     floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(name));
-    if (!floors->noMatch()) floors->deleteRecord();
+    if (floors->noMatch()) return true;
+    const QString storedPath = floors->value(QStringLiteral("Floor Path")).toString();
+    floors->deleteRecord();
+    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Removed, name, storedPath));
     return true;
 }
 

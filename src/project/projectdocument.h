@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/documentchanges.h"
 #include "project/project.h"
 #include "project/session.h"
 #include "project/stafflist.h"
@@ -9,6 +10,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -207,6 +209,45 @@ public:
     // what other copies changed meanwhile is shown after it.
     void holdOtherCopiesChangesWhile(QObject* window, std::function<bool()> busy);
 
+    // The changes the user made to the plan and the list, to be taken back
+    // (undo) and done again (redo); emptied when the project closes or
+    // another opens.
+    QUndoStack& undoStack() { return undoStack_; }
+    const QUndoStack& undoStack() const { return undoStack_; }
+    // Takes back the last change (or does again the last one taken back)
+    // through the same operations, rights and locks as the change itself,
+    // storing it at once. False when there is none or the user may not make
+    // it; raises ChangeRefused when another copy changed the member since,
+    // or the EngineError that stopped it (a lock): the change then stays
+    // where it was on the stack.
+    bool undo();
+    bool redo();
+    // The floor and place the staff row of a member holds now, or nothing
+    // when another copy deleted him. Raises the EngineError of a failed read.
+    std::optional<StoredPlace> storedPlace(int loadIndex);
+    // Moves the member at a slot to a place as the staff row stores it, his
+    // list entry marked or not as he is on no floor tab or on one, and the
+    // plan shown afresh (memberPlaceRestored). As moveMember otherwise.
+    bool moveMemberStored(int slot, const StoredPlace& place);
+    // Puts a deleted member's rows back, under his LoadIndex or, when that
+    // was given to someone else since, a new one, and lists every member
+    // again. Returns the LoadIndex he has; nothing when the user may not add
+    // members. Raises StaffLimitReached or the EngineError that stopped it.
+    std::optional<int> restoreMember(int loadIndex, const MemberRows& rows);
+
+    // Gives the floorplan of that name another picture (its stored path),
+    // the place of everyone on it multiplied by the change in width and
+    // height (1, 1 keeps them), all in one transaction with their history,
+    // and as one change to undo. False when the user may not edit floors.
+    bool replaceFloorPicture(const QString& floor, const QString& storedPath, double widthFactor, double heightFactor);
+    // Stores the picture path of a floorplan and, for each member on it,
+    // the stored place placeOf gives (nothing leaves him where he is);
+    // returns what changed, nothing when the user may not edit floors. The
+    // windows hear floorPictureReplaced.
+    std::optional<std::vector<PlaceShift>> storeFloorPicture(
+        const QString& floor, const QString& storedPath,
+        const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -239,6 +280,11 @@ Q_SIGNALS:
     // Another copy moved, added or renamed the member at a slot: his list
     // entry shows it already; the plan shows his panel where he is now.
     void memberChangedElsewhere(int slot);
+    // A member was put back where a change had taken him from (or moved
+    // again by a redo), by no window's own dragging.
+    void memberPlaceRestored(int slot);
+    // The picture of a floorplan was replaced and the places on it changed.
+    void floorPictureReplaced(const QString& floor);
 
 private:
     void startFollowingOtherCopies();
@@ -247,11 +293,20 @@ private:
     void recountStaffCaption();
 
     float positionScale() const;
+    // Runs an undo or redo of the change next on the stack.
+    bool replay(bool backwards);
+    void pushChange(DocumentChange* change);
+    // The member's list entry as his name, without the mark of no plan.
+    QString memberName(int slot) const;
 
     float fontScale_ = 0;
     bool memberDetailsRefused_ = false;
     bool memberDetailsOpen_ = false;
     bool designing_ = false;
+    // While a change is taken back or done again, the operations it runs
+    // push nothing onto the stack.
+    bool replaying_ = false;
+    QUndoStack undoStack_;
     QString memberDetailsTable_;
     Project project_;
     Session session_;

@@ -1,5 +1,6 @@
 #include "project/staffrecords.h"
 
+#include "history/movehistory.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
@@ -73,10 +74,49 @@ QStringList memberTables(Database& db) {
     for (; !tabs->eof(); tabs->moveNext()) {
         const QString name = textOf(tabs->value(TabNameColumn));
         if (name.trimmed().isEmpty() || !db.hasTable(name)) continue;
+        // A member's moves outlive him.
+        if (isMoveHistoryTable(name)) continue;
         if (tables.contains(name, Qt::CaseInsensitive)) continue;
         tables << name;
     }
     return tables;
+}
+
+MemberRows readMemberRows(Database& db, int loadIndex) {
+    MemberRows kept;
+    for (const QString& table : memberTables(db)) {
+        auto rows = db.openRecordset(table, Database::RecordsetType::Dynaset);
+        if (!rows->hasField(LoadIndexColumn)) continue;
+        rows->findFirst(loadIndexCriteria(loadIndex));
+        while (!rows->noMatch()) {
+            MemberRows::Row row;
+            row.table = table;
+            for (int i = 0; i < rows->fieldCount(); ++i) {
+                row.columns << rows->field(i).name;
+                row.values << rows->value(i);
+            }
+            kept.rows.push_back(row);
+            rows->findNext(loadIndexCriteria(loadIndex));
+        }
+    }
+    return kept;
+}
+
+void restoreMemberRows(Database& db, const MemberRows& kept, int loadIndex) {
+    db.changeTogether({}, [&] {
+        for (const MemberRows::Row& row : kept.rows) {
+            if (!db.hasTable(row.table)) continue;
+            auto rows = db.openRecordset(row.table);
+            rows->addNew();
+            for (int i = 0; i < row.columns.size(); ++i) {
+                // A column dropped since has nowhere to go; the rest of the row does.
+                if (!rows->hasField(row.columns[i]) || !row.values[i].isValid()) continue;
+                rows->setValue(row.columns[i], row.values[i]);
+            }
+            rows->setValue(LoadIndexColumn, loadIndex);
+            rows->update();
+        }
+    });
 }
 
 bool deleteStaffMember(Database& db, int loadIndex) {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace tallimar {
 
@@ -51,6 +52,21 @@ QStringList memberTables(Database& db);
 // deleted. A row another copy holds raises the engine's 3260 with nothing
 // deleted.
 bool deleteStaffMember(Database& db, int loadIndex);
+
+// Every row a member has: his staff row and his rows in the tab tables, each
+// with every column's value (pictures included), as a deletion would take them.
+struct MemberRows {
+    struct Row {
+        QString table;
+        QStringList columns;
+        QVariantList values;
+    };
+    std::vector<Row> rows;
+};
+MemberRows readMemberRows(Database& db, int loadIndex);
+// Adds the rows back under a LoadIndex (his own, or a new one when his was
+// given to someone else since), all together or not at all.
+void restoreMemberRows(Database& db, const MemberRows& rows, int loadIndex);
 
 // Whether the first staff row named last, first (without regard to case)
 // is another member than the one with that LoadIndex. Raises an EngineError

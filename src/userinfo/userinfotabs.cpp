@@ -1,5 +1,6 @@
 #include "userinfo/userinfotabs.h"
 
+#include "history/movehistory.h"
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
@@ -49,6 +50,8 @@ VisibleTabsResult buildVisibleTabs(Project& project, const Session& session) {
                     userFound = true;
                 }
                 const QString tabName = tabs->value(QStringLiteral("TAb Name")).toString();
+                // The program's own history of moves is never a tab, whatever the registry lists.
+                if (isMoveHistoryTable(tabName)) return;
                 if (!project.database->hasTable(fieldDefsTableName(tabName))) return;
                 if (permissions->hasField(tabName) && !permissions->value(tabName).toBool()) return;
                 if (!project.database->hasTable(tabName)) return;

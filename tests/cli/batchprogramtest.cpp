@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QImage>
+#include "history/movehistory.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -239,6 +241,39 @@ TEST_F(BatchProgram, AnImportTheUserHasNoRightForIsRefusedNamingTheRight) {
         EXPECT_TRUE(import.err.contains(csv)) << import;
     }
     EXPECT_EQ(listed(), before);
+}
+
+// The moves between two days, both included, oldest first; a member deleted
+// since is named by his number; a project without a history lists none.
+TEST_F(BatchProgram, ListsTheMovesBetweenTwoDays) {
+    const QString header = QStringLiteral("Time,Login Name,Member,Old Floor,Old X,Old Y,New Floor,New X,New Y\n");
+    const Outcome none = run({QStringLiteral("moves"), project});
+    ASSERT_EQ(none.code, 0) << none;
+    EXPECT_EQ(none.out, header);
+    {
+        auto db = Database::open(project);
+        auto move = [&](int loadIndex, const char* from, const char* to, QDateTime at) {
+            MoveRecord record;
+            record.loadIndex = loadIndex;
+            record.oldFloor = QLatin1String(from);
+            record.newFloor = QLatin1String(to);
+            record.newX = 1500;
+            record.newY = 750;
+            record.loginName = QStringLiteral("Clerk");
+            record.movedAt = at;
+            recordMove(*db, record);
+        };
+        move(1, "X", "Level 2", QDateTime(QDate(2026, 3, 2), QTime(23, 59)));
+        move(9, "Level 2", "Level 3", QDateTime(QDate(2026, 3, 3), QTime(8, 0)));
+        move(2, "Level 3", "X", QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
+    }
+    const Outcome between = run({QStringLiteral("moves"), project, QStringLiteral("--from"), QStringLiteral("2026-03-02"),
+                                 QStringLiteral("--to"), QStringLiteral("2026-03-03")});
+    ASSERT_EQ(between.code, 0) << between;
+    EXPECT_EQ(between.out, header + QStringLiteral("2026-03-02 23:59:00,Clerk,\"Smith, Anna\",X,0,0,Level 2,1500,750\n"
+                                                   "2026-03-03 08:00:00,Clerk,#9,Level 2,0,0,Level 3,1500,750\n"));
+    const Outcome wrong = run({QStringLiteral("moves"), project, QStringLiteral("--from"), QStringLiteral("March")});
+    EXPECT_EQ(wrong.code, 2) << wrong;
 }
 
 TEST_F(BatchProgram, ListsTheStaffListAsCsvAndNarrowsItAsTheFindWindowDoes) {

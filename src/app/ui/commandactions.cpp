@@ -124,6 +124,13 @@ CommandDesign design(CommandId command) {
             return {"PopLocatefromList", "Locate Staff Member", "", false};
         case ListMoveToFloorplan:
             return {"popMoveNametoFloor", "Move Name to Floorplan", "", false};
+        // Enabled while the project's undo stack has a change to take back or do again.
+        case Undo:
+            return {"MnuUndo", "&Undo", "Ctrl+Z", false};
+        case Redo:
+            return {"MnuRedo", "&Redo", "Ctrl+Shift+Z", false};
+        case ReplaceFloorplanPicture:
+            return {"MnuReplaceFloorPicture", "Replace Floorplan Picture...", "", false};
     }
     return {"", "", "", false};
 }

@@ -16,6 +16,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/keyboardmove.h"
 #include "floors/ui/zoom.h"
+#include "history/ui/undoing.h"
 #include "options/ui/frmoptions.h"
 #include "permissions/ui/frmpermissions.h"
 #include "platform/datafiles.h"
@@ -282,6 +283,13 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { locateChosenMember(window); };
         case ListMoveToFloorplan:
             return [&window] { moveChosenNameToPlan(window.document(), window.shownFloorplan(), 1000, 500); };
+        // Edit
+        case Undo:
+            return [&window] { undoLastChange(window.document()); };
+        case Redo:
+            return [&window] { redoLastChange(window.document()); };
+        case ReplaceFloorplanPicture:
+            return [&window] { replaceFloorplanPicture(window); };
     }
     return {};
 }
@@ -292,6 +300,13 @@ void routeMainCommands(FrmMain& window) {
         QObject::connect(window.commands().action(command), &QAction::triggered, &window,
                          [run = commandHandler(command, window)] { runCommand(run); });
     }
+    // Undo and Redo follow the project's stack, which empties when the project goes.
+    QUndoStack& changes = window.document().undoStack();
+    CommandActions& commands = window.commands();
+    QObject::connect(&changes, &QUndoStack::canUndoChanged, &window,
+                     [&commands](bool can) { commands.setEnabled(CommandId::Undo, can); });
+    QObject::connect(&changes, &QUndoStack::canRedoChanged, &window,
+                     [&commands](bool can) { commands.setEnabled(CommandId::Redo, can); });
 }
 
 void showMemberInformation(FrmMain& window) {

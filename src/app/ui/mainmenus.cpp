@@ -30,6 +30,7 @@ const std::vector<MenuDesign>& menuDesigns() {
          "&File",
          {NewProject, OpenProject, OpenServerProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
           Print, Separator, Exit}},
+        {&MainMenus::MnuEdit, "MnuEdit", "&Edit", {Undo, Redo}},
         // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,
          "MnuUser",
@@ -39,7 +40,7 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
          "Floor&Plan",
-         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan}},
+         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan, ReplaceFloorplanPicture}},
         {&MainMenus::MnuHelp, "MnuHelp", "&Help", {Contents, About}},
     };
     return designs;

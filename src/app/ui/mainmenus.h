@@ -7,7 +7,7 @@ namespace tallimar {
 
 class CommandActions;
 
-// The menu bar of the main window: its four menus and the commands in them,
+// The menu bar of the main window: its five menus and the commands in them,
 // in their order and with their separators. The commands' actions are the
 // window's; the menus only show them.
 class MainMenus {
@@ -16,6 +16,7 @@ public:
 
     QMenu* MnuFile = nullptr;
     QMenu* MnuUser = nullptr;
+    QMenu* MnuEdit = nullptr;
     QMenu* MnuFloorPlan = nullptr;
     QMenu* MnuHelp = nullptr;
 };

@@ -37,6 +37,9 @@ const ButtonDesign buttonDesigns[] = {
     {"cmdAddUser", CommandId::AddUser, ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
     {"cmdremoveuser", CommandId::DeleteSelectedMember, ":/toolbar-removeuser.svg", "Delete a Staff Member",
      "Removes a staff member."},
+    {"cmdUndo", CommandId::Undo, ":/toolbar-undo.svg", "Undo the last change", "Takes back the last change."},
+    {"cmdRedo", CommandId::Redo, ":/toolbar-redo.svg", "Redo the change undone last",
+     "Makes again the change taken back last."},
 };
 
 constexpr int ToolbarHeightTwips = 915;

@@ -9,7 +9,7 @@ namespace tallimar {
 class CommandActions;
 class ToolbarButton;
 
-// The main window's toolbar (PicButtonBack): eight picture buttons, each
+// The main window's toolbar (PicButtonBack): ten picture buttons, each
 // showing a command's action, with their tooltips and the status texts they
 // show while the mouse is over them. It is fixed to the top of the window.
 class MainToolbar : public QToolBar {

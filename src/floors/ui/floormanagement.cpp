@@ -1,10 +1,12 @@
 #include "floors/ui/floormanagement.h"
 
+#include "floors/picturereplacement.h"
 #include "floors/ui/floorplanframe.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/floortabsprompts.h"
 #include "floors/ui/frmfloors.h"
 #include "options/options.h"
+#include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -97,6 +99,63 @@ void removeFloorplan(FloorplanFrame& frame) {
     reportingStep(label, [&] { loadFloorTabsAsking(document); });
     document.noteFloorsChanged();
     reportingStep(label, [&] { document.reloadMembers(); });
+}
+
+void replaceFloorplanPicture(FloorplanFrame& frame) {
+    ProjectDocument& document = frame.document();
+    const Project& project = document.project();
+    const FloorTabs& tabs = document.floorTabs();
+    const QString title = QStringLiteral("Replace Floorplan Picture");
+    const QString label = QStringLiteral("ReplaceFloorPicture_ERR: ");
+    if (!document.session().user.EditFloors) return;
+    if (!tabs.visible() || tabs.selected() < 0) return;
+    const QString floor = tabs.selectedCaption();
+    const QString oldPicture = project.floorPaths.value(tabs.selected());
+    const QString picture = askFloorplanPicture(projectFolder(project), title);
+    if (picture.isEmpty()) return;
+    // Stored as an added floor's picture is: by its name alone beside the project.
+    const QString stored = sameFolder(picture, project.path) ? fileNamePart(picture) : picture;
+
+    const QSize oldSize = pictureFileSize(oldPicture);
+    const QSize newSize = pictureFileSize(picture);
+    bool scale = false;
+    if (oldSize.isValid() && newSize.isValid() && oldSize != newSize) {
+        const MessageResult answer = showMessage(
+            QStringLiteral("The new picture is %1 x %2 pixels, the old one %3 x %4.\n\nDo you want every staff "
+                           "member's place on '%5' scaled to the new size (the same drawing at another "
+                           "resolution)? Choose No to keep the places as they are.")
+                .arg(newSize.width())
+                .arg(newSize.height())
+                .arg(oldSize.width())
+                .arg(oldSize.height())
+                .arg(floor),
+            MessageButtons::YesNoCancel, MessageIcon::Question, title);
+        if (answer == MessageResult::Cancel) return;
+        scale = answer == MessageResult::Yes;
+    }
+    int placed = 0;
+    for (size_t slot = 1; slot < project.staff.size(); ++slot) {
+        if (project.staff[slot].floor.compare(floor, Qt::CaseInsensitive) == 0) ++placed;
+    }
+    bool replaced = false;
+    reportingStep(
+        label,
+        [&] {
+            BusyCursor busy;
+            replaced = replaceFloorPictureFile(document, floor, oldPicture, picture, stored, scale);
+        },
+        [&](const EngineError& e) {
+            if (e.number() != EngineErrorCode::RecordLocked) return false;
+            showMessage(QStringLiteral("The picture was not replaced. ") + e.description(), MessageButtons::Ok,
+                        MessageIcon::Critical, title);
+            return true;
+        });
+    if (!replaced) return;
+    const QString places = scale ? QStringLiteral("%1 staff member places were scaled to it.").arg(placed)
+                                 : QStringLiteral("Every staff member keeps his place.");
+    showMessage(
+        QStringLiteral("'%1' shows the new picture. ").arg(floor) + places + QStringLiteral(" Undo takes it back."),
+        MessageButtons::Ok, MessageIcon::Information, title);
 }
 
 void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path) {

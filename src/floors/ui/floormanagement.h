@@ -17,6 +17,10 @@ class ShellService;
 void addFloorplan(FloorplanFrame& frame, SettingsStore* settings);
 // Removes the floorplan of the selected tab (the picture file stays).
 void removeFloorplan(FloorplanFrame& frame);
+// Asks for a new picture file for the floor shown and, when its size differs
+// from the old one's, whether every place on the floor is scaled to it or
+// kept; tells what was done. One undo takes it all back.
+void replaceFloorplanPicture(FloorplanFrame& frame);
 // Opens the picture in the program the system associates with its type, to
 // redraw it; the plan is read again when its tab is next chosen.
 void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path);

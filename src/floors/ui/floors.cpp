@@ -223,13 +223,13 @@ void openPlanRecordSources(FrmFloors& plan) {
     if (project.displayField2.FieldType != 0) bindDisplayField(plan, 2);
 }
 
-QString askFloorplanPicture(const QString& startFolder) {
+QString askFloorplanPicture(const QString& startFolder, const QString& title) {
     QString name;
     reportingStep(QStringLiteral("GetFloorName_Err: "), [&] {
         DialogService* dialogs = platformServices().dialogs.get();
         if (!dialogs) return;
         FileDialogRequest request;
-        request.title = QStringLiteral("Add FloorPlan");
+        request.title = title;
         // The long-standing types come first; every other type a reader here
         // takes (PNG, SVG drawings, ...) follows.
         setPictureFilters(request, QStringLiteral("All Supported Images "),

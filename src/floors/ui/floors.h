@@ -30,7 +30,7 @@ void openPlanRecordSources(FrmFloors& plan);
 
 // The file dialog for a floorplan picture, starting in a folder ("" for the
 // dialog's own choice); the chosen path, or "" when the user cancels.
-QString askFloorplanPicture(const QString& startFolder = {});
+QString askFloorplanPicture(const QString& startFolder = {}, const QString& title = QStringLiteral("Add FloorPlan"));
 
 // Places the panels of every listed staff member whose floor is the floor of
 // the tab at that position.

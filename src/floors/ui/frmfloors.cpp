@@ -238,6 +238,13 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     // The name panels' options changed: the plan of the chosen tab shows them.
     connect(&document_, &ProjectDocument::floorplanReloadRequested, this,
             [this] { reloadChosenFloor(QStringLiteral("SaveTab_StaffNamePanels_ERR: ")); });
+    // A member put back by an undo (or moved again by a redo): the plan
+    // shows every member where he now is.
+    connect(&document_, &ProjectDocument::memberPlaceRestored, this,
+            [this] { reloadChosenFloor(QStringLiteral("Undo_Move_ERR: ")); });
+    // Another picture for a floor: the plan shows it with the places as they now are.
+    connect(&document_, &ProjectDocument::floorPictureReplaced, this,
+            [this] { reloadChosenFloor(QStringLiteral("ReplaceFloorPicture_ERR: ")); });
     // The list narrowed by a search: the plan shows only the members left in
     // it and the first of them, when he is placed, is located.
     connect(&document_, &ProjectDocument::membersNarrowed, this, [this] {

@@ -21,6 +21,7 @@
 #include "userinfo/ui/fieldpictures.h"
 #include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmcalendar.h"
+#include "userinfo/ui/frmmovehistory.h"
 #include "userinfo/ui/tabstrip.h"
 #include "userinfo/userinfotabs.h"
 
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
@@ -154,6 +156,14 @@ void FrmUserInfo::buildControls() {
     ChkDesignMode->setFocusPolicy(Qt::TabFocus);
     connect(ChkDesignMode, &QCheckBox::clicked, this, &FrmUserInfo::designModeClicked);
 
+    CmdHistory = new QPushButton(QStringLiteral("&History"), this);
+    CmdHistory->setObjectName(QStringLiteral("CmdHistory"));
+    CmdHistory->setToolTip(QStringLiteral("Shows where this staff member sat before"));
+    CmdHistory->setAutoDefault(false);
+    connect(CmdHistory, &QPushButton::clicked, this, [this] {
+        showMoveHistory(document_, shownLoadIndex_, userNameLabel->text(), this);
+    });
+
     tabStrip = new TabStrip(this);
     tabStrip->setObjectName(QStringLiteral("TabInfo"));
     tabStrip->setGeometry(twipsToPixels(TabStripDesignRect));
@@ -210,6 +220,9 @@ void FrmUserInfo::applyLayout() {
     ChkDesignMode->setGeometry(
         boxLeft, twipsToPixels(DesignBoxDesignRect.top()), boxWidth,
         std::max(ChkDesignMode->sizeHint().height(), twipsToPixels(DesignBoxDesignRect.height())));
+    const QSize history = CmdHistory->sizeHint();
+    CmdHistory->setGeometry(boxLeft - history.width() - 8, twipsToPixels(DesignBoxDesignRect.top()), history.width(),
+                            history.height());
 }
 
 void FrmUserInfo::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace tallimar {
@@ -44,6 +45,7 @@ public:
 
     QLabel* userNameLabel = nullptr;
     QCheckBox* ChkDesignMode = nullptr;
+    QPushButton* CmdHistory = nullptr;  // the member's moves, read only
     TabStrip* tabStrip = nullptr;
     QWidget* PicFieldsBack = nullptr;  // the field area; all fields lie inside it
     RecordBinding binding;

@@ -65,7 +65,7 @@ const std::vector<FlagCommands>& flagCommands() {
         {"AddFloors", &UserPermissions::AddFloors, {AddFloorplan, PlanAddFloorplan}},
         {"RemoveFloors", &UserPermissions::RemoveFloors, {RemoveFloorplan}},
         {"Relocate", &UserPermissions::Relocate, {PanelMoveToList, ListMoveToFloorplan, MoveToFloor}},
-        {"EditFloors", &UserPermissions::EditFloors, {EditFloorplan}},
+        {"EditFloors", &UserPermissions::EditFloors, {EditFloorplan, ReplaceFloorplanPicture}},
         {"ModifyReports", &UserPermissions::ModifyReports, {ReportWriter}},
         {"ChangeOptions", &UserPermissions::ChangeOptions, {Permissions}},
     };
@@ -254,8 +254,8 @@ TEST_F(MainWindowTest, WithoutAShownFloorplanItsCommandsAreDisabledWhateverTheFl
     state().document().requestCommandEnabling();
     showFloorplan(false);
     state().document().requestCommandEnabling();
-    for (const CommandId command :
-         {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan, RemoveFloorplan}) {
+    for (const CommandId command : {ListLocateMember, ListMoveToFloorplan, ZoomIn, ZoomOut, EditFloorplan,
+                                    ReplaceFloorplanPicture, RemoveFloorplan}) {
         EXPECT_FALSE(enabled(command)) << traceName(command);
     }
     for (const char* name : {"cmdZoomin", "cmdzoomout"}) EXPECT_FALSE(button(QString::fromUtf8(name))->isEnabled());
@@ -600,6 +600,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {"MnuPrint", "&Print"},
           {nullptr, nullptr},
           {"MnuExit", "E&xit"}}},
+        {"MnuEdit", "&Edit", {{"MnuUndo", "&Undo"}, {"MnuRedo", "&Redo"}}},
         {"MnuUser",
          "&User",
          {{"MnuAddUser", "&Add User"},
@@ -619,7 +620,8 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {nullptr, nullptr},
           {"MnuAddFloor", "&Add Floorplan"},
           {"MnuRemoveFloor", "&Remove Floorplan"},
-          {"MnuEditFloorplan", "&Edit Floorplan"}}},
+          {"MnuEditFloorplan", "&Edit Floorplan"},
+          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."}}},
         {"MnuHelp", "&Help", {{"MnuContents", "&Contents"}, {"MnuAbout", "&About"}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();
@@ -649,6 +651,7 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
           {"POPNewFloorplan", "Add &Floorplan"},
           {"MnuRemoveFloor", "&Remove Floorplan"},
           {"MnuEditFloorplan", "&Edit Floorplan"},
+          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."},
           {"MnuPrint", "&Print"},
           {"MnuFind", "&Find"},
           {nullptr, nullptr},
@@ -684,7 +687,7 @@ TEST_F(MainWindowTest, PopupMenusHoldTheirEntriesInOrder) {
         expectEntries(*menu, entries);
     }
     // None of them is in the menu bar.
-    EXPECT_EQ(main->menuBar()->actions().size(), 4);
+    EXPECT_EQ(main->menuBar()->actions().size(), 5);
 }
 
 TEST_F(MainWindowTest, EveryCommandIsOneNamedActionShownSomewhereWithAHandler) {
@@ -717,6 +720,7 @@ TEST_F(MainWindowTest, APopupEntryAndTheMenuItemOfOneCommandAreOneAction) {
         {PopupMenuId::Floorplan, "Zoom &Out", ZoomOut},
         {PopupMenuId::Floorplan, "&Remove Floorplan", RemoveFloorplan},
         {PopupMenuId::Floorplan, "&Edit Floorplan", EditFloorplan},
+        {PopupMenuId::Floorplan, "Replace Floorplan Picture...", ReplaceFloorplanPicture},
         {PopupMenuId::NameBox, "&Delete User", DeleteSelectedMember},
     };
     for (const auto& [menu, caption, command] : shared) {

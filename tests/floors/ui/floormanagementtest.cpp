@@ -1,5 +1,6 @@
 #include "floorplanfixture.h"
 
+#include "app/ui/commandactions.h"
 #include "floors/ui/floormanagement.h"
 #include "options/options.h"
 #include "platform/recordset.h"
@@ -49,6 +50,32 @@ TEST_F(FloorManagementTest, APictureBesideTheProjectIsStoredByNameAndTooLongName
     EXPECT_EQ(state().floorTabs->captions(), QStringList({"Main", "Lobby"}));
     EXPECT_EQ(state().floorTabs->selected(), 1);
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Lobby"));
+}
+
+// A picture of twice the size beside the project: the user has the places
+// scaled, is told so, and the Edit menu's Undo takes picture and places back.
+TEST_F(FloorManagementTest, ReplacingThePictureScalesThePlacesOnAskingAndUndoTakesItBack) {
+    openProject(QSize(300, 200), {{1, "Smith", "Anna", "1", 100, 150}});
+    ASSERT_TRUE(loadMain());
+    auto storedX = [] {
+        auto staff = state().project().database->openRecordset(QStringLiteral("Tallimar"));
+        return staff->value(QStringLiteral("LocationX")).toInt();
+    };
+    const int before = storedX();
+    const QString larger = writePlan(projectFolder() + QStringLiteral("/Main-600.png"), QSize(600, 400));
+    dialogs->expectOpenFile(larger);
+    dialogs->expectMessage(QStringLiteral("The new picture is 600 x 400 pixels, the old one 300 x 200."),
+                           MessageResult::Yes);
+    dialogs->expectMessage(QStringLiteral("'Main' shows the new picture. 1 staff member places were scaled to it."));
+    replaceFloorplanPicture(*main);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Replace Floorplan Picture"));
+    EXPECT_EQ(floorRows(), QStringList({"Main|Main-600.png"}));
+    EXPECT_EQ(storedX(), 2 * before);
+
+    main->commands().action(CommandId::Undo)->trigger();
+    EXPECT_EQ(floorRows(), QStringList({"Main|plan.png"}));
+    EXPECT_EQ(storedX(), before);
+    EXPECT_TRUE(main->commands().action(CommandId::Redo)->isEnabled());
 }
 
 TEST_F(FloorManagementTest, AProjectsFirstFloorplanBecomesItsDefault) {
