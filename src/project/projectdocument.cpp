@@ -242,4 +242,9 @@ void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequest
 
 void ProjectDocument::requestFloorplanUnload() { Q_EMIT floorplanUnloadRequested(); }
 
+bool ProjectDocument::requestMemberDetailsClose() {
+    Q_EMIT memberDetailsCloseRequested();
+    return !memberDetailsOpen_;
+}
+
 }  // namespace tallimar

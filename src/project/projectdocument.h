@@ -187,6 +187,11 @@ public:
     void requestFloorplanUnload();
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
+    // Asks the window showing a member's details to close, his record saved
+    // first (memberDetailsCloseRequested): the project it shows is about to
+    // go or to be replaced. False when it stays open because the record
+    // could not be saved (the user was told why).
+    bool requestMemberDetailsClose();
 
 Q_SIGNALS:
     void projectOpened();
@@ -217,6 +222,7 @@ Q_SIGNALS:
     void listChoiceRequested();
     void floorTabsLoadingRequested();
     void floorplanUnloadRequested();
+    void memberDetailsCloseRequested();
 
 private:
     float positionScale() const;

@@ -8,7 +8,6 @@
 #include "app/ui/commandenabling.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
-#include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/recentprojectsmenu.h"
@@ -103,7 +102,7 @@ FrmMain::~FrmMain() {
 void FrmMain::attachStaffList(FrmStaffList& staffList) {
     staffList_ = &staffList;
     connect(&staffList, &FrmStaffList::informationRequested, this,
-            [](int loadIndex) { route::LoadUserForm(loadIndex); });
+            [this](int loadIndex) { showInformationForm(loadIndex); });
     connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
     connect(&staffList, &FrmStaffList::locateRequested, this, [this] { locateChosenMember(*this); });
     connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
@@ -130,13 +129,22 @@ FrmFloors* FrmMain::shownFloorplan() const {
     return floorplan_ && !floorplan_->isUnloaded() ? floorplan_.data() : nullptr;
 }
 
+FrmUserInfo* FrmMain::informationForm() const {
+    return informationForm_ && !informationForm_->isUnloaded() ? informationForm_.data() : nullptr;
+}
+
+void FrmMain::showInformationForm(int loadIndex) {
+    if (!informationForm()) informationForm_ = nullptr;
+    LoadUserForm(document_, informationForm_, this, loadIndex);
+}
+
 void FrmMain::attachFloorplan(FrmFloors& plan) {
     connect(&plan, &FrmFloors::popupRequested, this, [this](PopupMenuId id, const QPoint& global) {
         if (QMenu* menu = popupMenu(id)) menu->popup(global);
     });
     connect(&plan, &FrmFloors::commandEnablingRequested, this,
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
-    connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&plan, &FrmFloors::informationRequested, this, [this](int loadIndex) { showInformationForm(loadIndex); });
     connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [this] { showMemberInformation(*this); });
     connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
 }
@@ -162,8 +170,7 @@ MainWindowMeasures FrmMain::frameMeasures() const {
 bool FrmMain::informationFormShown() const { return document_.memberDetailsOpen(); }
 
 QString FrmMain::informationFormCaption() const {
-    // The information form is made over this window (see userinfo.cpp).
-    const auto* form = findChild<FrmUserInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    const FrmUserInfo* form = informationForm();
     return form && form->userNameLabel ? form->userNameLabel->text() : QString();
 }
 
@@ -299,6 +306,9 @@ void FrmMain::floorTabChosen(int position) {
 bool FrmMain::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         if (auto* form = qobject_cast<FrmUserInfo*>(static_cast<QChildEvent*>(event)->child())) {
+            // A form another part of the program made over this window is
+            // the one this window's commands then act on.
+            informationForm_ = form;
             connect(form, &FrmUserInfo::picturePopupRequested, this, &FrmMain::showPicturePopup, Qt::UniqueConnection);
             connect(form, &FrmUserInfo::designerPopupRequested, this, &FrmMain::showDesignerPopup,
                     Qt::UniqueConnection);
@@ -332,7 +342,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // and stores its size, which the settings file then receives. When its
     // record cannot be saved (the user was told why), the program stays open
     // so that nothing typed is lost.
-    if (FrmUserInfo* info = findChild<FrmUserInfo*>(); info && !info->close()) {
+    if (FrmUserInfo* info = informationForm(); info && !info->close()) {
         event->ignore();
         return;
     }

@@ -21,6 +21,7 @@ class ProjectDocument;
 class CommandActions;
 class FrmFloors;
 class FrmStaffList;
+class FrmUserInfo;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
@@ -61,6 +62,11 @@ public:
     // The floorplan window this window made, while it is loaded; null
     // before a floor is shown and once the plan was unloaded.
     FrmFloors* shownFloorplan() const override;
+    // The information form made over this window, while it is loaded; null
+    // before it is first opened and once it was closed.
+    FrmUserInfo* informationForm() const;
+    // Opens the information form on a member, or shows him on the open one.
+    void showInformationForm(int loadIndex);
     MainWindowMeasures frameMeasures() const override;
     bool informationFormShown() const override;
     QString informationFormCaption() const override;
@@ -104,6 +110,7 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QPointer<FrmFloors> floorplan_;
     QPointer<FrmStaffList> staffList_;
+    QPointer<FrmUserInfo> informationForm_;
     ProjectDocument& document_;
 };
 

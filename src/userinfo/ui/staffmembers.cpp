@@ -187,7 +187,7 @@ void deleteMember(ProjectDocument& document, int staffSlot) {
     showStaffMembersCaption(document);
 
     if (list.count() == 0) {
-        UnloadForm(QStringLiteral("FrmUserInfo"));
+        document.requestMemberDetailsClose();
         document.selection().choose(-1);
         return;
     }

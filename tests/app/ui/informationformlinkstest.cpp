@@ -5,7 +5,9 @@
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,8 @@ protected:
         project.addUser(QStringLiteral("Default"));
         project.close();
         openProject(state().document(), state().settings.get(), project.path());
-        LoadUserForm(1);
-        return userInfoForm();
+        main->showInformationForm(1);
+        return main->informationForm();
     }
 };
 
@@ -53,7 +55,34 @@ TEST_F(InformationFormLinksTest, TheDocumentKnowsWhileTheFormIsOpen) {
     EXPECT_TRUE(state().document().memberDetailsOpen());
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(state().document().memberDetailsOpen());
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(main->informationForm());
+}
+
+// The main window keeps the one form it made: asked again, it shows the
+// member on that form, and once the form closed it makes a new one.
+TEST_F(InformationFormLinksTest, TheMainWindowKeepsItsOneForm) {
+    QPointer<FrmUserInfo> form = openForm();
+    ASSERT_TRUE(form);
+    main->showInformationForm(1);
+    EXPECT_EQ(main->informationForm(), form.data());
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(main->informationForm());
+    main->showInformationForm(1);
+    ASSERT_TRUE(main->informationForm());
+    EXPECT_NE(main->informationForm(), form.data());
+}
+
+// A project about to go asks through the document for the form to close;
+// the answer says whether it went, which it does with nothing to keep.
+TEST_F(InformationFormLinksTest, TheFormClosesWhenTheDocumentAsks) {
+    EXPECT_TRUE(state().document().requestMemberDetailsClose());
+    QPointer<FrmUserInfo> form = openForm();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(state().document().requestMemberDetailsClose());
+    EXPECT_FALSE(main->informationForm());
+    EXPECT_FALSE(state().document().memberDetailsOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }
 
 }  // namespace
