@@ -103,7 +103,7 @@ void FrmMain::attachStaffList(FrmStaffList& staffList) {
     staffList_ = &staffList;
     connect(&staffList, &FrmStaffList::informationRequested, this,
             [this](int loadIndex) { showInformationForm(loadIndex); });
-    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteStaffMember(slot); });
     connect(&staffList, &FrmStaffList::locateRequested, this, [this] { locateChosenMember(*this); });
     connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
         if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
@@ -133,10 +133,16 @@ FrmUserInfo* FrmMain::informationForm() const {
     return informationForm_ && !informationForm_->isUnloaded() ? informationForm_.data() : nullptr;
 }
 
-void FrmMain::showInformationForm(int loadIndex) {
+QPointer<FrmUserInfo>& FrmMain::keptInformationForm() {
     if (!informationForm()) informationForm_ = nullptr;
-    LoadUserForm(document_, informationForm_, this, loadIndex);
+    return informationForm_;
 }
+
+void FrmMain::showInformationForm(int loadIndex) { LoadUserForm(document_, keptInformationForm(), this, loadIndex); }
+
+void FrmMain::addStaffMember(float x, float y) { addMember(document_, x, y, keptInformationForm(), this); }
+
+void FrmMain::deleteStaffMember(int staffSlot) { deleteMember(document_, staffSlot, informationForm()); }
 
 void FrmMain::attachFloorplan(FrmFloors& plan) {
     connect(&plan, &FrmFloors::popupRequested, this, [this](PopupMenuId id, const QPoint& global) {
@@ -146,7 +152,7 @@ void FrmMain::attachFloorplan(FrmFloors& plan) {
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
     connect(&plan, &FrmFloors::informationRequested, this, [this](int loadIndex) { showInformationForm(loadIndex); });
     connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [this] { showMemberInformation(*this); });
-    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteStaffMember(slot); });
 }
 
 MainWindowMeasures FrmMain::frameMeasures() const {

@@ -67,6 +67,10 @@ public:
     FrmUserInfo* informationForm() const;
     // Opens the information form on a member, or shows him on the open one.
     void showInformationForm(int loadIndex);
+    // Adds a member (addMember) or deletes one after asking (deleteMember)
+    // with this window's information form.
+    void addStaffMember(float x, float y);
+    void deleteStaffMember(int staffSlot);
     MainWindowMeasures frameMeasures() const override;
     bool informationFormShown() const override;
     QString informationFormCaption() const override;
@@ -103,6 +107,8 @@ private:
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);
+    // The form pointer, let go of once its form was closed.
+    QPointer<FrmUserInfo>& keptInformationForm();
 
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;

@@ -55,7 +55,7 @@ const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
 void removeCurrentMember(FrmMain& window) {
     ProjectDocument& document = window.document();
-    if (document.selection().slot() != -1) deleteMember(document, document.selection().slot());
+    if (document.selection().slot() != -1) window.deleteStaffMember(document.selection().slot());
 }
 
 void deleteListSelection(FrmMain& window) {
@@ -65,7 +65,7 @@ void deleteListSelection(FrmMain& window) {
                     DeleteStaffMemberTitle);
         return;
     }
-    deleteMember(window.document(), list.itemData(list.listIndex()));
+    window.deleteStaffMember(list.itemData(list.listIndex()));
 }
 
 // The designer's commands act on the form being designed, and on nothing
@@ -84,7 +84,7 @@ void removeFieldPicture(FrmMain& window) {
     if (FrmUserInfo* form = window.informationForm()) RemovePicture(*form);
 }
 
-void addUserUnplaced(FrmMain& window) { addMember(window.document(), 0, 0); }
+void addUserUnplaced(FrmMain& window) { window.addStaffMember(0, 0); }
 
 // The staff list window comes back where it was, docked or afloat.
 void showStaffList(FrmMain& window) {
@@ -101,7 +101,7 @@ void deleteSelectedMember(FrmMain& window) {
                     DeleteStaffMemberTitle);
         return;
     }
-    deleteMember(window.document(), slot);
+    window.deleteStaffMember(slot);
 }
 
 void openManual(FrmMain& window) {
@@ -247,7 +247,7 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
                 // The point pressed is at the plan's zoom; the member's place is at full size.
                 const float zoom = plan && plan->zoomFactor() > 0 ? plan->zoomFactor() : 1.0f;
                 const QPointF at = plan ? plan->mouseDownPoint / zoom : QPointF();
-                addMember(window.document(), float(at.x()), float(at.y()));
+                window.addStaffMember(float(at.x()), float(at.y()));
             };
         case PlanAddFloorplan:
             return [&window, &s] { addFloorplan(window, s.settings.get()); };
@@ -312,7 +312,7 @@ void showMemberInformation(FrmMain& window) {
             goOn = false;
             return;
         }
-        addMember(document, 0, 0);
+        window.addStaffMember(0, 0);
     });
     // With no member added there is nobody to show.
     if (!goOn || list.count() == 0) return;

@@ -16,12 +16,16 @@ namespace {
 
 class InformationFormLinksTest : public MainWindowFixture {
 protected:
-    FrmUserInfo* openForm() {
+    void openOffice() {
         ProjectFile project(folder.filePath(QStringLiteral("Office.tlm")));
         project.addStaff(1, QStringLiteral("Walker"), QStringLiteral("Ruth"), QStringLiteral("201"));
         project.addUser(QStringLiteral("Default"));
         project.close();
         openProject(state().document(), state().settings.get(), project.path());
+    }
+
+    FrmUserInfo* openForm() {
+        openOffice();
         main->showInformationForm(1);
         return main->informationForm();
     }
@@ -83,6 +87,31 @@ TEST_F(InformationFormLinksTest, TheFormClosesWhenTheDocumentAsks) {
     EXPECT_FALSE(state().document().memberDetailsOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// A member added unplaced through the main window is shown on its form,
+// made for him when none was open, the same form when one was.
+TEST_F(InformationFormLinksTest, AMemberAddedUnplacedIsShownOnTheMainWindowsForm) {
+    openOffice();
+    ASSERT_FALSE(main->informationForm());
+    main->addStaffMember(0, 0);
+    QPointer<FrmUserInfo> form = main->informationForm();
+    ASSERT_TRUE(form);
+    const int first = form->shownLoadIndex();
+    EXPECT_NE(first, 1);
+    main->addStaffMember(0, 0);
+    EXPECT_EQ(main->informationForm(), form.data());
+    EXPECT_NE(form->shownLoadIndex(), first);
+}
+
+// Deleting the last member through the main window closes its form.
+TEST_F(InformationFormLinksTest, DeletingTheLastMemberClosesTheMainWindowsForm) {
+    QPointer<FrmUserInfo> form = openForm();
+    ASSERT_TRUE(form);
+    dialogs->expectMessage(QStringLiteral("Remove Walker, Ruth?"), MessageResult::Yes);
+    main->deleteStaffMember(state().project().slotOf(1));
+    EXPECT_FALSE(main->informationForm());
+    EXPECT_FALSE(state().document().memberDetailsOpen());
 }
 
 }  // namespace
