@@ -503,6 +503,11 @@ void ProjectDocument::requestFloorTabsLoading() { Q_EMIT floorTabsLoadingRequest
 
 void ProjectDocument::requestFloorplanUnload() { Q_EMIT floorplanUnloadRequested(); }
 
+bool ProjectDocument::requestMemberDetailsClose() {
+    Q_EMIT memberDetailsCloseRequested();
+    return !memberDetailsOpen_;
+}
+
 }  // namespace tallimar
 
 namespace tallimar {

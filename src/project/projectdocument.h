@@ -193,6 +193,11 @@ public:
     void requestFloorplanUnload();
     // The staff list's entries, read only.
     const StaffListModel& staffList() const { return *staffList_; }
+    // Asks the window showing a member's details to close, his record saved
+    // first (memberDetailsCloseRequested): the project it shows is about to
+    // go or to be replaced. False when it stays open because the record
+    // could not be saved (the user was told why).
+    bool requestMemberDetailsClose();
 
     // What other copies change of the staff (members moved, added, renamed
     // or deleted) is followed while a project is open: finishOpening starts
@@ -285,6 +290,7 @@ Q_SIGNALS:
     void memberPlaceRestored(int slot);
     // The picture of a floorplan was replaced and the places on it changed.
     void floorPictureReplaced(const QString& floor);
+    void memberDetailsCloseRequested();
 
 private:
     void startFollowingOtherCopies();

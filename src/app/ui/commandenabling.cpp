@@ -8,10 +8,11 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
 #include "floors/ui/nameediting.h"
-#include "platform/ui/forms.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
+#include "userinfo/ui/frmuserinfo.h"
 
+#include <QCheckBox>
 #include <QWidget>
 
 namespace tallimar {
@@ -22,13 +23,10 @@ void applyChanges(FrmMain& window, const CommandChanges& changes) {
     for (const CommandChange& change : changes) window.commands().setEnabled(change.command, change.enabled);
 }
 
-void applyToInformationForm(const UserPermissions& user) {
-    QWidget* form = loadedForm(QStringLiteral("FrmUserInfo"));
+void applyToInformationForm(FrmUserInfo* form, const UserPermissions& user) {
     if (!form) return;
-    if (auto* fields = form->findChild<QWidget*>(QStringLiteral("PicFieldsBack"))) fields->setEnabled(user.ModifyInfo);
-    if (auto* designer = form->findChild<QWidget*>(QStringLiteral("ChkDesignMode"))) {
-        designer->setVisible(designerBoxVisible(user));
-    }
+    if (form->PicFieldsBack) form->PicFieldsBack->setEnabled(user.ModifyInfo);
+    if (form->ChkDesignMode) form->ChkDesignMode->setVisible(designerBoxVisible(user));
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ void enableProjectCommands(FrmMain& window) {
 void applyUserPermissions(FrmMain& window) {
     const UserPermissions& user = window.document().session().user;
     applyChanges(window, userPermissionChanges(user));
-    applyToInformationForm(user);
+    applyToInformationForm(window.informationForm(), user);
     // Someone who may not change staff information may not go on editing a
     // name on the plan either.
     if (FrmFloors* plan = window.shownFloorplan(); plan && !user.ModifyInfo) {

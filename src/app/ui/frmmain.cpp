@@ -8,7 +8,6 @@
 #include "app/ui/commandenabling.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainmenus.h"
-#include "app/ui/mainroutes.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/popupmenus.h"
 #include "app/ui/recentprojectsmenu.h"
@@ -103,8 +102,8 @@ FrmMain::~FrmMain() {
 void FrmMain::attachStaffList(FrmStaffList& staffList) {
     staffList_ = &staffList;
     connect(&staffList, &FrmStaffList::informationRequested, this,
-            [](int loadIndex) { route::LoadUserForm(loadIndex); });
-    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+            [this](int loadIndex) { showInformationForm(loadIndex); });
+    connect(&staffList, &FrmStaffList::deletionRequested, this, [this](int slot) { deleteStaffMember(slot); });
     connect(&staffList, &FrmStaffList::locateRequested, this, [this] { locateChosenMember(*this); });
     connect(&staffList, &FrmStaffList::popupRequested, this, [this](const QPoint& global) {
         if (QMenu* menu = popupMenu(PopupMenuId::StaffList)) menu->popup(global);
@@ -130,15 +129,30 @@ FrmFloors* FrmMain::shownFloorplan() const {
     return floorplan_ && !floorplan_->isUnloaded() ? floorplan_.data() : nullptr;
 }
 
+FrmUserInfo* FrmMain::informationForm() const {
+    return informationForm_ && !informationForm_->isUnloaded() ? informationForm_.data() : nullptr;
+}
+
+QPointer<FrmUserInfo>& FrmMain::keptInformationForm() {
+    if (!informationForm()) informationForm_ = nullptr;
+    return informationForm_;
+}
+
+void FrmMain::showInformationForm(int loadIndex) { LoadUserForm(document_, keptInformationForm(), this, loadIndex); }
+
+void FrmMain::addStaffMember(float x, float y) { addMember(document_, x, y, keptInformationForm(), this); }
+
+void FrmMain::deleteStaffMember(int staffSlot) { deleteMember(document_, staffSlot, informationForm()); }
+
 void FrmMain::attachFloorplan(FrmFloors& plan) {
     connect(&plan, &FrmFloors::popupRequested, this, [this](PopupMenuId id, const QPoint& global) {
         if (QMenu* menu = popupMenu(id)) menu->popup(global);
     });
     connect(&plan, &FrmFloors::commandEnablingRequested, this,
             [this](CommandId command, bool enabled) { commands().setEnabled(command, enabled); });
-    connect(&plan, &FrmFloors::informationRequested, this, [](int loadIndex) { route::LoadUserForm(loadIndex); });
+    connect(&plan, &FrmFloors::informationRequested, this, [this](int loadIndex) { showInformationForm(loadIndex); });
     connect(&plan, &FrmFloors::chosenMemberInformationRequested, this, [this] { showMemberInformation(*this); });
-    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteMember(document_, slot); });
+    connect(&plan, &FrmFloors::deletionRequested, this, [this](int slot) { deleteStaffMember(slot); });
 }
 
 MainWindowMeasures FrmMain::frameMeasures() const {
@@ -162,8 +176,7 @@ MainWindowMeasures FrmMain::frameMeasures() const {
 bool FrmMain::informationFormShown() const { return document_.memberDetailsOpen(); }
 
 QString FrmMain::informationFormCaption() const {
-    // The information form is made over this window (see userinfo.cpp).
-    const auto* form = findChild<FrmUserInfo*>(QString(), Qt::FindDirectChildrenOnly);
+    const FrmUserInfo* form = informationForm();
     return form && form->userNameLabel ? form->userNameLabel->text() : QString();
 }
 
@@ -299,6 +312,9 @@ void FrmMain::floorTabChosen(int position) {
 bool FrmMain::event(QEvent* event) {
     if (event->type() == QEvent::ChildPolished) {
         if (auto* form = qobject_cast<FrmUserInfo*>(static_cast<QChildEvent*>(event)->child())) {
+            // A form another part of the program made over this window is
+            // the one this window's commands then act on.
+            informationForm_ = form;
             connect(form, &FrmUserInfo::picturePopupRequested, this, &FrmMain::showPicturePopup, Qt::UniqueConnection);
             connect(form, &FrmUserInfo::designerPopupRequested, this, &FrmMain::showDesignerPopup,
                     Qt::UniqueConnection);
@@ -332,7 +348,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // and stores its size, which the settings file then receives. When its
     // record cannot be saved (the user was told why), the program stays open
     // so that nothing typed is lost.
-    if (FrmUserInfo* info = findChild<FrmUserInfo*>(); info && !info->close()) {
+    if (FrmUserInfo* info = informationForm(); info && !info->close()) {
         event->ignore();
         return;
     }

@@ -21,6 +21,7 @@ class ProjectDocument;
 class CommandActions;
 class FrmFloors;
 class FrmStaffList;
+class FrmUserInfo;
 class MainMenus;
 class MainToolbar;
 class PopupMenus;
@@ -61,6 +62,15 @@ public:
     // The floorplan window this window made, while it is loaded; null
     // before a floor is shown and once the plan was unloaded.
     FrmFloors* shownFloorplan() const override;
+    // The information form made over this window, while it is loaded; null
+    // before it is first opened and once it was closed.
+    FrmUserInfo* informationForm() const;
+    // Opens the information form on a member, or shows him on the open one.
+    void showInformationForm(int loadIndex);
+    // Adds a member (addMember) or deletes one after asking (deleteMember)
+    // with this window's information form.
+    void addStaffMember(float x, float y);
+    void deleteStaffMember(int staffSlot);
     MainWindowMeasures frameMeasures() const override;
     bool informationFormShown() const override;
     QString informationFormCaption() const override;
@@ -97,6 +107,8 @@ private:
     // Shows the shared floor tabs: captions, selection, visibility, enabled.
     void showFloorTabs();
     void floorTabChosen(int position);
+    // The form pointer, let go of once its form was closed.
+    QPointer<FrmUserInfo>& keptInformationForm();
 
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
@@ -104,6 +116,7 @@ private:
     MainToolbar* toolbar_ = nullptr;
     QPointer<FrmFloors> floorplan_;
     QPointer<FrmStaffList> staffList_;
+    QPointer<FrmUserInfo> informationForm_;
     ProjectDocument& document_;
 };
 

@@ -37,6 +37,7 @@
 #include "userinfo/ui/formdesigner.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffmembers.h"
+#include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/userinfo.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
 
 void removeCurrentMember(FrmMain& window) {
     ProjectDocument& document = window.document();
-    if (document.selection().slot() != -1) deleteMember(document, document.selection().slot());
+    if (document.selection().slot() != -1) window.deleteStaffMember(document.selection().slot());
 }
 
 void deleteListSelection(FrmMain& window) {
@@ -65,21 +66,26 @@ void deleteListSelection(FrmMain& window) {
                     DeleteStaffMemberTitle);
         return;
     }
-    deleteMember(window.document(), list.itemData(list.listIndex()));
+    window.deleteStaffMember(list.itemData(list.listIndex()));
 }
 
 // The designer's commands act on the form being designed, and on nothing
 // when design mode has ended.
-void onFormDesigner(const std::function<void(FormDesigner&)>& change) {
-    if (FormDesigner* designer = shownFormDesigner()) change(*designer);
+void onFormDesigner(FrmMain& window, const std::function<void(FormDesigner&)>& change) {
+    if (FormDesigner* designer = shownFormDesigner(window.informationForm())) change(*designer);
 }
 
-void removeFieldPicture() {
+void addFieldPicture(FrmMain& window) {
+    if (FrmUserInfo* form = window.informationForm()) AddPicture(*form, form->formFields.CurrentIndex);
+}
+
+void removeFieldPicture(FrmMain& window) {
     // While the form is being designed a picture field shows no member's picture.
-    if (!state().document().designing()) route::RemovePicture();
+    if (window.document().designing()) return;
+    if (FrmUserInfo* form = window.informationForm()) RemovePicture(*form);
 }
 
-void addUserUnplaced(FrmMain& window) { addMember(window.document(), 0, 0); }
+void addUserUnplaced(FrmMain& window) { window.addStaffMember(0, 0); }
 
 // The staff list window comes back where it was, docked or afloat.
 void showStaffList(FrmMain& window) {
@@ -96,7 +102,7 @@ void deleteSelectedMember(FrmMain& window) {
                     DeleteStaffMemberTitle);
         return;
     }
-    deleteMember(window.document(), slot);
+    window.deleteStaffMember(slot);
 }
 
 void openManual(FrmMain& window) {
@@ -244,34 +250,34 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
                 // The point pressed is at the plan's zoom; the member's place is at full size.
                 const float zoom = plan && plan->zoomFactor() > 0 ? plan->zoomFactor() : 1.0f;
                 const QPointF at = plan ? plan->mouseDownPoint / zoom : QPointF();
-                addMember(window.document(), float(at.x()), float(at.y()));
+                window.addStaffMember(float(at.x()), float(at.y()));
             };
         case PlanAddFloorplan:
             return [&window, &s] { addFloorplan(window, s.settings.get()); };
         // Information form in design mode
         case AddTab:
-            return [] { onFormDesigner([](FormDesigner& d) { d.showAddTab(); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.showAddTab(); }); };
         case DeleteTab:
-            return [] { onFormDesigner([](FormDesigner& d) { d.deleteTab(); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.deleteTab(); }); };
         case AddTextField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Text); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::Text); }); };
         case AddMemoField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Memo); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::Memo); }); };
         case AddPictureField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Binary); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::Binary); }); };
         case AddCheckboxField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::YesNo); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::YesNo); }); };
         case AddNumberField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::Single); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::Single); }); };
         case AddDateField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.addField(FieldType::DateTime); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.addField(FieldType::DateTime); }); };
         case DeleteField:
-            return [] { onFormDesigner([](FormDesigner& d) { d.deleteSelectedField(); }); };
+            return [&window] { onFormDesigner(window, [](FormDesigner& d) { d.deleteSelectedField(); }); };
         // Picture field
         case AddPicture:
-            return route::AddPicture;
+            return [&window] { addFieldPicture(window); };
         case RemovePicture:
-            return removeFieldPicture;
+            return [&window] { removeFieldPicture(window); };
         // Staff list
         case ListAddMember:
             return [&window] { addUserUnplaced(window); };
@@ -323,7 +329,7 @@ void showMemberInformation(FrmMain& window) {
             goOn = false;
             return;
         }
-        addMember(document, 0, 0);
+        window.addStaffMember(0, 0);
     });
     // With no member added there is nobody to show.
     if (!goOn || list.count() == 0) return;
@@ -335,7 +341,7 @@ void showMemberInformation(FrmMain& window) {
     reportingStep(label, [&] {
         // An open form already follows the selected member.
         if (document.memberDetailsOpen()) return;
-        route::LoadUserForm(document.project().staff.at(size_t(document.selection().slot())).loadIndex);
+        window.showInformationForm(document.project().staff.at(size_t(document.selection().slot())).loadIndex);
     });
 }
 

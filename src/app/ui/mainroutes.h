@@ -12,13 +12,6 @@ namespace tallimar {
 // mainroutes.cpp and taking its commands off that list.
 namespace route {
 
-// The information form and its designer
-void LoadUserForm(int loadIndex);
-// Adds or replaces the picture of the selected picture field.
-void AddPicture();
-// Empties the picture of the selected picture field.
-void RemovePicture();
-
 // Windows of their own, each shown modeless when the command is chosen.
 
 }  // namespace route

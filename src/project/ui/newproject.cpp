@@ -7,7 +7,6 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/services.h"
-#include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
@@ -28,7 +27,7 @@ const QString newProjectLabel = QStringLiteral("NewProject_ERR: ");
 // The open project's file is about to be replaced: its windows go and its
 // connection is closed, so nothing writes into the file being replaced.
 void closeOpenProjectForReplacement(ProjectDocument& document) {
-    UnloadForm(QStringLiteral("FrmUserInfo"));
+    document.requestMemberDetailsClose();
     document.requestFloorplanUnload();
     if (document.project().database) document.project().database->close();
 }
@@ -44,7 +43,7 @@ void showTemplateFailure(const QString& entry, const QString& path, const QStrin
 void showNewProjectDialog(ProjectDocument& document, SettingsStore* settings, QWidget* owner) {
     // An information form whose record could not be saved stays open, and so
     // does the project: nothing typed is lost to a new project.
-    if (!UnloadForm(QStringLiteral("FrmUserInfo"))) return;
+    if (!document.requestMemberDetailsClose()) return;
     document.requestFloorplanUnload();
     QPointer<FrmNewProject> dialog = new FrmNewProject(document, settings, owner);
     dialog->exec();

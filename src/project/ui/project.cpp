@@ -108,7 +108,11 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
     }
     // An information form whose record cannot be saved (the user was told
     // why) keeps its window, and the project stays open so nothing is lost.
-    for (const char* name : {"FrmPrint", "FrmFind", "FrmUserInfo", "FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
+    for (const char* name : {"FrmPrint", "FrmFind"}) {
+        if (!UnloadForm(QLatin1String(name))) return;
+    }
+    if (!document.requestMemberDetailsClose()) return;
+    for (const char* name : {"FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
         if (!UnloadForm(QLatin1String(name))) return;
     }
 

@@ -71,8 +71,7 @@ bool movesWithDelete(int type) {
 
 }  // namespace
 
-FormDesigner* shownFormDesigner() {
-    FrmUserInfo* form = userInfoForm();
+FormDesigner* shownFormDesigner(FrmUserInfo* form) {
     return form && form->designer && form->designer->active() ? form->designer : nullptr;
 }
 

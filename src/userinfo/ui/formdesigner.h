@@ -112,7 +112,8 @@ private:
     bool fieldFilled_ = false;
 };
 
-// The designer of the open information form while design mode holds, or null.
-FormDesigner* shownFormDesigner();
+// The designer of the information form given while design mode holds, or
+// null (also without a form).
+FormDesigner* shownFormDesigner(FrmUserInfo* form);
 
 }  // namespace tallimar

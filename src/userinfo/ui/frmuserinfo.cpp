@@ -1,6 +1,7 @@
 #include "userinfo/ui/frmuserinfo.h"
 
-#include "app/programstate.h"
+#include "platform/services.h"
+#include "project/projectdocument.h"
 #include "platform/busycursor.h"
 #include "platform/contrast.h"
 #include "platform/database.h"
@@ -129,12 +130,17 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     // What another copy changed shows once what is typed here is saved or
     // given up: the member being typed about stays as the user sees him.
     document_.holdOtherCopiesChangesWhile(this, [this] { return isVisible() && binding.anyValueChanged(); });
-    if (state().forms) state().forms->add(objectName(), this);
+    // A project about to go or be replaced takes the form with it, once
+    // its record is saved.
+    connect(&document_, &ProjectDocument::memberDetailsCloseRequested, this, [this] {
+        if (!unloaded_) close();
+    });
+    if (platformServices().forms) platformServices().forms->add(objectName(), this);
     document_.setMemberDetailsOpen(true);
 }
 
 FrmUserInfo::~FrmUserInfo() {
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
     document_.setMemberDetailsOpen(false);
     document_.setDesigning(false);
 }
@@ -243,8 +249,9 @@ void FrmUserInfo::closeEvent(QCloseEvent* event) {
     binding.unbindAll();
     binding.setRecordSource(QString());
     reportingStep(QStringLiteral("Form_Unload_ERR: "), [&] { binding.refresh(); });
-    if (state().forms) state().forms->remove(this);
+    if (platformServices().forms) platformServices().forms->remove(this);
     document_.setMemberDetailsOpen(false);
+    unloaded_ = true;
     event->accept();
 }
 
@@ -403,11 +410,11 @@ void FrmUserInfo::showTab(const QString& tabName) {
     reportingStep(label, [&] { loaded = makeFields(table, true); });
     if (loaded) {
         reportingStep(label, [&] {
-            ProgramState& s = state();
+            ProjectDocument& s = document_;
             int slot = s.selection().slot();
-            if (slot == -1 && s.staffList && s.staffList->count() > 0) {
-                slot = s.staffList->itemData(0);
-                s.staffList->setListIndex(0);
+            if (slot == -1 && s.staffList().count() > 0) {
+                slot = s.staffList().itemData(0);
+                s.staffList().setListIndex(0);
             }
             if (const StaffMember* member = s.project().member(slot)) {
                 showMember(member->loadIndex);
@@ -422,7 +429,7 @@ void FrmUserInfo::showTab(const QString& tabName) {
 // Fields ------------------------------------------------------------------
 
 void FrmUserInfo::prepareFields() {
-    ProgramState& s = state();
+    ProjectDocument& s = document_;
     formFields.CurrentType = -1;
     formFields.CurrentIndex = -1;
     if (designer) designer->forgetSelection();
@@ -437,7 +444,7 @@ bool FrmUserInfo::makeFields(const QString& tableName, bool rebind) {
     const QString table = tabTableName(tableName);
     prepareFields();
     BusyCursor busy;
-    ProgramState& s = state();
+    ProjectDocument& s = document_;
     FieldPlacements placements;
     try {
         if (!s.project().database) throw objectInvalidError();
@@ -758,7 +765,7 @@ bool FrmUserInfo::showMember(int loadIndex) {
     const QString label = QStringLiteral("ShowUser_ERR: ");
     if (!RecordBinding::mayLeave(saveRecord(BindingAction::Find))) return false;
     try {
-        ProgramState& s = state();
+        ProjectDocument& s = document_;
         const QString criteria = QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex);
         // The table is read afresh, so the member's row as other copies
         // left it is what shows, and a row one of them made is found.

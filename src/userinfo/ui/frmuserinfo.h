@@ -110,6 +110,8 @@ public:
     QString selectedTabCaption() const;
     // The LoadIndex of the member shown, 0 when none.
     int shownLoadIndex() const { return shownLoadIndex_; }
+    // Closed, and deleted once control returns to the event loop.
+    bool isUnloaded() const { return unloaded_; }
     // The input control of the column at that index (of its kind), or null.
     QWidget* fieldControl(int index) const;
     // Opens the date picker for date field i on the field's date and writes
@@ -156,6 +158,7 @@ private:
     ProjectDocument& document_;
     QFont fieldFont_;
     int shownLoadIndex_ = 0;
+    bool unloaded_ = false;
     int shownTab_ = -1;
     bool rebuildingTabs_ = false;
     bool removingFields_ = false;

@@ -68,6 +68,11 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 }  // namespace
 
 void addMember(ProjectDocument& document, float x, float y) {
+    QPointer<FrmUserInfo> form = userInfoForm();
+    addMember(document, x, y, form, loadedForm(QStringLiteral("FrmMain")));
+}
+
+void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo>& kept, QWidget* owner) {
     if (!document.session().mayAddMembers()) return;
     addingStep([&] { document.requestNameEditingEnd(false); });
     BusyCursor busy;
@@ -112,21 +117,26 @@ void addMember(ProjectDocument& document, float x, float y) {
         if (placed) list.setListIndex(-1);
     });
 
-    if (FrmUserInfo* form = userInfoForm()) {
+    if (FrmUserInfo* form = kept.data(); form && !form->isUnloaded()) {
         addingStep([&] { showOnOpenForm(*form, loadIndex); });
     } else if (x == 0 && y == 0) {
         addingStep([&] {
-            LoadUserForm(loadIndex);
-            if (FrmUserInfo* opened = userInfoForm()) focusNewMembersName(*opened, loadIndex);
+            LoadUserForm(document, kept, owner, loadIndex);
+            if (FrmUserInfo* opened = kept.data(); opened && !opened->isUnloaded())
+                focusNewMembersName(*opened, loadIndex);
         });
     }
     // Without the form the name is typed straight onto the new panel.
-    if (placed && !userInfoForm()) document.requestNameEditing(slot);
+    if (placed && (!kept || kept->isUnloaded())) document.requestNameEditing(slot);
     document.selection().choose(slot);
     showStaffMembersCaption(document);
 }
 
-void deleteMember(ProjectDocument& document, int staffSlot) {
+void deleteMember(ProjectDocument& document, int staffSlot) { deleteMember(document, staffSlot, userInfoForm()); }
+
+void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* shownForm) {
+    // The question lets the user close the form before it is needed.
+    const QPointer<FrmUserInfo> form = shownForm;
     if (!document.session().mayRemoveMembers()) return;
     const StaffMember* member = document.project().member(staffSlot);
     if (!member) return;
@@ -178,8 +188,7 @@ void deleteMember(ProjectDocument& document, int staffSlot) {
     }
 
     // What was typed for the member who went has nowhere to go.
-    FrmUserInfo* form = userInfoForm();
-    if (form && form->shownLoadIndex() == loadIndex)
+    if (form && !form->isUnloaded() && form->shownLoadIndex() == loadIndex)
         reportingStep(DeleteUserLabel, [&] { form->binding.showRecord(); });
 
     StaffListModel& list = document.staffList();
@@ -187,7 +196,7 @@ void deleteMember(ProjectDocument& document, int staffSlot) {
     showStaffMembersCaption(document);
 
     if (list.count() == 0) {
-        UnloadForm(QStringLiteral("FrmUserInfo"));
+        document.requestMemberDetailsClose();
         document.selection().choose(-1);
         return;
     }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QPointer>
+
+class QWidget;
+
 namespace tallimar {
 
+class FrmUserInfo;
 class ProjectDocument;
 
 // Adding and deleting staff members, with everything that shows them: the
@@ -15,10 +20,15 @@ class ProjectDocument;
 // and (for 0, 0) the information form opens on him. Nothing happens without
 // the permission to add staff.
 void addMember(ProjectDocument& document, float x, float y);
+// The same with the information form a window keeps in `form`: the new
+// member is shown on it, or it is made over `owner` for him (0, 0).
+void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo>& form, QWidget* owner);
 
 // Deletes the staff member of a staff slot after asking, with his rows in
 // every tab table, his list entry and his panel. Nothing happens without the
 // permission to remove staff.
 void deleteMember(ProjectDocument& document, int staffSlot);
+// The same with the information form a window keeps, or null.
+void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* form);
 
 }  // namespace tallimar

@@ -260,7 +260,7 @@ void connectStaffRecordEvents(FrmUserInfo& form) {
     FrmUserInfo* const target = &form;
     form.binding.validate = [target](int action, bool& save) { validateRecord(*target, action, save); };
     form.binding.saved = [target](int) { afterRecordSaved(*target); };
-    QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [](int index) { AddPicture(index); });
+    QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [target](int index) { AddPicture(*target, index); });
     QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
         reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
     });
@@ -282,8 +282,12 @@ void validateRecord(FrmUserInfo& form, int action, bool& save) {
 }
 
 void AddPicture(int index) {
-    FrmUserInfo* form = userInfoForm();
-    if (!form || !mayChangePicture(*form)) return;
+    if (FrmUserInfo* form = userInfoForm()) AddPicture(*form, index);
+}
+
+void AddPicture(FrmUserInfo& shown, int index) {
+    FrmUserInfo* form = &shown;
+    if (!mayChangePicture(*form)) return;
     PictureField* field = form->pictureFields(index);
     if (!field) return;
     try {
@@ -319,8 +323,12 @@ void AddPicture(int index) {
 }
 
 void RemovePicture() {
-    FrmUserInfo* form = userInfoForm();
-    if (!form || !mayChangePicture(*form)) return;
+    if (FrmUserInfo* form = userInfoForm()) RemovePicture(*form);
+}
+
+void RemovePicture(FrmUserInfo& shown) {
+    FrmUserInfo* form = &shown;
+    if (!mayChangePicture(*form)) return;
     const int index = form->formFields.CurrentIndex;
     PictureField* field = form->pictureFields(index);
     if (!field) return;

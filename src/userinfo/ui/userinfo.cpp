@@ -32,15 +32,20 @@ void buildVisibleTabsReporting(ProjectDocument& document) {
 FrmUserInfo* userInfoForm() { return qobject_cast<FrmUserInfo*>(loadedForm(QStringLiteral("FrmUserInfo"))); }
 
 void LoadUserForm(int loadIndex) {
+    QPointer<FrmUserInfo> form = userInfoForm();
+    LoadUserForm(state().document(), form, loadedForm(QStringLiteral("FrmMain")), loadIndex);
+}
+
+void LoadUserForm(ProjectDocument& document, QPointer<FrmUserInfo>& kept, QWidget* owner, int loadIndex) {
     const QString label = QStringLiteral("LoadUserForm_ERR: ");
     BusyCursor busy;
-    ProgramState& s = state();
-    FrmUserInfo* form = userInfoForm();
-    const bool wasLoaded = form != nullptr;
-    if (!form) {
-        form = new FrmUserInfo(s.document(), loadedForm(QStringLiteral("FrmMain")));
-        connectStaffRecordEvents(*form);
+    ProjectDocument& s = document;
+    const bool wasLoaded = !kept.isNull();
+    if (!kept) {
+        kept = new FrmUserInfo(document, owner);
+        connectStaffRecordEvents(*kept);
     }
+    FrmUserInfo* form = kept.data();
     form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
     QCoreApplication::processEvents();
     form->show();
@@ -55,7 +60,7 @@ void LoadUserForm(int loadIndex) {
     // A name being edited on the plan is saved and its boxes closed before
     // the form reads the record, or they would write it back over what the
     // form saves later.
-    reportingStep(label, [&] { s.document().requestNameEditingEnd(true); });
+    reportingStep(label, [&] { document.requestNameEditingEnd(true); });
     if (wasLoaded) {
         // Already open: it leaves its record and shows the member afresh.
         if (!RecordBinding::mayLeave(form->saveRecord(BindingAction::Close))) return;
@@ -66,7 +71,7 @@ void LoadUserForm(int loadIndex) {
         });
     }
     reportingStep(label, [&] {
-        buildVisibleTabsReporting();
+        buildVisibleTabsReporting(document);
         form->buildTabs(QString());
         form->tabStrip->show();
         QCoreApplication::processEvents();

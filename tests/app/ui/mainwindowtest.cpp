@@ -12,6 +12,7 @@
 #include "project/floortabs.h"
 #include "project/stafflistmodel.h"
 #include "project/ui/project.h"
+#include "userinfo/ui/frmuserinfo.h"
 
 #include "projectfile.h"
 #include "statefixture.h"
@@ -280,13 +281,12 @@ TEST_F(MainWindowTest, LocatingNeedsFloorTabs) {
 }
 
 TEST_F(MainWindowTest, PermissionsDecideOverTheOpenInformationForm) {
-    QWidget informationForm;
-    auto* fields = new QWidget(&informationForm);
-    fields->setObjectName(QStringLiteral("PicFieldsBack"));
-    auto* designer = new QCheckBox(QStringLiteral("&Form Designer"), &informationForm);
-    designer->setObjectName(QStringLiteral("ChkDesignMode"));
-    informationForm.show();
-    forms->add(QStringLiteral("FrmUserInfo"), &informationForm);
+    // The form is made over the main window, whose form it then is.
+    auto* informationForm = new FrmUserInfo(state().document(), main);
+    QWidget* fields = informationForm->PicFieldsBack;
+    QCheckBox* designer = informationForm->ChkDesignMode;
+    informationForm->show();
+    ASSERT_EQ(main->informationForm(), informationForm);
 
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);

@@ -12,6 +12,7 @@
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
+#include "userinfo/ui/frmuserinfo.h"
 #include "statefixture.h"
 
 #include <QLabel>
@@ -277,9 +278,9 @@ TEST_F(NewProjectTest, TheFormDesignerBeingOpenRefusesABasicProject) {
 }
 
 TEST_F(NewProjectTest, NewProjectCommandClosesTheFormAndFloorplanEvenWhenCancelled) {
-    QPointer<QWidget> userInfo = new QWidget(main, Qt::Window);
+    QPointer<FrmUserInfo> userInfo = new FrmUserInfo(state().document(), main);
+    userInfo->show();
     QPointer<FrmFloors> floors = &main->floorplan();
-    forms->add(QStringLiteral("FrmUserInfo"), userInfo);
 
     bool shownModal = false;
     // Answered from within the dialog's own loop: showing it may let timers

@@ -222,6 +222,27 @@ TEST_F(FrmUserInfoTest, WithoutTheRightToModifyInformationTheSaveWritesNothingAn
     EXPECT_FALSE(userInfoForm());
 }
 
+// A project about to go asks the form to close: a value that cannot be
+// saved keeps it open and the answer says so; a good one is saved first.
+TEST_F(FrmUserInfoTest, TheDocumentsRequestToCloseSavesTheRecordOrIsRefused) {
+    FrmUserInfo* form = open(1);
+    clickTab(form, QStringLiteral("Contact"));
+    auto* salary = field<QLineEdit>(form, QStringLiteral("Salary"));
+    typeOver(salary, QStringLiteral("abc"));
+    dialogs->expectMessage(QStringLiteral("'abc' is not a number."));
+    EXPECT_FALSE(state().document().requestMemberDetailsClose());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(userInfoForm(), form);
+
+    typeOver(salary, QStringLiteral("1200"));
+    QPointer<FrmUserInfo> closing = form;
+    EXPECT_TRUE(state().document().requestMemberDetailsClose());
+    EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closing);
+    EXPECT_FALSE(userInfoForm());
+}
+
 TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
