@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace tallimar::bench {
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int Lines = 32000;
 constexpr int Rounds = 3;
+constexpr int ExportRounds = 9;
 
 const QStringList& fieldNames() {
     static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
@@ -128,25 +130,35 @@ void runCliBenchmark(const QString& folder) {
     QStringList fields;
     for (const QString& name : fieldNames()) fields << QStringLiteral("General/") + name;
     const QString out = folder + QStringLiteral("/cli-export.csv");
-    double exportMs = 1e300;
-    for (int run = 0; run < Rounds; ++run) {
+    // The two programs take turns, so a load on the machine falls on both alike;
+    // the best and the median of the rounds are told.
+    std::vector<double> exportRuns;
+    std::vector<double> sqliteExportRuns;
+    for (int run = 0; run < ExportRounds; ++run) {
         const double ms = millisecondsOfProgram(cliProgram(), {QStringLiteral("export"), project, QStringLiteral("--fields"),
                                                               fields.join(u','), QStringLiteral("-o"), out});
         if (ms < 0 || QFileInfo(out).size() == 0) {
             std::printf("cli: THE EXPORT FAILED\n");
             return;
         }
-        exportMs = std::min(exportMs, ms);
-    }
-    double sqliteExportMs = 1e300;
-    for (int run = 0; run < Rounds; ++run) {
-        const double ms = millisecondsOfProgram(
+        exportRuns.push_back(ms);
+        const double sqliteMs = millisecondsOfProgram(
             QStringLiteral("sqlite3"),
             {QStringLiteral("-csv"), QStringLiteral("-cmd"), QStringLiteral(".output %1/cli-sqlite-export.csv").arg(folder),
              project, QStringLiteral("SELECT %1 FROM Tallimar").arg(sqliteColumns())});
-        if (ms >= 0) sqliteExportMs = std::min(sqliteExportMs, ms);
+        if (sqliteMs >= 0) sqliteExportRuns.push_back(sqliteMs);
     }
-    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (best of 3)", exportMs, sqliteExportMs);
+    const double exportMs = *std::min_element(exportRuns.begin(), exportRuns.end());
+    const double sqliteExportMs =
+        sqliteExportRuns.empty() ? -1.0 : *std::min_element(sqliteExportRuns.begin(), sqliteExportRuns.end());
+    auto median = [](std::vector<double> runs) {
+        if (runs.empty()) return -1.0;
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    };
+    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (best of 9)", exportMs, sqliteExportMs);
+    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (median of 9)", median(exportRuns),
+               median(sqliteExportRuns));
 }
 
 }  // namespace tallimar::bench

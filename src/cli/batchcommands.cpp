@@ -408,7 +408,11 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
 int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err) {
     if (request.command == QLatin1String("copy")) return runCopy(request, out, err);
     try {
-        BatchProject project(request.projectPath, settings, request.userName, batchPassword(request.passwordFile));
+        // The export writes its columns in the list's order and needs nothing else of the listing.
+        const auto staffNeed = request.command == QLatin1String("export") ? BatchProject::StaffNeed::OrderOnly
+                                                                          : BatchProject::StaffNeed::Everything;
+        BatchProject project(request.projectPath, settings, request.userName, batchPassword(request.passwordFile),
+                             staffNeed);
         // Check tells the problems it met; the others only what they must.
         if (request.command != QLatin1String("check")) {
             for (const QString& warning : project.warnings()) writeLine(err, warning);

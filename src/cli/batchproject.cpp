@@ -68,7 +68,7 @@ QString loginRefusal(Database& db, const QString& userName, const QString& passw
 }
 
 BatchProject::BatchProject(const QString& path, SettingsStore& settings, const QString& userName,
-                           const QString& password)
+                           const QString& password, StaffNeed staffNeed)
     : path_(isServerLocation(path) ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
     if (!isServerLocation(path_) && !QFileInfo(path_).isFile()) {
         throw refusal(path + QStringLiteral(": no such project file"));
@@ -146,7 +146,9 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
         } catch (...) {
             warnings_ << failureText(OpenLabel, std::current_exception());
         }
-        listing_ = opening.listStaff();
+        std::optional<StaffListing> order;
+        if (staffNeed == StaffNeed::OrderOnly) order = listStaffOrder(document_);
+        listing_ = order ? std::move(*order) : opening.listStaff();
         addFailures(warnings_, OpenLabel, listing_.failures);
         if (!listing_.listed) throw refusal(path + QStringLiteral(": ") + oneLine(staffTableUnreadableMessage()));
         const QString findings = staffFindingsMessage(listing_.findings);

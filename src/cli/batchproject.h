@@ -23,7 +23,13 @@ namespace tallimar::batch {
 // BatchFailure.
 class BatchProject {
 public:
-    BatchProject(const QString& path, SettingsStore& settings, const QString& userName, const QString& password);
+    // What a command needs of the staff list: every member as the windows
+    // list him, or only the list's order and the members' LoadIndexes, which
+    // is quicker to read (places and display values stay empty).
+    enum class StaffNeed { Everything, OrderOnly };
+
+    BatchProject(const QString& path, SettingsStore& settings, const QString& userName, const QString& password,
+                 StaffNeed staffNeed = StaffNeed::Everything);
     ~BatchProject();
     BatchProject(const BatchProject&) = delete;
     BatchProject& operator=(const BatchProject&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/displaytext.h"
 #include "platform/recordset.h"
+#include "platform/statement.h"
 #include "project/floortabs.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
@@ -262,6 +263,78 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
     if (!listing.findings.anyUnreadable()) {
         listing.findings.damaged = fileIsDamaged(*project.database, staffTableName());
     }
+    return listing;
+}
+
+std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
+    Project& project = document.project();
+    if (!project.database || project.database->isServer()) return std::nullopt;
+    Database& db = *project.database;
+    struct Row {
+        QVariant loadIndex;
+        QString lastName;
+        QString firstName;
+        QString floor;
+    };
+    std::vector<Row> read;
+    try {
+        const TableDef def = db.tableDef(staffTableName());
+        const int lastNameColumn = def.indexOf(QStringLiteral("LastName"));
+        const int firstNameColumn = def.indexOf(QStringLiteral("FirstName"));
+        const int floorColumn = def.indexOf(QStringLiteral("Floor"));
+        if (lastNameColumn < 0 || firstNameColumn < 0 || floorColumn < 0) return std::nullopt;
+        const int loadIndexColumn = def.indexOf(QStringLiteral("LoadIndex"));
+        QStringList columns;
+        for (const int column : {loadIndexColumn, lastNameColumn, firstNameColumn, floorColumn}) {
+            columns << (column < 0 ? QStringLiteral("NULL") : quoteIdentifier(def.fields.at(size_t(column)).name));
+        }
+        // In the order of the row ids, the order a record set of the table reads.
+        PreparedStatement rows(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                       .arg(columns.join(QStringLiteral(", ")),
+                                            quoteIdentifier(db.storedTableName(staffTableName()))));
+        // A name as the record set gives it: text as it is, null as a blank.
+        auto name = [&rows](int column, QString& text) {
+            if (rows.columnIsText(column)) {
+                text = rows.columnText(column);
+                return true;
+            }
+            text = QStringLiteral(" ");
+            return rows.column(column).isNull();
+        };
+        while (rows.step()) {
+            Row row;
+            row.loadIndex = rows.column(0);
+            if (!name(1, row.lastName) || !name(2, row.firstName) || !name(3, row.floor)) return std::nullopt;
+            read.push_back(std::move(row));
+        }
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
+
+    StaffListing listing;
+    StaffListModel& list = document.staffList();
+    const bool floorTabsShown = document.floorTabs().visible();
+    project.clearStaff(read.size() + 2);
+    StaffTally tally;
+    std::vector<StaffListModel::Entry> entries;
+    entries.reserve(read.size());
+    int slot = 0;
+    for (Row& row : read) {
+        const std::optional<int> loadIndex = tally.take(row.loadIndex);
+        if (!loadIndex) continue;
+        const bool placed = isPlacedOnFloor(project.floorNames, floorTabsShown, row.floor);
+        project.loadIndexUsed[size_t(*loadIndex)] = true;
+        ++slot;
+        entries.push_back({staffDisplayName(row.lastName, row.firstName, placed), slot});
+        StaffMember& member = project.staff[size_t(slot)];
+        member.loadIndex = *loadIndex;
+        member.floor = placed ? row.floor : notPlacedFloor();
+    }
+    list.setEntries(std::move(entries));
+    const int count = list.count();
+    list.setCaption(staffListCaption(count, count));
+    listing.findings = tally.findings();
+    listing.findings.damaged = fileIsDamaged(db, staffTableName());
     return listing;
 }
 

@@ -42,6 +42,15 @@ struct MembersReload {
 // tabs are shown. The caller empties the list first.
 StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Records, Recordset* displayField2Records);
 
+// The staff list as listStaff builds it, the list's entries and each
+// member's LoadIndex and floor, for a caller that needs nothing else of the
+// members (the batch program's export): one reading of the LoadIndex, name
+// and floor columns, no display values and no places. Nothing, with the
+// document as it was, when that reading cannot tell what listStaff would
+// (a server project, a row that cannot be read, a name not stored as
+// text); the caller lists the staff in full then.
+std::optional<StaffListing> listStaffOrder(ProjectDocument& document);
+
 // "Smith, Anna", with "- " in front when the member is on no floorplan.
 QString staffDisplayName(const QString& lastName, const QString& firstName, bool placed);
 

@@ -349,6 +349,73 @@ TEST_F(BatchProgram, ExportsTheExportWindowsBytesWhateverEitherLocale) {
     EXPECT_EQ(folder.readFile(QStringLiteral("cli.csv")), QByteArray("\"Lee\"\r\n\"Lee\"\r\n"));
 }
 
+TEST_F(BatchProgram, ExportsInTheStaffListsOrderAndTellsWhatTheListTellsWhateverTheStaffRows) {
+    struct Row {
+        QVariant loadIndex;
+        QVariant lastName;
+        QVariant firstName;
+        QString floor;
+        // A value the record set would not store, set in the file itself.
+        const char* storedAs = nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+    };
+    const QString none = QStringLiteral("X");
+    const std::vector<Case> cases{
+        {"names missing, floors in another case, letters beyond ASCII",
+         {{5, QVariant(), QStringLiteral("Zoe"), QStringLiteral("level 2")},
+          {6, QStringLiteral("Baker"), QVariant(), none},
+          {7, QStringLiteral("\u00C5dne"), QStringLiteral("\u00D8rsted"), QStringLiteral("Level 3")},
+          {8, QStringLiteral("baker"), QStringLiteral("ann"), QStringLiteral("Level 9")},
+          {9, QStringLiteral("Baker"), QStringLiteral("Ann"), QStringLiteral("Level 2")}}},
+        {"numbers that keep members out of the list",
+         {{2, QStringLiteral("Aaron"), QStringLiteral("Repeated"), none},
+          {QVariant(), QStringLiteral("Null"), QStringLiteral("Number"), none},
+          {3, QStringLiteral("Text"), QStringLiteral("Number"), none, "LoadIndex = 'seven'"},
+          {4, QStringLiteral("Too"), QStringLiteral("High"), none, "LoadIndex = 40000"},
+          {10, QStringLiteral("Kept"), QStringLiteral("Member"), none}}},
+        {"a name stored as a number or as bytes",
+         {{11, QStringLiteral("Number"), QStringLiteral("Anna"), none, "LastName = 42"},
+          {12, QStringLiteral("Bytes"), QStringLiteral("Anna"), none, "LastName = x'4142'"}}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("rows%1.tlm").arg(++number));
+        {
+            ProjectFile file(path);
+            file.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QStringLiteral("e1"),
+                          QStringLiteral("Level 2"));
+            int extension = 1;
+            for (const Row& row : c.rows) {
+                file.addStaff(row.loadIndex, row.lastName, row.firstName, QStringLiteral("e%1").arg(++extension),
+                              row.floor);
+                if (row.storedAs) {
+                    file.db().execute(QStringLiteral("UPDATE Tallimar SET %1 WHERE Extension = 'e%2'")
+                                          .arg(QLatin1String(row.storedAs))
+                                          .arg(extension));
+                }
+            }
+            file.addFloor(QStringLiteral("Level 2"), QStringLiteral("plan.png"));
+            file.addFloor(QStringLiteral("Level 3"), QStringLiteral("plan.png"));
+            file.close();
+        }
+        // The list command lists the staff in full, as the windows do.
+        const Outcome list = run({QStringLiteral("list"), path, QStringLiteral("--fields"), QStringLiteral("Extension")});
+        ASSERT_EQ(list.code, 0) << list;
+        const QString out = folder.filePath(QStringLiteral("rows.csv"));
+        const Outcome exported = run({QStringLiteral("export"), path, QStringLiteral("--fields"),
+                                      QStringLiteral("General/Extension"), QStringLiteral("-o"), out});
+        ASSERT_EQ(exported.code, 0) << exported;
+        QStringList expected = list.out.split(u'\n', Qt::SkipEmptyParts).mid(1);
+        for (QString& line : expected) line = u'"' + line + QStringLiteral("\"\r\n");
+        EXPECT_EQ(folder.readFile(QStringLiteral("rows.csv")).toStdString(), expected.join(QString()).toStdString());
+        EXPECT_EQ(exported.err, list.err);
+    }
+}
+
 TEST_F(BatchProgram, ImportsAllLinesOrNone) {
     const QString before = listed();
     struct Case {
