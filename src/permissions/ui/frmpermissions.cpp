@@ -65,7 +65,7 @@ FrmPermissions::FrmPermissions(ProjectDocument& document, QWidget* owner)
       document_(document),
       database_(document.project().database) {
     setObjectName(QStringLiteral("FrmPermissions"));
-    setWindowTitle(QStringLiteral("Permissions"));
+    setWindowTitle(tr("Permissions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -79,28 +79,28 @@ FrmPermissions::FrmPermissions(ProjectDocument& document, QWidget* owner)
         }
     };
 
-    Label1 = new QLabel(QStringLiteral("Name:"));
+    Label1 = new QLabel(tr("Name:"));
     place(Label1, 225, 90);
     CboUserName = new QComboBox;
     CboUserName->setObjectName(QStringLiteral("CboUserName"));
-    CboUserName->setToolTip(QStringLiteral("Select user name to assign permissions to"));
+    CboUserName->setToolTip(tr("Select user name to assign permissions to"));
     place(CboUserName, 225, 330, 2490, 330);
     Label1->setBuddy(CboUserName);
 
-    Label8 = new QLabel(QStringLiteral("Password:"));
+    Label8 = new QLabel(tr("Password:"));
     place(Label8, 240, 720);
     TxtPassword = new QLineEdit;
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
     TxtPassword->setEchoMode(QLineEdit::Password);
-    TxtPassword->setToolTip(QStringLiteral("Password for the user name. The password will not be displayed"));
+    TxtPassword->setToolTip(tr("Password for the user name. The password will not be displayed"));
     place(TxtPassword, 225, 960, 2490, 330);
     Label8->setBuddy(TxtPassword);
 
-    Label2 = new QLabel(QStringLiteral("Visible Tabs:"));
+    Label2 = new QLabel(tr("Visible Tabs:"));
     place(Label2, 255, 1470);
     LstTabs = new QListWidget;
     LstTabs->setObjectName(QStringLiteral("LstTabs"));
-    LstTabs->setToolTip(QStringLiteral("The user will only be able to see the checked tabs"));
+    LstTabs->setToolTip(tr("The user will only be able to see the checked tabs"));
     place(LstTabs, 225, 1710, 2490, 960);
     Label2->setBuddy(LstTabs);
 
@@ -286,8 +286,8 @@ void FrmPermissions::flagClicked(PermissionFlag flag, bool ticked) {
 }
 
 void FrmPermissions::addUserClicked() {
-    const QString answer = askInput(QStringLiteral("Type the User ID of the new user."), QStringLiteral("New User"),
-                                    QStringLiteral("New User"));
+    const QString answer =
+        askInput(tr("Type the User ID of the new user."), tr("New User"), QStringLiteral("New User"));
     PermissionsAdmin::Result result;
     const bool done = reportingStep(QStringLiteral("AddLoginUser_ERR: "), [&] { result = admin_->addUser(answer); });
     if (!done || result.outcome == PermissionsAdmin::Outcome::Cancelled) return;
