@@ -19,6 +19,7 @@ packages=(
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

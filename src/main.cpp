@@ -8,10 +8,12 @@
 #include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
 #include "platform/shellservice.h"
+#include "platform/translations.h"
 #include "platform/ui/qtdialogservice.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include <memory>
 
@@ -22,6 +24,7 @@ int main(int argc, char* argv[]) {
     // The desktop matches the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tallimar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tallimar.svg")));
+    tallimar::installTranslations(QLocale(), tallimar::translationFolders());
 
     // The project document lives as long as the program; the windows are
     // handed it and follow its signals.

@@ -4,6 +4,7 @@
 #include "cli/batchfailure.h"
 #include "cli/batchrequest.h"
 #include "platform/settingsstore.h"
+#include "platform/translations.h"
 
 #include <QGuiApplication>
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Tallimar"));
+    tallimar::installTranslations(QLocale(), tallimar::translationFolders());
 
     // The settings the windows keep, so the print settings and options are
     // the ones this user has for the project.

@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -37,11 +39,12 @@ void showStandardError(const QString& label, std::exception_ptr failure) {
     } catch (const EngineError& e) {
         showStandardError(label, e);
     } catch (const std::bad_alloc&) {
-        showStandardError(label, EngineErrorCode::OutOfMemory, QStringLiteral("Out of memory"));
+        showStandardError(label, EngineErrorCode::OutOfMemory,
+                          QCoreApplication::translate("Messages", "Out of memory"));
     } catch (const std::exception& e) {
         showStandardError(label, ProgramErrorCode::Internal, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showStandardError(label, ProgramErrorCode::Internal, QStringLiteral("Internal error"));
+        showStandardError(label, ProgramErrorCode::Internal, QCoreApplication::translate("Messages", "Internal error"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui/toolbarbutton.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStringList>
@@ -33,104 +34,105 @@ CommandDesign design(CommandId command) {
     using enum CommandId;
     switch (command) {
         case NewProject:
-            return {"MnuNewProject", "&New Project", "Ctrl+N", true};
+            return {"MnuNewProject", QT_TRANSLATE_NOOP("CommandActions", "&New Project"), "Ctrl+N", true};
         case OpenProject:
-            return {"MnuOpenProject", "&Open Project", "Ctrl+O", true};
+            return {"MnuOpenProject", QT_TRANSLATE_NOOP("CommandActions", "&Open Project"), "Ctrl+O", true};
         case OpenServerProject:
-            return {"MnuOpenServerProject", "Open Server Project...", "", true};
+            return {"MnuOpenServerProject", QT_TRANSLATE_NOOP("CommandActions", "Open Server Project..."), "", true};
         case Import:
-            return {"MnuImport", "&Import", "", false};
+            return {"MnuImport", QT_TRANSLATE_NOOP("CommandActions", "&Import"), "", false};
         case Export:
-            return {"MnuExport", "&Export", "", false};
+            return {"MnuExport", QT_TRANSLATE_NOOP("CommandActions", "&Export"), "", false};
         case Options:
-            return {"MnuOptions", "O&ptions", "", false};
+            return {"MnuOptions", QT_TRANSLATE_NOOP("CommandActions", "O&ptions"), "", false};
         case Permissions:
-            return {"MnuPermissions", "Permissions", "", false};
+            return {"MnuPermissions", QT_TRANSLATE_NOOP("CommandActions", "Permissions"), "", false};
         case PrintSetup:
-            return {"MnuPrintSetup", "Print &Setup", "", true};
+            return {"MnuPrintSetup", QT_TRANSLATE_NOOP("CommandActions", "Print &Setup"), "", true};
         case ReportWriter:
-            return {"MnuReportDefs", "R&eport Writer", "", false};
+            return {"MnuReportDefs", QT_TRANSLATE_NOOP("CommandActions", "R&eport Writer"), "", false};
         case Print:
-            return {"MnuPrint", "&Print", "Ctrl+P", false};
+            return {"MnuPrint", QT_TRANSLATE_NOOP("CommandActions", "&Print"), "Ctrl+P", false};
         case Exit:
-            return {"MnuExit", "E&xit", "", true};
+            return {"MnuExit", QT_TRANSLATE_NOOP("CommandActions", "E&xit"), "", true};
         case AddUser:
-            return {"MnuAddUser", "&Add User", "Shift+Ins", false};
+            return {"MnuAddUser", QT_TRANSLATE_NOOP("CommandActions", "&Add User"), "Shift+Ins", false};
         case RemoveUser:
-            return {"MnuRemoveUser", "&Remove User", "Shift+Del", false};
+            return {"MnuRemoveUser", QT_TRANSLATE_NOOP("CommandActions", "&Remove User"), "Shift+Del", false};
         case LocateUser:
-            return {"MnuLocate", "&Locate User", "Ctrl+L", false};
+            return {"MnuLocate", QT_TRANSLATE_NOOP("CommandActions", "&Locate User"), "Ctrl+L", false};
         case MoveToFloor:
-            return {"MnuMoveTo", "&Move to...", "Ctrl+M", false};
+            return {"MnuMoveTo", QT_TRANSLATE_NOOP("CommandActions", "&Move to..."), "Ctrl+M", false};
         case UserInformation:
-            return {"MnuUserInfo", "&User Information", "F4", false};
+            return {"MnuUserInfo", QT_TRANSLATE_NOOP("CommandActions", "&User Information"), "F4", false};
         case Find:
-            return {"MnuFind", "&Find", "", false};
+            return {"MnuFind", QT_TRANSLATE_NOOP("CommandActions", "&Find"), "", false};
         case StaffList:
-            return {"MnuStaffList", "Staff List", "", true};
+            return {"MnuStaffList", QT_TRANSLATE_NOOP("CommandActions", "Staff List"), "", true};
         case ZoomIn:
-            return {"MnuZoomIn", "Zoom &In", "F5", false};
+            return {"MnuZoomIn", QT_TRANSLATE_NOOP("CommandActions", "Zoom &In"), "F5", false};
         case ZoomOut:
-            return {"MnuZoomOut", "Zoom &Out", "F6", false};
+            return {"MnuZoomOut", QT_TRANSLATE_NOOP("CommandActions", "Zoom &Out"), "F6", false};
         case AddFloorplan:
-            return {"MnuAddFloor", "&Add Floorplan", "Ctrl+A", false};
+            return {"MnuAddFloor", QT_TRANSLATE_NOOP("CommandActions", "&Add Floorplan"), "Ctrl+A", false};
         case RemoveFloorplan:
-            return {"MnuRemoveFloor", "&Remove Floorplan", "Ctrl+R", false};
+            return {"MnuRemoveFloor", QT_TRANSLATE_NOOP("CommandActions", "&Remove Floorplan"), "Ctrl+R", false};
         case EditFloorplan:
-            return {"MnuEditFloorplan", "&Edit Floorplan", "Ctrl+E", false};
+            return {"MnuEditFloorplan", QT_TRANSLATE_NOOP("CommandActions", "&Edit Floorplan"), "Ctrl+E", false};
         case Contents:
-            return {"MnuContents", "&Contents", "", false};
+            return {"MnuContents", QT_TRANSLATE_NOOP("CommandActions", "&Contents"), "", false};
         case About:
-            return {"MnuAbout", "&About", "", false};
+            return {"MnuAbout", QT_TRANSLATE_NOOP("CommandActions", "&About"), "", false};
         case DeleteSelectedMember:
-            return {"cmdremoveuser", "&Delete User", "", false};
+            return {"cmdremoveuser", QT_TRANSLATE_NOOP("CommandActions", "&Delete User"), "", false};
         case PanelInformationForm:
-            return {"PopUserInfo", "&Information Form", "", true};
+            return {"PopUserInfo", QT_TRANSLATE_NOOP("CommandActions", "&Information Form"), "", true};
         case PanelMoveToList:
-            return {"POPMovetoList", "&Move to List", "", false};
+            return {"POPMovetoList", QT_TRANSLATE_NOOP("CommandActions", "&Move to List"), "", false};
         case PlanAddUser:
-            return {"POPAddUser", "&Add User", "", false};
+            return {"POPAddUser", QT_TRANSLATE_NOOP("CommandActions", "&Add User"), "", false};
         case PlanAddFloorplan:
-            return {"POPNewFloorplan", "Add &Floorplan", "", false};
+            return {"POPNewFloorplan", QT_TRANSLATE_NOOP("CommandActions", "Add &Floorplan"), "", false};
         case AddTab:
-            return {"POPAddTab", "&Add Tab", "", true};
+            return {"POPAddTab", QT_TRANSLATE_NOOP("CommandActions", "&Add Tab"), "", true};
         case DeleteTab:
-            return {"POPDeleteTab", "&Delete Tab", "", true};
+            return {"POPDeleteTab", QT_TRANSLATE_NOOP("CommandActions", "&Delete Tab"), "", true};
         case AddTextField:
-            return {"popAddTextbox", "Add &Text Field", "", true};
+            return {"popAddTextbox", QT_TRANSLATE_NOOP("CommandActions", "Add &Text Field"), "", true};
         case AddMemoField:
-            return {"popAddmemo", "Add &Memo Field", "", true};
+            return {"popAddmemo", QT_TRANSLATE_NOOP("CommandActions", "Add &Memo Field"), "", true};
         case AddPictureField:
-            return {"PopAddPictureField", "Add &Picture Field", "", true};
+            return {"PopAddPictureField", QT_TRANSLATE_NOOP("CommandActions", "Add &Picture Field"), "", true};
         case AddCheckboxField:
-            return {"popAddCheckbox", "Add &Checkbox Field", "", true};
+            return {"popAddCheckbox", QT_TRANSLATE_NOOP("CommandActions", "Add &Checkbox Field"), "", true};
         case AddNumberField:
-            return {"popAddNumber", "Add &Number Field", "", true};
+            return {"popAddNumber", QT_TRANSLATE_NOOP("CommandActions", "Add &Number Field"), "", true};
         case AddDateField:
-            return {"popAddDate", "Add &Date Field", "", true};
+            return {"popAddDate", QT_TRANSLATE_NOOP("CommandActions", "Add &Date Field"), "", true};
         case DeleteField:
-            return {"popDeleteField", "Delete &Field", "", true};
+            return {"popDeleteField", QT_TRANSLATE_NOOP("CommandActions", "Delete &Field"), "", true};
         case AddPicture:
-            return {"PopAddPicture", "&Add/Change Picture", "", true};
+            return {"PopAddPicture", QT_TRANSLATE_NOOP("CommandActions", "&Add/Change Picture"), "", true};
         case RemovePicture:
-            return {"POPRemovePicture", "&Remove Picture", "", true};
+            return {"POPRemovePicture", QT_TRANSLATE_NOOP("CommandActions", "&Remove Picture"), "", true};
         case ListAddMember:
-            return {"PopAddtoList", "Add Staff Member", "", false};
+            return {"PopAddtoList", QT_TRANSLATE_NOOP("CommandActions", "Add Staff Member"), "", false};
         case ListDeleteMember:
-            return {"PopDeleteFromList", "Delete Staff Member", "", false};
+            return {"PopDeleteFromList", QT_TRANSLATE_NOOP("CommandActions", "Delete Staff Member"), "", false};
         case ListInformationForm:
-            return {"PopUserInfofromList", "User Information Form", "", true};
+            return {"PopUserInfofromList", QT_TRANSLATE_NOOP("CommandActions", "User Information Form"), "", true};
         case ListLocateMember:
-            return {"PopLocatefromList", "Locate Staff Member", "", false};
+            return {"PopLocatefromList", QT_TRANSLATE_NOOP("CommandActions", "Locate Staff Member"), "", false};
         case ListMoveToFloorplan:
-            return {"popMoveNametoFloor", "Move Name to Floorplan", "", false};
+            return {"popMoveNametoFloor", QT_TRANSLATE_NOOP("CommandActions", "Move Name to Floorplan"), "", false};
         // Enabled while the project's undo stack has a change to take back or do again.
         case Undo:
-            return {"MnuUndo", "&Undo", "Ctrl+Z", false};
+            return {"MnuUndo", QT_TRANSLATE_NOOP("CommandActions", "&Undo"), "Ctrl+Z", false};
         case Redo:
-            return {"MnuRedo", "&Redo", "Ctrl+Shift+Z", false};
+            return {"MnuRedo", QT_TRANSLATE_NOOP("CommandActions", "&Redo"), "Ctrl+Shift+Z", false};
         case ReplaceFloorplanPicture:
-            return {"MnuReplaceFloorPicture", "Replace Floorplan Picture...", "", false};
+            return {"MnuReplaceFloorPicture", QT_TRANSLATE_NOOP("CommandActions", "Replace Floorplan Picture..."), "",
+                    false};
     }
     return {"", "", "", false};
 }
@@ -160,7 +162,7 @@ QStringList furtherShortcuts(CommandId command) {
 CommandActions::CommandActions(QWidget& window) {
     for (int i = 0; i < CommandCount; ++i) {
         const CommandDesign d = design(CommandId(i));
-        auto* action = new QAction(QString::fromUtf8(d.caption), &window);
+        auto* action = new QAction(QCoreApplication::translate("CommandActions", d.caption), &window);
         action->setObjectName(QString::fromUtf8(d.name));
         QList<QKeySequence> shortcuts;
         if (*d.shortcut) shortcuts.append(QKeySequence(QString::fromUtf8(d.shortcut), QKeySequence::PortableText));

@@ -72,7 +72,7 @@ QStringList tabCaptions(const QTabBar& bar) {
 FrmMain::FrmMain(ProjectDocument& document, QWidget* parent) : QMainWindow(parent), document_(document) {
     setObjectName(QStringLiteral("FrmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tallimar"));
+    setWindowTitle(tr("Tallimar"));
     commands_ = std::make_unique<CommandActions>(*this);
     menus_ = std::make_unique<MainMenus>(*this, *commands_);
     // The projects opened last follow Open Project.
@@ -333,7 +333,7 @@ void FrmMain::showDesignerPopup(const QPoint& globalPosition) {
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TabFloors && event->type() == QEvent::MouseMove) {
-        document_.showStatus(QStringLiteral("Click tab to display floorplan."));
+        document_.showStatus(tr("Click tab to display floorplan."));
     }
     return QMainWindow::eventFilter(watched, event);
 }

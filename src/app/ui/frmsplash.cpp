@@ -34,7 +34,7 @@ QPixmap titlePicture(qreal pixelRatio) {
 }
 
 QString versionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    return frmSplash::tr("Version %1.%2.%3")
         .arg(TALLIMAR_VERSION_MAJOR)
         .arg(TALLIMAR_VERSION_MINOR)
         .arg(TALLIMAR_VERSION_PATCH);
@@ -85,12 +85,12 @@ frmSplash::frmSplash(QWidget* parent)
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setGeometry(twipsToPixels(QRect(5280, 4365, 2895, 420)));
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsToPixels(QRect(7185, 5610, 1215, 375)));
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    lblFontSize = new QLabel(QStringLiteral("This is to determine if large font is selected."), this);
+    lblFontSize = new QLabel(tr("This is to determine if large font is selected."), this);
     lblFontSize->setObjectName(QStringLiteral("lblFontSize"));
     lblFontSize->setGeometry(twipsToPixels(QRect(120, 120, 5000, 255)));
     lblFontSize->hide();

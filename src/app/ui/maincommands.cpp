@@ -52,7 +52,7 @@ namespace tallimar {
 namespace {
 
 const QString HelpFileName = QStringLiteral("talli30.html");
-const QString DeleteStaffMemberTitle = QStringLiteral("Delete Staff Member");
+const char* const DeleteStaffMemberTitle = QT_TRANSLATE_NOOP("MainCommands", "Delete Staff Member");
 
 void removeCurrentMember(FrmMain& window) {
     ProjectDocument& document = window.document();
@@ -62,8 +62,8 @@ void removeCurrentMember(FrmMain& window) {
 void deleteListSelection(FrmMain& window) {
     const StaffListModel& list = window.document().staffList();
     if (list.listIndex() < 0) {
-        showMessage(QStringLiteral("Select a name in the list. "), MessageButtons::Ok, MessageIcon::Information,
-                    DeleteStaffMemberTitle);
+        showMessage(QCoreApplication::translate("MainCommands", "Select a name in the list. "), MessageButtons::Ok,
+                    MessageIcon::Information, QCoreApplication::translate("MainCommands", DeleteStaffMemberTitle));
         return;
     }
     window.deleteStaffMember(list.itemData(list.listIndex()));
@@ -98,8 +98,8 @@ void showStaffList(FrmMain& window) {
 void deleteSelectedMember(FrmMain& window) {
     const int slot = window.document().selection().slot();
     if (slot == -1) {
-        showMessage(QStringLiteral("Select a name to delete. "), MessageButtons::Ok, MessageIcon::Information,
-                    DeleteStaffMemberTitle);
+        showMessage(QCoreApplication::translate("MainCommands", "Select a name to delete. "), MessageButtons::Ok,
+                    MessageIcon::Information, QCoreApplication::translate("MainCommands", DeleteStaffMemberTitle));
         return;
     }
     window.deleteStaffMember(slot);
@@ -110,7 +110,8 @@ void openManual(FrmMain& window) {
     // desktop's browser, or by the program itself when the desktop has none.
     const QString path = locateDataFile(HelpFileName);
     if (path.isEmpty()) {
-        showMessage(QStringLiteral("ERROR: could not open help file."), MessageButtons::Ok, MessageIcon::Exclamation);
+        showMessage(QCoreApplication::translate("MainCommands", "ERROR: could not open help file."), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
         return;
     }
     if (state().shell && state().shell->openWithAssociatedProgram(path)) return;
@@ -323,8 +324,10 @@ void showMemberInformation(FrmMain& window) {
     reportingStep(label, [&] {
         if (list.count() > 0) return;
         const MessageResult answer = showMessage(
-            QStringLiteral("There are no staff members to display.\n\nDo you want to add a new Staff Member now?"),
-            MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("User Information Form"));
+            QCoreApplication::translate(
+                "MainCommands", "There are no staff members to display.\n\nDo you want to add a new Staff Member now?"),
+            MessageButtons::YesNo, MessageIcon::Question,
+            QCoreApplication::translate("MainCommands", "User Information Form"));
         if (answer == MessageResult::No) {
             goOn = false;
             return;

@@ -2,6 +2,7 @@
 
 #include "app/ui/commandactions.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,21 +28,21 @@ const std::vector<MenuDesign>& menuDesigns() {
     static const std::vector<MenuDesign> designs{
         {&MainMenus::MnuFile,
          "MnuFile",
-         "&File",
-         {NewProject, OpenProject, OpenServerProject, Import, Export, Separator, Options, Permissions, Separator, PrintSetup, ReportWriter,
-          Print, Separator, Exit}},
-        {&MainMenus::MnuEdit, "MnuEdit", "&Edit", {Undo, Redo}},
+         QT_TRANSLATE_NOOP("MainMenus", "&File"),
+         {NewProject, OpenProject, OpenServerProject, Import, Export, Separator, Options, Permissions, Separator,
+          PrintSetup, ReportWriter, Print, Separator, Exit}},
+        {&MainMenus::MnuEdit, "MnuEdit", QT_TRANSLATE_NOOP("MainMenus", "&Edit"), {Undo, Redo}},
         // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,
          "MnuUser",
-         "&User",
+         QT_TRANSLATE_NOOP("MainMenus", "&User"),
          {AddUser, RemoveUser, Separator, LocateUser, MoveToFloor, UserInformation, Separator, Find, Separator,
           StaffList}},
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
-         "Floor&Plan",
+         QT_TRANSLATE_NOOP("MainMenus", "Floor&Plan"),
          {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan, ReplaceFloorplanPicture}},
-        {&MainMenus::MnuHelp, "MnuHelp", "&Help", {Contents, About}},
+        {&MainMenus::MnuHelp, "MnuHelp", QT_TRANSLATE_NOOP("MainMenus", "&Help"), {Contents, About}},
     };
     return designs;
 }
@@ -51,7 +52,7 @@ const std::vector<MenuDesign>& menuDesigns() {
 MainMenus::MainMenus(QMainWindow& window, const CommandActions& commands) {
     QMenuBar* bar = window.menuBar();
     for (const MenuDesign& design : menuDesigns()) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(design.caption));
+        QMenu* menu = bar->addMenu(QCoreApplication::translate("MainMenus", design.caption));
         menu->setObjectName(QString::fromUtf8(design.name));
         this->*design.menu = menu;
         for (const std::optional<CommandId>& item : design.items) {

@@ -23,23 +23,34 @@ struct ButtonDesign {
 // In toolbar order, left to right. Removing from the toolbar asks for a
 // selection, which the menu's Remove User does not, so it is another command.
 const ButtonDesign buttonDesigns[] = {
-    {"cmdZoomin", CommandId::ZoomIn, ":/toolbar-zoomin.svg", "Increases the size of the Floorplan",
-     "Increases the size of the floorplan."},
-    {"cmdzoomout", CommandId::ZoomOut, ":/toolbar-zoomout.svg", "Decreases the size of the floorplan",
-     "Reduces the size of the floorplan."},
-    {"cmdUserInfo", CommandId::UserInformation, ":/toolbar-userinfo.svg", "Displays Information about the staff member",
-     "Displays the user information form."},
+    {"cmdZoomin", CommandId::ZoomIn, ":/toolbar-zoomin.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Increases the size of the Floorplan"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Increases the size of the floorplan.")},
+    {"cmdzoomout", CommandId::ZoomOut, ":/toolbar-zoomout.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Decreases the size of the floorplan"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Reduces the size of the floorplan.")},
+    {"cmdUserInfo", CommandId::UserInformation, ":/toolbar-userinfo.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Displays Information about the staff member"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Displays the user information form.")},
     {"CmdLocate", CommandId::LocateUser, ":/toolbar-locate.svg",
-     "Displays the location of the staff member selected in the list", ""},
-    {"cmdPrint", CommandId::Print, ":/toolbar-print.svg", "Print Floorplans, Reports and Security Badges",
-     "Prints one or more floorplans."},
-    {"cmdFind", CommandId::Find, ":/toolbar-find.svg", "Find Staff Members", "Searches for staff member information."},
-    {"cmdAddUser", CommandId::AddUser, ":/toolbar-adduser.svg", "Add a new staff member", "Adds a new staff member."},
-    {"cmdremoveuser", CommandId::DeleteSelectedMember, ":/toolbar-removeuser.svg", "Delete a Staff Member",
-     "Removes a staff member."},
-    {"cmdUndo", CommandId::Undo, ":/toolbar-undo.svg", "Undo the last change", "Takes back the last change."},
-    {"cmdRedo", CommandId::Redo, ":/toolbar-redo.svg", "Redo the change undone last",
-     "Makes again the change taken back last."},
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Displays the location of the staff member selected in the list"), ""},
+    {"cmdPrint", CommandId::Print, ":/toolbar-print.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Print Floorplans, Reports and Security Badges"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Prints one or more floorplans.")},
+    {"cmdFind", CommandId::Find, ":/toolbar-find.svg", QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Find Staff Members"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Searches for staff member information.")},
+    {"cmdAddUser", CommandId::AddUser, ":/toolbar-adduser.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Add a new staff member"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Adds a new staff member.")},
+    {"cmdremoveuser", CommandId::DeleteSelectedMember, ":/toolbar-removeuser.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Delete a Staff Member"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Removes a staff member.")},
+    {"cmdUndo", CommandId::Undo, ":/toolbar-undo.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Undo the last change"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Takes back the last change.")},
+    {"cmdRedo", CommandId::Redo, ":/toolbar-redo.svg",
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Redo the change undone last"),
+     QT_TRANSLATE_NOOP("tallimar::MainToolbar", "Makes again the change taken back last.")},
 };
 
 constexpr int ToolbarHeightTwips = 915;
@@ -69,9 +80,9 @@ MainToolbar::MainToolbar(QWidget* window, const CommandActions& commands) : QToo
     lead->setFixedSize(twipsToPixels(FirstButtonLeftTwips), bandHeight());
     addWidget(lead);
     for (const ButtonDesign& design : buttonDesigns) {
-        auto* button = new ToolbarButton(commands.action(design.command), QString::fromUtf8(design.name),
-                                         QString::fromUtf8(design.picture), QString::fromUtf8(design.toolTip),
-                                         QString::fromUtf8(design.statusText), this);
+        auto* button =
+            new ToolbarButton(commands.action(design.command), QString::fromUtf8(design.name),
+                              QString::fromUtf8(design.picture), tr(design.toolTip), tr(design.statusText), this);
         button->setIconSize(iconSize());
         // The toolbar centres each cell in the band, so the cell leaves the same
         // room below the face as the face leaves above it.

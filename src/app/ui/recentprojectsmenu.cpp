@@ -13,7 +13,7 @@
 namespace tallimar {
 
 RecentProjectsMenu::RecentProjectsMenu(ProjectDocument& document, SettingsStore* settings, QWidget* parent)
-    : QMenu(QStringLiteral("Recent Projects"), parent), document_(document), settings_(settings) {
+    : QMenu(tr("Recent Projects"), parent), document_(document), settings_(settings) {
     setObjectName(QStringLiteral("MnuRecentProjects"));
     menuAction()->setObjectName(objectName());
     connect(this, &QMenu::aboutToShow, this, &RecentProjectsMenu::refresh);
@@ -49,9 +49,9 @@ void RecentProjectsMenu::refresh() {
 void RecentProjectsMenu::openRecent(const QString& path) {
     // A project on a server has no file to look for; the opening tells what it meets.
     if (!isServerLocation(path) && !QFileInfo(path).isFile()) {
-        showMessage(QStringLiteral("The project \"") + path +
-                        QStringLiteral("\" could not be found. It has been taken off the Recent Projects list."),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Recent Projects"));
+        showMessage(
+            tr("The project \"%1\" could not be found. It has been taken off the Recent Projects list.").arg(path),
+            MessageButtons::Ok, MessageIcon::Exclamation, tr("Recent Projects"));
         if (settings_)
             reportingStep(QStringLiteral("RecentProjects_ERR: "), [&] { forgetRecentProject(*settings_, path); });
         refresh();

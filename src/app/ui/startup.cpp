@@ -45,8 +45,9 @@ QString projectOfCommandLine(const QString& commandLine) {
     try {
         return readCommandLine(commandLine, state().session().user);
     } catch (const MissingProjectFile& missing) {
-        showMessage(missing.path() + QStringLiteral(" is not a valid Project file"), MessageButtons::Ok,
-                    MessageIcon::Exclamation, QStringLiteral("File not found"));
+        showMessage(QCoreApplication::translate("Startup", "%1 is not a valid Project file").arg(missing.path()),
+                    MessageButtons::Ok, MessageIcon::Exclamation,
+                    QCoreApplication::translate("Startup", "File not found"));
         return {};
     }
 }
@@ -64,7 +65,8 @@ bool startupStep(Step&& step) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (isOutOfMemory(failure)) {
-            showMessage(QStringLiteral("Error: Out of memory.\nClose one or more programs and try again."),
+            showMessage(QCoreApplication::translate("Startup",
+                                                    "Error: Out of memory.\nClose one or more programs and try again."),
                         MessageButtons::Ok, MessageIcon::Critical);
             return false;
         }
@@ -90,10 +92,11 @@ void reportSetAsideSettings() {
     const SettingsStore::SetAside aside = state().settings->setAside(OptionsStore::Application);
     if (aside.problem == SettingsStore::Problem::None) return;
     const QString why = aside.problem == SettingsStore::Problem::TooLarge
-                            ? QStringLiteral("is larger than any settings file Tallimar writes")
-                            : QStringLiteral("cannot be read");
-    showMessage(QStringLiteral("The settings file '%1' %2. It was set aside as '%3', and Tallimar starts with its "
-                               "default settings.")
+                            ? QCoreApplication::translate("Startup", "is larger than any settings file Tallimar writes")
+                            : QCoreApplication::translate("Startup", "cannot be read");
+    showMessage(QCoreApplication::translate("Startup",
+                                            "The settings file '%1' %2. It was set aside as '%3', and Tallimar "
+                                            "starts with its default settings.")
                     .arg(QDir::toNativeSeparators(aside.path), why, QDir::toNativeSeparators(aside.copy)),
                 MessageButtons::Ok, MessageIcon::Exclamation);
 }

@@ -67,24 +67,24 @@ FrmExport::FrmExport(ProjectDocument& document, std::shared_ptr<DialogService> d
       document_(document),
       dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("FrmExport"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Label1 = new QLabel(QStringLiteral("Available Fields"), this);
+    Label1 = new QLabel(tr("Available Fields"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     LstFrom = makeList("LstFrom", this);
     Label1->setBuddy(LstFrom);
-    cmdAdd = makeButton(QStringLiteral("&Add ->"), "cmdAdd", this);
-    CmdRemove = makeButton(QStringLiteral("<- &Remove"), "CmdRemove", this);
-    Frame1 = new QGroupBox(QStringLiteral("Fields to Export:"), this);
+    cmdAdd = makeButton(tr("&Add ->"), "cmdAdd", this);
+    CmdRemove = makeButton(tr("<- &Remove"), "CmdRemove", this);
+    Frame1 = new QGroupBox(tr("Fields to Export:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     LstTo = makeList("LstTo", Frame1);
-    CmdMoveUp = makeButton(QStringLiteral("Move &Up"), "CmdMoveUp", this);
-    CmdmoveDown = makeButton(QStringLiteral("Move &Down"), "CmdmoveDown", this);
-    CmdOk = makeButton(QStringLiteral("&Export"), "CmdOk", this);
+    CmdMoveUp = makeButton(tr("Move &Up"), "CmdMoveUp", this);
+    CmdmoveDown = makeButton(tr("Move &Down"), "CmdmoveDown", this);
+    CmdOk = makeButton(tr("&Export"), "CmdOk", this);
     CmdOk->setDefault(true);
-    cmdCancel = makeButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    cmdCancel = makeButton(tr("Cancel"), "cmdCancel", this);
 
     auto* available = new QVBoxLayout;
     available->addWidget(Label1);
@@ -138,11 +138,11 @@ void FrmExport::fillExportList() {
 
 void FrmExport::addFields() {
     if (selectedCount(LstFrom) == 0) {
-        showMessage(QStringLiteral("Please Highlight one or more Fields in the list"));
+        showMessage(tr("Please Highlight one or more Fields in the list"));
         return;
     }
     if (LstTo->count() + selectedCount(LstFrom) > MaxExportFields) {
-        showMessage(QStringLiteral("There can only be 15 fields on the report"));
+        showMessage(tr("There can only be 15 fields on the report"));
         return;
     }
     moveSelected(LstFrom, LstTo);
@@ -150,7 +150,7 @@ void FrmExport::addFields() {
 
 void FrmExport::removeFields() {
     if (selectedCount(LstTo) == 0) {
-        showMessage(QStringLiteral("Please Highlight a Field in the list"));
+        showMessage(tr("Please Highlight a Field in the list"));
         return;
     }
     moveSelected(LstTo, LstFrom);
@@ -162,7 +162,7 @@ void FrmExport::moveDown() { moveCurrent(1); }
 void FrmExport::moveCurrent(int by) {
     const int row = LstTo->currentRow();
     if (row < 0) {
-        showMessage(QStringLiteral("Highlight a Field in the list"));
+        showMessage(tr("Highlight a Field in the list"));
         return;
     }
     const int target = std::clamp(row + by, 0, LstTo->count() - 1);
@@ -177,8 +177,8 @@ void FrmExport::exportToFile() {
     std::optional<QString> path;
     if (dialogs_) {
         FileDialogRequest request;
-        request.title = QStringLiteral("Export File");
-        request.filterDescriptions = {QStringLiteral("All Files (*.*)")};
+        request.title = tr("Export File");
+        request.filterDescriptions = {tr("All Files (*.*)")};
         request.filterPatterns = {QStringLiteral("*.*")};
         request.pathMustExist = true;
         request.fileName = projectFolder(document_.project());
@@ -201,7 +201,7 @@ void FrmExport::exportToFile() {
     setEnabled(false);
     QProgressDialog progress(this);
     progress.setObjectName(QStringLiteral("FrmProgress"));
-    progress.setWindowTitle(QStringLiteral("Exporting"));
+    progress.setWindowTitle(tr("Exporting"));
     progress.setCancelButton(nullptr);
     progress.setRange(0, std::max<int>(1, int(members.size())));
     progress.setMinimumDuration(500);
@@ -210,7 +210,7 @@ void FrmExport::exportToFile() {
         tallimar::exportToFile(document_.project().requireDatabase(), *path, chosen, members,
                                [&](int line, int, const QString& text) {
                                    progress.setValue(line);
-                                   progress.setLabelText(QStringLiteral("Exporting: '") + text + QStringLiteral("'"));
+                                   progress.setLabelText(tr("Exporting: '%1'").arg(text));
                                });
     });
     progress.setValue(progress.maximum());

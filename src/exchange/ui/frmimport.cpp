@@ -66,9 +66,9 @@ class ImportProgress {
 public:
     ImportProgress(QWidget* parent, const QString& text) : dialog_(parent) {
         dialog_.setObjectName(QStringLiteral("FrmProgress"));
-        dialog_.setWindowTitle(QStringLiteral("Import"));
+        dialog_.setWindowTitle(QCoreApplication::translate("tallimar::FrmImport", "Import"));
         dialog_.setLabelText(text);
-        dialog_.setCancelButtonText(QStringLiteral("&Cancel"));
+        dialog_.setCancelButtonText(QCoreApplication::translate("tallimar::FrmImport", "&Cancel"));
         dialog_.setWindowModality(Qt::ApplicationModal);
         dialog_.setMinimumDuration(500);
         dialog_.setRange(0, Steps);
@@ -126,7 +126,7 @@ FrmImport::FrmImport(ProjectDocument& document, std::shared_ptr<DialogService> d
       document_(document),
       dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("FrmImport"));
-    setWindowTitle(QStringLiteral("Import"));
+    setWindowTitle(tr("Import"));
     setAttribute(Qt::WA_DeleteOnClose);
     lineHeight_ = twipsToPixels(ArrowTwips);
 
@@ -168,22 +168,21 @@ FrmImport::FrmImport(ProjectDocument& document, std::shared_ptr<DialogService> d
     columns->addWidget(LstTo, 1, Qt::AlignTop);
     PicContain->setWidget(PicListHolder);
 
-    Label2 = makeLabel(QStringLiteral("Scan Data"), "Label2", this);
+    Label2 = makeLabel(tr("Scan Data"), "Label2", this);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    LBlRecord = makeLabel(QStringLiteral("Record"), "LBlRecord", this);
+    LBlRecord = makeLabel(tr("Record"), "LBlRecord", this);
     LblRecordNumber = makeLabel(QStringLiteral("1"), "LblRecordNumber", this);
     Cmdlast = makeButton(QStringLiteral("&<<"), "Cmdlast", this);
     cmdnext = makeButton(QStringLiteral("&>>"), "cmdnext", this);
-    Option2 =
-        new QRadioButton(QStringLiteral("&Replace data in matching records (matched on LastName, FirstName)"), this);
+    Option2 = new QRadioButton(tr("&Replace data in matching records (matched on LastName, FirstName)"), this);
     Option2->setObjectName(QStringLiteral("Option2"));
-    OptAddnew = new QRadioButton(QStringLiteral("&Add new records"), this);
+    OptAddnew = new QRadioButton(tr("&Add new records"), this);
     OptAddnew->setObjectName(QStringLiteral("OptAddnew"));
-    cmdOK = makeButton(QStringLiteral("&OK"), "cmdOK", this);
+    cmdOK = makeButton(tr("&OK"), "cmdOK", this);
     cmdOK->setDefault(true);
-    cmdCancel = makeButton(QStringLiteral("&Cancel"), "cmdCancel", this);
+    cmdCancel = makeButton(tr("&Cancel"), "cmdCancel", this);
 
     // Adding members needs the right to add them, replacing their data the
     // right to change it; a mode the user may not use is not offered.
@@ -254,15 +253,15 @@ void FrmImport::sizeColumns() {
 QString FrmImport::getImportFileName() {
     if (!dialogs_) return {};
     FileDialogRequest request;
-    request.title = QStringLiteral("Import File");
-    request.filterDescriptions = {QStringLiteral("All Files (*.*)")};
+    request.title = tr("Import File");
+    request.filterDescriptions = {tr("All Files (*.*)")};
     request.filterPatterns = {QStringLiteral("*.*")};
     request.fileMustExist = true;
     request.pathMustExist = true;
     request.fileName = projectFolder(document_.project());
     const std::optional<QString> path = dialogs_->openFile(request);
     if (!path || path->isEmpty()) return {};
-    LblImportfile->setText(QStringLiteral("Data in: '") + QFileInfo(*path).fileName() + QStringLiteral("'"));
+    LblImportfile->setText(tr("Data in: '%1'").arg(QFileInfo(*path).fileName()));
     return *path;
 }
 
@@ -270,12 +269,12 @@ bool FrmImport::loadImportFile(const QString& path) {
     BusyCursor busy;
     ImportFileRead read;
     try {
-        ImportProgress progress(this, QStringLiteral("Loading Import Records..."));
+        ImportProgress progress(this, tr("Loading Import Records..."));
         read = readImportFile(path, document_.staffList().count(), progress.callback());
     } catch (const EngineError& error) {
         busy.restore();
-        showMessage(QStringLiteral("Error: ") + QString::number(error.number()) + error.description(),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Import Error"));
+        showMessage(tr("Error: ") + QString::number(error.number()) + error.description(), MessageButtons::Ok,
+                    MessageIcon::Exclamation, tr("Import Error"));
         return false;
     }
     busy.restore();
@@ -303,7 +302,7 @@ void FrmImport::makeArrows() {
         arrow->setChecked(true);
         arrow->setText(ArrowOn);
         arrow->setFont(font);
-        arrow->setToolTip(QStringLiteral("Click to import or skip this value"));
+        arrow->setToolTip(tr("Click to import or skip this value"));
         arrow->setGeometry(3, LstTo->frameWidth() + field * lineHeight_, lineHeight_, lineHeight_);
         connect(arrow, &QToolButton::toggled, this, [arrow](bool on) { arrow->setText(on ? ArrowOn : ArrowOff); });
         arrow->show();
@@ -394,7 +393,7 @@ void FrmImport::runImport() {
     BusyCursor busy;
     ImportResult result;
     {
-        ImportProgress progress(this, QStringLiteral("Importing..."));
+        ImportProgress progress(this, tr("Importing..."));
         if (!reportingStep(request.mode == ImportMode::AddNew ? QStringLiteral("importtoTable_New_ERR: ")
                                                               : QStringLiteral("importtoTable_Existing_ERR: "),
                            [&] {
@@ -431,8 +430,8 @@ FrmImport* startImport(ProjectDocument& document, std::shared_ptr<DialogService>
         delete window;
         return nullptr;
     }
-    window->LblProjectFile->setText(QStringLiteral("Fields in: '") + QFileInfo(document.project().path).fileName() +
-                                    QStringLiteral("'"));
+    window->LblProjectFile->setText(
+        FrmImport::tr("Fields in: '%1'").arg(QFileInfo(document.project().path).fileName()));
     window->adjustSize();
     if (mainWindow) window->move(mainWindow->geometry().center() - window->rect().center());
     window->show();

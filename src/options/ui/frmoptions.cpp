@@ -34,12 +34,14 @@ namespace {
 // control, whose captions take this much of it.
 constexpr int TabCaptionsHeight = 360;
 
-const QString AutoLoginTip = QStringLiteral("Tallimar will automatically log in with this user ID and password");
-const QString ZoomPercentTip = QStringLiteral("Zoom in and out be the percent specified");
-const QString DefaultFloorTip =
-    QStringLiteral("This floorplan will automatically be loaded when the project is opened");
-const QString DisplayFieldTip =
-    QStringLiteral("The field specified will be displayed under the staff member's name on the floorplan");
+const char* const AutoLoginTip =
+    QT_TRANSLATE_NOOP("tallimar::FrmOptions", "Tallimar will automatically log in with this user ID and password");
+const char* const ZoomPercentTip =
+    QT_TRANSLATE_NOOP("tallimar::FrmOptions", "Zoom in and out be the percent specified");
+const char* const DefaultFloorTip =
+    QT_TRANSLATE_NOOP("tallimar::FrmOptions", "This floorplan will automatically be loaded when the project is opened");
+const char* const DisplayFieldTip = QT_TRANSLATE_NOOP(
+    "tallimar::FrmOptions", "The field specified will be displayed under the staff member's name on the floorplan");
 
 // A head and shoulders, standing for the photograph a picture field shows.
 QPixmap samplePhotograph() {
@@ -123,23 +125,23 @@ FrmOptions::FrmOptions(ProjectDocument& document, SettingsStore& settings, QWidg
       document_(document),
       settings_(settings) {
     setObjectName(QStringLiteral("FrmOptions"));
-    setWindowTitle(QStringLiteral("Project Options"));
+    setWindowTitle(tr("Project Options"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
     Preftab = new QTabWidget(this);
     Preftab->setObjectName(QStringLiteral("Preftab"));
-    Preftab->addTab(buildProjectTab(), QStringLiteral("Project"));
-    Preftab->addTab(buildFloorplansTab(), QStringLiteral("Floorplans"));
-    Preftab->addTab(buildStaffNamePanelsTab(), QStringLiteral("Staff Name Panels"));
-    Preftab->addTab(buildUserInfoTab(), QStringLiteral("User Info Form"));
+    Preftab->addTab(buildProjectTab(), tr("Project"));
+    Preftab->addTab(buildFloorplansTab(), tr("Floorplans"));
+    Preftab->addTab(buildStaffNamePanelsTab(), tr("Staff Name Panels"));
+    Preftab->addTab(buildUserInfoTab(), tr("User Info Form"));
     place(Preftab, 120, 120, 7335, 4380);
 
-    CmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    CmdOK = new QPushButton(tr("&OK"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
     place(CmdOK, 4680, 4635, 1275, 405);
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel = new QPushButton(tr("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     CmdCancel->setAutoDefault(false);
     place(CmdCancel, 6120, 4635, 1275, 405);
@@ -164,28 +166,26 @@ void FrmOptions::closeEvent(QCloseEvent* event) { event->accept(); }
 
 QWidget* FrmOptions::buildProjectTab() {
     auto* tab = new QWidget;
-    Label15 = boldHeading(QStringLiteral("Messages"), tab, 375, 615);
-    chkDuplicatename =
-        checkBox("chkDuplicatename", QStringLiteral("Warn if duplicate name found"),
-                 QStringLiteral("If a name entered already exists, a warning message will appear"), tab, 360, 900);
-    chkDuplicateExt = checkBox("chkDuplicateExt", QStringLiteral("Warn if duplicate extension found"),
-                               QStringLiteral("If an extension entered already exists, a warning message will appear"),
-                               tab, 360, 1185);
-    ChkDisplayToolTips = checkBox("ChkDisplayToolTips", QStringLiteral("Enable tool tip messages"),
-                                  QStringLiteral("Displays tool tip messages such as this."), tab, 360, 1485);
-    Label16 = boldHeading(QStringLiteral("Restore Options"), tab, 375, 1950);
-    chkLoadlast =
-        checkBox("chkLoadlast", QStringLiteral("Load the last Project opened"),
-                 QStringLiteral("Tallimar will automatically open the last project that was open"), tab, 375, 2235);
-    Label17 = boldHeading(QStringLiteral("Login"), tab, 405, 2790);
-    ChkAutoLogin = checkBox("ChkAutoLogin", QStringLiteral("Login As:"), AutoLoginTip, tab, 390, 3060);
-    CboUserNames = dropDown("CboUserNames", AutoLoginTip, tab, 1395, 3075 - TabCaptionsHeight, 2295);
-    Label18 = new QLabel(QStringLiteral("Password:"), tab);
+    Label15 = boldHeading(tr("Messages"), tab, 375, 615);
+    chkDuplicatename = checkBox("chkDuplicatename", tr("Warn if duplicate name found"),
+                                tr("If a name entered already exists, a warning message will appear"), tab, 360, 900);
+    chkDuplicateExt =
+        checkBox("chkDuplicateExt", tr("Warn if duplicate extension found"),
+                 tr("If an extension entered already exists, a warning message will appear"), tab, 360, 1185);
+    ChkDisplayToolTips = checkBox("ChkDisplayToolTips", tr("Enable tool tip messages"),
+                                  tr("Displays tool tip messages such as this."), tab, 360, 1485);
+    Label16 = boldHeading(tr("Restore Options"), tab, 375, 1950);
+    chkLoadlast = checkBox("chkLoadlast", tr("Load the last Project opened"),
+                           tr("Tallimar will automatically open the last project that was open"), tab, 375, 2235);
+    Label17 = boldHeading(tr("Login"), tab, 405, 2790);
+    ChkAutoLogin = checkBox("ChkAutoLogin", tr("Login As:"), tr(AutoLoginTip), tab, 390, 3060);
+    CboUserNames = dropDown("CboUserNames", tr(AutoLoginTip), tab, 1395, 3075 - TabCaptionsHeight, 2295);
+    Label18 = new QLabel(tr("Password:"), tab);
     place(Label18, 465, 3495 - TabCaptionsHeight);
     TxtPassword = new QLineEdit(tab);
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
     TxtPassword->setEchoMode(QLineEdit::Password);
-    TxtPassword->setToolTip(AutoLoginTip);
+    TxtPassword->setToolTip(tr(AutoLoginTip));
     place(TxtPassword, 1380, 3495 - TabCaptionsHeight, 2295, 330);
     Label18->setBuddy(TxtPassword);
     keepBeside(ChkAutoLogin, CboUserNames);
@@ -198,26 +198,24 @@ QWidget* FrmOptions::buildProjectTab() {
 
 QWidget* FrmOptions::buildFloorplansTab() {
     auto* tab = new QWidget;
-    ChkZoomEntire = checkBox("ChkZoomEntire", QStringLiteral("Zoom out displays entire floorplan"),
-                             QStringLiteral("Floorplan will automatically be resized to fit within the main window"),
-                             tab, 300, 585);
-    ChkZoominOutPercent =
-        checkBox("ChkZoominOutPercent", QStringLiteral("Zoom in/out by:"), ZoomPercentTip, tab, 300, 975);
-    CboZoomPercent = dropDown("CboZoomPercent", ZoomPercentTip, tab, 1755, 1005 - TabCaptionsHeight, 720);
+    ChkZoomEntire =
+        checkBox("ChkZoomEntire", tr("Zoom out displays entire floorplan"),
+                 tr("Floorplan will automatically be resized to fit within the main window"), tab, 300, 585);
+    ChkZoominOutPercent = checkBox("ChkZoominOutPercent", tr("Zoom in/out by:"), tr(ZoomPercentTip), tab, 300, 975);
+    CboZoomPercent = dropDown("CboZoomPercent", tr(ZoomPercentTip), tab, 1755, 1005 - TabCaptionsHeight, 720);
     Label7 = boldHeading(QStringLiteral("%"), tab, 2520, 1065);
     QFont percentFont = Label7->font();
     percentFont.setPointSizeF(font().pointSizeF());
     Label7->setFont(percentFont);
     Label7->adjustSize();
-    ChkMaxZoom = checkBox("ChkMaxZoom", QStringLiteral("Maximum Zoom is 100%"),
-                          QStringLiteral("Floorplan will not zoom in any more than 100%"), tab, 300, 1410);
+    ChkMaxZoom = checkBox("ChkMaxZoom", tr("Maximum Zoom is 100%"), tr("Floorplan will not zoom in any more than 100%"),
+                          tab, 300, 1410);
     chkDisplayEntireonLoad = checkBox(
-        "chkDisplayEntireonLoad", QStringLiteral("Display entire floorplan when floorplan loaded"),
-        QStringLiteral("When a floorplan tab is clicked, the floorplan will be resized to fit in the main window"), tab,
-        300, 1830);
-    chkDefaultFloor = checkBox("chkDefaultFloor", QStringLiteral("On Startup, Show This Floorplan:"), DefaultFloorTip,
-                               tab, 300, 2265);
-    cboFloors = dropDown("cboFloors", DefaultFloorTip, tab, 2970, 2295 - TabCaptionsHeight, 2400);
+        "chkDisplayEntireonLoad", tr("Display entire floorplan when floorplan loaded"),
+        tr("When a floorplan tab is clicked, the floorplan will be resized to fit in the main window"), tab, 300, 1830);
+    chkDefaultFloor =
+        checkBox("chkDefaultFloor", tr("On Startup, Show This Floorplan:"), tr(DefaultFloorTip), tab, 300, 2265);
+    cboFloors = dropDown("cboFloors", tr(DefaultFloorTip), tab, 2970, 2295 - TabCaptionsHeight, 2400);
     keepBeside(ChkZoominOutPercent, CboZoomPercent);
     keepBeside(CboZoomPercent, Label7);
     keepBeside(chkDefaultFloor, cboFloors);
@@ -226,35 +224,34 @@ QWidget* FrmOptions::buildFloorplansTab() {
 
 void FrmOptions::buildFieldFrame(QWidget* tab, FieldFrame& controls, int number) {
     const bool first = number == 1;
-    controls.frame =
-        new QGroupBox(first ? QStringLiteral("Display Field #1") : QStringLiteral("Display Field #2"), tab);
+    controls.frame = new QGroupBox(first ? tr("Display Field #1") : tr("Display Field #2"), tab);
     if (first) {
         place(controls.frame, 165, 480 - TabCaptionsHeight, 3450, 2775);
     } else {
         place(controls.frame, 3735, 465 - TabCaptionsHeight, 3435, 2790);
     }
     QWidget* frame = controls.frame;
-    controls.fields = dropDown(first ? "cboOptFields1" : "CboOptFields2", DisplayFieldTip, frame, 168, 390, 3100);
+    controls.fields = dropDown(first ? "cboOptFields1" : "CboOptFields2", tr(DisplayFieldTip), frame, 168, 390, 3100);
 
-    controls.widthLabel = new QLabel(QStringLiteral("Width:"), frame);
+    controls.widthLabel = new QLabel(tr("Width:"), frame);
     controls.widthLabel->setObjectName(first ? QStringLiteral("lblOpt1Width") : QStringLiteral("LblOpt2Width"));
     place(controls.widthLabel, 150, 915);
     controls.width = new QLineEdit(QStringLiteral("1035"), frame);
     controls.width->setObjectName(first ? QStringLiteral("txtOpt1Width") : QStringLiteral("txtOpt2Width"));
-    controls.width->setToolTip(QStringLiteral("Width of picture on the floorplan"));
+    controls.width->setToolTip(tr("Width of picture on the floorplan"));
     place(controls.width, 150, 1125, 855, 315);
     controls.widthLabel->setBuddy(controls.width);
 
-    controls.heightLabel = new QLabel(QStringLiteral("Height:"), frame);
+    controls.heightLabel = new QLabel(tr("Height:"), frame);
     controls.heightLabel->setObjectName(first ? QStringLiteral("LblOpt1height") : QStringLiteral("LblOpt2height"));
     place(controls.heightLabel, 165, 1620);
     controls.height = new QLineEdit(QStringLiteral("1065"), frame);
     controls.height->setObjectName(first ? QStringLiteral("txtOPt1Height") : QStringLiteral("txtOpt2Height"));
-    controls.height->setToolTip(QStringLiteral("Height of picture on the floorplan"));
+    controls.height->setToolTip(tr("Height of picture on the floorplan"));
     place(controls.height, 165, 1845, 855, 315);
     controls.heightLabel->setBuddy(controls.height);
 
-    controls.sampleLabel = new QLabel(first ? QStringLiteral("Sample:") : QStringLiteral("Sample"), frame);
+    controls.sampleLabel = new QLabel(first ? tr("Sample:") : tr("Sample"), frame);
     controls.sampleLabel->setObjectName(first ? QStringLiteral("lblOpt1Sample") : QStringLiteral("LblOpt2Sample"));
     place(controls.sampleLabel, 1155, 900);
     controls.sample = new QLabel(frame);
@@ -262,8 +259,7 @@ void FrmOptions::buildFieldFrame(QWidget* tab, FieldFrame& controls, int number)
     controls.sample->setFrameShape(QFrame::Box);
     controls.sample->setScaledContents(true);
     controls.sample->setPixmap(samplePhotograph());
-    controls.sample->setToolTip(
-        QStringLiteral("This sample picture displays the size as it will be displayed on the floorplan"));
+    controls.sample->setToolTip(tr("This sample picture displays the size as it will be displayed on the floorplan"));
     place(controls.sample, 1155, 1140, 1035, 1065);
 }
 
@@ -271,25 +267,23 @@ QWidget* FrmOptions::buildStaffNamePanelsTab() {
     auto* tab = new QWidget;
     buildFieldFrame(tab, field1, 1);
     buildFieldFrame(tab, field2, 2);
-    Label6 = new QLabel(QStringLiteral("Font Size:"), tab);
+    Label6 = new QLabel(tr("Font Size:"), tab);
     place(Label6, 225, 3450 - TabCaptionsHeight);
-    CboPanelFontSize =
-        dropDown("CboPanelFontSize", QStringLiteral("Font size of the Staff Member's names on the floorplan"), tab,
-                 1095, 3405 - TabCaptionsHeight, 855);
+    CboPanelFontSize = dropDown("CboPanelFontSize", tr("Font size of the Staff Member's names on the floorplan"), tab,
+                                1095, 3405 - TabCaptionsHeight, 855);
     Label6->setBuddy(CboPanelFontSize);
     keepBeside(Label6, CboPanelFontSize);
-    chkTransparentBack = checkBox("chkTransparentBack", QStringLiteral("Transparent Background"),
-                                  QStringLiteral("The floorplan will be visible through the names"), tab, 240, 3840);
+    chkTransparentBack = checkBox("chkTransparentBack", tr("Transparent Background"),
+                                  tr("The floorplan will be visible through the names"), tab, 240, 3840);
     return tab;
 }
 
 QWidget* FrmOptions::buildUserInfoTab() {
     auto* tab = new QWidget;
-    Label11 = new QLabel(QStringLiteral("Font Size:"), tab);
+    Label11 = new QLabel(tr("Font Size:"), tab);
     place(Label11, 255, 600 - TabCaptionsHeight);
-    cboUserInfoFontSize =
-        dropDown("cboUserInfoFontSize", QStringLiteral("Font size of fields on the User Information Form"), tab, 1215,
-                 555 - TabCaptionsHeight, 855);
+    cboUserInfoFontSize = dropDown("cboUserInfoFontSize", tr("Font size of fields on the User Information Form"), tab,
+                                   1215, 555 - TabCaptionsHeight, 855);
     Label11->setBuddy(cboUserInfoFontSize);
     keepBeside(Label11, cboUserInfoFontSize);
     return tab;

@@ -65,7 +65,7 @@ FrmPermissions::FrmPermissions(ProjectDocument& document, QWidget* owner)
       document_(document),
       database_(document.project().database) {
     setObjectName(QStringLiteral("FrmPermissions"));
-    setWindowTitle(QStringLiteral("Permissions"));
+    setWindowTitle(tr("Permissions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -79,59 +79,72 @@ FrmPermissions::FrmPermissions(ProjectDocument& document, QWidget* owner)
         }
     };
 
-    Label1 = new QLabel(QStringLiteral("Name:"));
+    Label1 = new QLabel(tr("Name:"));
     place(Label1, 225, 90);
     CboUserName = new QComboBox;
     CboUserName->setObjectName(QStringLiteral("CboUserName"));
-    CboUserName->setToolTip(QStringLiteral("Select user name to assign permissions to"));
+    CboUserName->setToolTip(tr("Select user name to assign permissions to"));
     place(CboUserName, 225, 330, 2490, 330);
     Label1->setBuddy(CboUserName);
 
-    Label8 = new QLabel(QStringLiteral("Password:"));
+    Label8 = new QLabel(tr("Password:"));
     place(Label8, 240, 720);
     TxtPassword = new QLineEdit;
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
     TxtPassword->setEchoMode(QLineEdit::Password);
-    TxtPassword->setToolTip(QStringLiteral("Password for the user name. The password will not be displayed"));
+    TxtPassword->setToolTip(tr("Password for the user name. The password will not be displayed"));
     place(TxtPassword, 225, 960, 2490, 330);
     Label8->setBuddy(TxtPassword);
 
-    Label2 = new QLabel(QStringLiteral("Visible Tabs:"));
+    Label2 = new QLabel(tr("Visible Tabs:"));
     place(Label2, 255, 1470);
     LstTabs = new QListWidget;
     LstTabs->setObjectName(QStringLiteral("LstTabs"));
-    LstTabs->setToolTip(QStringLiteral("The user will only be able to see the checked tabs"));
+    LstTabs->setToolTip(tr("The user will only be able to see the checked tabs"));
     place(LstTabs, 225, 1710, 2490, 960);
     Label2->setBuddy(LstTabs);
 
     using enum PermissionFlag;
-    makeFlagBox(AddUsers, "chkAdduser", "Add Staff Members", "Allows user to add new staff members", 315);
-    makeFlagBox(RemoveUsers, "chkRemoveuser", "Remove Staff Members", "Allows user to remove staff members", 615);
-    makeFlagBox(AddFloors, "ChkAddFloor", "Add Floorplans", "Allows user to add new floorplans to the project", 885);
-    makeFlagBox(RemoveFloors, "chkRemoveFloor", "Remove Floorplans",
-                "Allows user to remove floorplans from the project", 1185);
-    makeFlagBox(ChangeOptions, "chkModifyPerms", "Modify Permissions",
-                "Allows user to assign permissions to other users", 1485);
-    makeFlagBox(Relocate, "ChkRelocate", "Relocate Staff Members",
-                "Allows the user to drag names to new locations on the floorplan", 1785);
-    makeFlagBox(ModifyInfo, "ChkModifyInfo", "Modify Information",
-                "Allows user to change information on the User Information Form", 2085);
-    makeFlagBox(ModifyFields, "ChkModifyFields", "Modify Fields and Tabs",
-                "Allows user to add, delete, move and resize fields on the user information form", 2385);
-    makeFlagBox(EditFloors, "chkEditFloor", "Edit Floorplans", "Allows user to edit a floorplan", 2685);
-    makeFlagBox(ModifyReports, "ChkModifyReports", "Modify Reports", "Allow user to add, delete and modify reports",
-                3000);
+    makeFlagBox(AddUsers, "chkAdduser", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Add Staff Members"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to add new staff members"), 315);
+    makeFlagBox(RemoveUsers, "chkRemoveuser", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Remove Staff Members"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to remove staff members"), 615);
+    makeFlagBox(AddFloors, "ChkAddFloor", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Add Floorplans"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to add new floorplans to the project"), 885);
+    makeFlagBox(RemoveFloors, "chkRemoveFloor", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Remove Floorplans"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to remove floorplans from the project"),
+                1185);
+    makeFlagBox(ChangeOptions, "chkModifyPerms", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Modify Permissions"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to assign permissions to other users"),
+                1485);
+    makeFlagBox(Relocate, "ChkRelocate", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Relocate Staff Members"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions",
+                                  "Allows the user to drag names to new locations on the floorplan"),
+                1785);
+    makeFlagBox(
+        ModifyInfo, "ChkModifyInfo", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Modify Information"),
+        QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to change information on the User Information Form"),
+        2085);
+    makeFlagBox(ModifyFields, "ChkModifyFields",
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Modify Fields and Tabs"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions",
+                                  "Allows user to add, delete, move and resize fields on the user information form"),
+                2385);
+    makeFlagBox(EditFloors, "chkEditFloor", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Edit Floorplans"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allows user to edit a floorplan"), 2685);
+    makeFlagBox(ModifyReports, "ChkModifyReports", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Modify Reports"),
+                QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "Allow user to add, delete and modify reports"), 3000);
 
     auto makeButton = [&](const char* name, const char* caption, int top) {
-        auto* button = new QPushButton(QString::fromUtf8(caption));
+        auto* button = new QPushButton(tr(caption));
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
         place(button, 5580, top, 1455, 435);
         return button;
     };
-    cmdAddUser = makeButton("cmdAddUser", "&Add User", 315);
-    CmdDeleteUser = makeButton("CmdDeleteUser", "&Delete User", 870);
-    CmdExit = makeButton("CmdExit", "E&xit", 1425);
+    cmdAddUser = makeButton("cmdAddUser", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "&Add User"), 315);
+    CmdDeleteUser = makeButton("CmdDeleteUser", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "&Delete User"), 870);
+    CmdExit = makeButton("CmdExit", QT_TRANSLATE_NOOP("tallimar::FrmPermissions", "E&xit"), 1425);
     CmdExit->setDefault(true);
 
     setFixedSize(twipsToPixels(QSize(7320, 3450)));
@@ -159,9 +172,9 @@ FrmPermissions::~FrmPermissions() = default;
 
 QCheckBox* FrmPermissions::makeFlagBox(PermissionFlag flag, const char* name, const char* caption, const char* tip,
                                        int top) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), this);
+    auto* box = new QCheckBox(tr(caption), this);
     box->setObjectName(QLatin1String(name));
-    box->setToolTip(QString::fromUtf8(tip));
+    box->setToolTip(tr(tip));
     // As wide as the room up to the buttons.
     box->setGeometry(twipsToPixels(QRect(3105, top, 5580 - 3105 - 30, 300)));
     connect(box, &QCheckBox::clicked, this, [this, flag](bool ticked) { flagClicked(flag, ticked); });
@@ -286,8 +299,8 @@ void FrmPermissions::flagClicked(PermissionFlag flag, bool ticked) {
 }
 
 void FrmPermissions::addUserClicked() {
-    const QString answer = askInput(QStringLiteral("Type the User ID of the new user."), QStringLiteral("New User"),
-                                    QStringLiteral("New User"));
+    const QString answer =
+        askInput(tr("Type the User ID of the new user."), tr("New User"), QStringLiteral("New User"));
     PermissionsAdmin::Result result;
     const bool done = reportingStep(QStringLiteral("AddLoginUser_ERR: "), [&] { result = admin_->addUser(answer); });
     if (!done || result.outcome == PermissionsAdmin::Outcome::Cancelled) return;

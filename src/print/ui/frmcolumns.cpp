@@ -41,20 +41,20 @@ FrmColumns::FrmColumns(ProjectDocument& document, const QString& report, QWidget
       document_(document),
       report_(report) {
     setObjectName(QStringLiteral("FrmColumns"));
-    setWindowTitle(QStringLiteral("Report Columns"));
+    setWindowTitle(tr("Report Columns"));
     setModal(true);
     setFixedSize(twipsToPixels(QSize(8055, 3990)));
 
-    placed(new QLabel(QStringLiteral("Available Fields"), this), 150, 150, 2400, 225, "Label1");
+    placed(new QLabel(tr("Available Fields"), this), 150, 150, 2400, 225, "Label1");
     from_ = placed(new QListWidget(this), 120, 375, 2400, 2595, "LstFrom");
-    auto* add = placed(new QPushButton(QStringLiteral("&Add ->"), this), 2670, 945, 1125, 345, "cmdAdd");
-    auto* remove = placed(new QPushButton(QStringLiteral("<- &Remove"), this), 2670, 1425, 1125, 345, "CmdRemove");
-    auto* frame = placed(new QGroupBox(QStringLiteral("Show These Columns"), this), 3960, 150, 3930, 3150, nullptr);
+    auto* add = placed(new QPushButton(tr("&Add ->"), this), 2670, 945, 1125, 345, "cmdAdd");
+    auto* remove = placed(new QPushButton(tr("<- &Remove"), this), 2670, 1425, 1125, 345, "CmdRemove");
+    auto* frame = placed(new QGroupBox(tr("Show These Columns"), this), 3960, 150, 3930, 3150, nullptr);
     to_ = placed(new QListWidget(frame), 105, 240, 2400, 2595, "LstTo");
-    auto* up = placed(new QPushButton(QStringLiteral("Move &Up"), frame), 2640, 240, 1125, 345, "CmdMoveUp");
-    auto* down = placed(new QPushButton(QStringLiteral("Move &Down"), frame), 2640, 675, 1125, 345, "CmdmoveDown");
-    auto* ok = placed(new QPushButton(QStringLiteral("OK"), this), 2610, 3510, 1110, 345, "CmdOk");
-    auto* cancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 4275, 3510, 1110, 345, "cmdCancel");
+    auto* up = placed(new QPushButton(tr("Move &Up"), frame), 2640, 240, 1125, 345, "CmdMoveUp");
+    auto* down = placed(new QPushButton(tr("Move &Down"), frame), 2640, 675, 1125, 345, "CmdmoveDown");
+    auto* ok = placed(new QPushButton(tr("OK"), this), 2610, 3510, 1110, 345, "CmdOk");
+    auto* cancel = placed(new QPushButton(tr("Cancel"), this), 4275, 3510, 1110, 345, "cmdCancel");
     ok->setDefault(true);
     chainTabOrder({from_, add, remove, to_, up, down, ok, cancel});
 
@@ -72,8 +72,7 @@ FrmColumns::FrmColumns(ProjectDocument& document, const QString& report, QWidget
         Database& db = document_.project().requireDatabase();
         const auto definition = readReport(db, report_);
         if (!definition) {
-            showMessage(reportNotFoundMessage(report_), MessageButtons::Ok, MessageIcon::Exclamation,
-                        QStringLiteral("ERROR"));
+            showMessage(reportNotFoundMessage(report_), MessageButtons::Ok, MessageIcon::Exclamation, tr("ERROR"));
             return;
         }
         chooser_ = ColumnChooser::forReport(db, *definition, document_.project().visibleTabs);

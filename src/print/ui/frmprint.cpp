@@ -97,7 +97,7 @@ FrmPrint::FrmPrint(ProjectDocument& document, PrintWindowSet& windows, QWidget* 
       windows_(windows),
       projectPath_(document.project().path) {
     setObjectName(QStringLiteral("FrmPrint"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     if (windows_.services.settings) settings_ = loadPrintSettings(*windows_.services.settings, projectPath_);
@@ -121,91 +121,85 @@ FrmPrint::~FrmPrint() = default;
 void FrmPrint::buildControls() {
     // Floorplan section
     floorplanBack_ = placed(new QWidget(this), 180, 150, 5565, 1800, "PicFloorplanBack");
-    optFloorplan_ =
-        placed(new QRadioButton(QStringLiteral("Floorplan:"), floorplanBack_), 36, 60, 1032, 288, "OptFloorplan");
+    optFloorplan_ = placed(new QRadioButton(tr("Floorplan:"), floorplanBack_), 36, 60, 1032, 288, "OptFloorplan");
     floorplans_ = placed(new QComboBox(floorplanBack_), 1128, 60, 2985, 288, "cboFloorplans");
-    floorplans_->setToolTip(QStringLiteral("Click on the down arrow to list floorplans"));
-    floorplanOptions_ = placed(new QPushButton(QStringLiteral("Show Options"), floorplanBack_), 4170, 60, 1155, 315,
-                               "CmdFloorplanOptions");
+    floorplans_->setToolTip(tr("Click on the down arrow to list floorplans"));
+    floorplanOptions_ =
+        placed(new QPushButton(tr("Show Options"), floorplanBack_), 4170, 60, 1155, 315, "CmdFloorplanOptions");
     floorplanPanel_ = placed(new QWidget(floorplanBack_), 345, 480, 4995, 1290, "PicFloorplanOptions");
-    caption(floorplanPanel_, QStringLiteral("Title:"), 150, 135, 600);
+    caption(floorplanPanel_, tr("Title:"), 150, 135, 600);
     floorplanTitle_ = placed(new QLineEdit(floorplanPanel_), 750, 135, 4005, 315, "TxtFloorplanTitle");
     floorplanTitle_->setMaxLength(60);
-    floorplanTitle_->setToolTip(QStringLiteral("The title will be centered at the top of the page"));
-    printBoxes_ = placed(new QCheckBox(QStringLiteral("Boxes around names"), floorplanPanel_), 165, 555, 2190, 285,
-                         "ChkPrintBoxes");
-    printDate_ =
-        placed(new QCheckBox(QStringLiteral("Print Date"), floorplanPanel_), 2970, 615, 1410, 315, "ChkPrintDate");
-    printDate_->setToolTip(QStringLiteral("If checked, the date will be printed at the top right corner"));
-    printName_ = placed(new QCheckBox(QStringLiteral("Print Floorplan Name"), floorplanPanel_), 165, 840, 2625, 315,
-                        "ChkPrintName");
-    printName_->setToolTip(QStringLiteral("If checked, the floorplan name will be centered under the title"));
+    floorplanTitle_->setToolTip(tr("The title will be centered at the top of the page"));
+    printBoxes_ =
+        placed(new QCheckBox(tr("Boxes around names"), floorplanPanel_), 165, 555, 2190, 285, "ChkPrintBoxes");
+    printDate_ = placed(new QCheckBox(tr("Print Date"), floorplanPanel_), 2970, 615, 1410, 315, "ChkPrintDate");
+    printDate_->setToolTip(tr("If checked, the date will be printed at the top right corner"));
+    printName_ =
+        placed(new QCheckBox(tr("Print Floorplan Name"), floorplanPanel_), 165, 840, 2625, 315, "ChkPrintName");
+    printName_->setToolTip(tr("If checked, the floorplan name will be centered under the title"));
 
     // Report section
     reportBack_ = placed(new QWidget(this), 180, 2085, 5565, 1600, "PicReportBack");
-    optReport_ = placed(new QRadioButton(QStringLiteral("Report:"), reportBack_), 45, 60, 1035, 285, "OptReport");
+    optReport_ = placed(new QRadioButton(tr("Report:"), reportBack_), 45, 60, 1035, 285, "OptReport");
     reports_ = placed(new QComboBox(reportBack_), 1140, 60, 2985, 288, "cboReports");
-    reports_->setToolTip(QStringLiteral("Click on the down arrow to list the reports"));
-    reportOptions_ =
-        placed(new QPushButton(QStringLiteral("Show Options"), reportBack_), 4170, 60, 1155, 315, "cmdReportOptions");
+    reports_->setToolTip(tr("Click on the down arrow to list the reports"));
+    reportOptions_ = placed(new QPushButton(tr("Show Options"), reportBack_), 4170, 60, 1155, 315, "cmdReportOptions");
     reportPanel_ = placed(new QWidget(reportBack_), 345, 480, 4995, 1095, "PicReportOptions");
-    caption(reportPanel_, QStringLiteral("Title:"), 150, 135, 600);
+    caption(reportPanel_, tr("Title:"), 150, 135, 600);
     reportTitle_ = placed(new QLineEdit(reportPanel_), 765, 135, 4005, 330, "TxtReportTitle");
-    reportTitle_->setToolTip(QStringLiteral("The title will appear at the top center of the report"));
-    reportDate_ =
-        placed(new QCheckBox(QStringLiteral("Print Date"), reportPanel_), 180, 570, 1245, 270, "ChkreportDate");
-    reportDate_->setToolTip(QStringLiteral("If checked, the date will be printed at the top right corner"));
-    reportSetup_ =
-        placed(new QPushButton(QStringLiteral("&Report Setup"), reportPanel_), 3375, 570, 1395, 345, "cmdREportSetup");
-    reportSetup_->setToolTip(QStringLiteral("Click to add, delete and modify reports"));
+    reportTitle_->setToolTip(tr("The title will appear at the top center of the report"));
+    reportDate_ = placed(new QCheckBox(tr("Print Date"), reportPanel_), 180, 570, 1245, 270, "ChkreportDate");
+    reportDate_->setToolTip(tr("If checked, the date will be printed at the top right corner"));
+    reportSetup_ = placed(new QPushButton(tr("&Report Setup"), reportPanel_), 3375, 570, 1395, 345, "cmdREportSetup");
+    reportSetup_->setToolTip(tr("Click to add, delete and modify reports"));
 
     // Badge section
     badgeBack_ = placed(new QWidget(this), 180, 3855, 5565, 2900, "PicBadgeBack");
-    optBadge_ = placed(new QRadioButton(QStringLiteral("Badge:"), badgeBack_), 45, 45, 1035, 285, "OptBadge");
+    optBadge_ = placed(new QRadioButton(tr("Badge:"), badgeBack_), 45, 45, 1035, 285, "OptBadge");
     badges_ = placed(new QComboBox(badgeBack_), 1140, 60, 2985, 288, "cboBadges");
-    badges_->setToolTip(QStringLiteral("Click on the down arrow to list the badges"));
-    badgeOptions_ =
-        placed(new QPushButton(QStringLiteral("Show Options"), badgeBack_), 4170, 60, 1155, 315, "CmdBadgeOptions");
+    badges_->setToolTip(tr("Click on the down arrow to list the badges"));
+    badgeOptions_ = placed(new QPushButton(tr("Show Options"), badgeBack_), 4170, 60, 1155, 315, "CmdBadgeOptions");
     badgePanel_ = placed(new QWidget(badgeBack_), 345, 480, 4995, 2220, "PicBadgeOptions");
-    caption(badgePanel_, QStringLiteral("Title:"), 60, 210, 700);
+    caption(badgePanel_, tr("Title:"), 60, 210, 700);
     badgeTitle_ = placed(new QLineEdit(badgePanel_), 765, 210, 3210, 315, "TxtBadgeTitle");
-    badgeTitle_->setToolTip(QStringLiteral("The title will print at the top of the badge"));
-    caption(badgePanel_, QStringLiteral("font size"), 4020, -60, 900);
+    badgeTitle_->setToolTip(tr("The title will print at the top of the badge"));
+    caption(badgePanel_, tr("font size"), 4020, -60, 900);
     titleFontSize_ = placed(new QComboBox(badgePanel_), 4020, 210, 735, 288, "CbotitleFontSize");
     titleFontSize_->setEditable(true);
-    titleFontSize_->setToolTip(QStringLiteral("Ajusts the size of the Title font"));
-    caption(badgePanel_, QStringLiteral("Sub Title:"), 0, 570, 760);
+    titleFontSize_->setToolTip(tr("Ajusts the size of the Title font"));
+    caption(badgePanel_, tr("Sub Title:"), 0, 570, 760);
     badgeSubTitle_ = placed(new QLineEdit(badgePanel_), 765, 570, 3210, 315, "txtBadgesubtitle");
-    badgeSubTitle_->setToolTip(QStringLiteral("The sub title will be printed under the title"));
+    badgeSubTitle_->setToolTip(tr("The sub title will be printed under the title"));
     subFontSize_ = placed(new QComboBox(badgePanel_), 4020, 570, 735, 288, "cboSubFontSize");
     subFontSize_->setEditable(true);
-    subFontSize_->setToolTip(QStringLiteral("Adjusts the size of the Sub Title font"));
-    caption(badgePanel_, QStringLiteral("Tab:"), 60, 945, 700);
+    subFontSize_->setToolTip(tr("Adjusts the size of the Sub Title font"));
+    caption(badgePanel_, tr("Tab:"), 60, 945, 700);
     tabs_ = placed(new QComboBox(badgePanel_), 765, 945, 3195, 288, "CboTabs");
-    tabs_->setToolTip(QStringLiteral("Select the tab from the user information form to print"));
-    caption(badgePanel_, QStringLiteral("Color:"), 60, 1365, 700);
-    colour_ = placed(new QLabel(QStringLiteral("Click to Change.."), badgePanel_), 780, 1365, 2175, 285, "lblColor");
+    tabs_->setToolTip(tr("Select the tab from the user information form to print"));
+    caption(badgePanel_, tr("Color:"), 60, 1365, 700);
+    colour_ = placed(new QLabel(tr("Click to Change.."), badgePanel_), 780, 1365, 2175, 285, "lblColor");
     colour_->setFrameShape(QFrame::Box);
     colour_->setAutoFillBackground(true);
     colour_->setCursor(Qt::PointingHandCursor);
-    colour_->setToolTip(QStringLiteral("Changes the background color of the badge"));
+    colour_->setToolTip(tr("Changes the background color of the badge"));
     colour_->installEventFilter(this);
-    caption(badgePanel_, QStringLiteral("Scale:"), 60, 1695, 700);
+    caption(badgePanel_, tr("Scale:"), 60, 1695, 700);
     scale_ = placed(new QLineEdit(QStringLiteral("100"), badgePanel_), 765, 1695, 540, 285, "txtScale");
-    scale_->setToolTip(QStringLiteral("Decrease or increase the size of the badge"));
-    look3D_ = placed(new QCheckBox(QStringLiteral("3D Effect"), badgePanel_), 1695, 1755, 1065, 210, "Chk3d");
+    scale_->setToolTip(tr("Decrease or increase the size of the badge"));
+    look3D_ = placed(new QCheckBox(tr("3D Effect"), badgePanel_), 1695, 1755, 1065, 210, "Chk3d");
     look3D_->setChecked(true);
-    look3D_->setToolTip(QStringLiteral("Fields will have 3d effect when printed "));
-    badgePreview_ = placed(new QPushButton(QStringLiteral("Print Pre&view"), badgePanel_), 3360, 1695, 1365, 345,
-                           "CmdBadgePreview");
+    look3D_->setToolTip(tr("Fields will have 3d effect when printed "));
+    badgePreview_ =
+        placed(new QPushButton(tr("Print Pre&view"), badgePanel_), 3360, 1695, 1365, 345, "CmdBadgePreview");
 
-    print_ = placed(new QPushButton(QStringLiteral("Print"), this), 5835, 195, 1530, 405, "CmdPrint");
-    printSetup_ = placed(new QPushButton(QStringLiteral("Print Setup"), this), 5835, 675, 1530, 405, "cmdPrintSetup");
-    printSetup_->setToolTip(QStringLiteral("Click to specify printing options such as page size and orientation"));
-    cancel_ = placed(new QPushButton(QStringLiteral("Cancel"), this), 5835, 1155, 1530, 405, "CmdCancel");
+    print_ = placed(new QPushButton(tr("Print"), this), 5835, 195, 1530, 405, "CmdPrint");
+    printSetup_ = placed(new QPushButton(tr("Print Setup"), this), 5835, 675, 1530, 405, "cmdPrintSetup");
+    printSetup_->setToolTip(tr("Click to specify printing options such as page size and orientation"));
+    cancel_ = placed(new QPushButton(tr("Cancel"), this), 5835, 1155, 1530, 405, "CmdCancel");
     // Every printout can be looked at on screen before it goes to paper.
-    preview_ = placed(new QPushButton(QStringLiteral("Previe&w"), this), 5835, 1635, 1530, 405, "CmdPreview");
-    preview_->setToolTip(QStringLiteral("Shows the printout on the screen before it is printed"));
+    preview_ = placed(new QPushButton(tr("Previe&w"), this), 5835, 1635, 1530, 405, "CmdPreview");
+    preview_->setToolTip(tr("Shows the printout on the screen before it is printed"));
     print_->setDefault(true);
 
     options_ = new QButtonGroup(this);
@@ -267,7 +261,7 @@ void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
         const double height =
             open ? toTwips(panel->y()) + toTwips(panel->height()) + 200 : 1.75 * toTwips(option->height());
         panel->setVisible(open);
-        button->setText(open ? QStringLiteral("Hide Options") : QStringLiteral("Show Options"));
+        button->setText(open ? tr("Hide Options") : tr("Show Options"));
         QRect geometry = back->geometry();
         geometry.setHeight(toPixels(height));
         back->setGeometry(geometry);
@@ -551,7 +545,7 @@ void FrmPrint::printFloorplans(bool previewFirst) {
         };
     };
     if (previewFirst) {
-        previewPrintout(*printer, QStringLiteral("Print Preview"), drawFloors(choice.positions), this);
+        previewPrintout(*printer, tr("Print Preview"), drawFloors(choice.positions), this);
         return;
     }
     // Each floorplan is a document of its own; into a PDF file they all go
@@ -591,7 +585,7 @@ void FrmPrint::printReport(bool previewFirst) {
         return failure;
     };
     if (previewFirst) {
-        previewPrintout(*printer, QStringLiteral("Print Preview"), drawing, this);
+        previewPrintout(*printer, tr("Print Preview"), drawing, this);
         return;
     }
     if (printWithProgress(*printer, printingStatusText(job.reportName), drawing, this) == PrintResult::Printed) close();
@@ -638,7 +632,7 @@ void FrmPrint::printBadge(BadgeOutput output) {
         return tallimar::printBadge(pages, layout);
     };
     if (output == BadgeOutput::PrintPreview) {
-        previewPrintout(*printer, QStringLiteral("Print Preview"), drawing, this);
+        previewPrintout(*printer, tr("Print Preview"), drawing, this);
         return;
     }
     printWithProgress(*printer, printingStatusText(badges_->currentText()), drawing, this);

@@ -16,10 +16,10 @@ FrmPrintBadge::FrmPrintBadge(ProjectDocument& document, BadgeLayout layout, QWid
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       layout_(std::move(layout)) {
     setObjectName(QStringLiteral("FrmPrintBadge"));
-    setWindowTitle(QStringLiteral("Print Badge Preview"));
+    setWindowTitle(tr("Print Badge Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Click to close"));
+    setToolTip(tr("Click to close"));
     setFixedSize(int(std::ceil(twipsToPixels(layout_.size.width()))),
                  int(std::ceil(twipsToPixels(layout_.size.height()))));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -45,22 +45,21 @@ FrmReportDefs::FrmReportDefs(ProjectDocument& document, PrintWindowSet& windows,
       document_(document),
       windows_(windows) {
     setObjectName(QStringLiteral("FrmReportDefs"));
-    setWindowTitle(QStringLiteral("Report Writer"));
+    setWindowTitle(tr("Report Writer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(QSize(7590, 4380)));
 
-    placed(new QLabel(QStringLiteral("Report Definition"), this), 270, 195, 2085, 195, "Label12");
+    placed(new QLabel(tr("Report Definition"), this), 270, 195, 2085, 195, "Label12");
     reports_ = placed(new QComboBox(this), 270, 420, 2970, 315, "cboReports");
-    reports_->setToolTip(QStringLiteral("Select a report to display"));
+    reports_->setToolTip(tr("Select a report to display"));
     display_ = new ReportSampleView(this);
     display_->move(twipsToPixels(QPoint(250, 860)));
-    auto* add = placed(new QPushButton(QStringLiteral("&Add Report"), this), 264, 3900, 1410, 345, "CmdAddReport");
-    auto* remove =
-        placed(new QPushButton(QStringLiteral("&Delete Report"), this), 1755, 3915, 1410, 345, "CmdDeleteReport");
-    auto* columns = placed(new QPushButton(QStringLiteral("&Columns"), this), 3240, 3915, 1410, 345, "CmdColumns");
-    columns->setToolTip(QStringLiteral("Allows you to choose the fields for the report"));
-    auto* exit = placed(new QPushButton(QStringLiteral("E&xit"), this), 5850, 3900, 1410, 345, "cmdExit");
+    auto* add = placed(new QPushButton(tr("&Add Report"), this), 264, 3900, 1410, 345, "CmdAddReport");
+    auto* remove = placed(new QPushButton(tr("&Delete Report"), this), 1755, 3915, 1410, 345, "CmdDeleteReport");
+    auto* columns = placed(new QPushButton(tr("&Columns"), this), 3240, 3915, 1410, 345, "CmdColumns");
+    columns->setToolTip(tr("Allows you to choose the fields for the report"));
+    auto* exit = placed(new QPushButton(tr("E&xit"), this), 5850, 3900, 1410, 345, "cmdExit");
     chainTabOrder({reports_, add, remove, columns, exit});
     if (!document_.project().options.DisplayToolTips) {
         reports_->setToolTip(QString());
@@ -153,8 +152,7 @@ void FrmReportDefs::showReport() {
         const auto report = readReport(db, name);
         if (!report) {
             display_->clear();
-            showMessage(reportNotFoundMessage(name), MessageButtons::Ok, MessageIcon::Exclamation,
-                        QStringLiteral("ERROR"));
+            showMessage(reportNotFoundMessage(name), MessageButtons::Ok, MessageIcon::Exclamation, tr("ERROR"));
             return;
         }
         if (const auto problem = reportSampleProblem(db, *report)) {
@@ -213,8 +211,8 @@ void FrmReportDefs::addReport() {
 void FrmReportDefs::deleteSelectedReport() {
     const QString name = selectedReport();
     if (name.isEmpty() || !mayModify()) return;
-    if (showMessage(QStringLiteral("Remove '") + name + QStringLiteral("'?"), MessageButtons::YesNo,
-                    MessageIcon::Question, QStringLiteral("Remove Report")) != MessageResult::Yes)
+    if (showMessage(tr("Remove '") + name + tr("'?"), MessageButtons::YesNo, MessageIcon::Question,
+                    tr("Remove Report")) != MessageResult::Yes)
         return;
     if (!reportingStep(
             QStringLiteral("DeleteReport_ERR: "),

@@ -21,10 +21,11 @@ namespace tallimar {
 
 namespace {
 
-const QString TxtFindTip = QStringLiteral("Enter text to search for. Matching staff members will be listed");
-const QString LstFieldsTip = QStringLiteral("Select one or more fields to search");
-const QString CmdOKTip = QStringLiteral("Click to search  for matching staff members");
-const QString CmdFindAllTip = QStringLiteral("Lists all staff members");
+const char* const TxtFindTip =
+    QT_TRANSLATE_NOOP("tallimar::FrmFind", "Enter text to search for. Matching staff members will be listed");
+const char* const LstFieldsTip = QT_TRANSLATE_NOOP("tallimar::FrmFind", "Select one or more fields to search");
+const char* const CmdOKTip = QT_TRANSLATE_NOOP("tallimar::FrmFind", "Click to search  for matching staff members");
+const char* const CmdFindAllTip = QT_TRANSLATE_NOOP("tallimar::FrmFind", "Lists all staff members");
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -52,18 +53,18 @@ FrmFind::FrmFind(ProjectDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       document_(document) {
     setObjectName(QStringLiteral("FrmFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    Label1 = boldLabel(QStringLiteral("&Find What:"), this);
+    Label1 = boldLabel(tr("&Find What:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
     Label1->setBuddy(TxtFind);
-    Label3 = new QLabel(QStringLiteral("(Type 'True' or 'False' for checkbox fields)"), this);
+    Label3 = new QLabel(tr("(Type 'True' or 'False' for checkbox fields)"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label2 = boldLabel(QStringLiteral("F&rom Fields:"), this);
+    Label2 = boldLabel(tr("F&rom Fields:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     LstFields = new QListWidget(this);
     LstFields->setObjectName(QStringLiteral("LstFields"));
@@ -71,12 +72,12 @@ FrmFind::FrmFind(ProjectDocument& document, QWidget* parent)
     LstFields->setMinimumSize(200, 160);
     Label2->setBuddy(LstFields);
 
-    CmdOK = new QPushButton(QStringLiteral("&Find"), this);
+    CmdOK = new QPushButton(tr("&Find"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    CmdFindAll = new QPushButton(QStringLiteral("&List All"), this);
+    CmdFindAll = new QPushButton(tr("&List All"), this);
     CmdFindAll->setObjectName(QStringLiteral("CmdFindAll"));
 
     auto* buttons = new QVBoxLayout;
@@ -104,10 +105,10 @@ FrmFind::FrmFind(ProjectDocument& document, QWidget* parent)
     setTabOrder(cmdCancel, CmdFindAll);
 
     if (document_.project().options.DisplayToolTips) {
-        TxtFind->setToolTip(TxtFindTip);
-        LstFields->setToolTip(LstFieldsTip);
-        CmdOK->setToolTip(CmdOKTip);
-        CmdFindAll->setToolTip(CmdFindAllTip);
+        TxtFind->setToolTip(tr(TxtFindTip));
+        LstFields->setToolTip(tr(LstFieldsTip));
+        CmdOK->setToolTip(tr(CmdOKTip));
+        CmdFindAll->setToolTip(tr(CmdFindAllTip));
     }
     TxtFind->installEventFilter(this);
     LstFields->installEventFilter(this);
@@ -124,9 +125,9 @@ FrmFind::FrmFind(ProjectDocument& document, QWidget* parent)
 bool FrmFind::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         if (watched == TxtFind) {
-            document_.showStatus(QStringLiteral("Type search text. Type 'True' or 'False' for checkbox fields"));
+            document_.showStatus(tr("Type search text. Type 'True' or 'False' for checkbox fields"));
         } else if (watched == LstFields) {
-            document_.showStatus(QStringLiteral("Click one or more fields to search."));
+            document_.showStatus(tr("Click one or more fields to search."));
         }
     }
     return QDialog::eventFilter(watched, event);
