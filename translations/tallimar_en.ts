@@ -15,6 +15,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Open Server Project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -224,11 +229,26 @@
         <source>Move Name to Floorplan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace Floorplan Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>
     <message>
-        <location filename="../src/app/ui/maincommands.cpp" line="+53"/>
+        <location filename="../src/app/ui/maincommands.cpp" line="+55"/>
         <source>Delete Staff Member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -238,7 +258,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+36"/>
         <source>Select a name to delete. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -248,7 +268,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+214"/>
         <source>There are no staff members to display.
 
 Do you want to add a new Staff Member now?</source>
@@ -268,7 +288,12 @@ Do you want to add a new Staff Member now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;User</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,7 +324,7 @@ Do you want to add a new Staff Member now?</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/platform/ui/qtdialogservice.cpp" line="+152"/>
+        <location filename="../src/platform/ui/qtdialogservice.cpp" line="+160"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,12 +675,12 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmMain</name>
     <message>
-        <location filename="../src/app/ui/frmmain.cpp" line="+76"/>
+        <location filename="../src/app/ui/frmmain.cpp" line="+75"/>
         <source>Tallimar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+261"/>
         <source>Click tab to display floorplan.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1434,6 +1459,26 @@ Close one or more programs and try again.</source>
     <message>
         <location line="+1"/>
         <source>Removes a staff member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo the last change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takes back the last change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo the change undone last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Makes again the change taken back last.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
