@@ -52,8 +52,9 @@ QString makeHrFile(const QString& path) {
     QRandomGenerator random(11);
     QByteArray bytes;
     for (int i = 0; i < Lines; ++i) {
-        bytes += QStringLiteral("%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
-                                "2019-%7-%8,%9.5,%10\r\n")
+        bytes += QStringLiteral(
+                     "%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
+                     "2019-%7-%8,%9.5,%10\r\n")
                      .arg(QString::fromUtf8(last[random.bounded(10)]))
                      .arg(i)
                      .arg(QString::fromUtf8(first[random.bounded(10)]))
@@ -108,7 +109,8 @@ void runCliBenchmark(const QString& folder) {
     for (int run = 0; run < Rounds; ++run) {
         freshCopy(empty, project);
         const double ms = millisecondsOfProgram(
-            cliProgram(), {QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"), mapping()});
+            cliProgram(),
+            {QStringLiteral("import"), project, csv, QStringLiteral("--add"), QStringLiteral("--map"), mapping()});
         if (ms < 0) {
             std::printf("cli: THE IMPORT FAILED\n");
             return;
@@ -120,8 +122,9 @@ void runCliBenchmark(const QString& folder) {
     for (int run = 0; run < Rounds; ++run) {
         QFile::remove(sqliteDb);
         const double ms = millisecondsOfProgram(
-            QStringLiteral("sqlite3"), {QStringLiteral("-cmd"), QStringLiteral("CREATE TABLE Staff (%1)").arg(sqliteColumns()),
-                                        sqliteDb, QStringLiteral(".import --csv %1 Staff").arg(csv)});
+            QStringLiteral("sqlite3"),
+            {QStringLiteral("-cmd"), QStringLiteral("CREATE TABLE Staff (%1)").arg(sqliteColumns()), sqliteDb,
+             QStringLiteral(".import --csv %1 Staff").arg(csv)});
         if (ms >= 0) sqliteImportMs = std::min(sqliteImportMs, ms);
     }
     printRatio("cli: tallimar-cli import of 32000 lines, 10 fields (best of 3)", importMs, sqliteImportMs);
@@ -135,17 +138,18 @@ void runCliBenchmark(const QString& folder) {
     std::vector<double> exportRuns;
     std::vector<double> sqliteExportRuns;
     for (int run = 0; run < ExportRounds; ++run) {
-        const double ms = millisecondsOfProgram(cliProgram(), {QStringLiteral("export"), project, QStringLiteral("--fields"),
-                                                              fields.join(u','), QStringLiteral("-o"), out});
+        const double ms =
+            millisecondsOfProgram(cliProgram(), {QStringLiteral("export"), project, QStringLiteral("--fields"),
+                                                 fields.join(u','), QStringLiteral("-o"), out});
         if (ms < 0 || QFileInfo(out).size() == 0) {
             std::printf("cli: THE EXPORT FAILED\n");
             return;
         }
         exportRuns.push_back(ms);
         const double sqliteMs = millisecondsOfProgram(
-            QStringLiteral("sqlite3"),
-            {QStringLiteral("-csv"), QStringLiteral("-cmd"), QStringLiteral(".output %1/cli-sqlite-export.csv").arg(folder),
-             project, QStringLiteral("SELECT %1 FROM Tallimar").arg(sqliteColumns())});
+            QStringLiteral("sqlite3"), {QStringLiteral("-csv"), QStringLiteral("-cmd"),
+                                        QStringLiteral(".output %1/cli-sqlite-export.csv").arg(folder), project,
+                                        QStringLiteral("SELECT %1 FROM Tallimar").arg(sqliteColumns())});
         if (sqliteMs >= 0) sqliteExportRuns.push_back(sqliteMs);
     }
     const double exportMs = *std::min_element(exportRuns.begin(), exportRuns.end());

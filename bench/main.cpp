@@ -43,12 +43,18 @@ struct Benchmark {
 const std::vector<Benchmark>& benchmarks() {
     using namespace tallimar::bench;
     static const std::vector<Benchmark> all{
-        {"open", runOpenProjectBenchmark},      {"openfloor", runOpenFloorBenchmark},
-        {"userinfo", runUserInfoBenchmark},     {"floors", runFloorsBenchmark},
-        {"hugevalues", runHugeValuesBenchmark}, {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
-        {"import", runImportBenchmark},         {"export", runExportBenchmark},
-        {"search", runSearchBenchmark},         {"print", runPrintBenchmark},
-        {"designer", runDesignerBenchmark},     {"cli", runCliBenchmark},
+        {"open", runOpenProjectBenchmark},
+        {"openfloor", runOpenFloorBenchmark},
+        {"userinfo", runUserInfoBenchmark},
+        {"floors", runFloorsBenchmark},
+        {"hugevalues", runHugeValuesBenchmark},
+        {"criteria", [](const QString&) { runCriteriaBenchmark(); }},
+        {"import", runImportBenchmark},
+        {"export", runExportBenchmark},
+        {"search", runSearchBenchmark},
+        {"print", runPrintBenchmark},
+        {"designer", runDesignerBenchmark},
+        {"cli", runCliBenchmark},
         {"replacepicture", runPictureReplacementBenchmark},
     };
     return all;

@@ -41,13 +41,13 @@ const QString Staff = QStringLiteral("Tallimar");
 
 void makeProject(const QString& location) {
     auto db = Database::create(location);
-    db->createTable({Staff,
-                     {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
-                      FieldDef::text(QStringLiteral("LastName"), 40, true),
-                      FieldDef::text(QStringLiteral("Extension"), 40, true),
-                      FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long),
-                      FieldDef::ofType(QStringLiteral("Moves"), FieldType::Long)}});
+    db->createTable(
+        {Staff,
+         {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Integer),
+          FieldDef::text(QStringLiteral("LastName"), 40, true), FieldDef::text(QStringLiteral("Extension"), 40, true),
+          FieldDef::ofType(QStringLiteral("LocationX"), FieldType::Long),
+          FieldDef::ofType(QStringLiteral("LocationY"), FieldType::Long),
+          FieldDef::ofType(QStringLiteral("Moves"), FieldType::Long)}});
     auto rs = db->openRecordset(Staff);
     for (int i = 1; i <= Members; ++i) {
         rs->addNew();
@@ -164,7 +164,8 @@ bool checkProject(const QString& location, int moves, QString* soundness) {
     } else {
         SqliteStatement check(db->handle(), QStringLiteral("PRAGMA integrity_check"));
         check.step();
-        *soundness = QStringLiteral("integrity %1, rows %2 of %3").arg(check.column(0).toString()).arg(rows).arg(Members);
+        *soundness =
+            QStringLiteral("integrity %1, rows %2 of %3").arg(check.column(0).toString()).arg(rows).arg(Members);
         if (check.column(0).toString() != QLatin1String("ok")) return false;
     }
     std::printf("  lost updates: %lld\n", static_cast<long long>(moves - counted));
@@ -206,16 +207,17 @@ int main(int argc, char** argv) {
             QByteArray base = QDir::tempPath().toUtf8() + "/tallimar-load-XXXXXX";
             if (!::mkdtemp(base.data())) return 1;
             QFile::setPermissions(QString::fromUtf8(base), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                               QFile::ReadGroup | QFile::ExeGroup |
-                                                               QFile::ReadOther | QFile::ExeOther);
+                                                               QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                               QFile::ExeOther);
             const QString cluster = QString::fromUtf8(base) + QStringLiteral("/c");
             if (QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("start"), cluster}) != 0) return 1;
-            QProcess::execute(QStringLiteral("psql"), {QStringLiteral("-q"), QStringLiteral("-h"), cluster,
-                                                       QStringLiteral("-U"), QStringLiteral("tallimar"),
-                                                       QStringLiteral("-d"), QStringLiteral("postgres"),
-                                                       QStringLiteral("-c"), QStringLiteral("CREATE DATABASE load")});
+            QProcess::execute(QStringLiteral("psql"),
+                              {QStringLiteral("-q"), QStringLiteral("-h"), cluster, QStringLiteral("-U"),
+                               QStringLiteral("tallimar"), QStringLiteral("-d"), QStringLiteral("postgres"),
+                               QStringLiteral("-c"), QStringLiteral("CREATE DATABASE load")});
             ok = runOn(QStringLiteral("server project"),
-                       QStringLiteral("postgresql://tallimar@/load?host=%1").arg(cluster)) && ok;
+                       QStringLiteral("postgresql://tallimar@/load?host=%1").arg(cluster)) &&
+                 ok;
             QProcess::execute(QStringLiteral("bash"), {script, QStringLiteral("stop"), cluster});
             QDir(QString::fromUtf8(base)).removeRecursively();
         }

@@ -8,13 +8,13 @@
 #include "cli/batchproject.h"
 #include "cli/batchtext.h"
 #include "exchange/csvreader.h"
-#include "history/movehistory.h"
 #include "exchange/importfile.h"
 #include "exchange/staffexport.h"
 #include "exchange/staffimport.h"
+#include "history/movehistory.h"
 #include "platform/conversions.h"
-#include "platform/dates.h"
 #include "platform/database.h"
+#include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/recordset.h"
 #include "platform/serverconnection.h"
@@ -118,8 +118,8 @@ std::vector<ListedMember> foundMembers(BatchProject& project, const BatchRequest
     if (result.notice) {
         const QString text = oneLine(result.notice->text);
         // Finding nobody is an answer; a search the window refuses is not.
-        if (result.matchingRows.empty() && (text == QLatin1String("No records were found") ||
-                                            text == QLatin1String("No Matches found"))) {
+        if (result.matchingRows.empty() &&
+            (text == QLatin1String("No records were found") || text == QLatin1String("No Matches found"))) {
             writeLine(err, QStringLiteral("--find: ") + text);
             return found;
         }
@@ -173,10 +173,10 @@ int runMoves(BatchProject& project, const BatchRequest& request, std::FILE* out)
                             QStringLiteral("New Floor"), QStringLiteral("New X"), QStringLiteral("New Y")}));
     for (const MoveRecord& move : movesBetween(project.db(), from, to)) {
         const QString member = names.value(move.loadIndex, QStringLiteral("#%1").arg(move.loadIndex));
-        writeLine(out, csvLine({move.movedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), move.loginName, member,
-                                move.oldFloor, QString::number(qRound(move.oldX)), QString::number(qRound(move.oldY)),
-                                move.newFloor, QString::number(qRound(move.newX)),
-                                QString::number(qRound(move.newY))}));
+        writeLine(out,
+                  csvLine({move.movedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), move.loginName, member,
+                           move.oldFloor, QString::number(qRound(move.oldX)), QString::number(qRound(move.oldY)),
+                           move.newFloor, QString::number(qRound(move.newX)), QString::number(qRound(move.newY))}));
     }
     return 0;
 }
@@ -219,9 +219,8 @@ int runList(BatchProject& project, const BatchRequest& request, std::FILE* out, 
             const qsizetype slash = entry.indexOf(u'/');
             const QString table = tabTableName(entry.left(slash));
             const auto row = values[table].constFind(member.loadIndex);
-            line << (row == values[table].constEnd()
-                         ? QString()
-                         : row->at(columnsOf[table].indexOf(entry.mid(slash + 1))));
+            line << (row == values[table].constEnd() ? QString()
+                                                     : row->at(columnsOf[table].indexOf(entry.mid(slash + 1))));
         }
         bytes += csvLine(line).toUtf8() + '\n';
     }
@@ -342,11 +341,12 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     for (const auto& [field, name] : request.map) {
         const QString option = QStringLiteral("--map %1=%2").arg(field).arg(name);
         if (field > read.data.fieldCount) {
-            throw refusal(path + QStringLiteral(": ") + option +
-                          QStringLiteral(": the file's lines have %1 fields; nothing was imported")
-                              .arg(read.data.fieldCount));
+            throw refusal(
+                path + QStringLiteral(": ") + option +
+                QStringLiteral(": the file's lines have %1 fields; nothing was imported").arg(read.data.fieldCount));
         }
-        const SearchableColumn& column = columns.at(size_t(entryNamed(entries, name, path + QStringLiteral(": ") + option)));
+        const SearchableColumn& column =
+            columns.at(size_t(entryNamed(entries, name, path + QStringLiteral(": ") + option)));
         importing.targets[size_t(field - 1)] = {column.column, column.tablePosition};
         importing.fieldsOn[size_t(field - 1)] = true;
         if (column.tablePosition == 0) {
@@ -391,7 +391,8 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     if (request.add) {
         writeLine(out, QStringLiteral("Added %1 members").arg(result.added));
     } else {
-        writeLine(out, QStringLiteral("Updated %1 members; %2 lines matched none").arg(result.updated).arg(result.unmatched));
+        writeLine(
+            out, QStringLiteral("Updated %1 members; %2 lines matched none").arg(result.updated).arg(result.unmatched));
     }
     if (converted.numbers + converted.dates + converted.cut > 0) {
         writeLine(out, QStringLiteral("Converted: %1 values that are no number to 0, %2 that are no date to "
@@ -436,7 +437,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
         return ExitRefused;
     } catch (const EngineError& e) {
         writeLine(err, locationWithoutPassword(request.projectPath) + QStringLiteral(": ") +
-                            oneLine(standardErrorText(QString(), e)));
+                           oneLine(standardErrorText(QString(), e)));
         return ExitRefused;
     } catch (const std::bad_alloc&) {
         writeLine(err, QStringLiteral("out of memory"));

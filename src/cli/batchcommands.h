@@ -14,7 +14,6 @@ namespace tallimar::batch {
 // the command gives to out (the CSV of list, the summaries of the others)
 // and every message to err, one line each. Returns the exit code; raises
 // nothing.
-int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out = stdout,
-               std::FILE* err = stderr);
+int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out = stdout, std::FILE* err = stderr);
 
 }  // namespace tallimar::batch

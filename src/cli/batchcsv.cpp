@@ -4,7 +4,8 @@ namespace tallimar::batch {
 
 QString csvField(const QString& value) {
     const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\n') ||
-                        value.contains(u'\r') || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+                        value.contains(u'\r') ||
+                        (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
     if (!quoted) return value;
     QString doubled = value;
     doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));

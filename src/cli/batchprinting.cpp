@@ -52,9 +52,7 @@ private:
     std::unique_ptr<PagePrinter> printer_;
 };
 
-PrintSettings settingsFor(PrintContext& context) {
-    return loadPrintSettings(context.settings, context.project.path());
-}
+PrintSettings settingsFor(PrintContext& context) { return loadPrintSettings(context.settings, context.project.path()); }
 
 // A staff list entry as the badge drop-down names it: without the mark of
 // a member on no plan and without a trailing comma.
@@ -129,16 +127,15 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
     }
     if (names.isEmpty()) throw refusal(project.path() + QStringLiteral(": the project has no floorplan to print"));
     if (positions.empty()) {
-        throw refusal(QStringLiteral("floorplan: no floorplan '") + request.name + QStringLiteral("'; the floorplans are ") +
-                      names.join(QStringLiteral(", ")));
+        throw refusal(QStringLiteral("floorplan: no floorplan '") + request.name +
+                      QStringLiteral("'; the floorplans are ") + names.join(QStringLiteral(", ")));
     }
     if (!request.all) positions.resize(1);
 
     const PrintSettings settings = settingsFor(context);
-    const FloorplanChoices choices{request.title.value_or(settings.floorplanTitle),
-                                   request.boxes.value_or(settings.printBoxes),
-                                   request.printDate.value_or(settings.printDate),
-                                   request.printFloorName.value_or(settings.printFloorName)};
+    const FloorplanChoices choices{
+        request.title.value_or(settings.floorplanTitle), request.boxes.value_or(settings.printBoxes),
+        request.printDate.value_or(settings.printDate), request.printFloorName.value_or(settings.printFloorName)};
 
     int printed = 0;
     bool failed = false;
@@ -186,7 +183,8 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
         ++pages;
     }
     pdf.end();
-    writeLine(out, QStringLiteral("Printed %1 floorplans, %2 names, to %3").arg(pages).arg(printed).arg(request.output));
+    writeLine(out,
+              QStringLiteral("Printed %1 floorplans, %2 names, to %3").arg(pages).arg(printed).arg(request.output));
     return failed ? ExitRefused : ExitDone;
 }
 
@@ -205,8 +203,9 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
         }
     }
     if (rows.empty()) {
-        throw refusal(request.loadIndex ? QStringLiteral("badge: no staff member has the LoadIndex %1").arg(*request.loadIndex)
-                                        : QStringLiteral("badge: no staff member '") + request.member + u'\'');
+        throw refusal(request.loadIndex
+                          ? QStringLiteral("badge: no staff member has the LoadIndex %1").arg(*request.loadIndex)
+                          : QStringLiteral("badge: no staff member '") + request.member + u'\'');
     }
     if (rows.size() > 1) {
         QStringList shared;
@@ -215,9 +214,8 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
                           .arg(badgeName(list.text(row)))
                           .arg(p.loadIndexAt(list.itemData(row)));
         }
-        throw refusal(QStringLiteral("badge: several members are named '") + request.member +
-                      QStringLiteral("': ") + shared.join(QStringLiteral(", ")) +
-                      QStringLiteral("; choose one with --load-index"));
+        throw refusal(QStringLiteral("badge: several members are named '") + request.member + QStringLiteral("': ") +
+                      shared.join(QStringLiteral(", ")) + QStringLiteral("; choose one with --load-index"));
     }
     const int row = rows.front();
 
@@ -232,7 +230,8 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
     const QString table = tabTableName(tab);
     bool visible = false;
     for (const QString& shown : p.visibleTabs) visible = visible || shown.compare(table, Qt::CaseInsensitive) == 0;
-    if (!visible) throw refusal(QStringLiteral("badge: the tab '") + tab + QStringLiteral("' is not one this user may see"));
+    if (!visible)
+        throw refusal(QStringLiteral("badge: the tab '") + tab + QStringLiteral("' is not one this user may see"));
 
     BadgeChoices choices;
     choices.slot = list.itemData(row);

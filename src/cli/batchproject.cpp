@@ -15,9 +15,9 @@
 #include "project/projectopening.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 
 namespace tallimar::batch {
 
@@ -44,7 +44,8 @@ QString loginRefusal(Database& db, const QString& userName, const QString& passw
     user = UserPermissions{};
     user.UserName = userName;
     user.Password = password;
-    const QString refusedName = unknownLoginNameTitle() + QStringLiteral(": ") + unknownLoginNameText(userName).trimmed();
+    const QString refusedName =
+        unknownLoginNameTitle() + QStringLiteral(": ") + unknownLoginNameText(userName).trimmed();
     const QString refusedPassword = wrongPasswordTitle() + QStringLiteral(": ") + wrongPasswordText();
 
     // The windows make this table before the first login; the batch program
@@ -131,9 +132,9 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
                                          before.FieldName.compare(QLatin1String("Picture"), Qt::CaseInsensitive) == 0;
             if (unchanged || unchosenDefault) continue;
             checkFindings_ << QStringLiteral("Display field %1 '%2/%3' cannot be shown; the plan shows '%4' instead.")
-                             .arg(number)
-                             .arg(before.TableName, before.FieldName,
-                                  after.FieldName.isEmpty() ? QStringLiteral("nothing") : after.FieldName);
+                                  .arg(number)
+                                  .arg(before.TableName, before.FieldName,
+                                       after.FieldName.isEmpty() ? QStringLiteral("nothing") : after.FieldName);
         }
         try {
             for (const FloorTabsNotice& notice : loadFloorTabs(document_, document_.floorTabs())) {

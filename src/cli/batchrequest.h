@@ -12,7 +12,7 @@ namespace tallimar::batch {
 // What the command line asks of the batch program. Options only some
 // commands take are empty for the others.
 struct BatchRequest {
-    bool help = false;     // the program's help, or the command's with a command
+    bool help = false;  // the program's help, or the command's with a command
     bool version = false;
     QString command;
     QString projectPath;

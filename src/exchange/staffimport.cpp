@@ -92,8 +92,8 @@ private:
 
 std::vector<std::pair<qint64, int>> loadIndexRows(Database& db, const TablePlan& plan) {
     PreparedStatement select(db, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                            .arg(quoteIdentifier(plan.def.fields[size_t(plan.loadIndexColumn)].name),
-                                                 quoteIdentifier(plan.def.name)));
+                                     .arg(quoteIdentifier(plan.def.fields[size_t(plan.loadIndexColumn)].name),
+                                          quoteIdentifier(plan.def.name)));
     select.setBusyError(
         EngineErrorCode::TableLocked,
         QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(plan.def.name));
@@ -211,8 +211,8 @@ void addRecords(Database& db, const ImportData& data, const std::vector<TablePla
             marks << QStringLiteral("?");
         }
         PreparedStatement insert(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                .arg(quoteIdentifier(plan.def.name), names.join(QStringLiteral(", ")),
-                                                     marks.join(QStringLiteral(", "))));
+                                         .arg(quoteIdentifier(plan.def.name), names.join(QStringLiteral(", ")),
+                                              marks.join(QStringLiteral(", "))));
         insert.setBusyError(EngineErrorCode::RecordLocked,
                             QStringLiteral("Could not add the record; the table is locked by another user."));
         const FieldDef& keyField = plan.def.fields[size_t(plan.loadIndexColumn)];
@@ -354,8 +354,8 @@ void replaceRecords(Database& db, const ImportData& data, const std::vector<Tabl
                 }
                 insert->bind(1, toStoredValue(keyField, member));
                 const bool returned = insert->step();
-                const qint64 rowid = db.isServer() ? (returned ? insert->columnInt(0) : 0)
-                                                   : sqlite3_last_insert_rowid(db.handle());
+                const qint64 rowid =
+                    db.isServer() ? (returned ? insert->columnInt(0) : 0) : sqlite3_last_insert_rowid(db.handle());
                 insert->reset();
                 row = rowOfMember.insert(member, rowid);
             }

@@ -19,8 +19,8 @@ QSizeF placeScaleFor(const QSize& oldSize, const QSize& newSize) {
 
 bool replaceFloorPictureFile(ProjectDocument& document, const QString& floor, const QString& oldPicturePath,
                              const QString& newPicturePath, const QString& storedPath, bool scalePlaces) {
-    const QSizeF scale = scalePlaces ? placeScaleFor(pictureFileSize(oldPicturePath), pictureFileSize(newPicturePath))
-                                     : QSizeF(1, 1);
+    const QSizeF scale =
+        scalePlaces ? placeScaleFor(pictureFileSize(oldPicturePath), pictureFileSize(newPicturePath)) : QSizeF(1, 1);
     return document.replaceFloorPicture(floor, storedPath, scale.width(), scale.height());
 }
 

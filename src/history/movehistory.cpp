@@ -61,17 +61,17 @@ void recordMoves(Database& db, const std::vector<MoveRecord>& moves) {
     if (!db.hasTable(moveHistoryTableName())) db.createTable(moveHistoryDef());
     auto rows = db.openRecordset(moveHistoryTableName());
     for (const MoveRecord& move : moves) {
-    rows->addNew();
-    rows->setValue(QStringLiteral("LoadIndex"), move.loadIndex);
-    rows->setValue(QStringLiteral("Old Floor"), move.oldFloor);
-    rows->setValue(QStringLiteral("Old X"), move.oldX);
-    rows->setValue(QStringLiteral("Old Y"), move.oldY);
-    rows->setValue(QStringLiteral("New Floor"), move.newFloor);
-    rows->setValue(QStringLiteral("New X"), move.newX);
-    rows->setValue(QStringLiteral("New Y"), move.newY);
-    rows->setValue(QStringLiteral("Login Name"), move.loginName);
-    rows->setValue(QStringLiteral("Moved At"), move.movedAt);
-    rows->update();
+        rows->addNew();
+        rows->setValue(QStringLiteral("LoadIndex"), move.loadIndex);
+        rows->setValue(QStringLiteral("Old Floor"), move.oldFloor);
+        rows->setValue(QStringLiteral("Old X"), move.oldX);
+        rows->setValue(QStringLiteral("Old Y"), move.oldY);
+        rows->setValue(QStringLiteral("New Floor"), move.newFloor);
+        rows->setValue(QStringLiteral("New X"), move.newX);
+        rows->setValue(QStringLiteral("New Y"), move.newY);
+        rows->setValue(QStringLiteral("Login Name"), move.loginName);
+        rows->setValue(QStringLiteral("Moved At"), move.movedAt);
+        rows->update();
     }
 }
 

@@ -191,7 +191,10 @@ QString likePatternRegex(const QString& pattern);
 class Parser {
 public:
     Parser(const QString& criteria, const std::vector<FieldDef>& fields, CriteriaDialect dialect)
-        : criteria_(criteria), fields_(fields), tokens_(tokenize(criteria)), server_(dialect == CriteriaDialect::Server) {}
+        : criteria_(criteria),
+          fields_(fields),
+          tokens_(tokenize(criteria)),
+          server_(dialect == CriteriaDialect::Server) {}
 
     CompiledCriteria parse() {
         CompiledCriteria result;

@@ -34,8 +34,7 @@ CompiledCriteria compileCriteria(const QString& criteria, const std::vector<Fiel
 // The same for either kind of project: a server takes a few forms of its
 // own (yes/no values, "Like" as a regular expression).
 enum class CriteriaDialect { File, Server };
-CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields,
-                                 CriteriaDialect dialect);
+CompiledCriteria compileCriteria(const QString& criteria, const std::vector<FieldDef>& fields, CriteriaDialect dialect);
 
 // A text value written into a criteria string: in single quotes, with its
 // own single quotes doubled, so that it stays one value whatever it holds.

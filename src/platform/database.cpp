@@ -278,8 +278,9 @@ void Database::openServer(const QString& location, bool create, Access access) {
                                                           "current_schema()::regnamespace"));
         if (collation.step() && collation.columnInt(0) == 0) {
             try {
-                execute(QStringLiteral("CREATE COLLATION IF NOT EXISTS tallimar_nocase (provider = icu, "
-                                       "locale = 'und-u-ks-level2', deterministic = false)"));
+                execute(
+                    QStringLiteral("CREATE COLLATION IF NOT EXISTS tallimar_nocase (provider = icu, "
+                                   "locale = 'und-u-ks-level2', deterministic = false)"));
             } catch (const EngineError&) {
                 // Another copy made it at the same moment; any other reason
                 // shows at the first criteria.
@@ -421,9 +422,9 @@ TableDef Database::tableDef(const QString& name) const {
                                                           "a.attisdropped AND a.attname <> 'rowid' ORDER BY a.attnum"));
         statement.bind(1, quoteIdentifier(stored));
         while (statement.step()) {
-            FieldDef f = fieldFromDeclaredType(statement.columnText(0),
-                                               declaredTypeOfServerColumn(statement.columnText(1),
-                                                                          statement.column(2).toString()));
+            FieldDef f = fieldFromDeclaredType(
+                statement.columnText(0),
+                declaredTypeOfServerColumn(statement.columnText(1), statement.column(2).toString()));
             f.ordinalPosition = int(def.fields.size());
             def.fields.push_back(f);
         }
@@ -548,7 +549,8 @@ void Database::rebuildTable(const QString& table, const std::vector<FieldDef>& n
                         .arg(quoteIdentifier(temporary), targets.join(QStringLiteral(", ")),
                              sources.join(QStringLiteral(", ")), quoteIdentifier(table)));
             execute(QStringLiteral("DROP TABLE %1").arg(quoteIdentifier(table)));
-            execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(temporary), quoteIdentifier(table)));
+            execute(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdentifier(temporary), quoteIdentifier(table)));
             addServerColumnNotes(table, newFields);
             QString named = quoteIdentifier(table);
             named.replace(QLatin1Char('\''), QLatin1String("''"));

@@ -47,7 +47,8 @@ Recordset::Recordset(std::shared_ptr<Database> db, const QString& table) : db_(s
     tableClaimHeld_ = true;
     try {
         loadFields();
-        PreparedStatement keys(*db_, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
+        PreparedStatement keys(*db_,
+                               QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdentifier(table_)));
         keys.setBusyError(EngineErrorCode::TableLocked,
                           QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
         while (keys.step()) rowids_.push_back(keys.columnInt(0));
@@ -158,9 +159,8 @@ void Recordset::loadBlock(int position) {
         for (size_t i = 0; i < fields_.size(); ++i) {
             columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
         }
-        blockStatement_ = db_->prepare(
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                               .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+        blockStatement_ = db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                           .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
         blockStatement_->setBusyError(
             EngineErrorCode::TableLocked,
             QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
@@ -252,7 +252,7 @@ int Recordset::scanColumns(const std::vector<int>& columns, const std::function<
     }
     if (rowids_.empty()) return 0;
     PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                                  .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+                                          .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bind(1, rowids_.front());
@@ -277,7 +277,7 @@ void Recordset::loadBlockRowByRow(int position, int end, const std::function<voi
         columns << (deferred_[i] ? QStringLiteral("NULL") : quoteIdentifier(fields_[i].name));
     }
     PreparedStatement one(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                           .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+                                    .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     one.setBusyError(EngineErrorCode::TableLocked,
                      QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     for (int at = position; at < end; ++at) {
@@ -317,7 +317,7 @@ QVariant Recordset::storedValue(int index) {
 
 QVariant Recordset::readColumn(int index) {
     PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                  .arg(quoteIdentifier(fields_[size_t(index)].name), quoteIdentifier(table_)));
+                                          .arg(quoteIdentifier(fields_[size_t(index)].name), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bind(1, rowids_[size_t(position_)]);
@@ -329,7 +329,7 @@ std::vector<QVariant> Recordset::readRowFresh(qint64 rowid) {
     QStringList columns;
     for (const FieldDef& f : fields_) columns << quoteIdentifier(f.name);
     PreparedStatement statement(*db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                 .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
+                                          .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(table_)));
     statement.setBusyError(EngineErrorCode::RecordLocked,
                            QStringLiteral("Could not update; currently locked by another user."));
     statement.bind(1, rowid);
@@ -446,7 +446,7 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
     if (!slot) {
         slot = std::make_shared<EqualityIndex>();
         PreparedStatement statement(*db_, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                                     .arg(quoteIdentifier(f.name), quoteIdentifier(table_)));
+                                              .arg(quoteIdentifier(f.name), quoteIdentifier(table_)));
         statement.setBusyError(
             EngineErrorCode::TableLocked,
             QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
@@ -469,7 +469,7 @@ std::optional<int> Recordset::findByEquality(const CompiledCriteria& compiled, i
 
 std::optional<int> Recordset::findBySql(const CompiledCriteria& compiled, int startPosition) {
     PreparedStatement statement(*db_, QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND rowid >= ? ORDER BY rowid")
-                                  .arg(quoteIdentifier(table_), compiled.sqlCondition));
+                                          .arg(quoteIdentifier(table_), compiled.sqlCondition));
     statement.setBusyError(EngineErrorCode::TableLocked,
                            QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table_));
     statement.bindAll(compiled.parameters);
@@ -547,8 +547,8 @@ void Recordset::update() {
             QStringList assignments;
             for (const QString& c : columns) assignments << c + QStringLiteral(" = ?");
             PreparedStatement statement(*db_,
-                                      QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                          .arg(quoteIdentifier(table_), assignments.join(QStringLiteral(", "))));
+                                        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(quoteIdentifier(table_), assignments.join(QStringLiteral(", "))));
             statement.setBusyError(EngineErrorCode::RecordLocked,
                                    QStringLiteral("Could not update; currently locked by another user."));
             statement.bindAll(values);
@@ -608,7 +608,8 @@ void Recordset::deleteRecord() {
                           QStringLiteral("Could not delete; currently locked by another user."));
     }
     try {
-        PreparedStatement statement(*db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
+        PreparedStatement statement(*db_,
+                                    QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)));
         statement.setBusyError(EngineErrorCode::RecordLocked,
                                QStringLiteral("Could not delete; currently locked by another user."));
         statement.bind(1, rowid);

@@ -20,9 +20,10 @@ QPageSize localePaperSize() {
 }
 
 QPageLayout printoutPageLayout(const QPageSize& paper, QPageLayout::Orientation orientation) {
-    return QPageLayout(paper, orientation,
-                       QMarginsF(PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints),
-                       QPageLayout::Point);
+    return QPageLayout(
+        paper, orientation,
+        QMarginsF(PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints, PrintoutMarginPoints),
+        QPageLayout::Point);
 }
 
 std::unique_ptr<QPdfWriter> printoutPdfWriter(const QString& path, const QPageSize& paper,

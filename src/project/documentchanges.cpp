@@ -18,7 +18,10 @@ bool StoredPlace::sameAs(const StoredPlace& other) const {
 }
 
 MoveChange::MoveChange(int loadIndex, const QString& name, const StoredPlace& before, const StoredPlace& after)
-    : DocumentChange(QStringLiteral("Move ") + name), loadIndex_(loadIndex), name_(name), before_(before),
+    : DocumentChange(QStringLiteral("Move ") + name),
+      loadIndex_(loadIndex),
+      name_(name),
+      before_(before),
       after_(after) {}
 
 bool MoveChange::revert(ProjectDocument& document) { return placeAt(document, after_, before_); }
@@ -37,7 +40,10 @@ bool MoveChange::placeAt(ProjectDocument& document, const StoredPlace& expected,
 
 MemberChange::MemberChange(Kind kind, int loadIndex, const QString& name, MemberRows rows)
     : DocumentChange((kind == Kind::Added ? QStringLiteral("Add ") : QStringLiteral("Delete ")) + name),
-      kind_(kind), loadIndex_(loadIndex), name_(name), rows_(std::move(rows)) {}
+      kind_(kind),
+      loadIndex_(loadIndex),
+      name_(name),
+      rows_(std::move(rows)) {}
 
 bool MemberChange::revert(ProjectDocument& document) {
     return kind_ == Kind::Added ? remove(document) : restore(document);
@@ -72,7 +78,9 @@ bool MemberChange::restore(ProjectDocument& document) {
 FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath)
     : DocumentChange((kind == Kind::Added ? QStringLiteral("Add Floorplan ") : QStringLiteral("Remove Floorplan ")) +
                      name),
-      kind_(kind), name_(name), storedPath_(storedPath) {}
+      kind_(kind),
+      name_(name),
+      storedPath_(storedPath) {}
 
 bool FloorChange::revert(ProjectDocument& document) { return toggle(document, kind_ == Kind::Removed); }
 bool FloorChange::reapply(ProjectDocument& document) { return toggle(document, kind_ == Kind::Added); }
@@ -88,27 +96,36 @@ bool FloorChange::toggle(ProjectDocument& document, bool add) {
 
 FloorPictureChange::FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
                                        std::vector<PlaceShift> shifts)
-    : DocumentChange(QStringLiteral("Replace Floorplan Picture ") + floor), floor_(floor), oldPath_(oldPath),
-      newPath_(newPath), shifts_(std::move(shifts)) {}
+    : DocumentChange(QStringLiteral("Replace Floorplan Picture ") + floor),
+      floor_(floor),
+      oldPath_(oldPath),
+      newPath_(newPath),
+      shifts_(std::move(shifts)) {}
 
 bool FloorPictureChange::revert(ProjectDocument& document) {
     std::unordered_map<int, QPointF> places;
     for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.oldX, shift.oldY);
-    return document.storeFloorPicture(floor_, oldPath_, [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
-               const auto found = places.find(loadIndex);
-               if (found == places.end()) return std::nullopt;
-               return found->second;
-           }).has_value();
+    return document
+        .storeFloorPicture(floor_, oldPath_,
+                           [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+                               const auto found = places.find(loadIndex);
+                               if (found == places.end()) return std::nullopt;
+                               return found->second;
+                           })
+        .has_value();
 }
 
 bool FloorPictureChange::reapply(ProjectDocument& document) {
     std::unordered_map<int, QPointF> places;
     for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.newX, shift.newY);
-    return document.storeFloorPicture(floor_, newPath_, [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
-               const auto found = places.find(loadIndex);
-               if (found == places.end()) return std::nullopt;
-               return found->second;
-           }).has_value();
+    return document
+        .storeFloorPicture(floor_, newPath_,
+                           [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+                               const auto found = places.find(loadIndex);
+                               if (found == places.end()) return std::nullopt;
+                               return found->second;
+                           })
+        .has_value();
 }
 
 }  // namespace tallimar

@@ -15,10 +15,9 @@ LoginJudgement judgeLogin(Database& db, UserPermissions& user, const QString& au
     permissions->findFirst(userNameCriteria(user.UserName));
     if (permissions->noMatch()) return judgement;
     judgement.storedPassword = permissions->value(QStringLiteral("Password"));
-    const bool matches =
-        user.AutoLoginValue.isEmpty()
-            ? passwordMatches(judgement.storedPassword, user.Password)
-            : autoLoginValueMatches(autoLoginKeyFolder, user.AutoLoginValue, user.UserName, judgement.storedPassword);
+    const bool matches = user.AutoLoginValue.isEmpty() ? passwordMatches(judgement.storedPassword, user.Password)
+                                                       : autoLoginValueMatches(autoLoginKeyFolder, user.AutoLoginValue,
+                                                                               user.UserName, judgement.storedPassword);
     if (!matches) {
         judgement.verdict = LoginVerdict::WrongPassword;
         return judgement;

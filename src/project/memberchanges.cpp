@@ -66,7 +66,8 @@ void ensureMemberChangeLog(Database& db) {
     const QString staff = db.storedTableName(staffTableName());
     if (!db.hasTable(memberChangesTableName())) {
         try {
-            db.createTable({memberChangesTableName(), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long)}});
+            db.createTable(
+                {memberChangesTableName(), {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long)}});
         } catch (const EngineError&) {
             // Another copy opening the project at the same moment made it first.
             if (!db.hasTable(memberChangesTableName())) throw;
@@ -140,8 +141,9 @@ std::vector<int> MemberChangeWatch::changedMembers() {
         ensureMemberChangeLog(*db_);
     }
     if (!somethingChanged()) return changed;
-    PreparedStatement statement(*db_, QStringLiteral("SELECT rowid, \"LoadIndex\" FROM %1 WHERE rowid > ? ORDER BY rowid")
-                                          .arg(quoteIdentifier(db_->storedTableName(memberChangesTableName()))));
+    PreparedStatement statement(*db_,
+                                QStringLiteral("SELECT rowid, \"LoadIndex\" FROM %1 WHERE rowid > ? ORDER BY rowid")
+                                    .arg(quoteIdentifier(db_->storedTableName(memberChangesTableName()))));
     statement.bind(1, lastRead_);
     while (statement.step()) {
         lastRead_ = statement.columnInt(0);

@@ -289,9 +289,9 @@ std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
             columns << (column < 0 ? QStringLiteral("NULL") : quoteIdentifier(def.fields.at(size_t(column)).name));
         }
         // In the order of the row ids, the order a record set of the table reads.
-        PreparedStatement rows(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                       .arg(columns.join(QStringLiteral(", ")),
-                                            quoteIdentifier(db.storedTableName(staffTableName()))));
+        PreparedStatement rows(
+            db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                    .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(db.storedTableName(staffTableName()))));
         // A name as the record set gives it: text as it is, null as a blank.
         auto name = [&rows](int column, QString& text) {
             if (rows.columnIsText(column)) {

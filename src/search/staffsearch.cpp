@@ -30,11 +30,11 @@ std::vector<int> matchingLoadIndexes(Database& db, const QString& table, const Q
     if (key < 0) {
         throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
     }
-    const CompiledCriteria compiled = compileCriteria(
-        criteria, def.fields, db.isServer() ? CriteriaDialect::Server : CriteriaDialect::File);
-    PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
-                                            .arg(quoteIdentifier(def.fields[size_t(key)].name),
-                                                 quoteIdentifier(def.name), compiled.sqlCondition));
+    const CompiledCriteria compiled =
+        compileCriteria(criteria, def.fields, db.isServer() ? CriteriaDialect::Server : CriteriaDialect::File);
+    PreparedStatement select(
+        db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                .arg(quoteIdentifier(def.fields[size_t(key)].name), quoteIdentifier(def.name), compiled.sqlCondition));
     select.setBusyError(EngineErrorCode::TableLocked,
                         QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(def.name));
     select.bindAll(compiled.parameters);

@@ -42,8 +42,12 @@ const CommandLineCase Cases[] = {
     {"SwitchGluedToPathIsPartOfIt", "{P}/Ubob", "", {}, {}, "{P}/Ubob"},
     {"EmptyLine", "   ", "", {}, {}, {}},
     // A project on a server is no file that could be missing.
-    {"ServerLocation", "postgresql://anna@db.example:5432/office /Ubob", "postgresql://anna@db.example:5432/office",
-     "bob", {}, {}},
+    {"ServerLocation",
+     "postgresql://anna@db.example:5432/office /Ubob",
+     "postgresql://anna@db.example:5432/office",
+     "bob",
+     {},
+     {}},
     {"OverlongLineIgnored", "{P} /Ubob", "", {}, {}, {}, MaxCommandLineLength},
 };
 

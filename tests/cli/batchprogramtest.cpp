@@ -267,8 +267,8 @@ TEST_F(BatchProgram, ListsTheMovesBetweenTwoDays) {
         move(9, "Level 2", "Level 3", QDateTime(QDate(2026, 3, 3), QTime(8, 0)));
         move(2, "Level 3", "X", QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
     }
-    const Outcome between = run({QStringLiteral("moves"), project, QStringLiteral("--from"), QStringLiteral("2026-03-02"),
-                                 QStringLiteral("--to"), QStringLiteral("2026-03-03")});
+    const Outcome between = run({QStringLiteral("moves"), project, QStringLiteral("--from"),
+                                 QStringLiteral("2026-03-02"), QStringLiteral("--to"), QStringLiteral("2026-03-03")});
     ASSERT_EQ(between.code, 0) << between;
     EXPECT_EQ(between.out, header + QStringLiteral("2026-03-02 23:59:00,Clerk,\"Smith, Anna\",X,0,0,Level 2,1500,750\n"
                                                    "2026-03-03 08:00:00,Clerk,#9,Level 2,0,0,Level 3,1500,750\n"));
@@ -403,7 +403,8 @@ TEST_F(BatchProgram, ExportsInTheStaffListsOrderAndTellsWhatTheListTellsWhatever
             file.close();
         }
         // The list command lists the staff in full, as the windows do.
-        const Outcome list = run({QStringLiteral("list"), path, QStringLiteral("--fields"), QStringLiteral("Extension")});
+        const Outcome list =
+            run({QStringLiteral("list"), path, QStringLiteral("--fields"), QStringLiteral("Extension")});
         ASSERT_EQ(list.code, 0) << list;
         const QString out = folder.filePath(QStringLiteral("rows.csv"));
         const Outcome exported = run({QStringLiteral("export"), path, QStringLiteral("--fields"),

@@ -1,4 +1,5 @@
 #include "exchange/staffimport.h"
+#include "enginebackend.h"
 #include "exchange/importfile.h"
 #include "inlocale.h"
 #include "platform/database.h"
@@ -6,7 +7,6 @@
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
 #include "secondcopy.h"
-#include "enginebackend.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>

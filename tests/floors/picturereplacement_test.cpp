@@ -24,7 +24,8 @@ protected:
             ProjectFile file(folder.filePath(QStringLiteral("office.tlm")));
             file.addStaff(1, QStringLiteral("Smith"), QStringLiteral("Anna"), QString(), QStringLiteral("Main"), 1000,
                           500);
-            file.addStaff(2, QStringLiteral("Jones"), QStringLiteral("Ed"), QString(), QStringLiteral("Main"), 300, 200);
+            file.addStaff(2, QStringLiteral("Jones"), QStringLiteral("Ed"), QString(), QStringLiteral("Main"), 300,
+                          200);
             file.addStaff(3, QStringLiteral("Baker"), QStringLiteral("Tom"), QString(), QStringLiteral("Annex"), 400,
                           400);
             file.addStaff(4, QStringLiteral("Cole"), QStringLiteral("Ann"));
@@ -103,8 +104,8 @@ TEST_F(PictureReplacementTest, ATwiceAsLargePictureDoublesEveryPlaceOnItsFloorAn
     const QStringList before = inFile();
     ASSERT_TRUE(replaceFloorPictureFile(document, QStringLiteral("Main"), oldPicture, newPicture,
                                         QStringLiteral("main-1800.png"), true));
-    const QStringList after{"1 Main 2000 1000", "2 Main 600 400", "3 Annex 400 400", "4 X 0 0",
-                            "Main: main-1800.png", "Annex: annex.png"};
+    const QStringList after{"1 Main 2000 1000", "2 Main 600 400",      "3 Annex 400 400",
+                            "4 X 0 0",          "Main: main-1800.png", "Annex: annex.png"};
     EXPECT_EQ(inFile(), after);
     EXPECT_FLOAT_EQ(document.project().member(1)->x, 1600);
     EXPECT_FLOAT_EQ(document.project().member(2)->y, 320);

@@ -26,8 +26,7 @@ protected:
     BackendLocations locations;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, DatabaseChangeTogether, ::testing::Values(Backend::File, Backend::Server),
-                         backendName);
+INSTANTIATE_TEST_SUITE_P(Both, DatabaseChangeTogether, ::testing::Values(Backend::File, Backend::Server), backendName);
 
 TEST_P(DatabaseChangeTogether, AFailingStepTakesBackEveryEarlierOne) {
     ProjectFile project(locations.pathOf(QStringLiteral("office.tlm")));

@@ -1,5 +1,5 @@
-#include "errornumber.h"
 #include "enginebackend.h"
+#include "errornumber.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
 
@@ -53,7 +53,6 @@ protected:
         }
         return db;
     }
-
 };
 
 class DatabaseFileTest : public EngineFixture, public ::testing::Test {};

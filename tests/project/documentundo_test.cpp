@@ -98,13 +98,14 @@ protected:
     QString fileState() {
         auto other = Database::open(path);
         QStringList lines;
-        for (const QString& table : {QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Floorplans")}) {
+        for (const QString& table :
+             {QStringLiteral("Tallimar"), QStringLiteral("Contact"), QStringLiteral("Floorplans")}) {
             for (auto rows = other->openRecordset(table); !rows->eof(); rows->moveNext()) {
                 QStringList values;
                 for (int i = 0; i < rows->fieldCount(); ++i) {
                     const QVariant value = rows->value(i);
                     values << (value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
-                                                                        : value.toString());
+                                                                       : value.toString());
                 }
                 lines << table + QStringLiteral(": ") + values.join(QLatin1Char('|'));
             }
@@ -128,8 +129,7 @@ TEST_F(DocumentUndoTest, EveryOtherChangeIsTakenBackAndDoneAgainInTheFile) {
     };
     const Case cases[] = {
         {"a member added", [this] { ASSERT_TRUE(document.addMember(QStringLiteral("Main"), QPointF(80, 80))); }},
-        {"a member deleted",
-         [this] { ASSERT_EQ(document.deleteMember(1), ProjectDocument::Deletion::Deleted); }},
+        {"a member deleted", [this] { ASSERT_EQ(document.deleteMember(1), ProjectDocument::Deletion::Deleted); }},
         {"a floorplan added",
          [this] { ASSERT_TRUE(document.addFloor(QStringLiteral("Roof"), QStringLiteral("roof.png"))); }},
         {"a floorplan removed", [this] { ASSERT_TRUE(document.removeFloor(QStringLiteral("Annex"))); }},
@@ -171,7 +171,8 @@ TEST_F(DocumentUndoTest, AnUndoneDeletionWhoseNumberWasTakenGetsANewOne) {
     EXPECT_TRUE(state.contains(QStringLiteral("Contact: 2|0400|photo-bytes"))) << state.toStdString();
     const int slot = document.project().slotOf(2);
     ASSERT_GE(slot, 0);
-    EXPECT_TRUE(document.staffList().text(document.staffList().rowOfSlot(slot)).endsWith(QStringLiteral("Smith, Anna")));
+    EXPECT_TRUE(
+        document.staffList().text(document.staffList().rowOfSlot(slot)).endsWith(QStringLiteral("Smith, Anna")));
 }
 
 // Every kind of move: the state before, after the move, after its undo and
@@ -189,14 +190,42 @@ TEST_F(DocumentUndoTest, EveryMoveIsTakenBackAndDoneAgainInTheFile) {
         QString entryAfter;
     };
     const Case cases[] = {
-        {"dragged on the plan", 1, 1, "Main", QPointF(1600, 800), {"Main", 1000, 500}, {"Main", 2000, 1000},
-         "Smith, Anna", "Smith, Anna"},
-        {"to another floor", 1, 1, "Annex", QPointF(80, 160), {"Main", 1000, 500}, {"Annex", 100, 200},
-         "Smith, Anna", "Smith, Anna"},
-        {"moved to the list", 1, 1, "X", QPointF(0, 0), {"Main", 1000, 500}, {"X", 0, 0}, "Smith, Anna",
+        {"dragged on the plan",
+         1,
+         1,
+         "Main",
+         QPointF(1600, 800),
+         {"Main", 1000, 500},
+         {"Main", 2000, 1000},
+         "Smith, Anna",
+         "Smith, Anna"},
+        {"to another floor",
+         1,
+         1,
+         "Annex",
+         QPointF(80, 160),
+         {"Main", 1000, 500},
+         {"Annex", 100, 200},
+         "Smith, Anna",
+         "Smith, Anna"},
+        {"moved to the list",
+         1,
+         1,
+         "X",
+         QPointF(0, 0),
+         {"Main", 1000, 500},
+         {"X", 0, 0},
+         "Smith, Anna",
          "- Smith, Anna"},
-        {"from the list to the plan", 2, 4, "Main", QPointF(400, 240), {"X", 0, 0}, {"Main", 500, 300},
-         "- Baker, Tom", "Baker, Tom"},
+        {"from the list to the plan",
+         2,
+         4,
+         "Main",
+         QPointF(400, 240),
+         {"X", 0, 0},
+         {"Main", 500, 300},
+         "- Baker, Tom",
+         "Baker, Tom"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

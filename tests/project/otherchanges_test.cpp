@@ -146,8 +146,8 @@ TEST_P(OtherChangesTest, AWindowAtWorkIsLetFinishFirst) {
     bool dragging = true;
     QObject plan;
     document.holdOtherCopiesChangesWhile(&plan, [&dragging] { return dragging; });
-    otherCopy({QStringLiteral("move"), QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("0"),
-               QStringLiteral("0")});
+    otherCopy(
+        {QStringLiteral("move"), QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("0"), QStringLiteral("0")});
     QThread::msleep(200);
     EXPECT_FALSE(document.showOtherCopiesChanges());
     EXPECT_EQ(document.project().member(document.project().slotOf(1))->floor, QStringLiteral("Main"));

@@ -3,8 +3,8 @@
 #include "project/autologin.h"
 #include "project/loginrules.h"
 #include "project/passwords.h"
-#include "project/userpermissions.h"
 #include "project/permissionstable.h"
+#include "project/userpermissions.h"
 #include "projectfile.h"
 #include "statefixture.h"
 

@@ -1,11 +1,11 @@
 #include "project/projectopening.h"
 
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "platform/fielddef.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
-#include "enginebackend.h"
 #include "projectfile.h"
 #include "testfolder.h"
 

@@ -1,8 +1,8 @@
 #include "search/staffsearch.h"
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "projectfile.h"
 #include "search/searchablecolumns.h"
-#include "enginebackend.h"
 #include "testfolder.h"
 
 #include <gtest/gtest.h>

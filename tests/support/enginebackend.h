@@ -42,8 +42,7 @@ private:
 }  // namespace tallimar
 
 // Skips a server test, with the reason, where no server programs exist.
-#define TALLIMAR_SKIP_WITHOUT_SERVER(backend)                                                     \
-    if ((backend) == ::tallimar::Backend::Server &&                                               \
-        !::tallimar::TestServerDatabase::unavailableReason().isEmpty()) {                         \
-        GTEST_SKIP() << ::tallimar::TestServerDatabase::unavailableReason().toStdString();        \
+#define TALLIMAR_SKIP_WITHOUT_SERVER(backend)                                                                         \
+    if ((backend) == ::tallimar::Backend::Server && !::tallimar::TestServerDatabase::unavailableReason().isEmpty()) { \
+        GTEST_SKIP() << ::tallimar::TestServerDatabase::unavailableReason().toStdString();                            \
     }

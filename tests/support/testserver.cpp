@@ -113,8 +113,9 @@ void runOnServer(const QString& sql) {
 
 QString TestServerDatabase::unavailableReason() {
     if (serverProgramsFolder().isEmpty()) {
-        return QStringLiteral("No PostgreSQL server programs are installed (scripts/setup.sh installs them): the "
-                              "tests of server projects are skipped");
+        return QStringLiteral(
+            "No PostgreSQL server programs are installed (scripts/setup.sh installs them): the "
+            "tests of server projects are skipped");
     }
     return QString();
 }

@@ -6,6 +6,4 @@ namespace tallimar::route {
 // operation is written; until then it does nothing and its commands are
 // shown disabled.
 
-
-
 }  // namespace tallimar::route

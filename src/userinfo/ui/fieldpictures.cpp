@@ -116,7 +116,8 @@ QIcon fieldKindIcon(int columnType) {
         case FieldType::Memo:
             drawBox(p, QRectF(1.5, 1.5, 13, 13));
             p.setPen(QPen(QColor(0x70, 0x78, 0x88), 1));
-            for (int line = 0; line < 4; ++line) p.drawLine(QPointF(4, 4.5 + line * 2.5), QPointF(12, 4.5 + line * 2.5));
+            for (int line = 0; line < 4; ++line)
+                p.drawLine(QPointF(4, 4.5 + line * 2.5), QPointF(12, 4.5 + line * 2.5));
             break;
         case FieldType::YesNo:
             drawBox(p, QRectF(2.5, 2.5, 11, 11));

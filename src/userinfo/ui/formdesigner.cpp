@@ -23,8 +23,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -65,8 +65,8 @@ Qt::CursorShape anchorCursor(int number) {
 
 bool movesWithDelete(int type) {
     const FieldKind kind = fieldKindOf(type);
-    return kind == FieldKind::Text || kind == FieldKind::Memo || kind == FieldKind::Number ||
-           kind == FieldKind::Date || kind == FieldKind::Checkbox;
+    return kind == FieldKind::Text || kind == FieldKind::Memo || kind == FieldKind::Number || kind == FieldKind::Date ||
+           kind == FieldKind::Checkbox;
 }
 
 }  // namespace
@@ -401,8 +401,7 @@ bool FormDesigner::eventFilter(QObject* watched, QEvent* event) {
     if (!active() || event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::RightButton) return QObject::eventFilter(watched, event);
-    const bool bareArea =
-        watched == form_.PicFieldsBack && !form_.PicFieldsBack->childAt(mouse->position().toPoint());
+    const bool bareArea = watched == form_.PicFieldsBack && !form_.PicFieldsBack->childAt(mouse->position().toPoint());
     if (bareArea || watched == form_.tabStrip->tabs()) {
         Q_EMIT popupRequested(mouse->globalPosition().toPoint());
         return true;
@@ -444,8 +443,8 @@ void FormDesigner::captionFocusLost(int index) {
         rebind(form_.fieldControl(index), result.captionText);
     }
     if (caption->text() != result.captionText) caption->setText(result.captionText);
-    caption->setGeometry(twipsToPixels(captionResized(
-        twipsOf(caption), textSizeTwips(form_.captionMeasure->font(), result.captionText))));
+    caption->setGeometry(twipsToPixels(
+        captionResized(twipsOf(caption), textSizeTwips(form_.captionMeasure->font(), result.captionText))));
     caption->setCursorPosition(0);
     if (differs) {
         // The binding comes back on the member's row, the controls as they are.
@@ -551,9 +550,8 @@ void FormDesigner::deleteField(const QString& name) {
     if (!mayChangeForm()) return;
     const QString table = form_.binding.recordSource().toUpper();
     const Project& project = document_.project();
-    const std::vector<FieldDesign::ColumnRef> shown{
-        {project.displayField1.TableName, project.displayField1.FieldName},
-        {project.displayField2.TableName, project.displayField2.FieldName}};
+    const std::vector<FieldDesign::ColumnRef> shown{{project.displayField1.TableName, project.displayField1.FieldName},
+                                                    {project.displayField2.TableName, project.displayField2.FieldName}};
     const FieldDesign::DeleteRefusal refusal = FieldDesign::deleteRefusal(table, name, shown);
     if (refusal != FieldDesign::DeleteRefusal::None) {
         tell(FieldDesign::deleteRefusalNotice(refusal, name));

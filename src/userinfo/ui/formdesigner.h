@@ -102,8 +102,8 @@ private:
     // The press that a move or release belongs to.
     QPointer<QObject> pressed_;
     int pulledAnchor_ = 0;
-    QPointF mouseDown_;     // twips in the pressed control
-    QPointF labelOffset_;   // field's top-left minus caption's top-left
+    QPointF mouseDown_;    // twips in the pressed control
+    QPointF labelOffset_;  // field's top-left minus caption's top-left
     bool checkedBefore_ = false;
     bool reloading_ = false;
     // The looks a highlight replaced.

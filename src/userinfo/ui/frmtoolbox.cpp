@@ -32,8 +32,8 @@ FrmToolbox::FrmToolbox(QWidget* owner, bool showToolTips)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
 
-    CmdTextbox = kindButton("CmdTextbox", QStringLiteral("Text"), QStringLiteral("Click to add a Text field to the form"),
-                            FieldType::Text);
+    CmdTextbox = kindButton("CmdTextbox", QStringLiteral("Text"),
+                            QStringLiteral("Click to add a Text field to the form"), FieldType::Text);
     cmdCheckbox = kindButton("cmdCheckbox", QStringLiteral("Check"),
                              QStringLiteral("Click to add a Checkbox field to the form"), FieldType::YesNo);
     cmdPicture = kindButton("cmdPicture", QStringLiteral("Picture"),
@@ -81,8 +81,8 @@ FrmToolbox::FrmToolbox(QWidget* owner, bool showToolTips)
     layout->addLayout(tabs);
     layout->addStretch();
 
-    for (QToolButton* button : {CmdTextbox, cmdCheckbox, cmdPicture, cmdNumber, cmdDate, CmdMemo, cmdAddTab,
-                                cmdDeleteTab}) {
+    for (QToolButton* button :
+         {CmdTextbox, cmdCheckbox, cmdPicture, cmdNumber, cmdDate, CmdMemo, cmdAddTab, cmdDeleteTab}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         button->setMinimumHeight(twipsToPixels(450));
         button->setFocusPolicy(Qt::TabFocus);

@@ -1,7 +1,5 @@
 #include "userinfo/ui/frmuserinfo.h"
 
-#include "platform/services.h"
-#include "project/projectdocument.h"
 #include "platform/busycursor.h"
 #include "platform/contrast.h"
 #include "platform/database.h"
@@ -10,11 +8,13 @@
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/readabletext.h"
 #include "project/missingright.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/fieldplacements.h"
@@ -166,9 +166,8 @@ void FrmUserInfo::buildControls() {
     CmdHistory->setObjectName(QStringLiteral("CmdHistory"));
     CmdHistory->setToolTip(QStringLiteral("Shows where this staff member sat before"));
     CmdHistory->setAutoDefault(false);
-    connect(CmdHistory, &QPushButton::clicked, this, [this] {
-        showMoveHistory(document_, shownLoadIndex_, userNameLabel->text(), this);
-    });
+    connect(CmdHistory, &QPushButton::clicked, this,
+            [this] { showMoveHistory(document_, shownLoadIndex_, userNameLabel->text(), this); });
 
     tabStrip = new TabStrip(this);
     tabStrip->setObjectName(QStringLiteral("TabInfo"));

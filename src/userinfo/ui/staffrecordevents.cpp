@@ -260,7 +260,8 @@ void connectStaffRecordEvents(FrmUserInfo& form) {
     FrmUserInfo* const target = &form;
     form.binding.validate = [target](int action, bool& save) { validateRecord(*target, action, save); };
     form.binding.saved = [target](int) { afterRecordSaved(*target); };
-    QObject::connect(target, &FrmUserInfo::addPictureRequested, target, [target](int index) { AddPicture(*target, index); });
+    QObject::connect(target, &FrmUserInfo::addPictureRequested, target,
+                     [target](int index) { AddPicture(*target, index); });
     QObject::connect(target, &FrmUserInfo::pictureRemoved, target, [target](int index) {
         reportingStep(QStringLiteral("cmdDeletePic_Click_ERR: "), [&] { removePanelPictures(*target, index); });
     });

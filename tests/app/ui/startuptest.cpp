@@ -187,8 +187,8 @@ TEST_F(StartupTest, BeforeAProjectOnlyNewOpenPrintSetupAndExitAreEnabled) {
         }
     }
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuOpenServerProject", "MnuPrintSetup",
-                                    "MnuStaffList"}));
+    EXPECT_EQ(enabled, QStringList({"MnuExit", "MnuNewProject", "MnuOpenProject", "MnuOpenServerProject",
+                                    "MnuPrintSetup", "MnuStaffList"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
         {"MnuOpenProject", "Ctrl+O"}, {"MnuAddUser", "Shift+Ins"}, {"MnuRemoveUser", "Shift+Del"},

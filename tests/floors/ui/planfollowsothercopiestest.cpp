@@ -19,7 +19,8 @@ protected:
         UserPermissions& user = state().session().user;
         user.UserName = QStringLiteral("Default");
         user.Relocate = user.ModifyInfo = true;
-        openProject(QSize(1800, 1200), {{1, "Smith", "Anna", "231", 1500, 900}, {2, "Jones", "Bob", "232", 3000, 1500}});
+        openProject(QSize(1800, 1200),
+                    {{1, "Smith", "Anna", "231", 1500, 900}, {2, "Jones", "Bob", "232", 3000, 1500}});
         state().document().finishOpening();
         ASSERT_TRUE(loadMain());
         ASSERT_TRUE(state().document().followsOtherCopies());
@@ -76,7 +77,8 @@ TEST_F(PlanFollowsOtherCopiesTest, AMemberTakenOffTheFloorOrDeletedLeavesThePlan
         if (c.entry) {
             EXPECT_TRUE(entries.contains(QLatin1String(c.entry))) << entries.join(QLatin1Char('|')).toStdString();
         } else {
-            EXPECT_FALSE(entries.contains(QStringLiteral("Jones, Bob"))) << entries.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(entries.contains(QStringLiteral("Jones, Bob")))
+                << entries.join(QLatin1Char('|')).toStdString();
         }
     }
 }
@@ -84,7 +86,8 @@ TEST_F(PlanFollowsOtherCopiesTest, AMemberTakenOffTheFloorOrDeletedLeavesThePlan
 TEST_F(PlanFollowsOtherCopiesTest, ARenameOfAnotherCopyShowsOnThePanelAndInTheList) {
     otherCopy({QStringLiteral("rename"), QStringLiteral("1"), QStringLiteral("Smythe"), QStringLiteral("Anna")});
     ASSERT_TRUE(panelOf(1));
-    EXPECT_TRUE(panelOf(1)->caption().startsWith(QStringLiteral("Smythe, Anna"))) << panelOf(1)->caption().toStdString();
+    EXPECT_TRUE(panelOf(1)->caption().startsWith(QStringLiteral("Smythe, Anna")))
+        << panelOf(1)->caption().toStdString();
     EXPECT_NE(state().staffList->rowOfSlot(slotOf(1)), -1);
     EXPECT_EQ(state().staffList->text(state().staffList->rowOfSlot(slotOf(1))), QStringLiteral("Smythe, Anna"));
 }

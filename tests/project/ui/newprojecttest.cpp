@@ -12,8 +12,8 @@
 #include "project/ui/newproject.h"
 #include "project/ui/project.h"
 #include "projectfile.h"
-#include "userinfo/ui/frmuserinfo.h"
 #include "statefixture.h"
+#include "userinfo/ui/frmuserinfo.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -122,9 +122,9 @@ TEST_F(NewProjectTest, BasicProjectIsBuiltOpenedAndGivenItsFieldDefinitions) {
     EXPECT_EQ(state().project().path, path);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + path + QStringLiteral(")"));
     // The change log other copies follow the staff by comes with the opening.
-    EXPECT_EQ(state().project().database->tableNames(),
-              QStringList({"Tallimar", "Tab Defs", "Floorplans", "Permissions", "Member Changes",
-                           "TALLIMAR FIELD DEFS"}));
+    EXPECT_EQ(
+        state().project().database->tableNames(),
+        QStringList({"Tallimar", "Tab Defs", "Floorplans", "Permissions", "Member Changes", "TALLIMAR FIELD DEFS"}));
     EXPECT_EQ(userNames(), QStringList({"Admin", "Default"}));
     EXPECT_EQ(state().staffList->count(), 0);
     EXPECT_EQ(state().floorTabs->count(), 0);

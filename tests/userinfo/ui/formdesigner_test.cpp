@@ -118,7 +118,9 @@ protected:
         }
         return -1;
     }
-    static QWidget* fieldOf(FrmUserInfo* form, const QString& column) { return form->fieldControl(indexOf(form, column)); }
+    static QWidget* fieldOf(FrmUserInfo* form, const QString& column) {
+        return form->fieldControl(indexOf(form, column));
+    }
     static CaptionField* captionOf(FrmUserInfo* form, const QString& column) {
         return form->captionFields(indexOf(form, column));
     }
@@ -177,16 +179,16 @@ TEST_F(FormDesignerTest, TheFormDesignerBoxOpensTheToolboxAndItsWindowControlEnd
         const char* caption;
         const char* tip;
     };
-    for (const Button& b : std::initializer_list<Button>{
-             {"CmdTextbox", "Text", "Click to add a Text field to the form"},
-             {"cmdCheckbox", "Check", "Click to add a Checkbox field to the form"},
-             {"cmdPicture", "Picture", "Click to add a Picture field to the form"},
-             {"cmdNumber", "Number", "Click to add a Number field to the form"},
-             {"cmdDate", "Date", "Click to add a Date field to the form"},
-             {"CmdMemo", "Memo", "Click to add a Memo field to the form"},
-             {"CmdDeletefield", "Delete Field", "Deletes selected field"},
-             {"cmdAddTab", "AddTab", "Adds a new tab to the form"},
-             {"cmdDeleteTab", "Delete Tab", "Deletes the currently displayed tab"}}) {
+    for (const Button& b :
+         std::initializer_list<Button>{{"CmdTextbox", "Text", "Click to add a Text field to the form"},
+                                       {"cmdCheckbox", "Check", "Click to add a Checkbox field to the form"},
+                                       {"cmdPicture", "Picture", "Click to add a Picture field to the form"},
+                                       {"cmdNumber", "Number", "Click to add a Number field to the form"},
+                                       {"cmdDate", "Date", "Click to add a Date field to the form"},
+                                       {"CmdMemo", "Memo", "Click to add a Memo field to the form"},
+                                       {"CmdDeletefield", "Delete Field", "Deletes selected field"},
+                                       {"cmdAddTab", "AddTab", "Adds a new tab to the form"},
+                                       {"cmdDeleteTab", "Delete Tab", "Deletes the currently displayed tab"}}) {
         auto* button = toolbox->findChild<QAbstractButton*>(QLatin1String(b.name));
         ASSERT_TRUE(button) << b.name;
         EXPECT_EQ(button->text(), QLatin1String(b.caption)) << b.name;
@@ -220,12 +222,12 @@ TEST_F(FormDesignerTest, EachToolboxButtonAddsAFieldOfItsKindShownOnTheForm) {
         const char* name;
         int type;
     };
-    for (const Case& c : {Case{toolbox->CmdTextbox, "Text1", FieldType::Text},
-                          Case{toolbox->cmdCheckbox, "Checkbox1", FieldType::YesNo},
-                          Case{toolbox->cmdPicture, "Picture1", FieldType::Binary},
-                          Case{toolbox->cmdNumber, "Number1", FieldType::Single},
-                          Case{toolbox->cmdDate, "Date1", FieldType::DateTime},
-                          Case{toolbox->CmdMemo, "Memo1", FieldType::Memo}}) {
+    for (const Case& c :
+         {Case{toolbox->CmdTextbox, "Text1", FieldType::Text},
+          Case{toolbox->cmdCheckbox, "Checkbox1", FieldType::YesNo},
+          Case{toolbox->cmdPicture, "Picture1", FieldType::Binary},
+          Case{toolbox->cmdNumber, "Number1", FieldType::Single}, Case{toolbox->cmdDate, "Date1", FieldType::DateTime},
+          Case{toolbox->CmdMemo, "Memo1", FieldType::Memo}}) {
         toolbox->setKindButton(c.type);
         QTest::mouseClick(c.button, Qt::LeftButton);
         const TableDef design = db().tableDef(QStringLiteral("Contact"));
@@ -294,11 +296,11 @@ TEST_F(FormDesignerTest, TypingOverACaptionRenamesTheColumnAndBothRowsOrPutsTheO
         QString typed;
         QString message;
     };
-    for (const Refusal& r : {Refusal{QStringLiteral("Ph.one"), QStringLiteral("'Ph.one' is not a valid field name.")},
-                             Refusal{QString(), QStringLiteral("'' is not a valid field name.")},
-                             Refusal{QString(49, QLatin1Char('n')),
-                                     QStringLiteral("Field names cannot be longer than  48 characters.")},
-                             Refusal{QStringLiteral("Start"), QStringLiteral("A field already exists with the name 'Start'")}}) {
+    for (const Refusal& r :
+         {Refusal{QStringLiteral("Ph.one"), QStringLiteral("'Ph.one' is not a valid field name.")},
+          Refusal{QString(), QStringLiteral("'' is not a valid field name.")},
+          Refusal{QString(49, QLatin1Char('n')), QStringLiteral("Field names cannot be longer than  48 characters.")},
+          Refusal{QStringLiteral("Start"), QStringLiteral("A field already exists with the name 'Start'")}}) {
         CaptionField* caption = captionOf(form, QStringLiteral("Mobile"));
         QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(3, 3));
         ASSERT_TRUE(caption->hasFocus());
@@ -309,8 +311,7 @@ TEST_F(FormDesignerTest, TypingOverACaptionRenamesTheColumnAndBothRowsOrPutsTheO
         QTest::mouseClick(fieldOf(form, QStringLiteral("Start")), Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("Invalid Field Name"));
         EXPECT_EQ(captionOf(form, QStringLiteral("Mobile"))->text(), QStringLiteral("Mobile"));
-        EXPECT_EQ(columnsOf(QStringLiteral("Contact")),
-                  (QStringList{"LoadIndex", "Mobile", "Start", "Keys"}));
+        EXPECT_EQ(columnsOf(QStringLiteral("Contact")), (QStringList{"LoadIndex", "Mobile", "Start", "Keys"}));
     }
 
     CaptionField* caption = captionOf(form, QStringLiteral("Mobile"));
@@ -438,12 +439,11 @@ TEST_F(FormDesignerTest, TheAddTabWindowChecksTheNameAndTheNewTabIsOffered) {
         QString typed;
         QString message;
     };
-    for (const Refusal& r : {Refusal{QStringLiteral("   "), QStringLiteral("Please enter a name for the new tab.")},
-                             Refusal{QString(41, QLatin1Char('x')),
-                                     QStringLiteral("The Tab name cannot be more than 40 characters.")},
-                             Refusal{QStringLiteral("Kit|Bag"), QStringLiteral("'Kit|Bag' is not a valid tab name.")},
-                             Refusal{QStringLiteral("permissions"),
-                                     QStringLiteral("There is already a tab named 'permissions'")}}) {
+    for (const Refusal& r :
+         {Refusal{QStringLiteral("   "), QStringLiteral("Please enter a name for the new tab.")},
+          Refusal{QString(41, QLatin1Char('x')), QStringLiteral("The Tab name cannot be more than 40 characters.")},
+          Refusal{QStringLiteral("Kit|Bag"), QStringLiteral("'Kit|Bag' is not a valid tab name.")},
+          Refusal{QStringLiteral("permissions"), QStringLiteral("There is already a tab named 'permissions'")}}) {
         window->txtTabName->setText(r.typed);
         dialogs->expectMessage(r.message);
         QTest::mouseClick(window->CmdOK, Qt::LeftButton);

@@ -791,7 +791,8 @@ TEST_F(FrmUserInfoTest, AFieldBothCopiesChangedIsAskedAboutAndTheAnswerDecides) 
         MessageResult answer;
         const char* stored;
     };
-    for (const Case& c : {Case{"555", "777", MessageResult::No, "555"}, Case{"556", "888", MessageResult::Yes, "888"}}) {
+    for (const Case& c :
+         {Case{"555", "777", MessageResult::No, "555"}, Case{"556", "888", MessageResult::Yes, "888"}}) {
         SCOPED_TRACE(c.typed);
         FrmUserInfo* form = open(1);
         {
