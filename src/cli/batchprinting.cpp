@@ -7,6 +7,7 @@
 #include "platform/conversions.h"
 #include "platform/database.h"
 #include "platform/pictures.h"
+#include "platform/serverconnection.h"
 #include "print/badge.h"
 #include "print/floorplanprinter.h"
 #include "print/pageprinter.h"
@@ -125,7 +126,9 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
             positions.push_back(i);
         }
     }
-    if (names.isEmpty()) throw refusal(project.path() + QStringLiteral(": the project has no floorplan to print"));
+    if (names.isEmpty())
+        throw refusal(locationWithoutPassword(project.path()) +
+                      QStringLiteral(": the project has no floorplan to print"));
     if (positions.empty()) {
         throw refusal(QStringLiteral("floorplan: no floorplan '") + request.name +
                       QStringLiteral("'; the floorplans are ") + names.join(QStringLiteral(", ")));

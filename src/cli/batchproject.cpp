@@ -72,26 +72,29 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
                            const QString& password, StaffNeed staffNeed)
     : path_(isServerLocation(path) ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
     if (!isServerLocation(path_) && !QFileInfo(path_).isFile()) {
-        throw refusal(path + QStringLiteral(": no such project file"));
+        throw refusal(locationWithoutPassword(path) + QStringLiteral(": no such project file"));
     }
     const ProjectVerdict verdict = checkProjectFile(path_);
     switch (verdict.kind) {
         case ProjectVerdict::Kind::Project:
             break;
         case ProjectVerdict::Kind::CannotOpen:
-            throw refusal(path + QStringLiteral(": cannot open the project. ") + oneLine(verdict.cannotOpenReason));
+            throw refusal(locationWithoutPassword(path) + QStringLiteral(": cannot open the project. ") +
+                          oneLine(verdict.cannotOpenReason));
         case ProjectVerdict::Kind::Failed:
-            throw refusal(path + QStringLiteral(": ") + failureText(QString(), verdict.failure));
+            throw refusal(locationWithoutPassword(path) + QStringLiteral(": ") +
+                          failureText(QString(), verdict.failure));
         case ProjectVerdict::Kind::MissingField:
-            throw refusal(path + QStringLiteral(": the staff table has no usable field ") + verdict.missingField +
-                          QStringLiteral("; it is no Tallimar project"));
+            throw refusal(locationWithoutPassword(path) + QStringLiteral(": the staff table has no usable field ") +
+                          verdict.missingField + QStringLiteral("; it is no Tallimar project"));
     }
 
     std::shared_ptr<Database> database;
     try {
         database = ProjectOpening::openDatabase(path_);
     } catch (const EngineError& e) {
-        throw refusal(path + QStringLiteral(": cannot open the project. ") + oneLine(e.description()));
+        throw refusal(locationWithoutPassword(path) + QStringLiteral(": cannot open the project. ") +
+                      oneLine(e.description()));
     }
     // Stored places are kept as the plan shows them at small system fonts.
     document_.setFontScale(1.0f);

@@ -732,5 +732,17 @@ TEST_F(BatchProgram, CopiesAProjectToAServerAndBackUnchanged) {
     EXPECT_EQ(dumpOf(back), before);
 }
 
+TEST_F(BatchProgram, ARefusedServerLocationIsToldWithoutItsPassword) {
+    // Nothing listens in that folder, so the opening is refused; the message
+    // names the location, but never the password written into it.
+    const QString location =
+        QStringLiteral("postgresql://clerk:s3cret-word@/office?host=") + folder.filePath(QStringLiteral("nothing"));
+    const Outcome check = run({QStringLiteral("check"), location});
+    EXPECT_EQ(check.code, 1) << check;
+    EXPECT_TRUE(check.err.contains(QStringLiteral("office"))) << check;
+    EXPECT_FALSE(check.err.contains(QStringLiteral("s3cret-word"))) << check;
+    EXPECT_FALSE(check.out.contains(QStringLiteral("s3cret-word"))) << check;
+}
+
 }  // namespace
 }  // namespace tallimar
