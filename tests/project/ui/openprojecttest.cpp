@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 #include "damagedfile.h"
+#include "floors/ui/floormanagement.h"
 #include "floors/ui/frmstafflist.h"
 #include "mainwindowfixture.h"
 #include "options/options.h"
@@ -228,6 +229,7 @@ TEST_F(OpenProjectTest, OpenServerProjectAsksForTheLocationAndShowsThePictureKep
 // A server project's replaced floorplan picture is kept in its database as
 // an added one's is: after a reopen, with the new file gone, the plan shows
 // the new picture, and undoing a replacement brings the one before back.
+// Editing the picture in an editor is refused there.
 TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
     if (!TestServerDatabase::unavailableReason().isEmpty()) {
         GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
@@ -251,6 +253,11 @@ TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
         return shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray();
     };
     ASSERT_EQ(shownPicture(), pngBytes(QSize(40, 30)));
+    // An editor would change only the cache copy the plan is shown from.
+    state().session().user.EditFloors = true;
+    dialogs->expectMessage(QStringLiteral("put it in its place with Replace Floorplan Picture"));
+    editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0));
+    EXPECT_TRUE(shell->opened.isEmpty());
 
     TestFolder elsewhere;
     const QString replacement = elsewhere.writeFile(QStringLiteral("new plan.png"), pngBytes(QSize(80, 60)));
