@@ -2,7 +2,9 @@
 # Starts or stops a throwaway PostgreSQL cluster for the tests: made with
 # initdb in the given folder, listening only on a Unix socket there, with
 # nothing written to disk that a test run would wait for. The database
-# superuser is "tallimar", trusted without a password on that socket.
+# superuser is "tallimar", trusted without a password on that socket; the
+# superuser "tallimar_password" must give the password "tallimar-secret",
+# for the tests of the password prompt.
 #
 #   scripts/testcluster.sh start FOLDER   a fresh cluster (an old one there is removed first)
 #   scripts/testcluster.sh stop FOLDER    stops it and removes the folder
@@ -51,9 +53,16 @@ case "$action" in
     fi
     "${as_owner[@]}" "$bindir/initdb" -D "$folder/data" -U tallimar -A trust -E UTF8 --locale=C -N \
       >"$folder/initdb.log" 2>&1 || { cat "$folder/initdb.log" >&2; exit 1; }
+    # The first line that fits a connection decides: this one comes before the trust lines.
+    hba="$folder/data/pg_hba.conf"
+    { echo "local all tallimar_password scram-sha-256"; cat "$hba"; } >"$hba.new"
+    "${as_owner[@]}" cp "$hba.new" "$hba"
+    rm -f "$hba.new"
     "${as_owner[@]}" "$bindir/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -s \
       -o "-c listen_addresses='' -k $folder -F -c full_page_writes=off -c max_connections=200" start \
       || { cat "$folder/server.log" >&2; exit 1; }
+    "${as_owner[@]}" "$bindir/psql" -X -h "$folder" -U tallimar -d postgres -q -v ON_ERROR_STOP=1 \
+      -c "CREATE ROLE tallimar_password LOGIN SUPERUSER PASSWORD 'tallimar-secret'" >/dev/null
     ;;
   stop)
     stop

@@ -38,12 +38,7 @@ int main(int argc, char* argv[]) {
     program.programFolder = QCoreApplication::applicationDirPath();
     // A server project whose password is in none of the client library's
     // places asks for it; what is typed is used for this session only.
-    tallimar::setServerPasswordPrompt([dialogs = program.dialogs](const QString& location, bool again) {
-        return dialogs->passwordBox((again ? QStringLiteral("The password was not accepted. ") : QString()) +
-                                        QStringLiteral("Type the password for the server project ") + location +
-                                        QStringLiteral("."),
-                                    QStringLiteral("Server Password"));
-    });
+    tallimar::askServerPasswordsThrough(program.dialogs);
 
     // Run after installing: checks the program finds its files and can keep
     // its settings, then ends.

@@ -1,5 +1,6 @@
 #include "platform/serverconnection.h"
 
+#include "platform/dialogservice.h"
 #include "platform/engineerror.h"
 #include "platform/valueconversion.h"
 
@@ -78,6 +79,15 @@ QHash<QString, QByteArray>& typedPasswords() {
 }  // namespace
 
 void setServerPasswordPrompt(ServerPasswordPrompt prompt) { passwordPrompt() = std::move(prompt); }
+
+void askServerPasswordsThrough(std::shared_ptr<DialogService> dialogs) {
+    setServerPasswordPrompt([dialogs = std::move(dialogs)](const QString& location, bool again) {
+        return dialogs->passwordBox((again ? QStringLiteral("The password was not accepted. ") : QString()) +
+                                        QStringLiteral("Type the password for the server project ") + location +
+                                        QStringLiteral("."),
+                                    QStringLiteral("Server Password"));
+    });
+}
 
 QString serverDatabaseName(const QString& location) {
     if (!isServerLocation(location)) return {};

@@ -30,6 +30,10 @@ QString serverDatabaseName(const QString& location);
 // set one; without it such a project cannot be opened.
 using ServerPasswordPrompt = std::function<std::optional<QString>(const QString& location, bool again)>;
 void setServerPasswordPrompt(ServerPasswordPrompt prompt);
+class DialogService;
+// The program's prompt: the dialog service's password box, titled "Server
+// Password". What is typed is used for this session only.
+void askServerPasswordsThrough(std::shared_ptr<DialogService> dialogs);
 
 // One connection to a server project. Passwords come from where the
 // server's client library finds them (the password file, the environment),

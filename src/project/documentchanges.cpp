@@ -95,23 +95,27 @@ bool FloorChange::toggle(ProjectDocument& document, bool add) {
 }
 
 FloorPictureChange::FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
-                                       std::vector<PlaceShift> shifts)
+                                       std::vector<PlaceShift> shifts, QByteArray oldPicture, QByteArray newPicture)
     : DocumentChange(QStringLiteral("Replace Floorplan Picture ") + floor),
       floor_(floor),
       oldPath_(oldPath),
       newPath_(newPath),
+      oldPicture_(std::move(oldPicture)),
+      newPicture_(std::move(newPicture)),
       shifts_(std::move(shifts)) {}
 
 bool FloorPictureChange::revert(ProjectDocument& document) {
     std::unordered_map<int, QPointF> places;
     for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.oldX, shift.oldY);
     return document
-        .storeFloorPicture(floor_, oldPath_,
-                           [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
-                               const auto found = places.find(loadIndex);
-                               if (found == places.end()) return std::nullopt;
-                               return found->second;
-                           })
+        .storeFloorPicture(
+            floor_, oldPath_,
+            [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+                const auto found = places.find(loadIndex);
+                if (found == places.end()) return std::nullopt;
+                return found->second;
+            },
+            oldPicture_)
         .has_value();
 }
 
@@ -119,12 +123,14 @@ bool FloorPictureChange::reapply(ProjectDocument& document) {
     std::unordered_map<int, QPointF> places;
     for (const PlaceShift& shift : shifts_) places[shift.loadIndex] = QPointF(shift.newX, shift.newY);
     return document
-        .storeFloorPicture(floor_, newPath_,
-                           [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
-                               const auto found = places.find(loadIndex);
-                               if (found == places.end()) return std::nullopt;
-                               return found->second;
-                           })
+        .storeFloorPicture(
+            floor_, newPath_,
+            [&](int loadIndex, const QPointF&) -> std::optional<QPointF> {
+                const auto found = places.find(loadIndex);
+                if (found == places.end()) return std::nullopt;
+                return found->second;
+            },
+            newPicture_)
         .has_value();
 }
 

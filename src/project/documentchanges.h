@@ -2,6 +2,7 @@
 
 #include "project/staffrecords.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUndoCommand>
 
@@ -117,7 +118,7 @@ struct PlaceShift {
 class FloorPictureChange : public DocumentChange {
 public:
     FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
-                       std::vector<PlaceShift> shifts);
+                       std::vector<PlaceShift> shifts, QByteArray oldPicture = {}, QByteArray newPicture = {});
     bool revert(ProjectDocument& document) override;
     bool reapply(ProjectDocument& document) override;
 
@@ -125,6 +126,9 @@ private:
     QString floor_;
     QString oldPath_;
     QString newPath_;
+    // A server project's picture bytes before and after, empty for a file's.
+    QByteArray oldPicture_;
+    QByteArray newPicture_;
     std::vector<PlaceShift> shifts_;
 };
 

@@ -211,28 +211,46 @@ bool ProjectDocument::replaceFloorPicture(const QString& floor, const QString& s
     if (!session_.user.EditFloors) return false;
     Database& db = project_.requireDatabase();
     QString oldPath;
+    QByteArray oldPicture;
     {
         auto floors = db.openRecordset(FloorplansTable, Database::RecordsetType::Dynaset);
         floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(floor));
         if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
         oldPath = floors->value(QStringLiteral("Floor Path")).toString();
+        if (floors->hasField(FloorPictureColumn)) oldPicture = floors->value(FloorPictureColumn).toByteArray();
+    }
+    // A server project keeps the picture itself, as adding a floorplan does:
+    // its path names a file on this machine only.
+    QByteArray newPicture;
+    if (db.isServer()) {
+        QFile file(storedPath);
+        if (file.open(QIODevice::ReadOnly)) newPicture = file.readAll();
     }
     const bool scaling = widthFactor != 1.0 || heightFactor != 1.0;
-    const std::optional<std::vector<PlaceShift>> shifts =
-        storeFloorPicture(floor, storedPath, [&](int, const QPointF& stored) -> std::optional<QPointF> {
+    const std::optional<std::vector<PlaceShift>> shifts = storeFloorPicture(
+        floor, storedPath,
+        [&](int, const QPointF& stored) -> std::optional<QPointF> {
             if (!scaling) return std::nullopt;
             return QPointF(stored.x() * widthFactor, stored.y() * heightFactor);
-        });
+        },
+        newPicture);
     if (!shifts) return false;
-    if (!replaying_) pushChange(new FloorPictureChange(floor, oldPath, storedPath, *shifts));
+    if (!replaying_) {
+        pushChange(new FloorPictureChange(floor, oldPath, storedPath, *shifts, oldPicture, newPicture));
+    }
     return true;
 }
 
 std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
     const QString& floor, const QString& storedPath,
-    const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf) {
+    const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf,
+    const QByteArray& picture) {
     if (!session_.user.EditFloors) return std::nullopt;
     Database& db = project_.requireDatabase();
+    const bool keepPicture = db.isServer();
+    if (keepPicture && db.tableDef(FloorplansTable).indexOf(FloorPictureColumn) < 0) {
+        db.appendField(FloorplansTable, FieldDef::ofType(FloorPictureColumn, FieldType::Binary));
+    }
     std::vector<PlaceShift> shifts;
     const QDateTime now = QDateTime::currentDateTime();
     // The picture, every place and their history land together or not at all.
@@ -243,6 +261,7 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
         if (floors->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
         floors->edit();
         floors->setValue(QStringLiteral("Floor Path"), storedPath);
+        if (keepPicture) floors->setValue(FloorPictureColumn, picture.isEmpty() ? QVariant() : QVariant(picture));
         floors->update();
 
         std::vector<MoveRecord> moves;

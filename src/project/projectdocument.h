@@ -247,11 +247,13 @@ public:
     bool replaceFloorPicture(const QString& floor, const QString& storedPath, double widthFactor, double heightFactor);
     // Stores the picture path of a floorplan and, for each member on it,
     // the stored place placeOf gives (nothing leaves him where he is);
-    // returns what changed, nothing when the user may not edit floors. The
+    // returns what changed, nothing when the user may not edit floors. A
+    // server project keeps picture as the floorplan's own bytes too. The
     // windows hear floorPictureReplaced.
     std::optional<std::vector<PlaceShift>> storeFloorPicture(
         const QString& floor, const QString& storedPath,
-        const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf);
+        const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf,
+        const QByteArray& picture = {});
 
 Q_SIGNALS:
     void projectOpened();

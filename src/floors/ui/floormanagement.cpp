@@ -160,6 +160,16 @@ void replaceFloorplanPicture(FloorplanFrame& frame) {
 
 void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path) {
     if (!frame.document().session().user.EditFloors) return;
+    // A server project's picture is shown from a cache copy: what an editor
+    // changed there would never reach the database.
+    const Project& project = frame.document().project();
+    if (project.database && project.database->isServer()) {
+        showMessage(QStringLiteral("The picture of a floorplan of a server project is kept in its database and "
+                                   "cannot be edited here.\n\nEdit a copy of the picture and put it in its place "
+                                   "with Replace Floorplan Picture."),
+                    MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Edit Floorplan"));
+        return;
+    }
     if (!shell || !shell->openWithAssociatedProgram(path)) {
         showMessage(
             QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "

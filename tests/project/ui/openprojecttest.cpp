@@ -1,5 +1,6 @@
 #include "app/ui/frmmain.h"
 #include "damagedfile.h"
+#include "floors/ui/floormanagement.h"
 #include "floors/ui/frmstafflist.h"
 #include "mainwindowfixture.h"
 #include "options/options.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
@@ -222,6 +224,104 @@ TEST_F(OpenProjectTest, OpenServerProjectAsksForTheLocationAndShowsThePictureKep
     QFile cached(shown);
     ASSERT_TRUE(cached.open(QIODevice::ReadOnly)) << shown.toStdString();
     EXPECT_EQ(cached.readAll(), pngBytes(QSize(40, 30)));
+}
+
+// A server project's replaced floorplan picture is kept in its database as
+// an added one's is: after a reopen, with the new file gone, the plan shows
+// the new picture, and undoing a replacement brings the one before back.
+// Editing the picture in an editor is refused there.
+TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    TestServerDatabase server;
+    ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
+    const auto shownPicture = [&] {
+        openProject(state().document(), state().settings.get(), server.location());
+        if (state().project().floorPaths.isEmpty()) return QByteArray();
+        QFile shown(state().project().floorPaths[0]);
+        return shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray();
+    };
+    ASSERT_EQ(shownPicture(), pngBytes(QSize(40, 30)));
+    // An editor would change only the cache copy the plan is shown from.
+    state().session().user.EditFloors = true;
+    dialogs->expectMessage(QStringLiteral("put it in its place with Replace Floorplan Picture"));
+    editFloorplan(*main, state().shell.get(), state().project().floorPaths.at(0));
+    EXPECT_TRUE(shell->opened.isEmpty());
+
+    TestFolder elsewhere;
+    const QString replacement = elsewhere.writeFile(QStringLiteral("new plan.png"), pngBytes(QSize(80, 60)));
+    state().session().user.EditFloors = true;
+    ASSERT_TRUE(state().document().replaceFloorPicture(QStringLiteral("Ground"), replacement, 1.0, 1.0));
+    ASSERT_TRUE(QFile::remove(replacement));
+    EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
+
+    const QString another = elsewhere.writeFile(QStringLiteral("other plan.png"), pngBytes(QSize(20, 10)));
+    state().session().user.EditFloors = true;
+    ASSERT_TRUE(state().document().replaceFloorPicture(QStringLiteral("Ground"), another, 1.0, 1.0));
+    ASSERT_TRUE(QFile::remove(another));
+    ASSERT_TRUE(state().document().undo());
+    EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
+}
+
+// A server role whose password is in neither the environment nor a password
+// file: opening its project asks through the dialog service, refuses a wrong
+// password, opens with the right one, and keeps it nowhere on disk.
+TEST_F(OpenProjectTest, AServerPasswordFoundNowhereIsAskedForAndNeverKept) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    TestServerDatabase server;
+    ASSERT_GT(copyProject(makeProject(QStringLiteral("Office.tlm")), server.location(), false).tables, 0);
+    QString location = server.location();
+    location.replace(QStringLiteral("postgresql://tallimar@"), QStringLiteral("postgresql://tallimar_password@"));
+    const QByteArray savedPassword = qgetenv("PGPASSWORD");
+    const QByteArray savedPassFile = qgetenv("PGPASSFILE");
+    const bool hadPassword = qEnvironmentVariableIsSet("PGPASSWORD");
+    const bool hadPassFile = qEnvironmentVariableIsSet("PGPASSFILE");
+    qunsetenv("PGPASSWORD");
+    qputenv("PGPASSFILE", folder.filePath(QStringLiteral("no pgpass")).toLocal8Bit());
+    askServerPasswordsThrough(state().dialogs);
+
+    dialogs->expectPassword(QStringLiteral("wrong"), QStringLiteral("Type the password for the server project"));
+    dialogs->expectPassword(std::nullopt, QStringLiteral("The password was not accepted."));
+    dialogs->expectMessage(QStringLiteral("Cannot open the server project"));
+    openProject(state().document(), state().settings.get(), location);
+    EXPECT_FALSE(state().project().database);
+
+    dialogs->expectPassword(QStringLiteral("wrong"), QStringLiteral("Type the password for the server project"));
+    dialogs->expectPassword(QStringLiteral("tallimar-secret"), QStringLiteral("The password was not accepted."));
+    openProject(state().document(), state().settings.get(), location);
+    setServerPasswordPrompt({});
+    if (hadPassword) qputenv("PGPASSWORD", savedPassword);
+    if (hadPassFile)
+        qputenv("PGPASSFILE", savedPassFile);
+    else
+        qunsetenv("PGPASSFILE");
+
+    ASSERT_TRUE(state().project().database);
+    EXPECT_EQ(state().staffList->count(), 2);
+    state().project().options.LoadLastProject = true;
+    saveLastProject(state().settingsStore(), state().project());
+    EXPECT_EQ(settings->value(QStringLiteral("TALLIMAR"), QStringLiteral("General"), QStringLiteral("Last Project")),
+              location);
+    state().project().database->close();
+    QDirIterator kept(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (kept.hasNext()) {
+        QFile file(kept.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(file.readAll().contains("tallimar-secret")) << file.fileName().toStdString();
+    }
 }
 
 TEST_F(OpenProjectTest, AFileNameOfFourCharactersOrFewerKeepsItsOptionsUnderItsWholeName) {
