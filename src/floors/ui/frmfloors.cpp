@@ -19,7 +19,6 @@
 #include "platform/scrollextent.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"

@@ -10,7 +10,6 @@
 #include "platform/recordset.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/readabletext.h"
 #include "project/missingright.h"
 #include "project/projectchecks.h"

@@ -8,7 +8,6 @@
 #include "platform/pictures.h"
 #include "platform/recordset.h"
 #include "platform/services.h"
-#include "platform/ui/forms.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"
 #include "project/projectfolder.h"
