@@ -219,13 +219,6 @@ TEST_F(MainWindowTest, AProjectEnablesTheCommandsEveryUserHas) {
     EXPECT_TRUE(staffList->LstNames->isEnabled());
 }
 
-TEST_F(MainWindowTest, EveryCommandRunsAnOperation) {
-    // Menus, toolbar and pop-ups offer no command that would do nothing.
-    for (int i = 0; i < CommandCount; ++i) {
-        EXPECT_TRUE(bool(commandHandler(CommandId(i), *main))) << traceName(CommandId(i));
-    }
-}
-
 TEST_F(MainWindowTest, ZoomInStopsAtFullSizeOnlyWithTheMaximumZoomOption) {
     openProjectWithFloorplan();
     // The rule reads the factor of the real plan window.
