@@ -16,6 +16,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libsodium-dev libgtest-dev
   libpq-dev postgresql-15
+  libldap-dev ldap-utils slapd
   fonts-liberation2 fontconfig poppler-utils
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
