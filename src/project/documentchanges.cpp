@@ -134,4 +134,23 @@ bool FloorPictureChange::reapply(ProjectDocument& document) {
         .has_value();
 }
 
+QString StoredNames::shown() const { return lastName + QStringLiteral(", ") + firstName; }
+
+RenameChange::RenameChange(int loadIndex, const StoredNames& before, const StoredNames& after)
+    : DocumentChange(QStringLiteral("Rename ") + before.shown()), loadIndex_(loadIndex), before_(before), after_(after) {}
+
+bool RenameChange::revert(ProjectDocument& document) { return nameAs(document, after_, before_); }
+bool RenameChange::reapply(ProjectDocument& document) { return nameAs(document, before_, after_); }
+
+bool RenameChange::nameAs(ProjectDocument& document, const StoredNames& expected, const StoredNames& names) {
+    const int slot = document.project().slotOf(loadIndex_);
+    const std::optional<StoredNames> now = slot < 0 ? std::nullopt : document.storedNames(loadIndex_);
+    if (!now) throw ChangeRefused(expected.shown() + QStringLiteral(" has been deleted by another user since."));
+    if (now->lastName != expected.lastName || now->firstName != expected.firstName) {
+        throw ChangeRefused(expected.shown() + QStringLiteral(" has been renamed by another user since (now '") +
+                            now->shown() + QStringLiteral("')."));
+    }
+    return document.renameMember(slot, names.lastName, names.firstName);
+}
+
 }  // namespace tallimar

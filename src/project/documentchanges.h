@@ -132,4 +132,29 @@ private:
     std::vector<PlaceShift> shifts_;
 };
 
+// A member's names as his staff row stores them.
+struct StoredNames {
+    QString lastName;
+    QString firstName;
+
+    // "Smith, Anna", as his list entry shows him.
+    QString shown() const;
+};
+
+// A member renamed (typed on his panel): his last and first name before and
+// after.
+class RenameChange : public DocumentChange {
+public:
+    RenameChange(int loadIndex, const StoredNames& before, const StoredNames& after);
+    bool revert(ProjectDocument& document) override;
+    bool reapply(ProjectDocument& document) override;
+
+private:
+    bool nameAs(ProjectDocument& document, const StoredNames& expected, const StoredNames& names);
+
+    int loadIndex_;
+    StoredNames before_;
+    StoredNames after_;
+};
+
 }  // namespace tallimar

@@ -7,7 +7,9 @@
 #include "platform/displaytext.h"
 #include "platform/recordset.h"
 #include "platform/statement.h"
+#include "platform/valueconversion.h"
 #include "project/displayfield.h"
+#include "project/floorpicturecache.h"
 #include "project/floortabs.h"
 #include "project/memberchanges.h"
 #include "project/projectchecks.h"
@@ -320,9 +322,15 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
         }
     }
     const int tab = int(project_.floorNames.indexOf(floor));
-    // The tabs keep the picture's full path; a bare name lies beside the project.
-    const QString shownPath =
-        QFileInfo(storedPath).isRelative() ? QFileInfo(project_.path).absoluteDir().filePath(storedPath) : storedPath;
+    // The tabs keep the picture's full path; a bare name lies beside the
+    // project. A server project's picture is the one its database keeps, shown
+    // from this machine's copy of it, as opening the project shows it.
+    QString shownPath = keepPicture ? cachedFloorPicture(project_.path, storedPath, picture) : QString();
+    if (shownPath.isEmpty() && !keepPicture) {
+        shownPath = QFileInfo(storedPath).isRelative() ? QFileInfo(project_.path).absoluteDir().filePath(storedPath)
+                                                       : storedPath;
+    }
+    if (shownPath.isEmpty()) shownPath = storedPath;
     if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = shownPath;
     Q_EMIT floorPictureReplaced(floor);
     return shifts;
@@ -691,6 +699,50 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
     if (!moved && !renamed && !valuesChanged) return false;
     Q_EMIT memberChangedElsewhere(slot);
     return true;
+}
+
+}  // namespace tallimar
+
+namespace tallimar {
+
+bool ProjectDocument::renameMember(int slot, const QString& lastName, const QString& firstName) {
+    if (!session_.mayModifyInfo()) return false;
+    const StaffMember* member = project_.member(slot);
+    if (!member) return false;
+    Database& db = project_.requireDatabase();
+    const int loadIndex = member->loadIndex;
+    const QString lastColumn = QStringLiteral("LastName");
+    const QString firstColumn = QStringLiteral("FirstName");
+    StoredNames before;
+    bool changed = false;
+    db.changeTogether({}, [&] {
+        auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+        // Editing whatever record the search left current would rename someone else.
+        if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        before = {staff->value(lastColumn).toString(), staff->value(firstColumn).toString()};
+        if (before.lastName == lastName && before.firstName == firstName) return;
+        staff->edit();
+        try {
+            staff->setValue(lastColumn, typedFieldValue(staff->field(lastColumn), lastName));
+            staff->setValue(firstColumn, typedFieldValue(staff->field(firstColumn), firstName));
+            staff->update();
+        } catch (...) {
+            if (staff->editing()) staff->cancelUpdate();
+            throw;
+        }
+        changed = true;
+    });
+    if (!changed) return true;
+    if (!replaying_) pushChange(new RenameChange(loadIndex, before, {lastName, firstName}));
+    showMemberNames(slot, lastName, firstName);
+    return true;
+}
+
+std::optional<StoredNames> ProjectDocument::storedNames(int loadIndex) {
+    const std::optional<StaffNames> names = readStaffNames(project_.requireDatabase(), loadIndex);
+    if (!names) return std::nullopt;
+    return StoredNames{names->lastName.toString(), names->firstName.toString()};
 }
 
 }  // namespace tallimar

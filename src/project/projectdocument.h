@@ -255,6 +255,17 @@ public:
         const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf,
         const QByteArray& picture = {});
 
+    // Gives the member at a slot another last and first name, written into
+    // his staff row at once, as one change to undo; his list entry and
+    // panel follow (memberChanged); names as stored change nothing. False
+    // when the user may not change information. Raises the EngineError
+    // that stopped it: a row another copy holds (RecordLocked) or deleted
+    // (RecordDeleted), in which case nothing is written.
+    bool renameMember(int slot, const QString& lastName, const QString& firstName);
+    // The names the staff row of a member holds now, or nothing when
+    // another copy deleted him. Raises the EngineError of a failed read.
+    std::optional<StoredNames> storedNames(int loadIndex);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();

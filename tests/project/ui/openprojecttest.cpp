@@ -274,6 +274,62 @@ TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
     EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
 }
 
+// Undoing a server project's picture replacement shows, at once, the
+// picture its database keeps again, and redoing it the new one, though
+// neither file is on this machine any more and the project is not opened
+// again.
+TEST_F(OpenProjectTest, AnUndoneReplacementOfAServerProjectsPictureShowsTheKeptOneAtOnce) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    const QString original = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    TestServerDatabase server;
+    ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
+    ASSERT_TRUE(QFile::remove(original));
+    openProject(state().document(), state().settings.get(), server.location());
+    ASSERT_FALSE(state().project().floorPaths.isEmpty());
+    const auto shownPicture = [&] {
+        QFile shown(state().project().floorPaths[0]);
+        return shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray();
+    };
+    ASSERT_EQ(shownPicture(), pngBytes(QSize(40, 30)));
+
+    TestFolder elsewhere;
+    const QString replacement = elsewhere.writeFile(QStringLiteral("new plan.png"), pngBytes(QSize(80, 60)));
+    state().session().user.EditFloors = true;
+    ASSERT_TRUE(state().document().replaceFloorPicture(QStringLiteral("Ground"), replacement, 1.0, 1.0));
+    ASSERT_TRUE(QFile::remove(replacement));
+    EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        QSize shown;
+    } steps[] = {
+        {"undone", &ProjectDocument::undo, QSize(40, 30)},
+        {"redone", &ProjectDocument::redo, QSize(80, 60)},
+        {"undone again", &ProjectDocument::undo, QSize(40, 30)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        int replaced = 0;
+        const auto counting = QObject::connect(&state().document(), &ProjectDocument::floorPictureReplaced,
+                                               &state().document(), [&] { ++replaced; });
+        ASSERT_TRUE((state().document().*step.replay)());
+        QObject::disconnect(counting);
+        EXPECT_EQ(replaced, 1);
+        EXPECT_EQ(shownPicture(), pngBytes(step.shown));
+    }
+}
+
 // A server role whose password is in neither the environment nor a password
 // file: opening its project asks through the dialog service, refuses a wrong
 // password, opens with the right one, and keeps it nowhere on disk.
