@@ -62,7 +62,7 @@ double printHeadings(PagePrinter& printer, double top) {
 }  // namespace
 
 QStringList moveListingColumns() {
-    return {QStringLiteral("Time"),     QStringLiteral("Login Name"), QStringLiteral("Member"),
+    return {QStringLiteral("Time"),      QStringLiteral("Login Name"), QStringLiteral("Member"),
             QStringLiteral("Old Floor"), QStringLiteral("Old X"),      QStringLiteral("Old Y"),
             QStringLiteral("New Floor"), QStringLiteral("New X"),      QStringLiteral("New Y")};
 }
@@ -79,8 +79,8 @@ MoveListing listMoves(Database& db, const QDate& from, const QDate& to) {
         const QVariant key = staff->value(QStringLiteral("LoadIndex"));
         if (key.isNull()) continue;
         names.insert(roundToInt(key.toDouble()), staff->value(QStringLiteral("LastName")).toString() +
-                                                            QStringLiteral(", ") +
-                                                            staff->value(QStringLiteral("FirstName")).toString());
+                                                     QStringLiteral(", ") +
+                                                     staff->value(QStringLiteral("FirstName")).toString());
     }
     listing.rows.reserve(moves.size());
     for (const MoveRecord& move : moves) {

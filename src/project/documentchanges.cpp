@@ -137,7 +137,10 @@ bool FloorPictureChange::reapply(ProjectDocument& document) {
 QString StoredNames::shown() const { return lastName + QStringLiteral(", ") + firstName; }
 
 RenameChange::RenameChange(int loadIndex, const StoredNames& before, const StoredNames& after)
-    : DocumentChange(QStringLiteral("Rename ") + before.shown()), loadIndex_(loadIndex), before_(before), after_(after) {}
+    : DocumentChange(QStringLiteral("Rename ") + before.shown()),
+      loadIndex_(loadIndex),
+      before_(before),
+      after_(after) {}
 
 bool RenameChange::revert(ProjectDocument& document) { return nameAs(document, after_, before_); }
 bool RenameChange::reapply(ProjectDocument& document) { return nameAs(document, before_, after_); }

@@ -207,6 +207,8 @@ void FrmPrint::buildControls() {
         day->setCalendarPopup(true);
         day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         day->installEventFilter(this);
+        // The focus lands in the field's own line edit.
+        for (QWidget* part : day->findChildren<QWidget*>()) part->installEventFilter(this);
     }
     // Who sat where last month, up to today.
     movesTo_->setDate(QDate::currentDate());
@@ -346,7 +348,10 @@ bool FrmPrint::eventFilter(QObject* watched, QEvent* event) {
         if (watched == floorplans_ && optFloorplan_->isEnabled()) chooseSection(Section::Floorplan);
         if (watched == reports_ && optReport_->isEnabled()) chooseSection(Section::Report);
         if (watched == badges_ && optBadge_->isEnabled()) chooseSection(Section::Badge);
-        if (watched == movesFrom_ || watched == movesTo_) chooseSection(Section::MoveHistory);
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && (widget == movesFrom_ || widget == movesTo_ || movesFrom_->isAncestorOf(widget) ||
+                       movesTo_->isAncestorOf(widget)))
+            chooseSection(Section::MoveHistory);
     }
     if (watched == colour_ && event->type() == QEvent::MouseButtonPress) {
         chooseColour();

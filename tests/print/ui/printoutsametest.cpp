@@ -125,10 +125,10 @@ TEST_F(PrintoutSameTest, TheDialogsMoveHistoryHasTheRowsOfTheBatchProgramsListin
     ASSERT_FALSE(window);
 
     QProcess batch;
-    batch.start(QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"),
-                {QStringLiteral("moves"), projectPath, QStringLiteral("--from"), QStringLiteral("2026-03-01"),
-                 QStringLiteral("--to"), QStringLiteral("2026-03-31"), QStringLiteral("--user"),
-                 QStringLiteral("Default")});
+    batch.start(
+        QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"),
+        {QStringLiteral("moves"), projectPath, QStringLiteral("--from"), QStringLiteral("2026-03-01"),
+         QStringLiteral("--to"), QStringLiteral("2026-03-31"), QStringLiteral("--user"), QStringLiteral("Default")});
     ASSERT_TRUE(batch.waitForFinished(120000));
     ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
     CsvReader csv(QString::fromUtf8(batch.readAllStandardOutput()));

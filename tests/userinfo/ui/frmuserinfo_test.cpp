@@ -893,8 +893,8 @@ TEST_F(FrmUserInfoTest, TheHistoryViewListsTheMembersMovesReadOnly) {
     const QDateTime first(QDate(2026, 3, 2), QTime(9, 15));
     const QDateTime second(QDate(2026, 3, 5), QTime(16, 40));
     MoveRecord fromList{1, notPlacedFloor(), 0, 0, QStringLiteral("Level 2"), 1000, 500, QStringLiteral("Kim"), first};
-    MoveRecord upstairs{1, QStringLiteral("Level 2"), 1000, 500, QStringLiteral("Level 3"), 200.4, 299.6,
-                        QStringLiteral("Default"), second};
+    MoveRecord upstairs{1,     QStringLiteral("Level 2"), 1000,  500, QStringLiteral("Level 3"), 200.4,
+                        299.6, QStringLiteral("Default"), second};
     recordMove(*state().project().database, upstairs);
     recordMove(*state().project().database, fromList);
     const struct {
