@@ -75,18 +75,19 @@ bool MemberChange::restore(ProjectDocument& document) {
     return true;
 }
 
-FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath)
+FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath, QByteArray picture)
     : DocumentChange((kind == Kind::Added ? QStringLiteral("Add Floorplan ") : QStringLiteral("Remove Floorplan ")) +
                      name),
       kind_(kind),
       name_(name),
-      storedPath_(storedPath) {}
+      storedPath_(storedPath),
+      picture_(std::move(picture)) {}
 
 bool FloorChange::revert(ProjectDocument& document) { return toggle(document, kind_ == Kind::Removed); }
 bool FloorChange::reapply(ProjectDocument& document) { return toggle(document, kind_ == Kind::Added); }
 
 bool FloorChange::toggle(ProjectDocument& document, bool add) {
-    const bool done = add ? document.addFloor(name_, storedPath_) : document.removeFloor(name_);
+    const bool done = add ? document.addFloor(name_, storedPath_, picture_) : document.removeFloor(name_);
     if (!done) return false;
     // The window that shows the floor tabs builds them again from the project.
     document.requestFloorTabsLoading();

@@ -88,11 +88,12 @@ private:
     MemberRows rows_;
 };
 
-// A floorplan added or removed: its row in "Floorplans" goes or comes back.
+// A floorplan added or removed: its row in "Floorplans" goes or comes back,
+// with the picture a server project keeps in it.
 class FloorChange : public DocumentChange {
 public:
     enum class Kind { Added, Removed };
-    FloorChange(Kind kind, const QString& name, const QString& storedPath);
+    FloorChange(Kind kind, const QString& name, const QString& storedPath, QByteArray picture = {});
     bool revert(ProjectDocument& document) override;
     bool reapply(ProjectDocument& document) override;
 
@@ -102,6 +103,7 @@ private:
     Kind kind_;
     QString name_;
     QString storedPath_;
+    QByteArray picture_;
 };
 
 // One member's stored place before and after a change of many places.

@@ -458,7 +458,7 @@ void ProjectDocument::noteMemberChanged(int slot) {
     if (project_.member(slot)) Q_EMIT memberChanged(slot);
 }
 
-bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
+bool ProjectDocument::addFloor(const QString& name, const QString& storedPath, const QByteArray& picture) {
     if (!session_.mayAddFloors()) return false;
     if (!project_.database) throw objectInvalidError();
     // A server project keeps the picture itself: its path has no folder there.
@@ -470,12 +470,15 @@ bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
     floors->addNew();
     floors->setValue(QStringLiteral("Floor Name"), name);
     floors->setValue(QStringLiteral("Floor Path"), storedPath);
-    if (keepPicture) {
-        QFile picture(storedPath);
-        if (picture.open(QIODevice::ReadOnly)) floors->setValue(FloorPictureColumn, picture.readAll());
+    QByteArray kept = picture;
+    if (keepPicture && kept.isEmpty()) {
+        QFile file(storedPath);
+        if (file.open(QIODevice::ReadOnly)) kept = file.readAll();
     }
+    if (keepPicture && !kept.isEmpty()) floors->setValue(FloorPictureColumn, kept);
     floors->update();
-    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Added, name, storedPath));
+    if (!replaying_)
+        pushChange(new FloorChange(FloorChange::Kind::Added, name, storedPath, keepPicture ? kept : QByteArray()));
     return true;
 }
 
@@ -486,8 +489,12 @@ bool ProjectDocument::removeFloor(const QString& name) {
     floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(name));
     if (floors->noMatch()) return true;
     const QString storedPath = floors->value(QStringLiteral("Floor Path")).toString();
+    // A server project's picture lives in the row: an undo must have it to put back.
+    const QByteArray picture = project_.database->isServer() && floors->hasField(FloorPictureColumn)
+                                   ? floors->value(FloorPictureColumn).toByteArray()
+                                   : QByteArray();
     floors->deleteRecord();
-    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Removed, name, storedPath));
+    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Removed, name, storedPath, picture));
     return true;
 }
 

@@ -121,8 +121,10 @@ public:
     void noteMemberChanged(int slot);
 
     // Adds a floorplan: its row in "Floorplans" with its name and stored
-    // picture path. False when the user may not add floorplans.
-    bool addFloor(const QString& name, const QString& storedPath);
+    // picture path. False when the user may not add floorplans. A server
+    // project keeps the picture's bytes too: those given (an undone removal
+    // puts back what it kept), else the file's.
+    bool addFloor(const QString& name, const QString& storedPath, const QByteArray& picture = {});
     // Removes the floorplan of that name; false when the user may not.
     bool removeFloor(const QString& name);
     // The floor tabs were built again from the project.
