@@ -312,9 +312,14 @@ void saveEditBoxes(FrmFloors& form) {
     // Each record source writes its own box; one that fails is reported and
     // leaves the others to be written.
     auto write = [](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
+    ProjectDocument& document = form.document();
+    // Only a user who may change information writes a member's values, here
+    // as in the information form; one whose right went while he typed sees
+    // the member as stored again.
+    const bool mayWrite = document.session().mayModifyInfo();
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = displayField(form, field);
-        if (!isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
+        if (!mayWrite || !isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
         write([&] {
             writeChanged(fieldSource(form, field), loadIndex, {{ref.FieldName, fieldBox(form, field)->text()}});
         });
@@ -327,9 +332,8 @@ void saveEditBoxes(FrmFloors& form) {
         if (staff.noMatch()) return;
         const QString lastName = typedUnlessUnchanged(staff, LastNameColumn, form.lastNameBox->text());
         const QString firstName = typedUnlessUnchanged(staff, FirstNameColumn, form.firstNameBox->text());
-        ProjectDocument& document = form.document();
         const int slot = document.project().slotOf(loadIndex);
-        if (slot >= 0) document.renameMember(slot, lastName, firstName);
+        if (slot >= 0 && !document.renameMember(slot, lastName, firstName)) document.reloadMemberNames(slot);
     });
 }
 

@@ -153,5 +153,29 @@ TEST_F(PlanFollowsAdditionsTest, ANameTypedOnThePanelIsTakenBackAndDoneAgainByUn
     }
 }
 
+// The right to change information gone while a name is typed on the panel
+// (as the command enabling then ends the editing): nothing is stored, the
+// list shows the member as stored, and there is nothing to undo.
+TEST_F(PlanFollowsAdditionsTest, ANameTypedByAUserWhoLostTheRightToChangeInformationIsNotStored) {
+    ProgramState& s = state();
+    const int smith = slotOf(1);
+    s.document().undoStack().clear();
+    s.selection().choose(smith);
+    startNameEditing(*floors(), smith);
+    ASSERT_TRUE(editingOnPlan());
+    floors()->lastNameBox->setText(QStringLiteral("Smythe"));
+    s.session().user.ModifyInfo = false;
+    s.document().requestNameEditingEnd(true);
+    EXPECT_FALSE(editingOnPlan());
+    auto rs = s.project().database->openRecordset(QStringLiteral("Tallimar"));
+    rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+    EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), QStringLiteral("Smith"));
+    EXPECT_EQ(s.staffList->text(s.staffList->rowOfSlot(smith)), QStringLiteral("Smith, Anna"));
+    ASSERT_NE(floors()->namePanel(smith), nullptr);
+    EXPECT_TRUE(floors()->namePanel(smith)->caption().startsWith(QStringLiteral("Smith, Anna")))
+        << floors()->namePanel(smith)->caption().toStdString();
+    EXPECT_EQ(s.document().undoStack().count(), 0);
+}
+
 }  // namespace
 }  // namespace tallimar
