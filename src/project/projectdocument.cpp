@@ -388,6 +388,7 @@ bool ProjectDocument::replay(bool backwards) {
     } else {
         undoStack_.redo();
     }
+    Q_EMIT changeReplayed();
     return true;
 }
 

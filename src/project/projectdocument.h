@@ -306,6 +306,9 @@ Q_SIGNALS:
     // The picture of a floorplan was replaced and the places on it changed.
     void floorPictureReplaced(const QString& floor);
     void memberDetailsCloseRequested();
+    // A change was taken back or done again (undo, redo): what a window
+    // read of the members it shows may have changed.
+    void changeReplayed();
 
 private:
     void startFollowingOtherCopies();

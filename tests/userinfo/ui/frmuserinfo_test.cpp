@@ -12,6 +12,7 @@
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
+#include "userinfo/membercaption.h"
 #include "userinfo/ui/frmcalendar.h"
 #include "userinfo/ui/frmmovehistory.h"
 #include "userinfo/ui/tabstrip.h"
@@ -942,6 +943,38 @@ TEST_F(FrmUserInfoTest, TheHistoryViewListsTheMembersMovesReadOnly) {
         view->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// An undo or a redo of a rename while the form shows the member: the form
+// reads him again, unless something is typed for him, which stays.
+TEST_F(FrmUserInfoTest, AnUndoneRenameShowsInTheFormUnlessSomethingIsTyped) {
+    FrmUserInfo* form = open(1);
+    ASSERT_TRUE(form);
+    form->show();
+    ProjectDocument& document = state().document();
+    document.undoStack().clear();
+    ASSERT_TRUE(document.renameMember(1, QStringLiteral("Walker-Smith"), QStringLiteral("Ruth")));
+    auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
+    ASSERT_NE(lastName, nullptr);
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        const char* shown;
+    } steps[] = {
+        {"undone", &ProjectDocument::undo, "Walker"},
+        {"redone", &ProjectDocument::redo, "Walker-Smith"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE((document.*step.replay)());
+        EXPECT_EQ(lastName->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(form->userNameLabel->text(),
+                  generalTabMemberCaption(QString::fromLatin1(step.shown), QStringLiteral("Ruth")));
+    }
+    typeOver(field<QLineEdit>(form, QStringLiteral("FirstName")), QStringLiteral("Ruthie"));
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(lastName->text(), QStringLiteral("Walker-Smith"));
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("FirstName"))->text(), QStringLiteral("Ruthie"));
 }
 
 }  // namespace
