@@ -11,7 +11,6 @@
 #include "exchange/importfile.h"
 #include "exchange/staffexport.h"
 #include "exchange/staffimport.h"
-#include "history/movehistory.h"
 #include "platform/conversions.h"
 #include "platform/database.h"
 #include "platform/dates.h"
@@ -19,6 +18,7 @@
 #include "platform/recordset.h"
 #include "platform/serverconnection.h"
 #include "platform/settingsstore.h"
+#include "print/movelisting.h"
 #include "project/projectchecks.h"
 #include "project/projectfilecheck.h"
 #include "project/stafflistmodel.h"
@@ -154,30 +154,12 @@ int runCheck(BatchProject& project, std::FILE* out) {
 }
 
 int runMoves(BatchProject& project, const BatchRequest& request, std::FILE* out) {
-    const QDateTime from = request.fromDate.isEmpty()
-                               ? QDateTime(QDate(100, 1, 1), QTime(0, 0))
-                               : QDateTime(QDate::fromString(request.fromDate, Qt::ISODate), QTime(0, 0));
-    const QDateTime to = request.toDate.isEmpty()
-                             ? QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))
-                             : QDateTime(QDate::fromString(request.toDate, Qt::ISODate), QTime(23, 59, 59, 999));
-    QHash<int, QString> names;
-    for (auto staff = project.db().openRecordset(staffTableName()); !staff->eof(); staff->moveNext()) {
-        const QVariant key = staff->value(QStringLiteral("LoadIndex"));
-        if (key.isNull()) continue;
-        names.insert(roundToInt(key.toDouble()), staff->value(QStringLiteral("LastName")).toString() +
-                                                     QStringLiteral(", ") +
-                                                     staff->value(QStringLiteral("FirstName")).toString());
-    }
-    writeLine(out, csvLine({QStringLiteral("Time"), QStringLiteral("Login Name"), QStringLiteral("Member"),
-                            QStringLiteral("Old Floor"), QStringLiteral("Old X"), QStringLiteral("Old Y"),
-                            QStringLiteral("New Floor"), QStringLiteral("New X"), QStringLiteral("New Y")}));
-    for (const MoveRecord& move : movesBetween(project.db(), from, to)) {
-        const QString member = names.value(move.loadIndex, QStringLiteral("#%1").arg(move.loadIndex));
-        writeLine(out,
-                  csvLine({move.movedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), move.loginName, member,
-                           move.oldFloor, QString::number(qRound(move.oldX)), QString::number(qRound(move.oldY)),
-                           move.newFloor, QString::number(qRound(move.newX)), QString::number(qRound(move.newY))}));
-    }
+    const QDate from = request.fromDate.isEmpty() ? QDate() : QDate::fromString(request.fromDate, Qt::ISODate);
+    const QDate to = request.toDate.isEmpty() ? QDate() : QDate::fromString(request.toDate, Qt::ISODate);
+    // The same rows as the print dialog's listing of moves.
+    const MoveListing listing = listMoves(project.db(), from, to);
+    writeLine(out, csvLine(moveListingColumns()));
+    for (const QStringList& row : listing.rows) writeLine(out, csvLine(row));
     return 0;
 }
 

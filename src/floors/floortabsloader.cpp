@@ -3,46 +3,15 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/recordset.h"
-#include "platform/serverconnection.h"
+#include "project/floorpicturecache.h"
 #include "project/floortabs.h"
 #include "project/projectcopy.h"
 #include "project/projectdocument.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 namespace tallimar {
-
-namespace {
-
-// A server project keeps each floorplan's picture in its database; the plan
-// shows pictures from files, so the picture is written to this machine's
-// cache, under a name of its own contents, and shown from there.
-QString cachedFloorPicture(const QString& location, const QString& storedPath, const QByteArray& bytes) {
-    if (bytes.isEmpty()) return {};
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                           QStringLiteral("/server floorplans/") + serverDatabaseName(location);
-    const QString suffix = QFileInfo(QString(storedPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).suffix();
-    const QString path = folder + QLatin1Char('/') +
-                         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()) +
-                         (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    if (QFileInfo(path).isFile()) return path;
-    QDir().mkpath(folder);
-    QFile file(path + QStringLiteral(".part"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-    file.close();
-    if (!QFile::rename(file.fileName(), path)) {
-        file.remove();
-        if (!QFileInfo(path).isFile()) return {};
-    }
-    return path;
-}
-
-}  // namespace
 
 std::vector<FloorTabsNotice> loadFloorTabs(ProjectDocument& document, FloorTabs& tabs) {
     Project& project = document.project();

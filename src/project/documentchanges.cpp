@@ -75,18 +75,19 @@ bool MemberChange::restore(ProjectDocument& document) {
     return true;
 }
 
-FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath)
+FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath, QByteArray picture)
     : DocumentChange((kind == Kind::Added ? QStringLiteral("Add Floorplan ") : QStringLiteral("Remove Floorplan ")) +
                      name),
       kind_(kind),
       name_(name),
-      storedPath_(storedPath) {}
+      storedPath_(storedPath),
+      picture_(std::move(picture)) {}
 
 bool FloorChange::revert(ProjectDocument& document) { return toggle(document, kind_ == Kind::Removed); }
 bool FloorChange::reapply(ProjectDocument& document) { return toggle(document, kind_ == Kind::Added); }
 
 bool FloorChange::toggle(ProjectDocument& document, bool add) {
-    const bool done = add ? document.addFloor(name_, storedPath_) : document.removeFloor(name_);
+    const bool done = add ? document.addFloor(name_, storedPath_, picture_) : document.removeFloor(name_);
     if (!done) return false;
     // The window that shows the floor tabs builds them again from the project.
     document.requestFloorTabsLoading();
@@ -132,6 +133,28 @@ bool FloorPictureChange::reapply(ProjectDocument& document) {
             },
             newPicture_)
         .has_value();
+}
+
+QString StoredNames::shown() const { return lastName + QStringLiteral(", ") + firstName; }
+
+RenameChange::RenameChange(int loadIndex, const StoredNames& before, const StoredNames& after)
+    : DocumentChange(QStringLiteral("Rename ") + before.shown()),
+      loadIndex_(loadIndex),
+      before_(before),
+      after_(after) {}
+
+bool RenameChange::revert(ProjectDocument& document) { return nameAs(document, after_, before_); }
+bool RenameChange::reapply(ProjectDocument& document) { return nameAs(document, before_, after_); }
+
+bool RenameChange::nameAs(ProjectDocument& document, const StoredNames& expected, const StoredNames& names) {
+    const int slot = document.project().slotOf(loadIndex_);
+    const std::optional<StoredNames> now = slot < 0 ? std::nullopt : document.storedNames(loadIndex_);
+    if (!now) throw ChangeRefused(expected.shown() + QStringLiteral(" has been deleted by another user since."));
+    if (now->lastName != expected.lastName || now->firstName != expected.firstName) {
+        throw ChangeRefused(expected.shown() + QStringLiteral(" has been renamed by another user since (now '") +
+                            now->shown() + QStringLiteral("')."));
+    }
+    return document.renameMember(slot, names.lastName, names.firstName);
 }
 
 }  // namespace tallimar

@@ -88,11 +88,12 @@ private:
     MemberRows rows_;
 };
 
-// A floorplan added or removed: its row in "Floorplans" goes or comes back.
+// A floorplan added or removed: its row in "Floorplans" goes or comes back,
+// with the picture a server project keeps in it.
 class FloorChange : public DocumentChange {
 public:
     enum class Kind { Added, Removed };
-    FloorChange(Kind kind, const QString& name, const QString& storedPath);
+    FloorChange(Kind kind, const QString& name, const QString& storedPath, QByteArray picture = {});
     bool revert(ProjectDocument& document) override;
     bool reapply(ProjectDocument& document) override;
 
@@ -102,6 +103,7 @@ private:
     Kind kind_;
     QString name_;
     QString storedPath_;
+    QByteArray picture_;
 };
 
 // One member's stored place before and after a change of many places.
@@ -130,6 +132,31 @@ private:
     QByteArray oldPicture_;
     QByteArray newPicture_;
     std::vector<PlaceShift> shifts_;
+};
+
+// A member's names as his staff row stores them.
+struct StoredNames {
+    QString lastName;
+    QString firstName;
+
+    // "Smith, Anna", as his list entry shows him.
+    QString shown() const;
+};
+
+// A member renamed (typed on his panel): his last and first name before and
+// after.
+class RenameChange : public DocumentChange {
+public:
+    RenameChange(int loadIndex, const StoredNames& before, const StoredNames& after);
+    bool revert(ProjectDocument& document) override;
+    bool reapply(ProjectDocument& document) override;
+
+private:
+    bool nameAs(ProjectDocument& document, const StoredNames& expected, const StoredNames& names);
+
+    int loadIndex_;
+    StoredNames before_;
+    StoredNames after_;
 };
 
 }  // namespace tallimar

@@ -7,7 +7,9 @@
 #include "platform/displaytext.h"
 #include "platform/recordset.h"
 #include "platform/statement.h"
+#include "platform/valueconversion.h"
 #include "project/displayfield.h"
+#include "project/floorpicturecache.h"
 #include "project/floortabs.h"
 #include "project/memberchanges.h"
 #include "project/projectchecks.h"
@@ -320,9 +322,15 @@ std::optional<std::vector<PlaceShift>> ProjectDocument::storeFloorPicture(
         }
     }
     const int tab = int(project_.floorNames.indexOf(floor));
-    // The tabs keep the picture's full path; a bare name lies beside the project.
-    const QString shownPath =
-        QFileInfo(storedPath).isRelative() ? QFileInfo(project_.path).absoluteDir().filePath(storedPath) : storedPath;
+    // The tabs keep the picture's full path; a bare name lies beside the
+    // project. A server project's picture is the one its database keeps, shown
+    // from this machine's copy of it, as opening the project shows it.
+    QString shownPath = keepPicture ? cachedFloorPicture(project_.path, storedPath, picture) : QString();
+    if (shownPath.isEmpty() && !keepPicture) {
+        shownPath = QFileInfo(storedPath).isRelative() ? QFileInfo(project_.path).absoluteDir().filePath(storedPath)
+                                                       : storedPath;
+    }
+    if (shownPath.isEmpty()) shownPath = storedPath;
     if (tab >= 0 && tab < project_.floorPaths.size()) project_.floorPaths[tab] = shownPath;
     Q_EMIT floorPictureReplaced(floor);
     return shifts;
@@ -380,6 +388,7 @@ bool ProjectDocument::replay(bool backwards) {
     } else {
         undoStack_.redo();
     }
+    Q_EMIT changeReplayed();
     return true;
 }
 
@@ -450,7 +459,7 @@ void ProjectDocument::noteMemberChanged(int slot) {
     if (project_.member(slot)) Q_EMIT memberChanged(slot);
 }
 
-bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
+bool ProjectDocument::addFloor(const QString& name, const QString& storedPath, const QByteArray& picture) {
     if (!session_.mayAddFloors()) return false;
     if (!project_.database) throw objectInvalidError();
     // A server project keeps the picture itself: its path has no folder there.
@@ -462,12 +471,15 @@ bool ProjectDocument::addFloor(const QString& name, const QString& storedPath) {
     floors->addNew();
     floors->setValue(QStringLiteral("Floor Name"), name);
     floors->setValue(QStringLiteral("Floor Path"), storedPath);
-    if (keepPicture) {
-        QFile picture(storedPath);
-        if (picture.open(QIODevice::ReadOnly)) floors->setValue(FloorPictureColumn, picture.readAll());
+    QByteArray kept = picture;
+    if (keepPicture && kept.isEmpty()) {
+        QFile file(storedPath);
+        if (file.open(QIODevice::ReadOnly)) kept = file.readAll();
     }
+    if (keepPicture && !kept.isEmpty()) floors->setValue(FloorPictureColumn, kept);
     floors->update();
-    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Added, name, storedPath));
+    if (!replaying_)
+        pushChange(new FloorChange(FloorChange::Kind::Added, name, storedPath, keepPicture ? kept : QByteArray()));
     return true;
 }
 
@@ -478,8 +490,12 @@ bool ProjectDocument::removeFloor(const QString& name) {
     floors->findFirst(QStringLiteral("[Floor Name] = ") + quotedCriteriaText(name));
     if (floors->noMatch()) return true;
     const QString storedPath = floors->value(QStringLiteral("Floor Path")).toString();
+    // A server project's picture lives in the row: an undo must have it to put back.
+    const QByteArray picture = project_.database->isServer() && floors->hasField(FloorPictureColumn)
+                                   ? floors->value(FloorPictureColumn).toByteArray()
+                                   : QByteArray();
     floors->deleteRecord();
-    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Removed, name, storedPath));
+    if (!replaying_) pushChange(new FloorChange(FloorChange::Kind::Removed, name, storedPath, picture));
     return true;
 }
 
@@ -691,6 +707,50 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
     if (!moved && !renamed && !valuesChanged) return false;
     Q_EMIT memberChangedElsewhere(slot);
     return true;
+}
+
+}  // namespace tallimar
+
+namespace tallimar {
+
+bool ProjectDocument::renameMember(int slot, const QString& lastName, const QString& firstName) {
+    if (!session_.mayModifyInfo()) return false;
+    const StaffMember* member = project_.member(slot);
+    if (!member) return false;
+    Database& db = project_.requireDatabase();
+    const int loadIndex = member->loadIndex;
+    const QString lastColumn = QStringLiteral("LastName");
+    const QString firstColumn = QStringLiteral("FirstName");
+    StoredNames before;
+    bool changed = false;
+    db.changeTogether({}, [&] {
+        auto staff = db.openRecordset(staffTableName(), Database::RecordsetType::Dynaset);
+        staff->findFirst(QStringLiteral("[LoadIndex] = ") + QString::number(loadIndex));
+        // Editing whatever record the search left current would rename someone else.
+        if (staff->noMatch()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+        before = {staff->value(lastColumn).toString(), staff->value(firstColumn).toString()};
+        if (before.lastName == lastName && before.firstName == firstName) return;
+        staff->edit();
+        try {
+            staff->setValue(lastColumn, typedFieldValue(staff->field(lastColumn), lastName));
+            staff->setValue(firstColumn, typedFieldValue(staff->field(firstColumn), firstName));
+            staff->update();
+        } catch (...) {
+            if (staff->editing()) staff->cancelUpdate();
+            throw;
+        }
+        changed = true;
+    });
+    if (!changed) return true;
+    if (!replaying_) pushChange(new RenameChange(loadIndex, before, {lastName, firstName}));
+    showMemberNames(slot, lastName, firstName);
+    return true;
+}
+
+std::optional<StoredNames> ProjectDocument::storedNames(int loadIndex) {
+    const std::optional<StaffNames> names = readStaffNames(project_.requireDatabase(), loadIndex);
+    if (!names) return std::nullopt;
+    return StoredNames{names->lastName.toString(), names->firstName.toString()};
 }
 
 }  // namespace tallimar

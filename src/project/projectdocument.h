@@ -121,8 +121,10 @@ public:
     void noteMemberChanged(int slot);
 
     // Adds a floorplan: its row in "Floorplans" with its name and stored
-    // picture path. False when the user may not add floorplans.
-    bool addFloor(const QString& name, const QString& storedPath);
+    // picture path. False when the user may not add floorplans. A server
+    // project keeps the picture's bytes too: those given (an undone removal
+    // puts back what it kept), else the file's.
+    bool addFloor(const QString& name, const QString& storedPath, const QByteArray& picture = {});
     // Removes the floorplan of that name; false when the user may not.
     bool removeFloor(const QString& name);
     // The floor tabs were built again from the project.
@@ -255,6 +257,17 @@ public:
         const std::function<std::optional<QPointF>(int loadIndex, const QPointF& stored)>& placeOf,
         const QByteArray& picture = {});
 
+    // Gives the member at a slot another last and first name, written into
+    // his staff row at once, as one change to undo; his list entry and
+    // panel follow (memberChanged); names as stored change nothing. False
+    // when the user may not change information. Raises the EngineError
+    // that stopped it: a row another copy holds (RecordLocked) or deleted
+    // (RecordDeleted), in which case nothing is written.
+    bool renameMember(int slot, const QString& lastName, const QString& firstName);
+    // The names the staff row of a member holds now, or nothing when
+    // another copy deleted him. Raises the EngineError of a failed read.
+    std::optional<StoredNames> storedNames(int loadIndex);
+
 Q_SIGNALS:
     void projectOpened();
     void projectClosed();
@@ -293,6 +306,9 @@ Q_SIGNALS:
     // The picture of a floorplan was replaced and the places on it changed.
     void floorPictureReplaced(const QString& floor);
     void memberDetailsCloseRequested();
+    // A change was taken back or done again (undo, redo): what a window
+    // read of the members it shows may have changed.
+    void changeReplayed();
 
 private:
     void startFollowingOtherCopies();

@@ -133,6 +133,8 @@ TEST_F(DocumentUndoTest, EveryOtherChangeIsTakenBackAndDoneAgainInTheFile) {
         {"a floorplan added",
          [this] { ASSERT_TRUE(document.addFloor(QStringLiteral("Roof"), QStringLiteral("roof.png"))); }},
         {"a floorplan removed", [this] { ASSERT_TRUE(document.removeFloor(QStringLiteral("Annex"))); }},
+        {"a member renamed",
+         [this] { ASSERT_TRUE(document.renameMember(1, QStringLiteral("Smythe"), QStringLiteral("Ann"))); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,6 +353,96 @@ TEST_F(DocumentUndoTest, AMoveWhoseHistoryCannotBeWrittenIsNotStored) {
     EXPECT_EQ(inFile(1), QVariantList({"Main", 1000, 500}));
     EXPECT_EQ(db().openRecordset(moveHistoryTableName())->recordCount(), 0);
     EXPECT_EQ(document.undoStack().count(), 0);
+}
+
+// A rename: the list entry follows the change, its undo and its redo (a
+// member on no plan keeping his mark), and each needs the right to change
+// information.
+TEST_F(DocumentUndoTest, ARenameIsShownInTheListAndTakenBackWithTheRightToIt) {
+    const struct {
+        const char* name;
+        int slot;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"on a plan", 1, "Smith, Anna", "Smythe, Ann"},
+        {"on no plan", 2, "- Baker, Tom", "- Smythe, Ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.undoStack().clear();
+        int changedSignals = 0;
+        const auto counting = QObject::connect(&document, &ProjectDocument::memberChanged, &document,
+                                               [&](int slot) { changedSignals += slot == c.slot ? 1 : 0; });
+        ASSERT_TRUE(document.renameMember(c.slot, QStringLiteral("Smythe"), QStringLiteral("Ann")));
+        EXPECT_EQ(entry(c.slot), QString::fromLatin1(c.after));
+        EXPECT_EQ(document.undoStack().count(), 1);
+        ASSERT_TRUE(document.undo());
+        EXPECT_EQ(entry(c.slot), QString::fromLatin1(c.before));
+        ASSERT_TRUE(document.redo());
+        EXPECT_EQ(entry(c.slot), QString::fromLatin1(c.after));
+        EXPECT_EQ(changedSignals, 3);
+        QObject::disconnect(counting);
+
+        document.session().user.ModifyInfo = false;
+        EXPECT_FALSE(document.undo());
+        EXPECT_EQ(entry(c.slot), QString::fromLatin1(c.after));
+        EXPECT_EQ(document.undoStack().index(), 1);
+        EXPECT_FALSE(document.renameMember(c.slot, QStringLiteral("X"), QStringLiteral("Y")));
+        document.session().user.ModifyInfo = true;
+        ASSERT_TRUE(document.undo());
+    }
+    // Names as they are stored are no change to undo.
+    document.undoStack().clear();
+    ASSERT_TRUE(document.renameMember(1, QStringLiteral("Smith"), QStringLiteral("Anna")));
+    EXPECT_EQ(document.undoStack().count(), 0);
+}
+
+// Another copy renamed or deleted the member since: the undo is refused,
+// naming what changed, and stays on the stack; a copy that holds his row
+// gives the usual lock error.
+TEST_F(DocumentUndoTest, AnUndoOfARenameAnotherCopyChangedOrHoldsIsRefused) {
+    const struct {
+        const char* name;
+        const char* elsewhere;  // SQL another copy runs, or none for a held row
+        const char* message;
+    } cases[] = {
+        {"held", nullptr, nullptr},
+        {"renamed", "UPDATE Tallimar SET FirstName = 'Annie' WHERE LoadIndex = 1",
+         "Smythe, Ann has been renamed by another user since (now 'Smythe, Annie')."},
+        {"deleted", "DELETE FROM Tallimar WHERE LoadIndex = 1", "Smythe, Ann has been deleted by another user since."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.undoStack().clear();
+        ASSERT_TRUE(document.renameMember(1, QStringLiteral("Smythe"), QStringLiteral("Ann")));
+        if (c.elsewhere) {
+            Database::open(path)->execute(QString::fromLatin1(c.elsewhere));
+            try {
+                document.undo();
+                FAIL() << "the undo went through";
+            } catch (const ChangeRefused& refused) {
+                EXPECT_EQ(refused.message(), QString::fromLatin1(c.message));
+            }
+        } else {
+            db().setLockTimeout(200);
+            SecondCopy other(path, QStringLiteral("edit-row"));
+            ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+            try {
+                document.undo();
+                FAIL() << "the undo went through";
+            } catch (const EngineError& e) {
+                EXPECT_EQ(e.number(), EngineErrorCode::RecordLocked);
+            }
+        }
+        EXPECT_EQ(document.undoStack().index(), 1);
+        if (!c.elsewhere) {
+            // Once the other copy lets go, the same undo goes through.
+            EXPECT_EQ(document.storedNames(1)->shown(), QStringLiteral("Smythe, Ann"));
+            ASSERT_TRUE(document.undo());
+            EXPECT_EQ(document.storedNames(1)->shown(), QStringLiteral("Smith, Anna"));
+        }
+    }
 }
 
 }  // namespace

@@ -376,6 +376,8 @@ void refreshListEntryFromEditBoxes(FrmFloors& plan) {
     reportingStep(QStringLiteral("PnlNameUpdate_ERR: "), [&plan] {
         FrmFloors* form = &plan;
         if (form->firstNameBox->isHidden()) return;
+        // A name typed by someone whose right to change it went meanwhile is not stored, so not listed.
+        if (!plan.document().session().mayModifyInfo()) return;
         StaffListModel& list = plan.document().staffList();
         const int slot = plan.document().selection().slot();
         const int row = list.rowOfSlot(slot);

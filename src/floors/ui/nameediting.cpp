@@ -99,6 +99,16 @@ void writeChanged(Recordset& records, int loadIndex, const std::vector<std::pair
     }
 }
 
+// What a box means for the current record's column: what was typed, or the
+// stored value whole when the box still shows it as it was filled.
+QString typedUnlessUnchanged(Recordset& records, const QString& column, const QString& text) {
+    const QString stored = defaultValueText(records.value(column));
+    const FieldDef& field = records.field(column);
+    const QString shown =
+        displayText(stored).left(field.type == FieldType::Text && field.size > 0 ? field.size : 32767);
+    return stored != text && shown != text ? text : stored;
+}
+
 // Fills a box without its change counting as typing.
 void fill(NameEditBoxes& boxes, QLineEdit* box, const QString& text) {
     const QSignalBlocker quiet(box);
@@ -302,16 +312,28 @@ void saveEditBoxes(FrmFloors& form) {
     // Each record source writes its own box; one that fails is reported and
     // leaves the others to be written.
     auto write = [](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
+    ProjectDocument& document = form.document();
+    // Only a user who may change information writes a member's values, here
+    // as in the information form; one whose right went while he typed sees
+    // the member as stored again.
+    const bool mayWrite = document.session().mayModifyInfo();
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = displayField(form, field);
-        if (!isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
+        if (!mayWrite || !isTextDisplayField(ref) || ref.FieldName.isEmpty()) continue;
         write([&] {
             writeChanged(fieldSource(form, field), loadIndex, {{ref.FieldName, fieldBox(form, field)->text()}});
         });
     }
     write([&] {
-        writeChanged(recordSource(form, form.staffRecords, staffTableName()), loadIndex,
-                     {{LastNameColumn, form.lastNameBox->text()}, {FirstNameColumn, form.firstNameBox->text()}});
+        // The names go through the document, which stores them as one change
+        // to undo and has the list and the panel follow.
+        Recordset& staff = recordSource(form, form.staffRecords, staffTableName());
+        staff.findFirst(loadIndexCriteria(loadIndex));
+        if (staff.noMatch()) return;
+        const QString lastName = typedUnlessUnchanged(staff, LastNameColumn, form.lastNameBox->text());
+        const QString firstName = typedUnlessUnchanged(staff, FirstNameColumn, form.firstNameBox->text());
+        const int slot = document.project().slotOf(loadIndex);
+        if (slot >= 0 && !document.renameMember(slot, lastName, firstName)) document.reloadMemberNames(slot);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "print/badge.h"
 #include "print/floorplanprinter.h"
+#include "print/movelisting.h"
 #include "print/pageprinter.h"
 #include "print/printjobs.h"
 #include "print/reportdefinitions.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +195,27 @@ void FrmPrint::buildControls() {
     badgePreview_ =
         placed(new QPushButton(tr("Print Pre&view"), badgePanel_), 3360, 1695, 1365, 345, "CmdBadgePreview");
 
+    // Move history section: who moved where between two days.
+    movesBack_ = placed(new QWidget(this), 180, 6900, 5565, 500, "PicMoveHistoryBack");
+    optMoves_ = placed(new QRadioButton(tr("Move History:"), movesBack_), 45, 60, 1500, 285, "OptMoveHistory");
+    optMoves_->setToolTip(tr("Prints who moved where between the two days"));
+    caption(movesBack_, tr("From:"), 1620, 60, 500);
+    movesFrom_ = placed(new QDateEdit(movesBack_), 2130, 60, 1350, 288, "DtpMovesFrom");
+    caption(movesBack_, tr("To:"), 3600, 60, 400);
+    movesTo_ = placed(new QDateEdit(movesBack_), 3975, 60, 1350, 288, "DtpMovesTo");
+    for (QDateEdit* day : {movesFrom_, movesTo_}) {
+        day->setCalendarPopup(true);
+        day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        day->installEventFilter(this);
+        // The focus lands in the field's own line edit.
+        for (QWidget* part : day->findChildren<QWidget*>()) part->installEventFilter(this);
+    }
+    // Who sat where last month, up to today.
+    movesTo_->setDate(QDate::currentDate());
+    movesFrom_->setDate(QDate::currentDate().addMonths(-1));
+    movesFrom_->setToolTip(tr("The first day whose moves are printed"));
+    movesTo_->setToolTip(tr("The last day whose moves are printed"));
+
     print_ = placed(new QPushButton(tr("Print"), this), 5835, 195, 1530, 405, "CmdPrint");
     printSetup_ = placed(new QPushButton(tr("Print Setup"), this), 5835, 675, 1530, 405, "cmdPrintSetup");
     printSetup_->setToolTip(tr("Click to specify printing options such as page size and orientation"));
@@ -206,6 +229,7 @@ void FrmPrint::buildControls() {
     options_->addButton(optFloorplan_);
     options_->addButton(optReport_);
     options_->addButton(optBadge_);
+    options_->addButton(optMoves_);
 
     // The option buttons open their section's panel only while a panel is open.
     connect(optFloorplan_, &QRadioButton::clicked, this, [this] {
@@ -239,7 +263,8 @@ void FrmPrint::buildControls() {
         {optFloorplan_, floorplans_,   floorplanOptions_, floorplanTitle_, printBoxes_,    printDate_,   printName_,
          optReport_,    reports_,      reportOptions_,    reportTitle_,    reportDate_,    reportSetup_, optBadge_,
          badges_,       badgeOptions_, badgeTitle_,       titleFontSize_,  badgeSubTitle_, subFontSize_, tabs_,
-         scale_,        look3D_,       badgePreview_,     print_,          printSetup_,    cancel_,      preview_});
+         scale_,        look3D_,       badgePreview_,     optMoves_,       movesFrom_,     movesTo_,     print_,
+         printSetup_,   cancel_,       preview_});
 }
 
 bool FrmPrint::panelOpen(Section section) const {
@@ -250,6 +275,7 @@ bool FrmPrint::panelOpen(Section section) const {
             return !reportPanel_->isHidden();
         case Section::Badge:
             return !badgePanel_->isHidden();
+        case Section::MoveHistory:  // its two days are always shown
         case Section::None:
             break;
     }
@@ -271,9 +297,10 @@ void FrmPrint::arrangeSections(bool floorplan, bool report, bool badge) {
     arrange(badgeBack_, badgePanel_, optBadge_, badgeOptions_, badge);
     reportBack_->move(reportBack_->x(), floorplanBack_->y() + floorplanBack_->height());
     badgeBack_->move(badgeBack_->x(), reportBack_->y() + reportBack_->height());
+    movesBack_->move(movesBack_->x(), badgeBack_->y() + badgeBack_->height());
     // The buttons at the right need their room too when every panel is shut.
     const int height =
-        std::max(badgeBack_->y() + badgeBack_->height() + toPixels(400), preview_->geometry().bottom() + toPixels(200));
+        std::max(movesBack_->y() + movesBack_->height() + toPixels(400), preview_->geometry().bottom() + toPixels(200));
     setFixedSize(toPixels(WindowWidth), height);
 }
 
@@ -290,6 +317,7 @@ FrmPrint::Section FrmPrint::chosenSection() const {
     if (optFloorplan_->isChecked()) return Section::Floorplan;
     if (optReport_->isChecked()) return Section::Report;
     if (optBadge_->isChecked()) return Section::Badge;
+    if (optMoves_->isChecked()) return Section::MoveHistory;
     return Section::None;
 }
 
@@ -304,6 +332,9 @@ void FrmPrint::chooseSection(Section section) {
         case Section::Badge:
             optBadge_->setChecked(true);
             break;
+        case Section::MoveHistory:
+            optMoves_->setChecked(true);
+            break;
         case Section::None:
             options_->setExclusive(false);
             for (QAbstractButton* button : options_->buttons()) button->setChecked(false);
@@ -317,6 +348,10 @@ bool FrmPrint::eventFilter(QObject* watched, QEvent* event) {
         if (watched == floorplans_ && optFloorplan_->isEnabled()) chooseSection(Section::Floorplan);
         if (watched == reports_ && optReport_->isEnabled()) chooseSection(Section::Report);
         if (watched == badges_ && optBadge_->isEnabled()) chooseSection(Section::Badge);
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && (widget == movesFrom_ || widget == movesTo_ || movesFrom_->isAncestorOf(widget) ||
+                       movesTo_->isAncestorOf(widget)))
+            chooseSection(Section::MoveHistory);
     }
     if (watched == colour_ && event->type() == QEvent::MouseButtonPress) {
         chooseColour();
@@ -504,6 +539,9 @@ void FrmPrint::printChosen(bool previewFirst) {
         case Section::Badge:
             printBadge(previewFirst ? BadgeOutput::PrintPreview : BadgeOutput::Printer);
             break;
+        case Section::MoveHistory:
+            printMoveHistory(previewFirst);
+            break;
         case Section::None:
             break;
     }
@@ -636,6 +674,33 @@ void FrmPrint::printBadge(BadgeOutput output) {
         return;
     }
     printWithProgress(*printer, printingStatusText(badges_->currentText()), drawing, this);
+}
+
+void FrmPrint::printMoveHistory(bool previewFirst) {
+    QPrinter* printer = windows_.services.printer;
+    if (!printer) return;
+    const QDate from = movesFrom_->date();
+    const QDate to = movesTo_->date();
+    if (from > to) {
+        showMessage(tr("The first day comes after the last: no move lies between them."), MessageButtons::Ok,
+                    MessageIcon::Exclamation);
+        return;
+    }
+    // The same rows as the batch program's listing of moves.
+    MoveListing listing;
+    if (!reportingStep(QStringLiteral("Print_MoveHistory_ERR: "),
+                       [&] { listing = listMoves(document_.project().requireDatabase(), from, to); }))
+        return;
+    const PrintDrawing drawing = [listing](PagePrinter& pages, const PrintProgress& progress) {
+        return printMoveListing(pages, listing, progress);
+    };
+    if (previewFirst) {
+        previewPrintout(*printer, tr("Print Preview"), drawing, this);
+        return;
+    }
+    if (printWithProgress(*printer, printingStatusText(QStringLiteral("Move History")), drawing, this) ==
+        PrintResult::Printed)
+        close();
 }
 
 }  // namespace tallimar

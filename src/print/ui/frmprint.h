@@ -8,6 +8,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,13 +21,13 @@ class ProjectDocument;
 
 // The print dialog: a section for a floorplan, one for a report and one for
 // a badge, each with its option button, its drop-down and a panel of
-// options that opens under it. Print prints what the chosen section
+// options that opens under it, and one for the moves between two days. Print prints what the chosen section
 // describes; the settings are kept per project and come back when it opens.
 class FrmPrint : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Section { None, Floorplan, Report, Badge };
+    enum class Section { None, Floorplan, Report, Badge, MoveHistory };
 
     FrmPrint(ProjectDocument& document, PrintWindowSet& windows, QWidget* parent = nullptr);
     ~FrmPrint() override;
@@ -69,6 +70,7 @@ private:
     void printReport(bool previewFirst);
     enum class BadgeOutput { Printer, PrintPreview, Window };
     void printBadge(BadgeOutput output);
+    void printMoveHistory(bool previewFirst);
 
     ProjectDocument& document_;
     PrintWindowSet& windows_;
@@ -116,6 +118,10 @@ private:
     QPushButton* preview_ = nullptr;
     QPushButton* printSetup_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QWidget* movesBack_ = nullptr;
+    QRadioButton* optMoves_ = nullptr;
+    QDateEdit* movesFrom_ = nullptr;
+    QDateEdit* movesTo_ = nullptr;
 };
 
 }  // namespace tallimar

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -37,6 +38,10 @@ FrmMoveHistory::FrmMoveHistory(ProjectDocument& document, int loadIndex, const Q
     moves->verticalHeader()->hide();
     moves->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(moves);
+    // A member never moved gets a sentence, not an empty grid to puzzle over.
+    noMoves = new QLabel(tr("No moves of %1 have been recorded.").arg(memberName), this);
+    noMoves->setObjectName(QStringLiteral("LblNoMoves"));
+    layout->addWidget(noMoves);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -53,10 +58,14 @@ FrmMoveHistory::FrmMoveHistory(ProjectDocument& document, int loadIndex, const Q
                                 placeText(move.newFloor, move.newX, move.newY), move.loginName,
                                 QLocale().toString(move.movedAt, QLocale::ShortFormat)};
         for (int column = 0; column < cells.size(); ++column) {
-            moves->setItem(row, column, new QTableWidgetItem(cells[column]));
+            auto* cell = new QTableWidgetItem(cells[column]);
+            // A move that happened is not to be typed over.
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            moves->setItem(row, column, cell);
         }
     }
     moves->resizeColumnsToContents();
+    noMoves->setVisible(list.empty());
     connect(&document, &ProjectDocument::projectClosed, this, &QDialog::close);
 }
 

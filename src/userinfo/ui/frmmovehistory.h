@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 
 namespace tallimar {
@@ -18,6 +19,8 @@ public:
     FrmMoveHistory(ProjectDocument& document, int loadIndex, const QString& memberName, QWidget* owner = nullptr);
 
     QTableWidget* moves = nullptr;
+    // Shown instead of rows for a member who never moved.
+    QLabel* noMoves = nullptr;
 };
 
 // Shows the moves of the member with that LoadIndex, telling the user of a

@@ -129,6 +129,13 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     // What another copy changed shows once what is typed here is saved or
     // given up: the member being typed about stays as the user sees him.
     document_.holdOtherCopiesChangesWhile(this, [this] { return isVisible() && binding.anyValueChanged(); });
+    // An undo or a redo may have renamed the member shown: he is read
+    // again, unless something is typed for him.
+    connect(&document_, &ProjectDocument::changeReplayed, this, [this] {
+        if (!isVisible() || unloaded_ || document_.designing() || shownLoadIndex_ <= 0) return;
+        if (binding.anyValueChanged() || document_.project().slotOf(shownLoadIndex_) < 0) return;
+        showMember(shownLoadIndex_);
+    });
     // A project about to go or be replaced takes the form with it, once
     // its record is saved.
     connect(&document_, &ProjectDocument::memberDetailsCloseRequested, this, [this] {

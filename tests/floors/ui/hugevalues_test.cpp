@@ -46,7 +46,9 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
     }
 
     // Editing a member's name on the plan and leaving the boxes as they were
-    // writes nothing back; changing the name writes the name alone.
+    // writes nothing back; changing the name writes the name alone (for a
+    // user who may change information, as only he gets the boxes).
+    state().session().user.ModifyInfo = true;
     const int slot = slotOf(1);
     startNameEditing(*floors(), slot);
     ASSERT_TRUE(editingOnPlan());

@@ -1,6 +1,8 @@
 #include "floorplanfixture.h"
 #include "floors/ui/nameediting.h"
+#include "floors/ui/namepanelitem.h"
 #include "platform/recordset.h"
+#include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
 #include <QLineEdit>
@@ -98,6 +100,81 @@ TEST_F(PlanFollowsAdditionsTest, EndingNameEditingSavesTheTypedNameAndTheListSho
         EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), typed);
         EXPECT_EQ(s.staffList->text(s.staffList->rowOfSlot(smith)), typed + QStringLiteral(", Anna"));
     }
+}
+
+// A name typed on the panel is one change to undo: the undo and the redo
+// show in the file, the list and the panel; a panel whose names were left
+// as they were adds nothing to undo.
+TEST_F(PlanFollowsAdditionsTest, ANameTypedOnThePanelIsTakenBackAndDoneAgainByUndoAndRedo) {
+    ProgramState& s = state();
+    ProjectDocument& document = s.document();
+    const int smith = slotOf(1);
+    const auto storedName = [&]() -> QString {
+        auto rs = s.project().database->openRecordset(QStringLiteral("Tallimar"));
+        rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+        return rs->value(QStringLiteral("LastName")).toString() + QStringLiteral(", ") +
+               rs->value(QStringLiteral("FirstName")).toString();
+    };
+    const auto typeName = [&](const QString& last, const QString& first) {
+        s.selection().choose(smith);
+        startNameEditing(*floors(), smith);
+        ASSERT_TRUE(editingOnPlan());
+        if (!last.isEmpty()) floors()->lastNameBox->setText(last);
+        if (!first.isEmpty()) floors()->firstNameBox->setText(first);
+        document.requestNameEditingEnd(false);
+        ASSERT_FALSE(editingOnPlan());
+    };
+    document.undoStack().clear();
+    typeName(QString(), QString());
+    EXPECT_EQ(document.undoStack().count(), 0);
+
+    typeName(QStringLiteral("Smythe"), QStringLiteral("Ann"));
+    ASSERT_EQ(document.undoStack().count(), 1);
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        const char* name;
+    } steps[] = {
+        {"typed", nullptr, "Smythe, Ann"},
+        {"undone", &ProjectDocument::undo, "Smith, Anna"},
+        {"redone", &ProjectDocument::redo, "Smythe, Ann"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.replay) {
+            ASSERT_TRUE((document.*step.replay)());
+        }
+        const QString name = QString::fromLatin1(step.name);
+        EXPECT_EQ(storedName(), name);
+        EXPECT_EQ(s.staffList->text(s.staffList->rowOfSlot(smith)), name);
+        ASSERT_NE(floors()->namePanel(smith), nullptr);
+        EXPECT_TRUE(floors()->namePanel(smith)->caption().startsWith(name))
+            << floors()->namePanel(smith)->caption().toStdString();
+    }
+}
+
+// The right to change information gone while a name is typed on the panel
+// (as the command enabling then ends the editing): nothing is stored, the
+// list shows the member as stored, and there is nothing to undo.
+TEST_F(PlanFollowsAdditionsTest, ANameTypedByAUserWhoLostTheRightToChangeInformationIsNotStored) {
+    ProgramState& s = state();
+    const int smith = slotOf(1);
+    s.document().undoStack().clear();
+    s.selection().choose(smith);
+    startNameEditing(*floors(), smith);
+    ASSERT_TRUE(editingOnPlan());
+    floors()->lastNameBox->setText(QStringLiteral("Smythe"));
+    s.session().user.ModifyInfo = false;
+    s.document().requestNameEditingEnd(true);
+    EXPECT_FALSE(editingOnPlan());
+    auto rs = s.project().database->openRecordset(QStringLiteral("Tallimar"));
+    rs->findFirst(QStringLiteral("[LoadIndex] = 1"));
+    EXPECT_EQ(rs->value(QStringLiteral("LastName")).toString(), QStringLiteral("Smith"));
+    EXPECT_EQ(s.staffList->text(s.staffList->rowOfSlot(smith)), QStringLiteral("Smith, Anna"));
+    ASSERT_NE(floors()->namePanel(smith), nullptr);
+    EXPECT_TRUE(floors()->namePanel(smith)->caption().startsWith(QStringLiteral("Smith, Anna")))
+        << floors()->namePanel(smith)->caption().toStdString();
+    EXPECT_EQ(s.document().undoStack().count(), 0);
 }
 
 }  // namespace

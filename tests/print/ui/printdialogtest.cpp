@@ -1,11 +1,15 @@
 #include "printwindowsfixture.h"
 
 #include "../pdfoutput.h"
+#include "history/movehistory.h"
+#include "platform/database.h"
 #include "print/ui/frmprintbadge.h"
 #include "project/stafflistmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -310,6 +314,46 @@ TEST_F(PrintDialogTest, ClosesWithTheProject) {
     settle();
     EXPECT_FALSE(window);
     EXPECT_FALSE(writer);
+}
+
+// The Move History section: a day field taking the focus chooses it; days
+// in the wrong order are refused with the dialog left open and nothing
+// printed; a project that has never had a move prints a page that says so
+// and is not given the history's table by being read.
+TEST_F(PrintDialogTest, TheMoveHistorySectionRefusesDaysInTheWrongOrderAndPrintsAProjectWithoutMoves) {
+    open(makeProject(QStringLiteral("Office.tlm"), {}));
+    QPointer<FrmPrint> window = printWindow();
+    ASSERT_TRUE(window);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* from = child<QDateEdit>(window, "DtpMovesFrom");
+    auto* to = child<QDateEdit>(window, "DtpMovesTo");
+    EXPECT_EQ(to->date(), QDate::currentDate());
+    EXPECT_LT(from->date(), to->date());
+    window->chooseSection(FrmPrint::Section::Report);
+    from->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window->chosenSection(), FrmPrint::Section::MoveHistory);
+
+    const QString pdf = printToPdf(QStringLiteral("moves.pdf"));
+    from->setDate(QDate(2026, 4, 2));
+    to->setDate(QDate(2026, 4, 1));
+    dialogs->expectMessage(QStringLiteral("The first day comes after the last"));
+    child<QPushButton>(window, "CmdPrint")->click();
+    settle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    to->setDate(QDate(2026, 4, 30));
+    child<QPushButton>(window, "CmdPrint")->click();
+    settle();
+    EXPECT_FALSE(window);
+    const testing::PdfText text = testing::readPdfText(pdf);
+    EXPECT_EQ(text.pages, 1);
+    for (const char* word : {"Move", "History", "2026-04-02", "2026-04-30", "Member", "No", "moves"})
+        EXPECT_TRUE(text.has(QString::fromLatin1(word))) << word;
+    EXPECT_FALSE(state().project().database->hasTable(moveHistoryTableName()));
 }
 
 }  // namespace

@@ -274,6 +274,113 @@ TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
     EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
 }
 
+// Undoing a server project's picture replacement shows, at once, the
+// picture its database keeps again, and redoing it the new one, though
+// neither file is on this machine any more and the project is not opened
+// again.
+TEST_F(OpenProjectTest, AnUndoneReplacementOfAServerProjectsPictureShowsTheKeptOneAtOnce) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    const QString original = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    TestServerDatabase server;
+    ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
+    ASSERT_TRUE(QFile::remove(original));
+    openProject(state().document(), state().settings.get(), server.location());
+    ASSERT_FALSE(state().project().floorPaths.isEmpty());
+    const auto shownPicture = [&] {
+        QFile shown(state().project().floorPaths[0]);
+        return shown.open(QIODevice::ReadOnly) ? shown.readAll() : QByteArray();
+    };
+    ASSERT_EQ(shownPicture(), pngBytes(QSize(40, 30)));
+
+    TestFolder elsewhere;
+    const QString replacement = elsewhere.writeFile(QStringLiteral("new plan.png"), pngBytes(QSize(80, 60)));
+    state().session().user.EditFloors = true;
+    ASSERT_TRUE(state().document().replaceFloorPicture(QStringLiteral("Ground"), replacement, 1.0, 1.0));
+    ASSERT_TRUE(QFile::remove(replacement));
+    EXPECT_EQ(shownPicture(), pngBytes(QSize(80, 60)));
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        QSize shown;
+    } steps[] = {
+        {"undone", &ProjectDocument::undo, QSize(40, 30)},
+        {"redone", &ProjectDocument::redo, QSize(80, 60)},
+        {"undone again", &ProjectDocument::undo, QSize(40, 30)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        int replaced = 0;
+        const auto counting = QObject::connect(&state().document(), &ProjectDocument::floorPictureReplaced,
+                                               &state().document(), [&] { ++replaced; });
+        ASSERT_TRUE((state().document().*step.replay)());
+        QObject::disconnect(counting);
+        EXPECT_EQ(replaced, 1);
+        EXPECT_EQ(shownPicture(), pngBytes(step.shown));
+    }
+}
+
+// A server project's floorplan removed and the removal undone: the floor
+// comes back with the picture its database kept, though the file it was
+// made from is on no machine any more; redoing and undoing again keep it.
+TEST_F(OpenProjectTest, AnUndoneRemovalOfAServerProjectsFloorplanBringsBackItsKeptPicture) {
+    if (!TestServerDatabase::unavailableReason().isEmpty()) {
+        GTEST_SKIP() << TestServerDatabase::unavailableReason().toStdString();
+    }
+    const QString path = makeProject(QStringLiteral("Office.tlm"));
+    const QString original = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
+    {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+    TestServerDatabase server;
+    ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
+    ASSERT_TRUE(QFile::remove(original));
+    openProject(state().document(), state().settings.get(), server.location());
+    state().session().user.RemoveFloors = state().session().user.AddFloors = true;
+    ASSERT_TRUE(state().document().removeFloor(QStringLiteral("Ground")));
+    const auto keptPicture = [&] {
+        auto rs = state().project().database->openRecordset(QStringLiteral("Floorplans"));
+        rs->findFirst(QStringLiteral("[Floor Name] = 'Ground'"));
+        return rs->noMatch() ? QByteArray("<no row>") : rs->value(FloorPictureColumn).toByteArray();
+    };
+    ASSERT_EQ(keptPicture(), QByteArray("<no row>"));
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        bool kept;
+    } steps[] = {
+        {"undone", &ProjectDocument::undo, true},
+        {"redone", &ProjectDocument::redo, false},
+        {"undone again", &ProjectDocument::undo, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE((state().document().*step.replay)());
+        EXPECT_EQ(keptPicture(), step.kept ? pngBytes(QSize(40, 30)) : QByteArray("<no row>"));
+    }
+    // As the plan shows it once the project is opened again.
+    openProject(state().document(), state().settings.get(), server.location());
+    ASSERT_EQ(state().project().floorNames.value(0), QStringLiteral("Ground"));
+    QFile shown(state().project().floorPaths.at(0));
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shown.readAll(), pngBytes(QSize(40, 30)));
+}
+
 // A server role whose password is in neither the environment nor a password
 // file: opening its project asks through the dialog service, refuses a wrong
 // password, opens with the right one, and keeps it nowhere on disk.

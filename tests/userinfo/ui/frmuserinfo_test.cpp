@@ -1,6 +1,7 @@
 #include "userinfo/ui/frmuserinfo.h"
 
 #include "app/ui/frmmain.h"
+#include "history/movehistory.h"
 #include "inlocale.h"
 #include "platform/contrast.h"
 #include "platform/database.h"
@@ -11,7 +12,9 @@
 #include "projectfile.h"
 #include "statefixture.h"
 #include "userinfo/calendarmonth.h"
+#include "userinfo/membercaption.h"
 #include "userinfo/ui/frmcalendar.h"
+#include "userinfo/ui/frmmovehistory.h"
 #include "userinfo/ui/tabstrip.h"
 #include "userinfo/ui/userinfo.h"
 
@@ -21,9 +24,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -880,6 +885,96 @@ TEST_F(FrmUserInfoTest, AMemberDeletedByAnotherCopyWhileShownIsReported) {
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
     EXPECT_EQ(form->userNameLabel->text(), QString());
+}
+
+// The form's History button shows the member's moves oldest first, one row
+// each, that no click or key changes; a member never moved gets a sentence
+// instead of rows.
+TEST_F(FrmUserInfoTest, TheHistoryViewListsTheMembersMovesReadOnly) {
+    const QDateTime first(QDate(2026, 3, 2), QTime(9, 15));
+    const QDateTime second(QDate(2026, 3, 5), QTime(16, 40));
+    MoveRecord fromList{1, notPlacedFloor(), 0, 0, QStringLiteral("Level 2"), 1000, 500, QStringLiteral("Kim"), first};
+    MoveRecord upstairs{1,     QStringLiteral("Level 2"), 1000,  500, QStringLiteral("Level 3"), 200.4,
+                        299.6, QStringLiteral("Default"), second};
+    recordMove(*state().project().database, upstairs);
+    recordMove(*state().project().database, fromList);
+    const struct {
+        int loadIndex;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {1,
+         {{QStringLiteral("(staff list)"), QStringLiteral("Level 2 (1000, 500)"), QStringLiteral("Kim"),
+           QLocale().toString(first, QLocale::ShortFormat)},
+          {QStringLiteral("Level 2 (1000, 500)"), QStringLiteral("Level 3 (200, 300)"), QStringLiteral("Default"),
+           QLocale().toString(second, QLocale::ShortFormat)}}},
+        {2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loadIndex);
+        FrmUserInfo* form = open(c.loadIndex);
+        ASSERT_TRUE(form);
+        auto* button = form->findChild<QPushButton*>(QStringLiteral("CmdHistory"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        auto* view = form->findChild<FrmMoveHistory*>(QStringLiteral("FrmMoveHistory"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        QTableWidget* grid = view->moves;
+        ASSERT_EQ(grid->rowCount(), int(c.rows.size()));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QTableWidgetItem* cell = grid->item(row, column);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->text(), c.rows[size_t(row)].at(column)) << row << "," << column;
+                EXPECT_FALSE(cell->flags() & Qt::ItemIsEditable);
+            }
+        }
+        EXPECT_EQ(view->noMoves->isVisible(), c.rows.empty());
+        if (grid->rowCount() > 0) {
+            // Neither a double click nor typing opens a cell for editing.
+            const QRect cell = grid->visualItemRect(grid->item(0, 2));
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            QTest::keyClicks(grid, QStringLiteral("Zed"));
+            QTest::keyClick(grid, Qt::Key_Return);
+            EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Kim"));
+            EXPECT_EQ(memberMoves(*state().project().database, 1)[0].loginName, QStringLiteral("Kim"));
+        }
+        view->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An undo or a redo of a rename while the form shows the member: the form
+// reads him again, unless something is typed for him, which stays.
+TEST_F(FrmUserInfoTest, AnUndoneRenameShowsInTheFormUnlessSomethingIsTyped) {
+    FrmUserInfo* form = open(1);
+    ASSERT_TRUE(form);
+    form->show();
+    ProjectDocument& document = state().document();
+    document.undoStack().clear();
+    ASSERT_TRUE(document.renameMember(1, QStringLiteral("Walker-Smith"), QStringLiteral("Ruth")));
+    auto* lastName = field<QLineEdit>(form, QStringLiteral("LastName"));
+    ASSERT_NE(lastName, nullptr);
+    const struct {
+        const char* step;
+        bool (ProjectDocument::*replay)();
+        const char* shown;
+    } steps[] = {
+        {"undone", &ProjectDocument::undo, "Walker"},
+        {"redone", &ProjectDocument::redo, "Walker-Smith"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE((document.*step.replay)());
+        EXPECT_EQ(lastName->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(form->userNameLabel->text(),
+                  generalTabMemberCaption(QString::fromLatin1(step.shown), QStringLiteral("Ruth")));
+    }
+    typeOver(field<QLineEdit>(form, QStringLiteral("FirstName")), QStringLiteral("Ruthie"));
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(lastName->text(), QStringLiteral("Walker-Smith"));
+    EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("FirstName"))->text(), QStringLiteral("Ruthie"));
 }
 
 }  // namespace
