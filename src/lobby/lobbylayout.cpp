@@ -40,6 +40,12 @@ QRectF fittedPlan(const QSizeF& picture, const QRectF& area) {
 
 int lobbyPanelFontPixels(int screenHeight) { return std::max(SmallestPanelFontPixels, screenHeight / 40); }
 
+int lobbyPanelFontPixelsOnPlan(int screenHeight, double planScale, double panelPoints) {
+    const double deskPixels = panelPoints * 96.0 / 72.0 * planScale;
+    const int twice = int(std::lround(2 * deskPixels));
+    return std::max(SmallestPanelFontPixels, std::min(lobbyPanelFontPixels(screenHeight), twice));
+}
+
 int lobbyHeaderFontPixels(int screenHeight) { return std::max(SmallestHeaderFontPixels, screenHeight / 14); }
 
 QRectF lobbyPanelRect(const QPointF& placeTwips, const QSizeF& panelSize, const QSizeF& picture, const QRectF& plan) {

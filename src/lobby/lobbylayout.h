@@ -36,6 +36,11 @@ QRectF fittedPlan(const QSizeF& picture, const QRectF& area);
 // smaller than a desk's screen shows them.
 int lobbyPanelFontPixels(int screenHeight);
 int lobbyHeaderFontPixels(int screenHeight);
+// The names' pixel height on a plan shown at planScale of its full size,
+// whose panels are panelPoints large at the desk: twice the desk's size at
+// that scale, so that neighbours overlap no more than twice as much as
+// there, within the screen's size above and a desk's smallest below.
+int lobbyPanelFontPixelsOnPlan(int screenHeight, double planScale, double panelPoints);
 
 // Where a member's panel goes on the fitted plan. His place is the top-left
 // corner of a panel of the template's size on the unzoomed plan (twips, 15

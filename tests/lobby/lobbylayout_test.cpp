@@ -51,6 +51,12 @@ TEST(LobbyLayoutTest, TextsGrowWithTheScreenAndNeverShrinkBelowADesksSize) {
     EXPECT_EQ(lobbyPanelFontPixels(300), 14);
     EXPECT_GT(lobbyHeaderFontPixels(1080), lobbyPanelFontPixels(1080));
     EXPECT_EQ(lobbyHeaderFontPixels(200), 24);
+    // On the plan: twice the desk's 9 points (12 pixels) at the plan's scale,
+    // within the screen's size and the smallest.
+    EXPECT_EQ(lobbyPanelFontPixelsOnPlan(1080, 1.0, 9), 24);
+    EXPECT_EQ(lobbyPanelFontPixelsOnPlan(1080, 2.0, 9), 27);
+    EXPECT_EQ(lobbyPanelFontPixelsOnPlan(1080, 0.25, 9), 14);
+    EXPECT_EQ(lobbyPanelFontPixelsOnPlan(2160, 1.5, 12), 48);
 }
 
 TEST(LobbyLayoutTest, PanelIsCentredOnTheDeskAndKeptOnThePlan) {

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 namespace tallimar {
@@ -22,6 +23,11 @@ LobbyView::LobbyView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(sce
     setRenderHint(QPainter::Antialiasing);
     setRenderHint(QPainter::TextAntialiasing);
     setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void LobbyView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    Q_EMIT resized();
 }
 
 // Every event of the mouse, wheel and keys is taken and dropped here, so

@@ -12,7 +12,12 @@ class LobbyView : public QGraphicsView {
 public:
     explicit LobbyView(QGraphicsScene* scene, QWidget* parent = nullptr);
 
+Q_SIGNALS:
+    // The view took another size: the plan is to be fitted to it again.
+    void resized();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

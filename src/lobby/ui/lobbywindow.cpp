@@ -84,6 +84,7 @@ LobbyWindow::LobbyWindow(ProjectDocument& document, DialogService& dialogs, QWid
     view_->setBackgroundBrush(PlanBack);
     // Nobody at a lobby screen points at anything.
     view_->viewport()->setCursor(Qt::BlankCursor);
+    connect(view_, &LobbyView::resized, this, &LobbyWindow::redrawSoon);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -197,7 +198,10 @@ void LobbyWindow::redraw() {
     plan->setPos(plan_.topLeft());
     plan->setTransformationMode(Qt::SmoothTransformation);
 
-    const QFont font = lobbyFont(lobbyPanelFontPixels(height()), QFont::DemiBold);
+    const double scale = plan_.width() / full.width();
+    const float deskPoints = document_.project().options.PanelFontSize;
+    const QFont font = lobbyFont(lobbyPanelFontPixelsOnPlan(height(), scale, deskPoints > 1 ? deskPoints : 9),
+                                 QFont::DemiBold);
     for (const LobbyName& name : lobbyNames(document_.project(), document_.staffList(), floor)) {
         auto* panel = new LobbyPanelItem(name.slot, name.caption, font);
         panel->setPos(lobbyPanelRect(name.place, panel->panelSize(), QSizeF(full), plan_).topLeft());
@@ -294,6 +298,7 @@ void LobbyWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LblFloorName->setFont(lobbyFont(lobbyHeaderFontPixels(height()), QFont::Bold));
     LblClock->setFont(lobbyFont(lobbyHeaderFontPixels(height()) * 4 / 5, QFont::Normal));
+    // The names' size follows the window's height even where the view keeps its size.
     redrawSoon();
 }
 

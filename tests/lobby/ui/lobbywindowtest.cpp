@@ -175,11 +175,26 @@ TEST_F(LobbyWindowTest, ShowsTheFirstFloorFullScreenWithItsNamesLarge) {
     for (const LobbyPanelItem* panel : lobby->panels()) {
         EXPECT_TRUE(plan.contains(QRectF(panel->pos(), panel->panelSize()))) << panel->caption().toStdString();
         EXPECT_EQ(panel->caption().count(u'\n'), 1) << panel->caption().toStdString();
-        EXPECT_GE(panel->panelSize().height(), 2 * lobbyPanelFontPixels(lobby->height()));
+        EXPECT_GE(panel->panelSize().height(), 2 * 14);
     }
-    EXPECT_GT(lobbyPanelFontPixels(lobby->height()), 12);
     EXPECT_EQ(lobby->findChildren<QMenu*>().size(), 0);
     EXPECT_EQ(lobby->secondsPerFloor(), 20);
+}
+
+TEST_F(LobbyWindowTest, ThePlanFitsTheViewAgainAtEverySize) {
+    showLobby();
+    lobby->showNormal();
+    for (const QSize size : {QSize(640, 480), QSize(1600, 500), QSize(500, 1200), QSize(1280, 1024)}) {
+        lobby->resize(size);
+        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+        const QRectF plan = lobby->planRect();
+        const QRectF view(lobby->view()->viewport()->rect());
+        ASSERT_FALSE(plan.isEmpty()) << size.width() << "x" << size.height();
+        EXPECT_TRUE(view.contains(plan)) << size.width() << "x" << size.height();
+        EXPECT_TRUE(std::abs(plan.width() - (view.width() - 16)) < 1 || std::abs(plan.height() - (view.height() - 16)) < 1)
+            << size.width() << "x" << size.height();
+        EXPECT_NEAR(plan.width() / plan.height(), 1.5, 0.01);
+    }
 }
 
 TEST_F(LobbyWindowTest, CyclesThroughTheFloorsInTurn) {
