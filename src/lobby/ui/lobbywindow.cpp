@@ -298,6 +298,9 @@ void LobbyWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LblFloorName->setFont(lobbyFont(lobbyHeaderFontPixels(height()), QFont::Bold));
     LblClock->setFont(lobbyFont(lobbyHeaderFontPixels(height()) * 4 / 5, QFont::Normal));
+    // The header's new height gives the view its size now, not after the
+    // plan was laid out for the old one.
+    if (layout()) layout()->activate();
     // The names' size follows the window's height even where the view keeps its size.
     redrawSoon();
 }

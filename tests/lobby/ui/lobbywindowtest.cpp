@@ -109,7 +109,17 @@ protected:
         ASSERT_TRUE(lobby);
         // Going full screen resizes the window, which lays the plan out
         // again once the events of the resize are through.
-        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+        settle();
+    }
+
+    // Lets the window's resizing and laying out run to their end.
+    void settle() {
+        QRectF plan;
+        for (int round = 0; round < 50; ++round) {
+            QCoreApplication::processEvents();
+            if (round > 2 && lobby && lobby->planRect() == plan) return;
+            if (lobby) plan = lobby->planRect();
+        }
     }
 
     static int slotOf(int loadIndex) { return state().project().slotOf(loadIndex); }
@@ -186,7 +196,7 @@ TEST_F(LobbyWindowTest, ThePlanFitsTheViewAgainAtEverySize) {
     lobby->showNormal();
     for (const QSize size : {QSize(640, 480), QSize(1600, 500), QSize(500, 1200), QSize(1280, 1024)}) {
         lobby->resize(size);
-        for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+        settle();
         const QRectF plan = lobby->planRect();
         const QRectF view(lobby->view()->viewport()->rect());
         ASSERT_FALSE(plan.isEmpty()) << size.width() << "x" << size.height();
