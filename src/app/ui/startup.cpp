@@ -43,12 +43,13 @@ bool isOutOfMemory(std::exception_ptr failure) {
     }
 }
 
-// The project the command line names; one that does not exist is told and
-// none is opened.
-QString projectOfCommandLine(const QString& commandLine) {
+// The project the command line names; one that does not exist is told (and
+// noted in missing) and none is opened.
+QString projectOfCommandLine(const QString& commandLine, bool* missingTold = nullptr) {
     try {
         return readCommandLine(commandLine, state().session().user);
     } catch (const MissingProjectFile& missing) {
+        if (missingTold) *missingTold = true;
         showMessage(QCoreApplication::translate("Startup", "%1 is not a valid Project file").arg(missing.path()),
                     MessageButtons::Ok, MessageIcon::Exclamation,
                     QCoreApplication::translate("Startup", "File not found"));
@@ -168,7 +169,8 @@ bool startProgram(const QString& commandLine) {
 bool startLobby(const QString& commandLine) {
     ProjectDocument& document = state().document();
     QString path;
-    if (!startupStep([&] { path = projectOfCommandLine(commandLine); })) return false;
+    bool missing = false;
+    if (!startupStep([&] { path = projectOfCommandLine(commandLine, &missing); }) || missing) return false;
     if (path.isEmpty()) {
         showMessage(QCoreApplication::translate("Startup",
                                                 "The lobby screen shows the plans of a project: tallimar --lobby "
