@@ -15,16 +15,19 @@
 #include "project/stafflistmodel.h"
 #include "project/ui/projectreports.h"
 #include "projectfile.h"
+#include "secondcopy.h"
 #include "statefixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <functional>
@@ -374,6 +377,54 @@ TEST_F(LobbyWindowTest, MembersChangedThroughTheDocumentShowAtOnce) {
     EXPECT_EQ(lobby->panelOf(slotOf(2)), nullptr);
     lobby->showNextFloor();
     EXPECT_EQ(panelNames(), (QStringList{QStringLiteral("Able, Eve"), QStringLiteral("Brown, Carl")}));
+}
+
+TEST_F(LobbyWindowTest, WhatAnotherCopyChangesShowsAsSoonAsTheDocumentHearsOfIt) {
+    state().document().finishOpening();
+    ASSERT_TRUE(state().document().followsOtherCopies());
+    showLobby();
+    const struct {
+        QStringList args;
+        int loadIndex;
+        QString caption;  // "" when he leaves the floor shown
+        QPointF place;
+    } cases[] = {
+        {{QStringLiteral("move"), QStringLiteral("4"), QStringLiteral("Ground"), QStringLiteral("6000"),
+          QStringLiteral("3000")},
+         4,
+         QStringLiteral("Able, Eve\n300"),
+         {6000, 3000}},
+        {{QStringLiteral("rename"), QStringLiteral("1"), QStringLiteral("Smith-Hale"), QStringLiteral("Anna")},
+         1,
+         QStringLiteral("Smith-Hale, Anna\n231"),
+         {1500, 1500}},
+        {{QStringLiteral("move"), QStringLiteral("2"), QStringLiteral("First"), QStringLiteral("100"),
+          QStringLiteral("100")},
+         2,
+         QString(),
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.args.join(u' ').toStdString();
+        SecondCopy writer(QStringLiteral("staffwriter"), QStringList{path} + c.args);
+        ASSERT_TRUE(writer.ready) << writer.lastLine.toStdString();
+        ASSERT_TRUE(writer.waitForLine("done")) << writer.lastLine.toStdString();
+        // The document's timer looks every half second; the test looks itself.
+        QElapsedTimer waited;
+        waited.start();
+        while (!state().document().showOtherCopiesChanges() && waited.elapsed() < 10000) QThread::msleep(20);
+        QCoreApplication::processEvents();
+        const LobbyPanelItem* panel = lobby->panelOf(slotOf(c.loadIndex));
+        if (c.caption.isEmpty()) {
+            EXPECT_EQ(panel, nullptr) << what;
+            continue;
+        }
+        ASSERT_NE(panel, nullptr) << what;
+        EXPECT_EQ(panel->caption(), c.caption) << what;
+        EXPECT_EQ(panel->pos(),
+                  lobbyPanelRect(c.place, panel->panelSize(), QSizeF(1200, 800), lobby->planRect()).topLeft())
+            << what;
+    }
 }
 
 TEST_F(LobbyWindowTest, ClosesWithTheProjectWithoutAsking) {
