@@ -10,7 +10,6 @@
 #include "project/projectdocument.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>

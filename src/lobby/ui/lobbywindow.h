@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QRectF>
 #include <QTimer>
 #include <QWidget>
