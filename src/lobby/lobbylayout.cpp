@@ -62,6 +62,40 @@ QRectF lobbyPanelRect(const QPointF& placeTwips, const QSizeF& panelSize, const 
     return panel;
 }
 
+namespace {
+
+void keepOnPlan(QRectF& panel, const QRectF& plan) {
+    if (panel.bottom() > plan.bottom()) panel.moveBottom(plan.bottom());
+    if (panel.top() < plan.top()) panel.moveTop(plan.top());
+}
+
+}  // namespace
+
+void spreadLobbyPanels(std::vector<QRectF>& panels, const QRectF& plan) {
+    // Enough rounds to part small clusters; a crowded floor stays crowded
+    // rather than its names wandering far from their desks.
+    constexpr int Rounds = 12;
+    for (int round = 0; round < Rounds; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < panels.size(); ++i) {
+            for (size_t j = i + 1; j < panels.size(); ++j) {
+                const QRectF shared = panels[i].intersected(panels[j]);
+                if (shared.width() <= 0 || shared.height() <= 0) continue;
+                const double half = shared.height() / 2 + 0.5;
+                // The one whose middle is higher goes up; of two at one height, the first.
+                QRectF& upper = panels[i].center().y() <= panels[j].center().y() ? panels[i] : panels[j];
+                QRectF& lower = &upper == &panels[i] ? panels[j] : panels[i];
+                upper.translate(0, -half);
+                lower.translate(0, half);
+                keepOnPlan(upper, plan);
+                keepOnPlan(lower, plan);
+                moved = true;
+            }
+        }
+        if (!moved) return;
+    }
+}
+
 std::vector<LobbyName> lobbyNames(const Project& project, const StaffListModel& list, const QString& floor) {
     std::vector<LobbyName> names;
     const QString key = floorKey(floor);

@@ -48,6 +48,12 @@ int lobbyPanelFontPixelsOnPlan(int screenHeight, double planScale, double panelP
 // larger panel is centred there, then kept inside the plan.
 QRectF lobbyPanelRect(const QPointF& placeTwips, const QSizeF& panelSize, const QSizeF& picture, const QRectF& plan);
 
+// Moves panels that cover each other up and down, each pair apart by half
+// of what they share, a few rounds, keeping every panel on the plan: the
+// lobby's large names would otherwise hide their neighbours' at desks
+// close together. Panels that cover nothing stay where they are.
+void spreadLobbyPanels(std::vector<QRectF>& panels, const QRectF& plan);
+
 // A member the lobby shows on a floor: his staff slot, the panel's text (his
 // name and the lines of the display fields, as on the plan) and his place
 // in twips of the unzoomed plan.

@@ -86,6 +86,42 @@ TEST(LobbyLayoutTest, PanelIsCentredOnTheDeskAndKeptOnThePlan) {
     }
 }
 
+TEST(LobbyLayoutTest, PanelsCoveringEachOtherArePartedUpAndDownOnThePlan) {
+    const QRectF plan(0, 0, 1000, 600);
+    struct Case {
+        const char* what;
+        std::vector<QRectF> panels;
+    };
+    const Case cases[] = {
+        {"two at one desk", {{100, 100, 120, 40}, {110, 110, 120, 40}}},
+        {"three in a row", {{100, 100, 120, 40}, {150, 115, 120, 40}, {200, 130, 120, 40}}},
+        {"two at the plan's bottom edge", {{400, 560, 120, 40}, {420, 550, 120, 40}}},
+        {"two at its top edge", {{400, 0, 120, 40}, {420, 10, 120, 40}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<QRectF> parted = c.panels;
+        spreadLobbyPanels(parted, plan);
+        for (size_t i = 0; i < parted.size(); ++i) {
+            EXPECT_TRUE(plan.contains(parted[i])) << c.what;
+            EXPECT_EQ(parted[i].size(), c.panels[i].size()) << c.what;
+            EXPECT_EQ(parted[i].left(), c.panels[i].left()) << c.what << ": only up and down";
+            // Never further than the panels are high together.
+            EXPECT_LE(std::abs(parted[i].top() - c.panels[i].top()), 40.0 * double(parted.size())) << c.what;
+            for (size_t j = i + 1; j < parted.size(); ++j) {
+                const QRectF shared = parted[i].intersected(parted[j]);
+                EXPECT_TRUE(shared.width() <= 0 || shared.height() <= 0) << c.what << ": " << i << " and " << j;
+                // The one above stays above.
+                EXPECT_EQ(parted[i].top() < parted[j].top(), c.panels[i].top() < c.panels[j].top()) << c.what;
+            }
+        }
+    }
+    // Panels apart already stay where they are.
+    std::vector<QRectF> apart{{0, 0, 100, 40}, {0, 40, 100, 40}, {500, 0, 100, 40}};
+    const std::vector<QRectF> before = apart;
+    spreadLobbyPanels(apart, plan);
+    EXPECT_EQ(apart, before);
+}
+
 TEST(LobbyLayoutTest, NamesOfTheFloorComeFromTheListWithTheirDisplayLines) {
     Project project;
     project.displayField1.TableName = QStringLiteral("Tallimar");

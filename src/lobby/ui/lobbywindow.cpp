@@ -201,10 +201,16 @@ void LobbyWindow::redraw() {
     const float deskPoints = document_.project().options.PanelFontSize;
     const QFont font = lobbyFont(lobbyPanelFontPixelsOnPlan(height(), scale, deskPoints > 1 ? deskPoints : 9),
                                  QFont::DemiBold);
+    std::vector<LobbyPanelItem*> panels;
+    std::vector<QRectF> places;
     for (const LobbyName& name : lobbyNames(document_.project(), document_.staffList(), floor)) {
-        auto* panel = new LobbyPanelItem(name.slot, name.caption, font);
-        panel->setPos(lobbyPanelRect(name.place, panel->panelSize(), QSizeF(full), plan_).topLeft());
-        scene_->addItem(panel);
+        panels.push_back(new LobbyPanelItem(name.slot, name.caption, font));
+        places.push_back(lobbyPanelRect(name.place, panels.back()->panelSize(), QSizeF(full), plan_));
+    }
+    spreadLobbyPanels(places, plan_);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        panels[i]->setPos(places[i].topLeft());
+        scene_->addItem(panels[i]);
     }
 }
 
