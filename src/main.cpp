@@ -16,6 +16,7 @@
 #include <QLocale>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     tallimar::settleLocalTimeZone();
@@ -50,6 +51,12 @@ int main(int argc, char* argv[]) {
     // Set when the program is started only to take a picture of it.
     const QString screenshot = qEnvironmentVariable("TALLIMAR_SCREENSHOT");
     if (!screenshot.isEmpty()) tallimar::scheduleScreenshot(screenshot);
+
+    // The lobby screen shows a project's plans instead of the main window.
+    if (const std::optional<QString> lobby = tallimar::lobbyCommandLine(arguments)) {
+        if (!tallimar::startLobby(*lobby)) return EXIT_FAILURE;
+        return QApplication::exec();
+    }
 
     if (!tallimar::startProgram(tallimar::joinCommandLine(arguments))) return EXIT_FAILURE;
     return QApplication::exec();

@@ -70,9 +70,11 @@ enum class CommandId {
     Redo,
     // FloorPlan and the floorplan's pop-up
     ReplaceFloorplanPicture,
+    // FloorPlan: the plans full screen for passers-by.
+    LobbyScreen,
 };
 
 // One past the last command, for going through them all.
-inline constexpr int CommandCount = int(CommandId::ReplaceFloorplanPicture) + 1;
+inline constexpr int CommandCount = int(CommandId::LobbyScreen) + 1;
 
 }  // namespace tallimar

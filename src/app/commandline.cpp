@@ -121,4 +121,9 @@ MissingProjectFile::MissingProjectFile(const QString& path)
 
 QString joinCommandLine(const QStringList& arguments) { return arguments.join(Blank); }
 
+std::optional<QString> lobbyCommandLine(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.first() != LobbySwitch) return std::nullopt;
+    return joinCommandLine(arguments.mid(1));
+}
+
 }  // namespace tallimar

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace tallimar {
@@ -42,5 +43,13 @@ private:
 // The process's arguments (without the program's own name) as one command
 // line, joined by blanks; an argument that holds blanks keeps them as they are.
 QString joinCommandLine(const QStringList& arguments);
+
+// The switch that starts the lobby screen instead of the main window, put
+// before the project: "tallimar --lobby PROJECT [/Uname] [/Ppassword]".
+inline const QString LobbySwitch = QStringLiteral("--lobby");
+// When the arguments begin with the lobby's switch, the command line that
+// follows it (the project and its login, read by readCommandLine); nothing
+// for a start of the main window.
+std::optional<QString> lobbyCommandLine(const QStringList& arguments);
 
 }  // namespace tallimar

@@ -77,6 +77,8 @@ CommandChanges projectCommandChanges(const ProjectDocument& s) {
     if (s.session().user.AddUsers || s.session().user.ModifyInfo) enable({Import});
     if (s.session().user.ModifyReports) enable({ReportWriter});
     enable({Contents, About});
+    // The lobby screen only shows: anyone who opened the project may start it.
+    enable({LobbyScreen});
     return changes;
 }
 

@@ -142,6 +142,7 @@ StepFailures loadOptions(SettingsStore& store, Project& project, Session& sessio
     readBoolean(store, steps, section, ProjectKey::TransparentBackground, false, o.TransparentBackground);
     readSingle(store, steps, section, ProjectKey::FontSize, 9, o.PanelFontSize);
     readSingle(store, steps, section, ProjectKey::UserInfoFontSize, 8, o.UserInfoFontSize);
+    readInt16(store, steps, section, ProjectKey::LobbySeconds, DefaultLobbySeconds, o.LobbySeconds);
 
     readFormSize(steps, QStringLiteral("UserForm width"), o.UserFormWidth);
     readFormSize(steps, QStringLiteral("UserForm Height"), o.UserFormHeight);

@@ -51,6 +51,8 @@ inline const QString OptionalFieldHeight2 = QStringLiteral("OptionalFieldHeight2
 inline const QString FontSize = QStringLiteral("Font Size");
 inline const QString TransparentBackground = QStringLiteral("Transparent Background");
 inline const QString UserInfoFontSize = QStringLiteral("UserInfo fontSize");
+// Seconds the lobby screen shows each floor.
+inline const QString LobbySeconds = QStringLiteral("LobbySeconds");
 }  // namespace ProjectKey
 
 // The information form's size when the settings file gives none or too

@@ -128,6 +128,7 @@ FloorplansTabContent floorplansTabContent(const OptionsInForce& options, const Q
             break;
         }
     }
+    tab.lobbySeconds = options.LobbySeconds;
     return tab;
 }
 

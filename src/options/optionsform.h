@@ -49,6 +49,7 @@ struct FloorplansTabContent {
     QStringList floors;  // the floor tabs' captions, in tab order
     int floorIndex = -1;
     bool floorsEnabled = true;
+    int lobbySeconds = DefaultLobbySeconds;  // each floor on the lobby screen
 };
 
 // An entry of a display-field list: "None", or a table name, "/" and a

@@ -181,6 +181,8 @@ StepFailures saveFloorplansTab(SettingsStore& store, const QString& section, con
     writer.writeBoolean(ProjectKey::DisplayEntireOnLoad, tab.displayEntireOnLoad, options.DisplayEntireOnLoad);
     const QString floor = tab.defaultFloor && tab.floorIndex >= 0 ? tab.floors.value(tab.floorIndex) : QString();
     writer.write(ProjectKey::DefaultFloorplan, floor, [&] { options.DefaultFloorplan = floor; });
+    writer.write(ProjectKey::LobbySeconds, QString::number(tab.lobbySeconds),
+                 [&] { options.LobbySeconds = tab.lobbySeconds; });
     return std::move(writer.steps);
 }
 

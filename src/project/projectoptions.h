@@ -4,6 +4,13 @@
 
 namespace tallimar {
 
+// The lobby screen shows each floor this many seconds when the options give
+// no other number; it may be set from the fewest a passer-by can read to an
+// hour.
+constexpr int DefaultLobbySeconds = 15;
+constexpr int MinimumLobbySeconds = 3;
+constexpr int MaximumLobbySeconds = 3600;
+
 // The options in force for the open project and this machine.
 struct ProjectOptions {
     bool DuplicateNameWarning = false;
@@ -22,6 +29,7 @@ struct ProjectOptions {
     int UserFormWidth = 0;
     int UserFormHeight = 0;
     bool AutoLogin = false;
+    int LobbySeconds = DefaultLobbySeconds;
 };
 
 }  // namespace tallimar

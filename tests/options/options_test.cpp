@@ -298,3 +298,13 @@ TEST_F(OptionsTest, LastProjectIsRememberedOnlyWithLoadLastProject) {
     saveLastProject(state().settingsStore(), state().project());
     EXPECT_EQ(stored(QStringLiteral("GENERAL"), QStringLiteral("Last Project")), QString());
 }
+
+TEST_F(OptionsTest, LobbySecondsAreTheProjectsOwnWithFifteenByDefault) {
+    const std::pair<QString, int> cases[] = {{QString(), 15}, {QStringLiteral("40"), 40}, {QStringLiteral(" 5 "), 5}};
+    for (const auto& [text, seconds] : cases) {
+        state().project().options.LobbySeconds = -1;
+        if (!text.isNull()) store(QStringLiteral("OFFICE"), QStringLiteral("LobbySeconds"), text);
+        loadOptions(state().settingsStore(), state().project(), state().session());
+        EXPECT_EQ(state().project().options.LobbySeconds, seconds) << text.toStdString();
+    }
+}

@@ -125,6 +125,17 @@ TEST_F(OptionsFormTest, ZoomBoxesStayOppositeAndTheDefaultFloorFollowsItsBox) {
     EXPECT_EQ(options.DefaultFloorplan, QString());
 }
 
+TEST_F(OptionsFormTest, TheLobbysSecondsAreShownAndSavedWithTheFloorplansTab) {
+    OptionsInForce options = defaultOptions();
+    options.LobbySeconds = 40;
+    FloorplansTabContent tab = floorplansTabContent(options, {QStringLiteral("Level 1")});
+    EXPECT_EQ(tab.lobbySeconds, 40);
+    tab.lobbySeconds = 25;
+    EXPECT_TRUE(saveFloorplansTab(*store, Section, tab, options).empty());
+    EXPECT_EQ(stored(Section, QStringLiteral("LobbySeconds")), QStringLiteral("25"));
+    EXPECT_EQ(options.LobbySeconds, 25);
+}
+
 TEST_F(OptionsFormTest, DisplayFieldListsOfferShowableColumnsOfTheVisibleTabs) {
     const std::vector<DisplayFieldChoice> choices = displayFieldChoices(
         *db, {QStringLiteral("Tallimar"), QStringLiteral("Personal"), QStringLiteral("Gone"), QString()});

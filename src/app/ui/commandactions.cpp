@@ -133,6 +133,8 @@ CommandDesign design(CommandId command) {
         case ReplaceFloorplanPicture:
             return {"MnuReplaceFloorPicture", QT_TRANSLATE_NOOP("CommandActions", "Replace Floorplan Picture..."), "",
                     false};
+        case LobbyScreen:
+            return {"MnuLobbyScreen", QT_TRANSLATE_NOOP("CommandActions", "Lobby Screen"), "", false};
     }
     return {"", "", "", false};
 }

@@ -17,6 +17,7 @@
 #include "floors/ui/keyboardmove.h"
 #include "floors/ui/zoom.h"
 #include "history/ui/undoing.h"
+#include "lobby/ui/lobbywindow.h"
 #include "options/ui/frmoptions.h"
 #include "permissions/ui/frmpermissions.h"
 #include "platform/datafiles.h"
@@ -297,6 +298,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window] { redoLastChange(window.document()); };
         case ReplaceFloorplanPicture:
             return [&window] { replaceFloorplanPicture(window); };
+        case LobbyScreen:
+            return [&window, &s] { showLobbyWindow(window.document(), *s.dialogs, &window); };
     }
     return {};
 }

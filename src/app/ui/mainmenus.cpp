@@ -41,7 +41,8 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuFloorPlan,
          "MnuFloorPlan",
          QT_TRANSLATE_NOOP("MainMenus", "Floor&Plan"),
-         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan, ReplaceFloorplanPicture}},
+         {ZoomIn, ZoomOut, Separator, AddFloorplan, RemoveFloorplan, EditFloorplan, ReplaceFloorplanPicture, Separator,
+          LobbyScreen}},
         {&MainMenus::MnuHelp, "MnuHelp", QT_TRANSLATE_NOOP("MainMenus", "&Help"), {Contents, About}},
     };
     return designs;

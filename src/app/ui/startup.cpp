@@ -5,12 +5,16 @@
 #include "app/ui/frmmain.h"
 #include "app/ui/frmsplash.h"
 #include "app/ui/windowplaces.h"
+#include "floors/floortabsloader.h"
 #include "floors/ui/frmstafflist.h"
+#include "lobby/ui/lobbywindow.h"
 #include "options/options.h"
 #include "platform/engineerror.h"
 #include "platform/messages.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
+#include "project/floortabs.h"
+#include "project/projectdocument.h"
 #include "project/ui/project.h"
 
 #include <QCoreApplication>
@@ -39,12 +43,13 @@ bool isOutOfMemory(std::exception_ptr failure) {
     }
 }
 
-// The project the command line names; one that does not exist is told and
-// none is opened.
-QString projectOfCommandLine(const QString& commandLine) {
+// The project the command line names; one that does not exist is told (and
+// noted in missing) and none is opened.
+QString projectOfCommandLine(const QString& commandLine, bool* missingTold = nullptr) {
     try {
         return readCommandLine(commandLine, state().session().user);
     } catch (const MissingProjectFile& missing) {
+        if (missingTold) *missingTold = true;
         showMessage(QCoreApplication::translate("Startup", "%1 is not a valid Project file").arg(missing.path()),
                     MessageButtons::Ok, MessageIcon::Exclamation,
                     QCoreApplication::translate("Startup", "File not found"));
@@ -159,6 +164,41 @@ bool startProgram(const QString& commandLine) {
             if (splash) splash->close();
         });
     return goOn;
+}
+
+bool startLobby(const QString& commandLine) {
+    ProjectDocument& document = state().document();
+    QString path;
+    bool missing = false;
+    if (!startupStep([&] { path = projectOfCommandLine(commandLine, &missing); }) || missing) return false;
+    if (path.isEmpty()) {
+        showMessage(QCoreApplication::translate("Startup",
+                                                "The lobby screen shows the plans of a project: tallimar --lobby "
+                                                "PROJECT"),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    document.setFontScale(PlacementFontScale);
+    // A screen that only shows needs a login that may open the project and
+    // nothing more: the command line's, else the automatic login (read as
+    // the project opens), else "Default", which every project has at first.
+    UserPermissions& user = document.session().user;
+    if (user.UserName.isEmpty() &&
+        readGeneralSetting(state().settingsStore(), GeneralKey::LoginName).trimmed().isEmpty()) {
+        user.UserName = QStringLiteral("Default");
+        user.Password.clear();
+    }
+    // No one stands at the screen to be asked about a floorplan whose
+    // picture is missing: it gets no tab, as it would after the question.
+    QObject::connect(&document, &ProjectDocument::floorTabsLoadingRequested, &document,
+                     [&document] { loadFloorTabs(document, document.floorTabs()); });
+    if (!startupStep([&] { openProject(document, state().settings.get(), path); })) return false;
+    if (!document.isOpen()) return false;
+    const QString userName = user.UserName;
+    user = UserPermissions();
+    user.UserName = userName;
+    if (!startupStep([&] { showLobbyWindow(document, *state().dialogs); })) return false;
+    return true;
 }
 
 }  // namespace tallimar

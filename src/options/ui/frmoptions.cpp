@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -219,6 +220,16 @@ QWidget* FrmOptions::buildFloorplansTab() {
     keepBeside(ChkZoominOutPercent, CboZoomPercent);
     keepBeside(CboZoomPercent, Label7);
     keepBeside(chkDefaultFloor, cboFloors);
+    LblLobbySeconds = new QLabel(tr("Lobby screen shows each floorplan for:"), tab);
+    place(LblLobbySeconds, 330, 2745 - TabCaptionsHeight);
+    SpnLobbySeconds = new QSpinBox(tab);
+    SpnLobbySeconds->setObjectName(QStringLiteral("SpnLobbySeconds"));
+    SpnLobbySeconds->setRange(MinimumLobbySeconds, MaximumLobbySeconds);
+    SpnLobbySeconds->setSuffix(tr(" seconds"));
+    SpnLobbySeconds->setToolTip(tr("The lobby screen shows the next floorplan after this many seconds"));
+    place(SpnLobbySeconds, 2970, 2700 - TabCaptionsHeight, 1500, 330);
+    LblLobbySeconds->setBuddy(SpnLobbySeconds);
+    keepBeside(LblLobbySeconds, SpnLobbySeconds);
     return tab;
 }
 
@@ -326,6 +337,7 @@ void FrmOptions::connectHandlers() {
         showFloorplansTab();
     });
     connect(cboFloors, &QComboBox::currentIndexChanged, this, [this](int index) { floorplans_.floorIndex = index; });
+    connect(SpnLobbySeconds, &QSpinBox::valueChanged, this, [this](int seconds) { floorplans_.lobbySeconds = seconds; });
 
     // Staff Name Panels
     connectFieldFrame(field1, 1);
@@ -416,6 +428,10 @@ void FrmOptions::showFloorplansTab() {
     setTicked(chkDefaultFloor, floorplans_.defaultFloor);
     setItems(cboFloors, floorplans_.floors, floorplans_.floorIndex);
     cboFloors->setEnabled(floorplans_.floorsEnabled);
+    const QSignalBlocker quiet(SpnLobbySeconds);
+    SpnLobbySeconds->setValue(floorplans_.lobbySeconds);
+    // A stored number the box cannot show is saved as the box shows it.
+    floorplans_.lobbySeconds = SpnLobbySeconds->value();
 }
 
 void FrmOptions::showFieldFrame(FieldFrame& controls, const DisplayFieldFrame& content) {

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +68,8 @@ public:
     QCheckBox* chkDisplayEntireonLoad = nullptr;
     QCheckBox* chkDefaultFloor = nullptr;
     QComboBox* cboFloors = nullptr;
+    QLabel* LblLobbySeconds = nullptr;
+    QSpinBox* SpnLobbySeconds = nullptr;
 
     // "Staff Name Panels": one frame per display field.
     struct FieldFrame {

@@ -614,7 +614,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {"MnuAddFloor", "&Add Floorplan"},
           {"MnuRemoveFloor", "&Remove Floorplan"},
           {"MnuEditFloorplan", "&Edit Floorplan"},
-          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."}}},
+          {"MnuReplaceFloorPicture", "Replace Floorplan Picture..."},
+          {nullptr, nullptr},
+          {"MnuLobbyScreen", "Lobby Screen"}}},
         {"MnuHelp", "&Help", {{"MnuContents", "&Contents"}, {"MnuAbout", "&About"}}},
     };
     const QList<QAction*> bar = main->menuBar()->actions();

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -274,6 +275,21 @@ TEST_F(OptionsDialogTest, TheAutomaticLoginIsCheckedAgainstTheChosenLoginAndStor
         EXPECT_FALSE(isDigest(value));
         EXPECT_NE(value, storedPassword.toString());
     }
+}
+
+TEST_F(OptionsDialogTest, TheFloorplansTabSetsTheSecondsTheLobbyShowsEachFloor) {
+    state().project().options.LobbySeconds = 40;
+    ASSERT_TRUE(open());
+    QSpinBox* seconds = dialog->SpnLobbySeconds;
+    ASSERT_NE(seconds, nullptr);
+    EXPECT_EQ(seconds->value(), 40);
+    // A box of seconds: too few to read is not offered.
+    seconds->setValue(1);
+    EXPECT_EQ(seconds->value(), MinimumLobbySeconds);
+    seconds->setValue(25);
+    dialog->CmdOK->click();
+    EXPECT_EQ(projectSetting(QStringLiteral("LobbySeconds")), QStringLiteral("25"));
+    EXPECT_EQ(state().project().options.LobbySeconds, 25);
 }
 
 TEST_F(OptionsDialogTest, SavingTheNamePanelsTabReloadsThePlanOnlyForAChangeAndListsAgainForAnotherField) {
