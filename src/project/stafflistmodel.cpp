@@ -2,6 +2,9 @@
 
 #include "platform/displaytext.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <algorithm>
 
 namespace tallimar {
@@ -37,9 +40,16 @@ int StaffListModel::rowCount(const QModelIndex& parent) const { return parent.is
 QVariant StaffListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     const Entry& e = entries_[size_t(index.row())];
-    if (role == Qt::DisplayRole) return displayText(e.text);
+    if (role == Qt::DisplayRole) return hasLeft(e.slot) ? displayText(e.text) + leftMark() : displayText(e.text);
     if (role == Qt::UserRole) return e.slot;
+    if (role == Qt::ForegroundRole && hasLeft(e.slot)) return QBrush(QColor(128, 128, 128));
     return {};
+}
+
+void StaffListModel::setLeftSlots(std::vector<bool> leftBySlot) {
+    if (leftBySlot == left_) return;
+    left_ = std::move(leftBySlot);
+    if (count() > 0) Q_EMIT dataChanged(index(0), index(count() - 1), {Qt::DisplayRole, Qt::ForegroundRole});
 }
 
 void StaffListModel::setText(int row, const QString& text) {
