@@ -85,6 +85,9 @@ struct DirectorySyncPlan {
     std::vector<DirectoryLeaver> left;     // members with a key the directory no longer has
     std::vector<DirectoryUnmatched> unmatched;
     int unchanged = 0;  // members matched with nothing to write
+    // Values a field refuses (too long, no number, no date), one line each:
+    // a plan holding any is not applied.
+    QStringList refusedValues;
     bool keyColumnsMissing = false;  // the first sync makes the two columns
 
     bool changesNothing() const;
