@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <new>
 
 namespace tallimar {
 
@@ -280,8 +281,10 @@ void FrmDirectorySync::showSettings(const DirectorySettings& settings) {
 
 DirectorySyncOptions FrmDirectorySync::options() const {
     DirectorySyncOptions options;
-    options.removeLeft = ChkRemoveLeft->isEnabled() && ChkRemoveLeft->isChecked();
-    options.deleteLeft = ChkDeleteLeft->isEnabled() && ChkDeleteLeft->isChecked();
+    // The boxes are disabled while a run is under way; the rights decide.
+    const Session& session = document_.session();
+    options.removeLeft = session.mayRelocate() && ChkRemoveLeft->isChecked();
+    options.deleteLeft = session.mayRemoveMembers() && ChkDeleteLeft->isChecked();
     return options;
 }
 
@@ -387,6 +390,15 @@ std::optional<DirectorySyncPlan> FrmDirectorySync::readAndPlan() {
         tellFailure(e.message());
     } catch (const EngineError& e) {
         tellFailure(e.description());
+    } catch (const std::bad_alloc&) {
+        tellFailure(QStringLiteral("Out of memory"));
+    } catch (...) {
+        // A cancelled comparison ends with a signal of the core's own.
+        if (cancelled_) {
+            TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
+        } else {
+            tellFailure(tr("The directory could not be compared with the project."));
+        }
     }
     return std::nullopt;
 }
@@ -562,7 +574,8 @@ FrmDirectorySync* showDirectorySyncWindow(ProjectDocument& document, QWidget* ma
     }
     if (!window) {
         window = new FrmDirectorySync(document, mainWindow);
-        window->adjustSize();
+        // Room for a mapping of several rows and a report of some lines.
+        window->resize(window->sizeHint().expandedTo(QSize(560, 680)));
         if (mainWindow) window->move(mainWindow->geometry().center() - window->rect().center());
     }
     window->show();
