@@ -46,6 +46,15 @@ QVariant StaffListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+bool StaffListModel::setLeft(int slot, bool left) {
+    if (slot < 0 || hasLeft(slot) == left) return false;
+    if (left_.size() <= size_t(slot)) left_.resize(size_t(slot) + 1, false);
+    left_[size_t(slot)] = left;
+    const int row = rowOfSlot(slot);
+    if (row >= 0) Q_EMIT dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::ForegroundRole});
+    return true;
+}
+
 void StaffListModel::setLeftSlots(std::vector<bool> leftBySlot) {
     if (leftBySlot == left_) return;
     left_ = std::move(leftBySlot);

@@ -45,6 +45,8 @@ public:
     // text, which drags, searches and the plan compare, and are shown in grey
     // with leftMark() after the name.
     void setLeftSlots(std::vector<bool> leftBySlot);
+    // One member's mark; true when it changed.
+    bool setLeft(int slot, bool left);
     bool hasLeft(int slot) const { return slot >= 0 && size_t(slot) < left_.size() && left_[size_t(slot)]; }
     static QString leftMark() { return QStringLiteral(" (left)"); }
 

@@ -159,8 +159,9 @@ FrmDirectorySync::FrmDirectorySync(ProjectDocument& document, QWidget* parent)
     ChkDeleteLeft->setEnabled(session.mayRemoveMembers());
 
     CmdPreview = makeButton(tr("&Preview"), "CmdPreview", this);
+    // Enter previews: a sync that writes is always chosen on purpose.
+    CmdPreview->setDefault(true);
     CmdSynchronise = makeButton(tr("S&ynchronise"), "CmdSynchronise", this);
-    CmdSynchronise->setDefault(true);
     CmdSaveSettings = makeButton(tr("Save Se&ttings"), "CmdSaveSettings", this);
     CmdSaveSettings->setEnabled(session.mayModifyInfo());
     CmdClose = makeButton(tr("Close"), "CmdClose", this);
