@@ -598,11 +598,23 @@ private:
     std::map<QString, std::unique_ptr<PreparedStatement>> statements_;
 };
 
-// Where a change of the report lands: its table and column.
-std::pair<QString, QString> fieldPlace(Database& db, const QString& entry) {
-    const qsizetype slash = entry.indexOf(u'/');
-    return {db.storedTableName(tabTableName(entry.left(slash))), entry.mid(slash + 1)};
-}
+// Where a change of the report lands: its table and column, looked up once a field.
+class FieldPlaces {
+public:
+    explicit FieldPlaces(Database& db) : db_(db) {}
+    const std::pair<QString, QString>& of(const QString& entry) {
+        auto found = places_.constFind(entry);
+        if (found == places_.constEnd()) {
+            const qsizetype slash = entry.indexOf(u'/');
+            found = places_.insert(entry, {db_.storedTableName(tabTableName(entry.left(slash))), entry.mid(slash + 1)});
+        }
+        return *found;
+    }
+
+private:
+    Database& db_;
+    QHash<QString, std::pair<QString, QString>> places_;
+};
 
 void writeSync(Database& db, const Session& session, DirectorySyncReport& report, const DirectorySyncOptions& options,
                const DirectorySyncProgress& progress) {
@@ -613,7 +625,12 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     if (staffDef.indexOf(directoryKeyColumn()) < 0) db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
     if (staffDef.indexOf(leftDirectoryColumn()) < 0) db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
 
-    const QStringList tables = memberTables(db);
+    // The tables a member has rows in, those without the key column aside.
+    QStringList tables;
+    for (const QString& table : memberTables(db)) {
+        if (db.tableDef(table).indexOf(LoadIndexColumn) >= 0) tables << table;
+    }
+    FieldPlaces places(db);
     const qint64 total = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
     qint64 done = 0;
     const auto stepDone = [&] {
@@ -627,7 +644,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         // table, are taken as well.
         std::vector<bool> taken(size_t(MaxLoadIndex) + 1, false);
         for (const QString& table : tables) {
-            if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
             const QHash<int, qint64> rows = rowsByLoadIndex(db, table);
             for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
                 if (row.key() >= 1 && row.key() <= MaxLoadIndex) taken[size_t(row.key())] = true;
@@ -643,7 +659,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             const int loadIndex = report.addedLoadIndexes[a];
             // Unplaced, as an import adds them: no floor, in the list only.
             for (const QString& table : tables) {
-                if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
                 QStringList columns{LoadIndexColumn};
                 std::vector<QVariant> values{loadIndex};
                 if (table.compare(staff, Qt::CaseInsensitive) == 0) {
@@ -652,7 +667,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
                     values.emplace_back(0);
                 }
                 for (const DirectoryFieldChange& change : addition.fields) {
-                    const auto [fieldTable, column] = fieldPlace(db, change.field);
+                    const auto& [fieldTable, column] = places.of(change.field);
                     if (fieldTable.compare(table, Qt::CaseInsensitive) != 0) continue;
                     columns << column;
                     values.push_back(change.value);
@@ -684,7 +699,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     for (const DirectoryUpdate& update : plan.updated) {
         QHash<QString, std::pair<QStringList, std::vector<QVariant>>> byTable;
         for (const DirectoryFieldChange& change : update.fields) {
-            const auto [table, column] = fieldPlace(db, change.field);
+            const auto& [table, column] = places.of(change.field);
             auto& [columns, values] = byTable[table];
             columns << column;
             values.push_back(change.value);
@@ -716,7 +731,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             // As the document deletes: his staff row and his rows in every tab, pictures with them.
             staffRow(leaver.loadIndex, leaver.name);
             for (const QString& table : tables) {
-                if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
                 writer.removeAll(table, leaver.loadIndex, leaver.name);
             }
             ++report.deleted;
