@@ -17,10 +17,13 @@
 #include "project/stafflist.h"
 #include "project/staffmember.h"
 #include "project/staffrecords.h"
+#include "userinfo/picturefile.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
+#include <QImageReader>
 #include <QSet>
 #include <QTimeZone>
 
@@ -169,7 +172,19 @@ QVariant directoryTime(const QString& text) {
 QVariant wantedValue(const MappedField& field, const DirectoryEntry& entry) {
     if (field.def.type == FieldType::Binary) {
         const QByteArray bytes = entry.bytes(field.attribute);
-        return bytes.isEmpty() ? QVariant() : QVariant(bytes);
+        if (bytes.isEmpty()) return {};
+        // Stored as the form stores a picture file: its own bytes, when they
+        // are a picture the program can draw, of the form's limits.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (bytes.size() > MaxPictureFileBytes || !reader.canRead() || !size.isValid() ||
+            size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+            throw EngineError(EngineErrorCode::TypeConversion,
+                              QStringLiteral("%1 bytes that are no picture the program can draw").arg(bytes.size()));
+        }
+        return bytes;
     }
     const QString text = entry.text(field.attribute).trimmed();
     if (text.isEmpty()) return {};

@@ -5,6 +5,9 @@
 #include "platform/fielddef.h"
 #include "platform/recordset.h"
 #include "platform/statement.h"
+#include "project/project.h"
+#include "project/staffrecords.h"
+#include "userinfo/userinfotabs.h"
 #include "projectfile.h"
 #include "rights.h"
 #include "secondcopy.h"
@@ -58,6 +61,21 @@ TEST(DirectorySettingsTest, KeptInTheProjectAndNeverAsATab) {
     EXPECT_EQ(loadDirectorySettings(project.db()), settings);
     auto rows = project.db().openRecordset(directorySettingsTableName());
     EXPECT_EQ(rows->recordCount(), 6);
+    rows->close();
+
+    // Even listed in "Tab Defs" with a field-definitions table, it is no tab
+    // and holds no member's rows.
+    project.addTab(directorySettingsTableName());
+    project.db().createTable({directorySettingsTableName() + QStringLiteral(" Field Defs"),
+                              {FieldDef::text(QStringLiteral("Field Name"), 50, true)}});
+    project.addUser(QStringLiteral("Default"));
+    Project opened;
+    opened.database = project.db().shared_from_this();
+    Session user = allRights();
+    user.user.UserName = QStringLiteral("Default");
+    buildVisibleTabs(opened, user);
+    EXPECT_EQ(opened.visibleTabs, QStringList{QStringLiteral("Tallimar")});
+    EXPECT_EQ(memberTables(project.db()), QStringList{QStringLiteral("Tallimar")});
 }
 
 const QString Contact = QStringLiteral("Contact");
@@ -249,6 +267,20 @@ TEST_F(DirectorySyncTest, SecondSyncFollowsRenamesNewcomersAndLeavers) {
     EXPECT_TRUE(third.plan.left[0].alreadyMarked);
 }
 
+TEST_F(DirectorySyncTest, SomeoneBackInTheDirectoryLosesTheMark) {
+    ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
+    // Carter drops out of the search, as a disabled account does, and comes back.
+    settings.filter = QStringLiteral("(&(objectClass=inetOrgPerson)(!(uid=p03)))");
+    ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
+    EXPECT_EQ(staffValue("Carter", leftDirectoryColumn()).toInt(), 1);
+    settings.filter = TestDirectoryServer::peopleFilter();
+    const DirectorySyncReport back = sync();
+    ASSERT_EQ(back.plan.updated.size(), 1u);
+    EXPECT_TRUE(back.plan.updated[0].returned);
+    EXPECT_TRUE(back.plan.added.empty());
+    EXPECT_EQ(staffValue("Carter", leftDirectoryColumn()).toInt(), 0);
+}
+
 TEST_F(DirectorySyncTest, LeaversGoOffThePlanOrAreDeletedOnlyWhenAsked) {
     const struct Case {
         const char* name;
@@ -311,11 +343,20 @@ TEST_F(DirectorySyncTest, AFailureHalfWayChangesNothing) {
         EXPECT_TRUE(report.why.contains(QStringLiteral("locked by another user"))) << report.why.toStdString();
         EXPECT_TRUE(report.text().endsWith(QStringLiteral("Nothing was changed.")));
     }
-    // A value a field refuses: a name longer than the room's column.
+    // Values a field refuses: a name longer than the room's column, a photo that is no picture.
+    const DirectorySettings mapped = settings;
     settings.mapping.push_back({QStringLiteral("cn"), QStringLiteral("Contact/Room")});
-    const DirectorySyncReport refused = sync();
-    EXPECT_EQ(refused.outcome, DirectorySyncReport::Outcome::Failed);
-    EXPECT_TRUE(refused.why.contains(QStringLiteral("Contact/Room refuses cn of"))) << refused.why.toStdString();
+    const DirectorySyncReport longName = sync();
+    EXPECT_EQ(longName.outcome, DirectorySyncReport::Outcome::Failed);
+    EXPECT_TRUE(longName.why.contains(QStringLiteral("Contact/Room refuses cn of"))) << longName.why.toStdString();
+    settings = mapped;
+    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                              "replace: jpegPhoto\njpegPhoto: no picture at all\n")))
+        << server->failure().toStdString();
+    const DirectorySyncReport noPicture = sync();
+    EXPECT_EQ(noPicture.outcome, DirectorySyncReport::Outcome::Failed);
+    EXPECT_TRUE(noPicture.why.contains(QStringLiteral("Contact/Photo refuses jpegPhoto of Baker, Ben")))
+        << noPicture.why.toStdString();
 
     EXPECT_EQ(count(QStringLiteral("Tallimar")), members);
     EXPECT_EQ(staffValue("Abbott", "Extension").toString(), QStringLiteral("2100"));
