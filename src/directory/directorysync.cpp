@@ -13,6 +13,7 @@
 #include "platform/statement.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/session.h"
 #include "project/stafflist.h"
 #include "project/staffmember.h"
@@ -850,6 +851,21 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
     } catch (const std::bad_alloc&) {
         return failed(DirectorySyncReport::Outcome::Failed, QStringLiteral("Out of memory"));
     }
+    return report;
+}
+
+DirectorySyncReport applyDirectorySync(ProjectDocument& document, const DirectorySyncPlan& plan,
+                                       const DirectorySyncOptions& options, const DirectorySyncProgress& progress) {
+    if (!document.project().database) {
+        DirectorySyncReport closed;
+        closed.plan = plan;
+        closed.outcome = DirectorySyncReport::Outcome::Failed;
+        closed.why = QStringLiteral("No project is open.");
+        return closed;
+    }
+    DirectorySyncReport report =
+        applyDirectorySync(*document.project().database, document.session(), plan, options, progress);
+    if (report.changed()) document.reloadMembers();
     return report;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/recordset.h"
 #include "platform/statement.h"
 #include "project/project.h"
+#include "project/projectdocument.h"
+#include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/userinfotabs.h"
 #include "projectfile.h"
@@ -265,6 +267,26 @@ TEST_F(DirectorySyncTest, SecondSyncFollowsRenamesNewcomersAndLeavers) {
     EXPECT_TRUE(third.plan.updated.empty());
     ASSERT_EQ(third.plan.left.size(), 1u);
     EXPECT_TRUE(third.plan.left[0].alreadyMarked);
+}
+
+TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
+    db.reset();
+    ProjectDocument document;
+    document.beginOpening(Database::open(path), path);
+    document.session() = allRights();
+    int reloads = 0;
+    QObject::connect(&document, &ProjectDocument::membersReloaded, [&] { ++reloads; });
+    const DirectorySyncPlan planned = planDirectorySync(
+        *document.project().database, settings, readDirectory(settings, TestDirectoryServer::readerPassword()));
+    const DirectorySyncReport report = applyDirectorySync(document, planned, {});
+    ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(document.staffList().count(), 51);
+    // Nothing to write, nothing listed again.
+    applyDirectorySync(document, planDirectorySync(*document.project().database, settings,
+                                                   readDirectory(settings, TestDirectoryServer::readerPassword())),
+                       {});
+    EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(DirectorySyncTest, SomeoneBackInTheDirectoryLosesTheMark) {
