@@ -25,7 +25,9 @@ class Session;
 // A dry run stops after the plan; its report is the same text.
 
 // What a step has done so far. stage names it ("Reading the directory",
-// "Comparing", "Writing"); total is 0 while unknown. False cancels.
+// "Comparing", "Writing"); total is 0 while unknown. False cancels. It is
+// called on the thread that runs the step: a window reading on a worker
+// thread hands it on to its own (a queued signal) and cancels through a flag.
 using DirectorySyncProgress = std::function<bool(const QString& stage, qint64 done, qint64 total)>;
 
 // The entries of the directory, as read.
