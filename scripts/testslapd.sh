@@ -25,12 +25,15 @@ slapadd=/usr/sbin/slapadd
 stop() {
   if [ -f "$folder/slapd.pid" ]; then
     pid=$(cat "$folder/slapd.pid")
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.05
-    done
+    # Nothing of the database outlives the folder, so there is nothing to
+    # shut down cleanly; slapd's own shutdown takes a second.
     kill -9 "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do
+      # Where nothing reaps orphans, a killed slapd stays behind as a zombie.
+      state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || true)
+      [ -n "$state" ] && [ "$state" != Z ] || break
+      sleep 0.02
+    done
   fi
   rm -rf "$folder"
 }

@@ -13,14 +13,18 @@
 #include "platform/statement.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "project/session.h"
 #include "project/stafflist.h"
 #include "project/staffmember.h"
 #include "project/staffrecords.h"
+#include "userinfo/picturefile.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
+#include <QImageReader>
 #include <QSet>
 #include <QTimeZone>
 
@@ -169,7 +173,19 @@ QVariant directoryTime(const QString& text) {
 QVariant wantedValue(const MappedField& field, const DirectoryEntry& entry) {
     if (field.def.type == FieldType::Binary) {
         const QByteArray bytes = entry.bytes(field.attribute);
-        return bytes.isEmpty() ? QVariant() : QVariant(bytes);
+        if (bytes.isEmpty()) return {};
+        // Stored as the form stores a picture file: its own bytes, when they
+        // are a picture the program can draw, of the form's limits.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (bytes.size() > MaxPictureFileBytes || !reader.canRead() || !size.isValid() ||
+            size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+            throw EngineError(EngineErrorCode::TypeConversion,
+                              QStringLiteral("%1 bytes that are no picture the program can draw").arg(bytes.size()));
+        }
+        return bytes;
     }
     const QString text = entry.text(field.attribute).trimmed();
     if (text.isEmpty()) return {};
@@ -598,11 +614,23 @@ private:
     std::map<QString, std::unique_ptr<PreparedStatement>> statements_;
 };
 
-// Where a change of the report lands: its table and column.
-std::pair<QString, QString> fieldPlace(Database& db, const QString& entry) {
-    const qsizetype slash = entry.indexOf(u'/');
-    return {db.storedTableName(tabTableName(entry.left(slash))), entry.mid(slash + 1)};
-}
+// Where a change of the report lands: its table and column, looked up once a field.
+class FieldPlaces {
+public:
+    explicit FieldPlaces(Database& db) : db_(db) {}
+    const std::pair<QString, QString>& of(const QString& entry) {
+        auto found = places_.constFind(entry);
+        if (found == places_.constEnd()) {
+            const qsizetype slash = entry.indexOf(u'/');
+            found = places_.insert(entry, {db_.storedTableName(tabTableName(entry.left(slash))), entry.mid(slash + 1)});
+        }
+        return *found;
+    }
+
+private:
+    Database& db_;
+    QHash<QString, std::pair<QString, QString>> places_;
+};
 
 void writeSync(Database& db, const Session& session, DirectorySyncReport& report, const DirectorySyncOptions& options,
                const DirectorySyncProgress& progress) {
@@ -613,7 +641,12 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     if (staffDef.indexOf(directoryKeyColumn()) < 0) db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
     if (staffDef.indexOf(leftDirectoryColumn()) < 0) db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
 
-    const QStringList tables = memberTables(db);
+    // The tables a member has rows in, those without the key column aside.
+    QStringList tables;
+    for (const QString& table : memberTables(db)) {
+        if (db.tableDef(table).indexOf(LoadIndexColumn) >= 0) tables << table;
+    }
+    FieldPlaces places(db);
     const qint64 total = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
     qint64 done = 0;
     const auto stepDone = [&] {
@@ -627,7 +660,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         // table, are taken as well.
         std::vector<bool> taken(size_t(MaxLoadIndex) + 1, false);
         for (const QString& table : tables) {
-            if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
             const QHash<int, qint64> rows = rowsByLoadIndex(db, table);
             for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
                 if (row.key() >= 1 && row.key() <= MaxLoadIndex) taken[size_t(row.key())] = true;
@@ -643,7 +675,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             const int loadIndex = report.addedLoadIndexes[a];
             // Unplaced, as an import adds them: no floor, in the list only.
             for (const QString& table : tables) {
-                if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
                 QStringList columns{LoadIndexColumn};
                 std::vector<QVariant> values{loadIndex};
                 if (table.compare(staff, Qt::CaseInsensitive) == 0) {
@@ -652,7 +683,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
                     values.emplace_back(0);
                 }
                 for (const DirectoryFieldChange& change : addition.fields) {
-                    const auto [fieldTable, column] = fieldPlace(db, change.field);
+                    const auto& [fieldTable, column] = places.of(change.field);
                     if (fieldTable.compare(table, Qt::CaseInsensitive) != 0) continue;
                     columns << column;
                     values.push_back(change.value);
@@ -684,7 +715,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     for (const DirectoryUpdate& update : plan.updated) {
         QHash<QString, std::pair<QStringList, std::vector<QVariant>>> byTable;
         for (const DirectoryFieldChange& change : update.fields) {
-            const auto [table, column] = fieldPlace(db, change.field);
+            const auto& [table, column] = places.of(change.field);
             auto& [columns, values] = byTable[table];
             columns << column;
             values.push_back(change.value);
@@ -716,7 +747,6 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             // As the document deletes: his staff row and his rows in every tab, pictures with them.
             staffRow(leaver.loadIndex, leaver.name);
             for (const QString& table : tables) {
-                if (db.tableDef(table).indexOf(LoadIndexColumn) < 0) continue;
                 writer.removeAll(table, leaver.loadIndex, leaver.name);
             }
             ++report.deleted;
@@ -821,6 +851,21 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
     } catch (const std::bad_alloc&) {
         return failed(DirectorySyncReport::Outcome::Failed, QStringLiteral("Out of memory"));
     }
+    return report;
+}
+
+DirectorySyncReport applyDirectorySync(ProjectDocument& document, const DirectorySyncPlan& plan,
+                                       const DirectorySyncOptions& options, const DirectorySyncProgress& progress) {
+    if (!document.project().database) {
+        DirectorySyncReport closed;
+        closed.plan = plan;
+        closed.outcome = DirectorySyncReport::Outcome::Failed;
+        closed.why = QStringLiteral("No project is open.");
+        return closed;
+    }
+    DirectorySyncReport report =
+        applyDirectorySync(*document.project().database, document.session(), plan, options, progress);
+    if (report.changed()) document.reloadMembers();
     return report;
 }
 

@@ -14,6 +14,7 @@
 namespace tallimar {
 
 class Database;
+class ProjectDocument;
 class Session;
 
 // Synchronising the staff with the company directory runs in three steps,
@@ -24,7 +25,9 @@ class Session;
 // A dry run stops after the plan; its report is the same text.
 
 // What a step has done so far. stage names it ("Reading the directory",
-// "Comparing", "Writing"); total is 0 while unknown. False cancels.
+// "Comparing", "Writing"); total is 0 while unknown. False cancels. It is
+// called on the thread that runs the step: a window reading on a worker
+// thread hands it on to its own (a queued signal) and cancels through a flag.
 using DirectorySyncProgress = std::function<bool(const QString& stage, qint64 done, qint64 total)>;
 
 // The entries of the directory, as read.
@@ -139,6 +142,13 @@ QStringList missingDirectorySyncRights(const Session& session, const DirectorySy
 // holds, a value a field refuses or a cancel rolls everything back.
 // Raises nothing: the report says how it ended.
 DirectorySyncReport applyDirectorySync(Database& db, const Session& session, const DirectorySyncPlan& plan,
+                                       const DirectorySyncOptions& options, const DirectorySyncProgress& progress = {});
+
+// A sync a window runs on the open project: applied with the document's
+// session, and when it changed something, every member listed again
+// (ProjectDocument::reloadMembers), so the plan, the staff list and the
+// form follow it. The document's database is used on the calling thread.
+DirectorySyncReport applyDirectorySync(ProjectDocument& document, const DirectorySyncPlan& plan,
                                        const DirectorySyncOptions& options, const DirectorySyncProgress& progress = {});
 
 }  // namespace tallimar
