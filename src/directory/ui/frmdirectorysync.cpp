@@ -360,10 +360,10 @@ void FrmDirectorySync::run(bool dryRun) {
         }
         if (go) {
             BusyCursor pointer;
-            report = applyDirectorySync(document_.project().requireDatabase(), document_.session(), *plan, chosen,
-                                        [this](const QString& stage, qint64 done, qint64 total) {
-                                            return showProgress(stage, done, total);
-                                        });
+            // The list and the plan show the project as a sync that changed it left it.
+            report = applyDirectorySync(document_, *plan, chosen, [this](const QString& stage, qint64 done, qint64 total) {
+                return showProgress(stage, done, total);
+            });
         } else {
             TxtReport->setPlainText(tr("Nothing was changed."));
         }
@@ -481,8 +481,6 @@ void FrmDirectorySync::showReport(const DirectorySyncReport& report) {
         showMessage(report.why + QLatin1Char('\n') + tr("Nothing was changed."), MessageButtons::Ok,
                     MessageIcon::Exclamation, windowTitle());
     }
-    // The list and the plan show the project as the sync left it.
-    if (report.changed() && !projectGone_) document_.reloadMembers();
 }
 
 void FrmDirectorySync::tellFailure(const QString& text) {
