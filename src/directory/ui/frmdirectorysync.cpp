@@ -484,6 +484,8 @@ void FrmDirectorySync::showReport(const DirectorySyncReport& report) {
 }
 
 void FrmDirectorySync::tellFailure(const QString& text) {
+    // The message box must answer the user's clicks.
+    setBusy(false);
     TxtReport->setPlainText(text + QLatin1Char('\n') + tr("Nothing was changed."));
     showMessage(text, MessageButtons::Ok, MessageIcon::Exclamation, windowTitle());
 }
@@ -504,10 +506,16 @@ void FrmDirectorySync::setBusy(bool busy) {
         PrgSync->setRange(0, ProgressSteps);
         PrgSync->setValue(0);
         LblProgress->clear();
+        // The windows open now are held off; a message a step shows meanwhile is not.
+        heldWindows_.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible()) heldWindows_.insert(window);
+        }
         qApp->installEventFilter(this);
         CmdCancel->setFocus();
     } else {
         qApp->removeEventFilter(this);
+        heldWindows_.clear();
         PrgSync->setRange(0, ProgressSteps);
         PrgSync->setValue(0);
     }
@@ -547,15 +555,18 @@ bool FrmDirectorySync::eventFilter(QObject* watched, QEvent* event) {
             // While the project is being read or written, no other window
             // may change it or close under the run.
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() != this) {
+            if (widget && heldWindows_.contains(widget->window())) {
                 event->ignore();
                 return true;
             }
             break;
         }
-        case QEvent::Shortcut:
-            if (watched != CmdCancel) return true;
+        case QEvent::Shortcut: {
+            // The main window's commands reach their actions by shortcut.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || heldWindows_.contains(widget->window())) return true;
             break;
+        }
         default:
             break;
     }

@@ -4,6 +4,7 @@
 #include "directory/directorysync.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -109,6 +110,8 @@ private:
     bool busy_ = false;
     bool projectGone_ = false;
     std::atomic<bool> cancelled_{false};
+    // The windows held off while a run is under way.
+    QSet<QWidget*> heldWindows_;
 };
 
 // Shows the window over the main window, bringing it to the front when it

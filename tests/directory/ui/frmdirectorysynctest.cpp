@@ -303,20 +303,25 @@ TEST_F(FrmDirectorySyncTest, FailuresAreToldAndChangeNothing) {
     }
 }
 
-// Cancel, pressed while the sync is under way, stops it with nothing done.
+// While a sync is under way the main window cannot be closed under it;
+// Cancel stops it with nothing done.
 TEST_F(FrmDirectorySyncTest, CancelStopsTheSyncWithNothingChanged) {
     SKIP_WITHOUT_DIRECTORY_SERVER();
     FrmDirectorySync* window = openOnServer();
     ASSERT_TRUE(window);
     const QStringList before = listed();
     bool pressed = false;
+    bool mainClosed = true;
     QObject::connect(window->PrgSync, &QProgressBar::valueChanged, window, [&] {
         if (pressed || !window->CmdCancel->isEnabled()) return;
         pressed = true;
+        mainClosed = main->close();
         window->CmdCancel->click();
     });
     window->CmdSynchronise->click();
     EXPECT_TRUE(pressed);
+    EXPECT_FALSE(mainClosed);
+    EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(window->TxtReport->toPlainText().endsWith(QStringLiteral("Nothing was changed.")))
         << window->TxtReport->toPlainText().toStdString();
     EXPECT_EQ(listed(), before);
