@@ -9,6 +9,7 @@
 #include "project/stafflistmodel.h"
 #include "secondcopy.h"
 #include "testdirectoryserver.h"
+#include "testfolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,6 +110,28 @@ protected:
             GTEST_SKIP() << TestDirectoryServer::unavailableReason().toStdString();         \
         ASSERT_TRUE(startServer());                                                         \
     } while (false)
+
+// The fields an attribute can go into: those the Export window offers and
+// the pictures, each under its tab's name, less what a sync keeps to itself.
+TEST(DirectoryFieldChoicesTest, AreTheExportedFieldsAndThePicturesLessTheFloorThePlaceAndTheKeys) {
+    TestFolder folder;
+    ProjectFile project(folder.filePath(QStringLiteral("fields.tlm")));
+    Database& db = project.db();
+    db.appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Badge"), FieldType::Binary));
+    project.addTab(QStringLiteral("Contact"));
+    db.createTable({QStringLiteral("Contact"),
+                    {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long),
+                     FieldDef::text(QStringLiteral("Email"), 100, true),
+                     FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary),
+                     FieldDef::ofType(QStringLiteral("Started"), FieldType::DateTime)}});
+    EXPECT_EQ(directoryFieldChoices(db, {QStringLiteral("Tallimar"), QStringLiteral("Contact")}),
+              (QStringList{"General/LastName", "General/FirstName", "General/Extension", "General/Badge",
+                           "Contact/Email", "Contact/Photo", "Contact/Started"}));
+    // A tab the user does not see offers nothing.
+    EXPECT_EQ(directoryFieldChoices(db, {QStringLiteral("Tallimar")}).size(), 4);
+}
 
 // A sync adds members and changes their data: the command follows either
 // right, and the window offers taking leavers off the plan and deleting
