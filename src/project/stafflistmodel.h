@@ -48,7 +48,7 @@ public:
     // One member's mark; true when it changed.
     bool setLeft(int slot, bool left);
     bool hasLeft(int slot) const { return slot >= 0 && size_t(slot) < left_.size() && left_[size_t(slot)]; }
-    static QString leftMark() { return QStringLiteral(" (left)"); }
+    static QString leftMark() { return tr(" (left)"); }
 
     // The selected row, -1 when none.
     int listIndex() const { return listIndex_; }
