@@ -105,7 +105,10 @@ void StaffListModel::removeItem(int row) {
     }
 }
 
-void StaffListModel::clear() { setEntries({}); }
+void StaffListModel::clear() {
+    left_.clear();
+    setEntries({});
+}
 
 void StaffListModel::setEntries(std::vector<Entry> entries) {
     // Each name is folded once, not at each of the many comparisons of a sort.
