@@ -732,9 +732,12 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             if (!row) {
                 // His row in a tab is made as the form makes it, on first need.
                 writer.insert(table.key(), {LoadIndexColumn}, {update.loadIndex});
-                rowsOf.remove(table.key().toCaseFolded());
-                row = rowOf(table.key(), update.loadIndex);
-                if (!row) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                PreparedStatement made(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid")
+                                               .arg(quoteIdentifier(table.key()), quoteIdentifier(LoadIndexColumn)));
+                made.bind(1, update.loadIndex);
+                if (!made.step()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                row = made.columnInt(0);
+                rowsOf[table.key().toCaseFolded()].insert(update.loadIndex, *row);
             }
             writer.update(table.key(), *row, table.value().first, table.value().second, update.name);
         }

@@ -242,12 +242,18 @@ TEST_F(DirectorySyncTest, SecondSyncFollowsRenamesNewcomersAndLeavers) {
                                "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Baker')"));
     const QString bakerKey = staffValue("Baker", directoryKeyColumn()).toString();
     changeDirectory();
+    // Dawson lost his tab row; his new address makes it again.
+    db->execute(QStringLiteral("DELETE FROM Contact WHERE LoadIndex = "
+                               "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Dawson')"));
+    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p04,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                              "replace: mail\nmail: dd@example.org\n")));
 
     const DirectorySyncReport report = sync();
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
-    ASSERT_EQ(report.plan.updated.size(), 1u);
+    ASSERT_EQ(report.plan.updated.size(), 2u);
     ASSERT_EQ(report.plan.updated[0].fields.size(), 1u);
     EXPECT_EQ(report.plan.updated[0].fields[0].field, QStringLiteral("General/LastName"));
+    EXPECT_EQ(contactValue("Dawson", "Email").toString(), QStringLiteral("dd@example.org"));
     ASSERT_EQ(report.plan.added.size(), 1u);
     EXPECT_EQ(report.plan.added[0].name, QStringLiteral("Newman, Nadia"));
     ASSERT_EQ(report.plan.left.size(), 1u);
