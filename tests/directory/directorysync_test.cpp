@@ -452,8 +452,35 @@ TEST_F(DirectorySyncTest, APasswordNeverAppearsInAnError) {
         EXPECT_FALSE(e.message().contains(password));
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(password));
     }
-    settings.baseDn = QStringLiteral("ou=nowhere,dc=example,dc=org");
-    EXPECT_THROW(readDirectory(settings, TestDirectoryServer::readerPassword()), DirectoryError);
+}
+
+TEST_F(DirectorySyncTest, AFailedConnectionOrSearchSaysWhatFailed) {
+    const struct Case {
+        const char* name;
+        std::function<void(DirectorySettings&)> change;
+        const char* said;
+    } cases[] = {
+        {"no server", [](DirectorySettings& s) { s.uri = QStringLiteral("ldap://127.0.0.1:1"); },
+         "ldap://127.0.0.1:1: anonymous bind: Can't contact LDAP server"},
+        {"no TLS", [](DirectorySettings& s) { s.startTls = true; }, ": StartTLS: "},
+        {"no such base", [](DirectorySettings& s) { s.baseDn = QStringLiteral("ou=nowhere,dc=example,dc=org"); },
+         "search of ou=nowhere,dc=example,dc=org: No such object (32)"},
+        {"bad filter", [](DirectorySettings& s) { s.filter = QStringLiteral("(objectClass=person"); },
+         "Bad search filter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectorySettings changed = settings;
+        if (QLatin1String(c.name) == QLatin1String("no server")) changed.bindDn.clear();
+        c.change(changed);
+        try {
+            readDirectory(changed, TestDirectoryServer::readerPassword());
+            ADD_FAILURE() << "no failure";
+        } catch (const DirectoryError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.said))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(TestDirectoryServer::readerPassword()));
+        }
+    }
 }
 
 }  // namespace
