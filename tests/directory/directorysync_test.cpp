@@ -18,6 +18,8 @@
 
 #include <QFile>
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 using namespace tallimar;
@@ -282,8 +284,11 @@ TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
     document.session() = allRights();
     int reloads = 0;
     QObject::connect(&document, &ProjectDocument::membersReloaded, [&] { ++reloads; });
-    const DirectorySyncPlan planned = planDirectorySync(
-        *document.project().database, settings, readDirectory(settings, TestDirectoryServer::readerPassword()));
+    // The directory is read on a worker thread, as a window reads it; the project only on this one.
+    std::future<DirectoryRead> reading = std::async(std::launch::async, [this] {
+        return readDirectory(settings, TestDirectoryServer::readerPassword());
+    });
+    const DirectorySyncPlan planned = planDirectorySync(*document.project().database, settings, reading.get());
     const DirectorySyncReport report = applyDirectorySync(document, planned, {});
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
     EXPECT_EQ(reloads, 1);
@@ -293,6 +298,24 @@ TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
                                                    readDirectory(settings, TestDirectoryServer::readerPassword())),
                        {});
     EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(DirectorySyncTest, ACancelStopsReadingOrWritingWithNothingChanged) {
+    const DirectoryRead stopped = readDirectory(settings, TestDirectoryServer::readerPassword(),
+                                                [](const QString&, qint64 done, qint64) { return done == 0; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.entries.empty());
+
+    QStringList stages;
+    const DirectorySyncReport report =
+        applyDirectorySync(*db, allRights(), plan(), {}, [&](const QString& stage, qint64, qint64) {
+            if (!stages.contains(stage)) stages << stage;
+            return stage != QLatin1String("Writing");
+        });
+    EXPECT_EQ(stages, QStringList{QStringLiteral("Writing")});
+    EXPECT_EQ(report.outcome, DirectorySyncReport::Outcome::Cancelled);
+    EXPECT_EQ(count(QStringLiteral("Tallimar")), 2);
+    EXPECT_FALSE(db->tableDef(QStringLiteral("Tallimar")).indexOf(directoryKeyColumn()) >= 0);
 }
 
 TEST_F(DirectorySyncTest, SomeoneBackInTheDirectoryLosesTheMark) {
