@@ -10,6 +10,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/userinfotabs.h"
+#include "enginebackend.h"
 #include "projectfile.h"
 #include "rights.h"
 #include "secondcopy.h"
@@ -505,5 +506,73 @@ TEST_F(DirectorySyncTest, AFailedConnectionOrSearchSaysWhatFailed) {
         }
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The sync on a project file and on a project on a server.
+class DirectorySyncBackendTest : public BackendLocations, public ::testing::TestWithParam<Backend> {};
+
+TEST_P(DirectorySyncBackendTest, AddsUpdatesAndMarksOnEitherKindOfProject) {
+    backend = GetParam();
+    TALLIMAR_SKIP_WITHOUT_SERVER(backend);
+    if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    TestDirectoryServer server;
+    ASSERT_TRUE(server.started()) << server.failure().toStdString();
+    const QString path = pathOf(QStringLiteral("office.tlm"));
+    {
+        ProjectFile project(path);
+        project.addStaff(1, QStringLiteral("Abbott"), QStringLiteral("Anna"), QStringLiteral("999"),
+                         QStringLiteral("Level 2"), 3000, 2000);
+        project.addTab(QStringLiteral("Contact"));
+        project.db().createTable({QStringLiteral("Contact"),
+                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long),
+                                   FieldDef::text(QStringLiteral("Email"), 100, true),
+                                   FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+        project.close();
+    }
+    DirectorySettings settings;
+    settings.uri = server.uri();
+    settings.baseDn = TestDirectoryServer::base();
+    settings.filter = TestDirectoryServer::peopleFilter();
+    settings.mapping = DirectorySettings::defaultMapping();
+    settings.mapping.push_back({QStringLiteral("mail"), QStringLiteral("Contact/Email")});
+    settings.mapping.push_back({QStringLiteral("jpegPhoto"), QStringLiteral("Contact/Photo")});
+    auto db = Database::open(path);
+    const auto sync = [&] {
+        return applyDirectorySync(*db, allRights(), planDirectorySync(*db, settings, readDirectory(settings, {})), {});
+    };
+    const DirectorySyncReport first = sync();
+    ASSERT_EQ(first.outcome, DirectorySyncReport::Outcome::Done) << first.text().toStdString();
+    EXPECT_EQ(first.plan.added.size(), 49u);
+    ASSERT_TRUE(server.modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                             "replace: telephoneNumber\ntelephoneNumber: 7777\n\n"
+                                             "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n")));
+    const DirectorySyncReport second = sync();
+    ASSERT_EQ(second.outcome, DirectorySyncReport::Outcome::Done) << second.text().toStdString();
+    EXPECT_EQ(second.plan.updated.size(), 1u);
+    EXPECT_EQ(second.plan.left.size(), 1u);
+
+    QHash<QString, QStringList> members;
+    for (auto staff = db->openRecordset(QStringLiteral("Tallimar")); !staff->eof(); staff->moveNext()) {
+        members.insert(staff->value(QStringLiteral("LastName")).toString(),
+                       {staff->value(QStringLiteral("Extension")).toString(),
+                        staff->value(leftDirectoryColumn()).toBool() ? QStringLiteral("left") : QString(),
+                        staff->value(QStringLiteral("Floor")).toString()});
+    }
+    EXPECT_EQ(members.size(), 50);
+    EXPECT_EQ(members.value(QStringLiteral("Abbott")), (QStringList{"2100", "", "Level 2"}));
+    EXPECT_EQ(members.value(QStringLiteral("Baker")), (QStringList{"7777", "", ""}));
+    EXPECT_EQ(members.value(QStringLiteral("Carter")), (QStringList{"2102", "left", ""}));
+    int photos = 0;
+    for (auto contact = db->openRecordset(QStringLiteral("Contact")); !contact->eof(); contact->moveNext()) {
+        if (!contact->value(QStringLiteral("Photo")).toByteArray().isEmpty()) ++photos;
+    }
+    EXPECT_EQ(photos, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DirectorySyncBackendTest, ::testing::Values(Backend::File, Backend::Server),
+                         backendName);
 
 }  // namespace
