@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <new>
@@ -411,6 +412,12 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         }
     }
 
+    // The same directory gives the same report, whatever order the look-ups kept.
+    std::stable_sort(plan.unmatched.begin(), plan.unmatched.end(),
+                     [](const DirectoryUnmatched& a, const DirectoryUnmatched& b) {
+                         return a.name != b.name ? a.name < b.name : a.dn < b.dn;
+                     });
+
     std::vector<bool> memberFound(members.size(), false);
     for (size_t e = 0; e < read.entries.size(); ++e) {
         if (e % 1000 == 0) step(progress, ComparingStage, qint64(e), total);
@@ -445,22 +452,14 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         update.fields = std::move(changes);
         update.keyStored = member->key.isEmpty();
         update.returned = member->left;
-        // The key is written as read, so the report and the column agree.
+        // Matched by name now, he keeps the key from here on, written as read.
+        if (update.keyStored) {
+            update.fields.push_back({entryOf(staffTableName(), directoryKeyColumn()), QString(), entry.key, entry.key});
+        }
         if (update.fields.empty() && !update.keyStored && !update.returned) {
             ++plan.unchanged;
         } else {
             plan.updated.push_back(std::move(update));
-        }
-    }
-    // The key of a member matched by name now is stored with him.
-    for (DirectoryUpdate& update : plan.updated) {
-        if (!update.keyStored) continue;
-        for (size_t e = 0; e < read.entries.size(); ++e) {
-            if (matchOf[e] >= 0 && members[size_t(matchOf[e])].loadIndex == update.loadIndex) {
-                update.fields.push_back(
-                    {entryOf(staffTableName(), directoryKeyColumn()), QString(), read.entries[e].key, read.entries[e].key});
-                break;
-            }
         }
     }
     for (size_t m = 0; m < members.size(); ++m) {
@@ -732,9 +731,12 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             if (!row) {
                 // His row in a tab is made as the form makes it, on first need.
                 writer.insert(table.key(), {LoadIndexColumn}, {update.loadIndex});
-                rowsOf.remove(table.key().toCaseFolded());
-                row = rowOf(table.key(), update.loadIndex);
-                if (!row) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                PreparedStatement made(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid")
+                                               .arg(quoteIdentifier(table.key()), quoteIdentifier(LoadIndexColumn)));
+                made.bind(1, update.loadIndex);
+                if (!made.step()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                row = made.columnInt(0);
+                rowsOf[table.key().toCaseFolded()].insert(update.loadIndex, *row);
             }
             writer.update(table.key(), *row, table.value().first, table.value().second, update.name);
         }

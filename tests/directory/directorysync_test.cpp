@@ -10,6 +10,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 #include "userinfo/userinfotabs.h"
+#include "enginebackend.h"
 #include "projectfile.h"
 #include "rights.h"
 #include "secondcopy.h"
@@ -17,6 +18,8 @@
 #include "testfolder.h"
 
 #include <QFile>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -242,12 +245,18 @@ TEST_F(DirectorySyncTest, SecondSyncFollowsRenamesNewcomersAndLeavers) {
                                "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Baker')"));
     const QString bakerKey = staffValue("Baker", directoryKeyColumn()).toString();
     changeDirectory();
+    // Dawson lost his tab row; his new address makes it again.
+    db->execute(QStringLiteral("DELETE FROM Contact WHERE LoadIndex = "
+                               "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Dawson')"));
+    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p04,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                              "replace: mail\nmail: dd@example.org\n")));
 
     const DirectorySyncReport report = sync();
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
-    ASSERT_EQ(report.plan.updated.size(), 1u);
+    ASSERT_EQ(report.plan.updated.size(), 2u);
     ASSERT_EQ(report.plan.updated[0].fields.size(), 1u);
     EXPECT_EQ(report.plan.updated[0].fields[0].field, QStringLiteral("General/LastName"));
+    EXPECT_EQ(contactValue("Dawson", "Email").toString(), QStringLiteral("dd@example.org"));
     ASSERT_EQ(report.plan.added.size(), 1u);
     EXPECT_EQ(report.plan.added[0].name, QStringLiteral("Newman, Nadia"));
     ASSERT_EQ(report.plan.left.size(), 1u);
@@ -276,8 +285,11 @@ TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
     document.session() = allRights();
     int reloads = 0;
     QObject::connect(&document, &ProjectDocument::membersReloaded, [&] { ++reloads; });
-    const DirectorySyncPlan planned = planDirectorySync(
-        *document.project().database, settings, readDirectory(settings, TestDirectoryServer::readerPassword()));
+    // The directory is read on a worker thread, as a window reads it; the project only on this one.
+    std::future<DirectoryRead> reading = std::async(std::launch::async, [this] {
+        return readDirectory(settings, TestDirectoryServer::readerPassword());
+    });
+    const DirectorySyncPlan planned = planDirectorySync(*document.project().database, settings, reading.get());
     const DirectorySyncReport report = applyDirectorySync(document, planned, {});
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
     EXPECT_EQ(reloads, 1);
@@ -287,6 +299,24 @@ TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
                                                    readDirectory(settings, TestDirectoryServer::readerPassword())),
                        {});
     EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(DirectorySyncTest, ACancelStopsReadingOrWritingWithNothingChanged) {
+    const DirectoryRead stopped = readDirectory(settings, TestDirectoryServer::readerPassword(),
+                                                [](const QString&, qint64 done, qint64) { return done == 0; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.entries.empty());
+
+    QStringList stages;
+    const DirectorySyncReport report =
+        applyDirectorySync(*db, allRights(), plan(), {}, [&](const QString& stage, qint64, qint64) {
+            if (!stages.contains(stage)) stages << stage;
+            return stage != QLatin1String("Writing");
+        });
+    EXPECT_EQ(stages, QStringList{QStringLiteral("Writing")});
+    EXPECT_EQ(report.outcome, DirectorySyncReport::Outcome::Cancelled);
+    EXPECT_EQ(count(QStringLiteral("Tallimar")), 2);
+    EXPECT_FALSE(db->tableDef(QStringLiteral("Tallimar")).indexOf(directoryKeyColumn()) >= 0);
 }
 
 TEST_F(DirectorySyncTest, SomeoneBackInTheDirectoryLosesTheMark) {
@@ -446,8 +476,103 @@ TEST_F(DirectorySyncTest, APasswordNeverAppearsInAnError) {
         EXPECT_FALSE(e.message().contains(password));
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains(password));
     }
-    settings.baseDn = QStringLiteral("ou=nowhere,dc=example,dc=org");
-    EXPECT_THROW(readDirectory(settings, TestDirectoryServer::readerPassword()), DirectoryError);
 }
+
+TEST_F(DirectorySyncTest, AFailedConnectionOrSearchSaysWhatFailed) {
+    const struct Case {
+        const char* name;
+        std::function<void(DirectorySettings&)> change;
+        const char* said;
+    } cases[] = {
+        {"no server", [](DirectorySettings& s) { s.uri = QStringLiteral("ldap://127.0.0.1:1"); },
+         "ldap://127.0.0.1:1: anonymous bind: Can't contact LDAP server"},
+        {"no TLS", [](DirectorySettings& s) { s.startTls = true; }, ": StartTLS: "},
+        {"no such base", [](DirectorySettings& s) { s.baseDn = QStringLiteral("ou=nowhere,dc=example,dc=org"); },
+         "search of ou=nowhere,dc=example,dc=org: No such object (32)"},
+        {"bad filter", [](DirectorySettings& s) { s.filter = QStringLiteral("(objectClass=person"); },
+         "Bad search filter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectorySettings changed = settings;
+        if (QLatin1String(c.name) == QLatin1String("no server")) changed.bindDn.clear();
+        c.change(changed);
+        try {
+            readDirectory(changed, TestDirectoryServer::readerPassword());
+            ADD_FAILURE() << "no failure";
+        } catch (const DirectoryError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.said))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(TestDirectoryServer::readerPassword()));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The sync on a project file and on a project on a server.
+class DirectorySyncBackendTest : public BackendLocations, public ::testing::TestWithParam<Backend> {};
+
+TEST_P(DirectorySyncBackendTest, AddsUpdatesAndMarksOnEitherKindOfProject) {
+    backend = GetParam();
+    TALLIMAR_SKIP_WITHOUT_SERVER(backend);
+    if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    TestDirectoryServer server;
+    ASSERT_TRUE(server.started()) << server.failure().toStdString();
+    const QString path = pathOf(QStringLiteral("office.tlm"));
+    {
+        ProjectFile project(path);
+        project.addStaff(1, QStringLiteral("Abbott"), QStringLiteral("Anna"), QStringLiteral("999"),
+                         QStringLiteral("Level 2"), 3000, 2000);
+        project.addTab(QStringLiteral("Contact"));
+        project.db().createTable({QStringLiteral("Contact"),
+                                  {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long),
+                                   FieldDef::text(QStringLiteral("Email"), 100, true),
+                                   FieldDef::ofType(QStringLiteral("Photo"), FieldType::Binary)}});
+        project.close();
+    }
+    DirectorySettings settings;
+    settings.uri = server.uri();
+    settings.baseDn = TestDirectoryServer::base();
+    settings.filter = TestDirectoryServer::peopleFilter();
+    settings.mapping = DirectorySettings::defaultMapping();
+    settings.mapping.push_back({QStringLiteral("mail"), QStringLiteral("Contact/Email")});
+    settings.mapping.push_back({QStringLiteral("jpegPhoto"), QStringLiteral("Contact/Photo")});
+    auto db = Database::open(path);
+    const auto sync = [&] {
+        return applyDirectorySync(*db, allRights(), planDirectorySync(*db, settings, readDirectory(settings, {})), {});
+    };
+    const DirectorySyncReport first = sync();
+    ASSERT_EQ(first.outcome, DirectorySyncReport::Outcome::Done) << first.text().toStdString();
+    EXPECT_EQ(first.plan.added.size(), 49u);
+    ASSERT_TRUE(server.modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                             "replace: telephoneNumber\ntelephoneNumber: 7777\n\n"
+                                             "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n")));
+    const DirectorySyncReport second = sync();
+    ASSERT_EQ(second.outcome, DirectorySyncReport::Outcome::Done) << second.text().toStdString();
+    EXPECT_EQ(second.plan.updated.size(), 1u);
+    EXPECT_EQ(second.plan.left.size(), 1u);
+
+    QHash<QString, QStringList> members;
+    for (auto staff = db->openRecordset(QStringLiteral("Tallimar")); !staff->eof(); staff->moveNext()) {
+        members.insert(staff->value(QStringLiteral("LastName")).toString(),
+                       {staff->value(QStringLiteral("Extension")).toString(),
+                        staff->value(leftDirectoryColumn()).toBool() ? QStringLiteral("left") : QString(),
+                        staff->value(QStringLiteral("Floor")).toString()});
+    }
+    EXPECT_EQ(members.size(), 50);
+    EXPECT_EQ(members.value(QStringLiteral("Abbott")), (QStringList{"2100", "", "Level 2"}));
+    EXPECT_EQ(members.value(QStringLiteral("Baker")), (QStringList{"7777", "", ""}));
+    EXPECT_EQ(members.value(QStringLiteral("Carter")), (QStringList{"2102", "left", ""}));
+    int photos = 0;
+    for (auto contact = db->openRecordset(QStringLiteral("Contact")); !contact->eof(); contact->moveNext()) {
+        if (!contact->value(QStringLiteral("Photo")).toByteArray().isEmpty()) ++photos;
+    }
+    EXPECT_EQ(photos, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DirectorySyncBackendTest, ::testing::Values(Backend::File, Backend::Server),
+                         backendName);
 
 }  // namespace
