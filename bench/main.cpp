@@ -31,6 +31,7 @@ void runPrintBenchmark(const QString& folder);
 void runDesignerBenchmark(const QString& folder);
 void runCliBenchmark(const QString& folder);
 void runPictureReplacementBenchmark(const QString& folder);
+void runDirectoryBenchmark(const QString& folder);
 }  // namespace tallimar::bench
 
 namespace {
@@ -56,6 +57,7 @@ const std::vector<Benchmark>& benchmarks() {
         {"designer", runDesignerBenchmark},
         {"cli", runCliBenchmark},
         {"replacepicture", runPictureReplacementBenchmark},
+        {"directory", runDirectoryBenchmark},
     };
     return all;
 }

@@ -14,6 +14,8 @@ enum class CommandId {
     OpenServerProject,
     Import,
     Export,
+    // Keeps the staff in step with the company directory.
+    SyncDirectory,
     Options,
     Permissions,
     PrintSetup,

@@ -28,6 +28,8 @@ CommandChanges userPermissionChanges(const UserPermissions& user) {
     }
     // Import either adds members or changes their data: it follows either right.
     changes.push_back({CommandId::Import, user.AddUsers || user.ModifyInfo});
+    // So does a sync with the company directory, which adds members and changes their data.
+    changes.push_back({CommandId::SyncDirectory, user.AddUsers || user.ModifyInfo});
     return changes;
 }
 
@@ -74,7 +76,7 @@ CommandChanges projectCommandChanges(const ProjectDocument& s) {
     if (s.session().user.RemoveUsers) enable({DeleteSelectedMember, RemoveUser});
     enable({Options, Export, Print});
     // Importing writes staff records: adding them, or changing their data.
-    if (s.session().user.AddUsers || s.session().user.ModifyInfo) enable({Import});
+    if (s.session().user.AddUsers || s.session().user.ModifyInfo) enable({Import, SyncDirectory});
     if (s.session().user.ModifyReports) enable({ReportWriter});
     enable({Contents, About});
     // The lobby screen only shows: anyone who opened the project may start it.

@@ -2,6 +2,7 @@
 
 #include "cli/batchcopy.h"
 #include "cli/batchcsv.h"
+#include "cli/batchdirectory.h"
 #include "cli/batchfailure.h"
 #include "cli/batchprinting.h"
 #include "cli/batchprogress.h"
@@ -406,6 +407,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
         if (c == QLatin1String("moves")) return runMoves(project, request, out);
         if (c == QLatin1String("export")) return runExport(project, request, out, err);
         if (c == QLatin1String("import")) return runImport(project, request, out, err);
+        if (c == QLatin1String("sync-directory")) return runSyncDirectory(project, request, out, err);
         PrintContext context{project, settings, request, err};
         if (c == QLatin1String("report")) return printReportCommand(context, out);
         if (c == QLatin1String("floorplan")) return printFloorplanCommand(context, out);

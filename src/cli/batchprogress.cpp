@@ -29,6 +29,13 @@ bool BatchProgress::show(long long done, long long total) {
     return true;
 }
 
+bool BatchProgress::showCount(long long done) {
+    if (!active_) return true;
+    std::fprintf(stream_, "\r%s: %lld", caption_.toLocal8Bit().constData(), done);
+    std::fflush(stream_);
+    return true;
+}
+
 void BatchProgress::finish() {
     if (!active_) return;
     // The bar's line is cleared so the next message starts on a clean line.

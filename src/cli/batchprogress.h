@@ -19,6 +19,9 @@ public:
     // Some more of the work is done; always true, for callers that cancel
     // on false.
     bool show(long long done, long long total);
+    // Some more of work whose size is not known beforehand: the count so
+    // far ("Reading the directory: 12000"); always true.
+    bool showCount(long long done);
     void finish();
     bool drawn() const { return active_; }
 

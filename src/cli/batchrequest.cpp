@@ -28,7 +28,17 @@ const QHash<QString, OptionRule>& optionRules() {
         {QStringLiteral("-o"),
          {true,
           {QStringLiteral("export"), QStringLiteral("report"), QStringLiteral("floorplan"), QStringLiteral("badge")}}},
-        {QStringLiteral("--map"), {true, {QStringLiteral("import")}}},
+        {QStringLiteral("--map"), {true, {QStringLiteral("import"), QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--uri"), {true, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--starttls"), {false, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--bind-dn"), {true, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--bind-password-file"), {true, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--base"), {true, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--filter"), {true, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--save"), {false, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--dry-run"), {false, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--remove-left"), {false, {QStringLiteral("sync-directory")}}},
+        {QStringLiteral("--delete-left"), {false, {QStringLiteral("sync-directory")}}},
         {QStringLiteral("--from"), {true, {QStringLiteral("moves")}}},
         {QStringLiteral("--to"), {true, {QStringLiteral("moves")}}},
         {QStringLiteral("--add"), {false, {QStringLiteral("import")}}},
@@ -113,8 +123,30 @@ void takeOption(BatchRequest& request, const QString& option, const QString& val
         request.fields = commaList(option, value);
     } else if (option == QLatin1String("-o")) {
         request.output = value;
+    } else if (option == QLatin1String("--map") && request.command == QLatin1String("sync-directory")) {
+        request.directoryMap += (request.directoryMap.isEmpty() ? QString() : QStringLiteral(",")) + value;
     } else if (option == QLatin1String("--map")) {
         for (auto& entry : mapList(value)) request.map.push_back(std::move(entry));
+    } else if (option == QLatin1String("--uri")) {
+        request.directoryUri = value;
+    } else if (option == QLatin1String("--starttls")) {
+        request.startTls = true;
+    } else if (option == QLatin1String("--bind-dn")) {
+        request.bindDn = value;
+    } else if (option == QLatin1String("--bind-password-file")) {
+        request.bindPasswordFile = value;
+    } else if (option == QLatin1String("--base")) {
+        request.baseDn = value;
+    } else if (option == QLatin1String("--filter")) {
+        request.filter = value;
+    } else if (option == QLatin1String("--save")) {
+        request.saveDirectory = true;
+    } else if (option == QLatin1String("--dry-run")) {
+        request.dryRun = true;
+    } else if (option == QLatin1String("--remove-left")) {
+        request.removeLeft = true;
+    } else if (option == QLatin1String("--delete-left")) {
+        request.deleteLeft = true;
     } else if (option == QLatin1String("--from") || option == QLatin1String("--to")) {
         if (!QDate::fromString(value.trimmed(), Qt::ISODate).isValid()) {
             throw usageError(option + QStringLiteral(": '") + value + QStringLiteral("' is not a date (yyyy-mm-dd)"));
@@ -184,6 +216,9 @@ void checkComplete(const BatchRequest& r) {
         if (r.add == r.replace) throw usageError(prefix + QStringLiteral("give one of --add and --replace"));
         if (r.map.empty()) throw usageError(prefix + QStringLiteral("--map is missing"));
     }
+    if (c == QLatin1String("sync-directory") && r.removeLeft && r.deleteLeft) {
+        throw usageError(prefix + QStringLiteral("give one of --remove-left and --delete-left"));
+    }
     if (c == QLatin1String("floorplan") && r.all == !r.name.isEmpty()) {
         throw usageError(prefix + QStringLiteral("give a floorplan's name or --all"));
     }
@@ -197,7 +232,8 @@ void checkComplete(const BatchRequest& r) {
 const QStringList& commandNames() {
     static const QStringList names{QStringLiteral("check"),  QStringLiteral("list"),   QStringLiteral("export"),
                                    QStringLiteral("import"), QStringLiteral("report"), QStringLiteral("floorplan"),
-                                   QStringLiteral("badge"),  QStringLiteral("copy"),   QStringLiteral("moves")};
+                                   QStringLiteral("badge"),  QStringLiteral("copy"),   QStringLiteral("moves"),
+                                   QStringLiteral("sync-directory")};
     return names;
 }
 
@@ -315,6 +351,7 @@ QString programHelp() {
         "  badge      prints one member's badge to PDF\n"
         "  copy       copies a whole project between a file and a server database\n"
         "  moves      lists who moved where between two dates, as CSV\n"
+        "  sync-directory  brings the staff in step with the company directory (LDAP)\n"
         "\n"
         "Login: the user of the project's \"Permissions\" table named by --user (default\n"
         "\"Default\"); the password is the first line of --password-file FILE, else the\n"
@@ -392,6 +429,39 @@ QString commandHelp(const QString& command) {
                         "Values are converted as in the window (a non-number to 0, a non-date to\n"
                         "01/01/01, a long text cut) and counted. A file that cannot be parsed, an\n"
                         "unknown field, a value the project refuses or a held lock changes nothing.\n")},
+        {QStringLiteral("sync-directory"),
+         QStringLiteral(
+             "Usage: tallimar-cli [LOGIN] sync-directory PROJECT.tlm [--uri URI] [--starttls]\n"
+             "                  [--bind-dn DN] [--bind-password-file FILE] [--base DN] [--filter FILTER]\n"
+             "                  [--map ATTR=FIELD,...] [--save] [--dry-run] [--remove-left | --delete-left]\n"
+             "\n"
+             "Reads the people of a company directory (OpenLDAP, Active Directory) page by\n"
+             "page and brings the staff in step, in one transaction: new people are added\n"
+             "unplaced, the mapped fields that changed are written, and members whose\n"
+             "directory entry is gone are listed and marked in the column LeftDirectory.\n"
+             "Members are matched by the directory's entryUUID or objectGUID, kept in the\n"
+             "column DirectoryKey; a member without one is matched once by last and first\n"
+             "name when the name is unique both ways. Places on the plan never change,\n"
+             "except with --remove-left. Prints what it did; a failure changes nothing.\n"
+             "\n"
+             "  --uri URI            ldap://host, ldaps://host or ldapi://%2Fpath\n"
+             "  --starttls           StartTLS on an ldap:// connection\n"
+             "  --bind-dn DN         a simple bind as DN; anonymous without it\n"
+             "  --bind-password-file FILE  the bind password, the file's first line; else\n"
+             "                       TALLIMAR_DIRECTORY_PASSWORD, else asked on a terminal\n"
+             "  --base DN            where the people are searched\n"
+             "  --filter FILTER      which entries are people (default (objectClass=*))\n"
+             "  --map ATTR=FIELD,... attributes onto fields as the Export window names them\n"
+             "                       (default sn=General/LastName,givenName=General/FirstName,\n"
+             "                       telephoneNumber=General/Extension)\n"
+             "  --save               keeps the settings given in the project once the sync\n"
+             "                       succeeds (never the password; a dry run keeps nothing)\n"
+             "  --dry-run            prints the same report and changes nothing\n"
+             "  --remove-left        members who left go off the plan (needs Relocate)\n"
+             "  --delete-left        members who left are deleted (needs RemoveUsers)\n"
+             "\n"
+             "Settings not given are the project's own. Adding needs AddUsers, writing\n"
+             "fields and marks ModifyInfo.\n")},
         {QStringLiteral("report"),
          QStringLiteral(
              "Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf\n"

@@ -42,6 +42,18 @@ struct BatchRequest {
     // badge
     QString member;
     std::optional<int> loadIndex;
+    // sync-directory: the settings given, over the project's own
+    std::optional<QString> directoryUri;
+    bool startTls = false;
+    std::optional<QString> bindDn;
+    QString bindPasswordFile;
+    std::optional<QString> baseDn;
+    std::optional<QString> filter;
+    QString directoryMap;  // ATTR=FIELD,...
+    bool saveDirectory = false;
+    bool dryRun = false;
+    bool removeLeft = false;
+    bool deleteLeft = false;
     // print settings given for this run only, over the project's own
     std::optional<QString> title;
     std::optional<QString> subTitle;

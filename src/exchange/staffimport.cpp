@@ -1,5 +1,6 @@
 #include "exchange/staffimport.h"
 
+#include "directory/directorycolumns.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -393,6 +395,12 @@ void replaceRecords(Database& db, const ImportData& data, const std::vector<Tabl
 
 }  // namespace
 
+QString directoryKeyImportRefusal() {
+    return QStringLiteral("The field '") + directoryKeyColumn() +
+           QStringLiteral("' is written only by the synchronisation with the company directory; it cannot be "
+                          "imported.");
+}
+
 QVariant importedValue(const FieldDef& column, const QString& value) {
     if (value.isEmpty()) return {};
     switch (column.type) {
@@ -441,6 +449,15 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
     if (!adding && !request.rights.modifyInfo) {
         return refuse({QStringLiteral("You do not have permission to change staff information."),
                        MessageIcon::Exclamation, QStringLiteral("Import")});
+    }
+    // The directory's key ties a member to his entry there; only the
+    // synchronisation writes it, so a file cannot point a member at another.
+    for (int f = 0; f < std::min(int(request.targets.size()), data.fieldCount); ++f) {
+        const ImportTarget& target = request.targets[size_t(f)];
+        const bool on = size_t(f) >= request.fieldsOn.size() || request.fieldsOn[size_t(f)];
+        if (on && target.tablePosition == 0 && target.column.compare(directoryKeyColumn(), Qt::CaseInsensitive) == 0) {
+            return refuse({directoryKeyImportRefusal(), MessageIcon::Exclamation, QStringLiteral("Import")});
+        }
     }
     const int lastEntry = lastTargetNamed(request.targets, QStringLiteral("LastName"));
     const int firstEntry = lastTargetNamed(request.targets, QStringLiteral("FirstName"));

@@ -72,6 +72,10 @@ QVariant importedValue(const FieldDef& column, const QString& value);
 // empty when there are not enough.
 std::vector<int> allocateLoadIndexes(const std::vector<bool>& taken, int count);
 
+// Why an import that maps a field onto the staff table's directory key is
+// refused, before anything is read or written.
+QString directoryKeyImportRefusal();
+
 // Imports the records into every visible tab's table as one transaction.
 // Adding gives every line a new LoadIndex and a row in every such table;
 // replacing writes into the rows of the staff member whose names match the

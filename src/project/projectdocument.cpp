@@ -1,5 +1,6 @@
 #include "project/projectdocument.h"
 
+#include "directory/directorycolumns.h"
 #include "history/movehistory.h"
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
@@ -633,6 +634,9 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
         columns += QStringLiteral(", ") + quoteIdentifier(staffColumns.fields[size_t(index)].name);
         shownFields.push_back(number);
     }
+    // The mark of having left the company directory, after the display fields.
+    const int leftIndex = staffColumns.indexOf(leftDirectoryColumn());
+    if (leftIndex >= 0) columns += QStringLiteral(", ") + quoteIdentifier(staffColumns.fields[size_t(leftIndex)].name);
     PreparedStatement row(
         *project_.database,
         QStringLiteral("SELECT %1 FROM %2 WHERE \"LoadIndex\" = ?").arg(columns, quoteIdentifier(staff)));
@@ -704,7 +708,9 @@ bool ProjectDocument::showOtherCopysChange(int loadIndex) {
         if (chosenSlot != -1) staffList_->setListIndex(staffList_->rowOfSlot(chosenSlot));
         if (added) recountStaffCaption();
     }
-    if (!moved && !renamed && !valuesChanged) return false;
+    const bool leftChanged =
+        leftIndex >= 0 && staffList_->setLeft(slot, row.column(int(5 + shownFields.size())).toBool());
+    if (!moved && !renamed && !valuesChanged && !leftChanged) return false;
     Q_EMIT memberChangedElsewhere(slot);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "project/stafflist.h"
 
+#include "directory/directorycolumns.h"
 #include "platform/database.h"
 #include "platform/dates.h"
 #include "platform/displaytext.h"
@@ -147,6 +148,7 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
     bool otherFailureKept = false;
     std::vector<StaffListModel::Entry> entries;
     entries.reserve(size_t(rows));
+    std::vector<bool> leftSlots;
     listing.failures.run([&] {
         const int lastNameColumn = staff->fieldIndex(QStringLiteral("LastName"));
         const int firstNameColumn = staff->fieldIndex(QStringLiteral("FirstName"));
@@ -156,6 +158,8 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
         // A file made by another tool may lack the column: no member has a number then.
         const int loadIndexColumn =
             staff->hasField(QStringLiteral("LoadIndex")) ? staff->fieldIndex(QStringLiteral("LoadIndex")) : -1;
+        // Only a project synchronised with the company directory has the column.
+        const int leftColumn = staff->hasField(leftDirectoryColumn()) ? staff->fieldIndex(leftDirectoryColumn()) : -1;
         DisplayFieldReader first(project.displayField1, displayField1Records, *staff, tally);
         DisplayFieldReader second(project.displayField2, displayField2Records, *staff, tally);
         auto orBlank = [](const QVariant& v) {
@@ -179,12 +183,17 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
             const QVariant y = row.value(yColumn);
             const QString value1 = first.valueFor(row, loadIndex);
             const QString value2 = second.valueFor(row, loadIndex);
+            const bool left = leftColumn >= 0 && row.value(leftColumn).toBool();
             if (!tally.take(storedLoadIndex)) return;
             const bool placed = isPlacedOnFloor(project.floorNames, floorTabsShown, floor);
 
             project.loadIndexUsed[size_t(loadIndex)] = true;
             ++slot;
             entries.push_back({staffDisplayName(lastName, firstName, placed), slot});
+            if (left) {
+                if (leftSlots.size() <= size_t(slot)) leftSlots.resize(size_t(rows) + 2, false);
+                leftSlots[size_t(slot)] = true;
+            }
             StaffMember& member = project.staff[size_t(slot)];
             member.loadIndex = loadIndex;
             member.floor = placed ? floor : notPlacedFloor();
@@ -202,7 +211,7 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
         std::vector<int> scanned;
         std::vector<int> scanPosition(size_t(staff->fieldCount()), -1);
         for (const int column : {loadIndexColumn, lastNameColumn, firstNameColumn, floorColumn, xColumn, yColumn,
-                                 first.staffColumn, second.staffColumn}) {
+                                 first.staffColumn, second.staffColumn, leftColumn}) {
             if (column < 0 || scanPosition[size_t(column)] >= 0) continue;
             scanPosition[size_t(column)] = int(scanned.size());
             scanned.push_back(column);
@@ -226,6 +235,7 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
         if (!listed) {
             tally = tallyBeforeStaff;
             entries.clear();
+            leftSlots.clear();
             slot = 0;
             emptyArrays();
         }
@@ -247,6 +257,7 @@ StaffListing listStaff(ProjectDocument& document, Recordset* displayField1Record
             }
         }
     });
+    list.setLeftSlots(std::move(leftSlots));
     list.setEntries(std::move(entries));
     const int count = list.count();
     list.setCaption(staffListCaption(count, count));
@@ -330,6 +341,8 @@ std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
         member.loadIndex = *loadIndex;
         member.floor = placed ? row.floor : notPlacedFloor();
     }
+    // The batch program's list shows no marks.
+    list.setLeftSlots({});
     list.setEntries(std::move(entries));
     const int count = list.count();
     list.setCaption(staffListCaption(count, count));

@@ -2,6 +2,9 @@
 
 #include "platform/displaytext.h"
 
+#include <QBrush>
+#include <QColor>
+
 #include <algorithm>
 
 namespace tallimar {
@@ -37,9 +40,25 @@ int StaffListModel::rowCount(const QModelIndex& parent) const { return parent.is
 QVariant StaffListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
     const Entry& e = entries_[size_t(index.row())];
-    if (role == Qt::DisplayRole) return displayText(e.text);
+    if (role == Qt::DisplayRole) return hasLeft(e.slot) ? displayText(e.text) + leftMark() : displayText(e.text);
     if (role == Qt::UserRole) return e.slot;
+    if (role == Qt::ForegroundRole && hasLeft(e.slot)) return QBrush(QColor(128, 128, 128));
     return {};
+}
+
+bool StaffListModel::setLeft(int slot, bool left) {
+    if (slot < 0 || hasLeft(slot) == left) return false;
+    if (left_.size() <= size_t(slot)) left_.resize(size_t(slot) + 1, false);
+    left_[size_t(slot)] = left;
+    const int row = rowOfSlot(slot);
+    if (row >= 0) Q_EMIT dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::ForegroundRole});
+    return true;
+}
+
+void StaffListModel::setLeftSlots(std::vector<bool> leftBySlot) {
+    if (leftBySlot == left_) return;
+    left_ = std::move(leftBySlot);
+    if (count() > 0) Q_EMIT dataChanged(index(0), index(count() - 1), {Qt::DisplayRole, Qt::ForegroundRole});
 }
 
 void StaffListModel::setText(int row, const QString& text) {
@@ -86,7 +105,10 @@ void StaffListModel::removeItem(int row) {
     }
 }
 
-void StaffListModel::clear() { setEntries({}); }
+void StaffListModel::clear() {
+    left_.clear();
+    setEntries({});
+}
 
 void StaffListModel::setEntries(std::vector<Entry> entries) {
     // Each name is folded once, not at each of the many comparisons of a sort.

@@ -40,6 +40,16 @@ public:
     // Replaces every entry at once, sorting them once.
     void setEntries(std::vector<Entry> entries);
 
+    // Members who were no longer found in the company directory, by staff
+    // slot (slots beyond the list have not left). Their entries keep their
+    // text, which drags, searches and the plan compare, and are shown in grey
+    // with leftMark() after the name.
+    void setLeftSlots(std::vector<bool> leftBySlot);
+    // One member's mark; true when it changed.
+    bool setLeft(int slot, bool left);
+    bool hasLeft(int slot) const { return slot >= 0 && size_t(slot) < left_.size() && left_[size_t(slot)]; }
+    static QString leftMark() { return tr(" (left)"); }
+
     // The selected row, -1 when none.
     int listIndex() const { return listIndex_; }
     void setListIndex(int row);
@@ -57,6 +67,7 @@ Q_SIGNALS:
 
 private:
     std::vector<Entry> entries_;
+    std::vector<bool> left_;
     int listIndex_ = -1;
     QString caption_;
     bool enabled_ = false;

@@ -1,5 +1,6 @@
 #include "project/staffrecords.h"
 
+#include "directory/directorycolumns.h"
 #include "history/movehistory.h"
 #include "platform/conversions.h"
 #include "platform/criteria.h"
@@ -76,6 +77,7 @@ QStringList memberTables(Database& db) {
         if (name.trimmed().isEmpty() || !db.hasTable(name)) continue;
         // A member's moves outlive him.
         if (isMoveHistoryTable(name)) continue;
+        if (isDirectorySettingsTable(name)) continue;
         if (tables.contains(name, Qt::CaseInsensitive)) continue;
         tables << name;
     }

@@ -1,5 +1,6 @@
 #include "userinfo/fielddesign.h"
 
+#include "directory/directorycolumns.h"
 #include "platform/criteria.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
@@ -121,7 +122,7 @@ UserNotice FieldDesign::addFieldFailureNotice(const EngineError& error) {
 FieldDesign::DeleteRefusal FieldDesign::deleteRefusal(const QString& table, const QString& field,
                                                       const std::vector<ColumnRef>& displayFields) {
     const QString tableName = tabTableName(table);
-    if (isStaffTable(tableName) && isCoreField(field)) return DeleteRefusal::CoreField;
+    if (isStaffTable(tableName) && isProtectedStaffField(field)) return DeleteRefusal::CoreField;
     for (const ColumnRef& shown : displayFields) {
         if (tabTableName(shown.table).toUpper() == tableName.toUpper() && shown.field.toUpper() == field.toUpper()) {
             return DeleteRefusal::DisplayField;
@@ -200,8 +201,18 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const Sessi
         }
         const int limit = fieldNameLimit(*column, defsNameSize);
 
-        if (name.toUpper() == oldName.toUpper() || isCoreField(oldName)) {
+        const bool staffTable = isStaffTable(stored);
+        if (name.toUpper() == oldName.toUpper() || isCoreField(oldName) ||
+            (staffTable && isDirectoryColumn(oldName))) {
             result.outcome = RenameOutcome::Unchanged;
+            return result;
+        }
+        // A column of that name made by hand would be taken for the
+        // synchronisation's own, whatever its type and values.
+        if (staffTable && isDirectoryColumn(name)) {
+            result.outcome = RenameOutcome::InvalidName;
+            result.notice = invalidName(QStringLiteral("'") + name +
+                                        QStringLiteral("' is kept for the synchronisation with the company directory."));
             return result;
         }
         if (name.isEmpty() || containsForbiddenNameCharacter(name)) {

@@ -1,5 +1,7 @@
 #include "userinfo/fieldkinds.h"
 
+#include "directory/directorycolumns.h"
+
 namespace tallimar {
 
 FieldKind fieldKindOf(int columnType) {
@@ -75,6 +77,10 @@ bool isCoreField(const QString& columnName) {
         if (columnName.compare(QLatin1String(core), Qt::CaseInsensitive) == 0) return true;
     }
     return false;
+}
+
+bool isProtectedStaffField(const QString& columnName) {
+    return isCoreField(columnName) || isDirectoryColumn(columnName);
 }
 
 bool isFloorField(const QString& columnName) {

@@ -31,5 +31,8 @@ FieldDef newFieldColumn(FieldKind kind, const QString& name);
 // typed into.
 bool isCoreField(const QString& columnName);
 bool isFloorField(const QString& columnName);
+// A field of the staff table the designer may not rename or delete: a core
+// field or one of the two columns the directory synchronisation keeps.
+bool isProtectedStaffField(const QString& columnName);
 
 }  // namespace tallimar

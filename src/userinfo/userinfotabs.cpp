@@ -1,5 +1,6 @@
 #include "userinfo/userinfotabs.h"
 
+#include "directory/directorycolumns.h"
 #include "history/movehistory.h"
 #include "platform/busycursor.h"
 #include "platform/criteria.h"
@@ -52,6 +53,8 @@ VisibleTabsResult buildVisibleTabs(Project& project, const Session& session) {
                 const QString tabName = tabs->value(QStringLiteral("TAb Name")).toString();
                 // The program's own history of moves is never a tab, whatever the registry lists.
                 if (isMoveHistoryTable(tabName)) return;
+                // Nor are the directory synchronisation's settings.
+                if (isDirectorySettingsTable(tabName)) return;
                 if (!project.database->hasTable(fieldDefsTableName(tabName))) return;
                 if (permissions->hasField(tabName) && !permissions->value(tabName).toBool()) return;
                 if (!project.database->hasTable(tabName)) return;

@@ -243,6 +243,28 @@ TEST_F(BatchProgram, AnImportTheUserHasNoRightForIsRefusedNamingTheRight) {
     EXPECT_EQ(listed(), before);
 }
 
+// The batch import refuses to write a member's key in the company directory,
+// by either mode, and changes nothing.
+TEST_F(BatchProgram, AnImportOntoTheDirectoryKeyIsRefused) {
+    {
+        std::shared_ptr<Database> db = Database::open(project);
+        db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+        db->close();
+    }
+    const QString fields = QStringLiteral("LastName,FirstName,DirectoryKey");
+    const QString before = listed(fields);
+    const QString csv = folder.writeFile(QStringLiteral("in.csv"), "Smith,Anna,forged\r\nNew,One,key\r\n");
+    for (const char* mode : {"--add", "--replace"}) {
+        SCOPED_TRACE(mode);
+        const Outcome import = run({QStringLiteral("import"), project, csv, QLatin1String(mode), QStringLiteral("--map"),
+                                    QStringLiteral("1=LastName,2=FirstName,3=DirectoryKey")});
+        EXPECT_EQ(import.code, 1) << import;
+        EXPECT_TRUE(import.err.contains(QStringLiteral("'DirectoryKey'"))) << import;
+        EXPECT_TRUE(import.err.contains(QStringLiteral("nothing was imported"))) << import;
+    }
+    EXPECT_EQ(listed(fields), before);
+}
+
 // The moves between two days, both included, oldest first; a member deleted
 // since is named by his number; a project without a history lists none.
 TEST_F(BatchProgram, ListsTheMovesBetweenTwoDays) {

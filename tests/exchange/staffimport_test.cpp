@@ -337,3 +337,50 @@ TEST_P(StaffImportTest, ReplacingAMemberAnotherCopyIsEditingFailsAndChangesNothi
     EXPECT_EQ(result.failureLabel, QStringLiteral("importtoTable_Existing_ERR: "));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), {QStringLiteral("Extension")}), before);
 }
+
+// A member's key in the company directory is written by the synchronisation
+// alone: an import that would write it is refused before anything changes,
+// while the mark of having left the directory, and a column of the same name
+// on another tab, import as any other field.
+TEST_P(StaffImportTest, TheDirectoryKeyOfTheStaffTableIsNeverImported) {
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    db->appendField(QStringLiteral("Contact"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    const ImportData data = parseImportText(QStringLiteral("Baker,Ann,key-9,yes\r\n"), 3).data;
+    const QStringList written{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("DirectoryKey"),
+                              QStringLiteral("LeftDirectory")};
+    const struct Case {
+        const char* what;
+        ImportMode mode;
+        const char* third;
+        int thirdTab;
+        std::vector<bool> fieldsOn;
+        bool refused;
+    } cases[] = {
+        {"adding the key", ImportMode::AddNew, "DirectoryKey", 0, {}, true},
+        {"replacing the key", ImportMode::ReplaceMatching, "directorykey", 0, {}, true},
+        {"the key's arrow off", ImportMode::ReplaceMatching, "DirectoryKey", 0, {true, true, false, true}, false},
+        {"another tab's column", ImportMode::ReplaceMatching, "DirectoryKey", 1, {}, false},
+        {"only the mark", ImportMode::ReplaceMatching, "Extension", 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList staffBefore = rowsOf(QStringLiteral("Tallimar"), written);
+        ImportRequest r = request(c.mode, {QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                                           QLatin1String(c.third), QStringLiteral("LeftDirectory")});
+        r.targets[2].tablePosition = c.thirdTab;
+        r.fieldsOn = c.fieldsOn;
+        const ImportResult result = importStaff(*db, data, r);
+        if (c.refused) {
+            EXPECT_EQ(result.outcome, ImportResult::Outcome::Refused);
+            ASSERT_TRUE(result.notice);
+            EXPECT_EQ(result.notice->text, directoryKeyImportRefusal());
+            EXPECT_EQ(result.notice->title, QStringLiteral("Import"));
+            EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), written), staffBefore);
+        } else {
+            EXPECT_EQ(result.outcome, ImportResult::Outcome::Imported);
+            EXPECT_EQ(result.updated, 1);
+            EXPECT_TRUE(rowsOf(QStringLiteral("Tallimar"), written).contains(QStringLiteral("2:Baker|Ann||true")));
+        }
+    }
+}

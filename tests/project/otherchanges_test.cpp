@@ -110,6 +110,30 @@ TEST_P(OtherChangesTest, AMoveOfAnotherCopyIsShownAndOnlyThatMemberChanges) {
     EXPECT_FALSE(document.showOtherCopiesChanges());  // nothing more to show
 }
 
+// A sync of another copy marks members who left the company directory, or
+// takes the mark off: their entries follow without the list being filled again.
+TEST_P(OtherChangesTest, TheMarkOfHavingLeftTheDirectoryFollowsAnotherCopy) {
+    document.project().database->appendField(QStringLiteral("Tallimar"),
+                                             FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    document.reloadMembers();
+    const int tom = document.project().slotOf(4);
+    const auto shown = [&] {
+        const StaffListModel& list = document.staffList();
+        const int row = list.rowOfSlot(tom);
+        return list.data(list.index(row), Qt::DisplayRole).toString();
+    };
+    ASSERT_EQ(shown(), QStringLiteral("- Baker, Tom"));
+    for (const auto& [value, entry] : {std::pair{"1", "- Baker, Tom (left)"}, std::pair{"0", "- Baker, Tom"}}) {
+        SCOPED_TRACE(value);
+        heard.clear();
+        otherCopy({QStringLiteral("set"), QStringLiteral("4"), QStringLiteral("LeftDirectory"), QLatin1String(value)});
+        ASSERT_TRUE(changeShown());
+        EXPECT_EQ(shown(), QLatin1String(entry));
+        EXPECT_EQ(heard, QStringList{QStringLiteral("changed %1").arg(tom)});
+        EXPECT_EQ(document.staffList().text(document.staffList().rowOfSlot(tom)), QStringLiteral("- Baker, Tom"));
+    }
+}
+
 TEST_P(OtherChangesTest, AddedRenamedAndDeletedMembersAreShown) {
     const int tom = document.project().slotOf(4);
     const int anna = document.project().slotOf(1);

@@ -167,6 +167,50 @@ TEST_F(FieldDesignTest, RenameRefusalsChangeNothing) {
               QStringLiteral("Field names cannot be longer than  20 characters."));
 }
 
+// The two columns the synchronisation with the company directory keeps in
+// the staff table cannot be renamed, nor can another field of the staff
+// table take their names; on another tab the names are ordinary ones.
+TEST_F(FieldDesignTest, TheStaffTablesDirectoryColumnsKeepTheirNames) {
+    addColumn(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    addColumn(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    addColumn(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("Text1"), 100, true));
+    addColumn(QStringLiteral("Rooms"), FieldDef::text(QStringLiteral("Text1"), 100, true));
+    addColumn(QStringLiteral("Rooms"), FieldDef::text(QStringLiteral("Text2"), 100, true));
+    const QString before = schemaSnapshot(db());
+    using Outcome = FieldDesign::RenameOutcome;
+    const QString kept = QStringLiteral("' is kept for the synchronisation with the company directory.");
+    struct Case {
+        const char* table;
+        const char* oldName;
+        const char* newName;
+        Outcome outcome;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Tallimar", "DirectoryKey", "Key", Outcome::Unchanged, QString()},
+        {"GENERAL", "leftdirectory", "Gone", Outcome::Unchanged, QString()},
+        {"Tallimar", "Text1", "DirectoryKey", Outcome::InvalidName, QStringLiteral("'DirectoryKey") + kept},
+        {"general", "Text1", " LEFTDIRECTORY ", Outcome::InvalidName, QStringLiteral("'LEFTDIRECTORY") + kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.oldName + " " + c.newName);
+        const auto result = FieldDesign::changeFieldName(db(), allRights(), QLatin1String(c.table),
+                                                         QLatin1String(c.oldName), QLatin1String(c.newName));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.notice.text, c.text);
+        EXPECT_EQ(result.captionText, QLatin1String(c.oldName));
+    }
+    EXPECT_EQ(schemaSnapshot(db()), before);
+
+    for (const auto& [from, to] : {std::pair{"Text1", "DirectoryKey"}, std::pair{"Text2", "LeftDirectory"}}) {
+        const auto result = FieldDesign::changeFieldName(db(), allRights(), QStringLiteral("Rooms"),
+                                                         QLatin1String(from), QLatin1String(to));
+        EXPECT_EQ(result.outcome, Outcome::Renamed) << to;
+    }
+    EXPECT_EQ(columns(QStringLiteral("Rooms")), (QStringList{QStringLiteral("LoadIndex"), QStringLiteral("DirectoryKey"),
+                                                            QStringLiteral("LeftDirectory")}));
+}
+
 TEST_F(FieldDesignTest, RenameCarriesTheValuesAndBothDefinitionRows) {
     addColumn(QStringLiteral("Rooms"), FieldDef::text(QStringLiteral("Text1"), 100, true));
     {
@@ -207,6 +251,10 @@ TEST_F(FieldDesignTest, DeleteRefusals) {
         {"Rooms", "Extension", Refusal::None},  // the same name on another tab is no core field
         {"Rooms", "Phone", Refusal::DisplayField},
         {"Tallimar", "Phone", Refusal::None},
+        // The synchronisation with the company directory keeps these two.
+        {"Tallimar", "DirectoryKey", Refusal::CoreField},
+        {"GENERAL", "leftdirectory", Refusal::CoreField},
+        {"Rooms", "DirectoryKey", Refusal::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FieldDesign::deleteRefusal(QLatin1String(c.table), QLatin1String(c.field), display), c.refusal)

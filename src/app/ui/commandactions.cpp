@@ -43,6 +43,9 @@ CommandDesign design(CommandId command) {
             return {"MnuImport", QT_TRANSLATE_NOOP("CommandActions", "&Import"), "", false};
         case Export:
             return {"MnuExport", QT_TRANSLATE_NOOP("CommandActions", "&Export"), "", false};
+        case SyncDirectory:
+            return {"MnuSyncDirectory", QT_TRANSLATE_NOOP("CommandActions", "Synchronise with Directory..."), "",
+                    false};
         case Options:
             return {"MnuOptions", QT_TRANSLATE_NOOP("CommandActions", "O&ptions"), "", false};
         case Permissions:

@@ -6,6 +6,7 @@
 #include "app/ui/frmsplash.h"
 #include "app/ui/helpwindow.h"
 #include "app/ui/mainroutes.h"
+#include "directory/ui/frmdirectorysync.h"
 #include "exchange/ui/frmexport.h"
 #include "exchange/ui/frmimport.h"
 #include "floors/ui/dragdrop.h"
@@ -176,6 +177,8 @@ std::function<void()> commandHandler(CommandId command, FrmMain& window) {
             return [&window, &s] { startImport(window.document(), s.dialogs, &window); };
         case Export:
             return [&window, &s] { showExportWindow(window.document(), s.dialogs, &window); };
+        case SyncDirectory:
+            return [&window] { showDirectorySyncWindow(window.document(), &window); };
         case Options:
             // One dialog at a time: choosing the command again brings it forward.
             return [&window, shown = std::make_shared<QPointer<FrmOptions>>()] {

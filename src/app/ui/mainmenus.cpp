@@ -29,8 +29,8 @@ const std::vector<MenuDesign>& menuDesigns() {
         {&MainMenus::MnuFile,
          "MnuFile",
          QT_TRANSLATE_NOOP("MainMenus", "&File"),
-         {NewProject, OpenProject, OpenServerProject, Import, Export, Separator, Options, Permissions, Separator,
-          PrintSetup, ReportWriter, Print, Separator, Exit}},
+         {NewProject, OpenProject, OpenServerProject, Import, Export, SyncDirectory, Separator, Options, Permissions,
+          Separator, PrintSetup, ReportWriter, Print, Separator, Exit}},
         {&MainMenus::MnuEdit, "MnuEdit", QT_TRANSLATE_NOOP("MainMenus", "&Edit"), {Undo, Redo}},
         // Staff List shows the staff list window again after it was closed.
         {&MainMenus::MnuUser,

@@ -1,5 +1,6 @@
 #include "exchange/ui/frmimport.h"
 
+#include "directory/directorycolumns.h"
 #include "exchange/staffimport.h"
 #include "platform/busycursor.h"
 #include "platform/dialogservice.h"
@@ -235,6 +236,10 @@ void FrmImport::fillTargetList() {
     reportingStep(QStringLiteral("FillFieldList_ERR: "),
                   [&] { columns = searchableColumns(document_.project().requireDatabase(), importedTabs(document_)); });
     for (const SearchableColumn& column : columns) {
+        // Only the directory synchronisation writes a member's key.
+        if (column.tablePosition == 0 && column.column.compare(directoryKeyColumn(), Qt::CaseInsensitive) == 0) {
+            continue;
+        }
         auto* item = new QListWidgetItem(column.column, LstTo);
         item->setData(TablePositionRole, column.tablePosition);
         item->setSizeHint(QSize(150, lineHeight_));

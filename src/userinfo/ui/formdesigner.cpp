@@ -430,7 +430,8 @@ void FormDesigner::captionFocusLost(int index) {
 
     FieldDesign::RenameResult result;
     result.captionText = oldName;
-    const bool differs = typed.trimmed().toUpper() != oldName.toUpper() && !isCoreField(oldName);
+    const bool locked = isCoreField(oldName) || (isStaffTable(table) && isProtectedStaffField(oldName));
+    const bool differs = typed.trimmed().toUpper() != oldName.toUpper() && !locked;
     if (differs) {
         if (!RecordBinding::mayLeave(form_.saveRecord(BindingAction::Close))) return;
         detachBinding();

@@ -1,5 +1,6 @@
 #include "userinfo/ui/frmuserinfo.h"
 
+#include "directory/directorycolumns.h"
 #include "platform/busycursor.h"
 #include "platform/contrast.h"
 #include "platform/database.h"
@@ -593,12 +594,15 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     } else {
         control->unsetCursor();
     }
-    const bool locked = design || (kind == FieldKind::Text && core && isFloorField(name));
+    // The directory's key of a member is written by the synchronisation only.
+    const bool directoryKey = isStaffTable(binding.recordSource()) &&
+                              name.compare(directoryKeyColumn(), Qt::CaseInsensitive) == 0;
+    const bool locked = design || (kind == FieldKind::Text && core && isFloorField(name)) || directoryKey;
     if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(locked);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setReadOnly(locked);
     if (!design && locked) {
-        // Floor is set by placing the member on a floorplan; it looks inert,
-        // a box of the window's colour.
+        // Floor is set by placing the member on a floorplan, the key by the
+        // synchronisation; they look inert, a box of the window's colour.
         QPalette colours = control->palette();
         paintBox(colours, colours.color(QPalette::Active, QPalette::Window));
         control->setPalette(colours);
@@ -618,7 +622,7 @@ void FrmUserInfo::makeCaption(const QString& name, int type, int left, int top, 
         watch(caption, index, type);
         QPalette colours = caption->palette();
         const bool design = designLook();
-        const bool core = isStaffTable(binding.recordSource()) && isCoreField(name);
+        const bool core = isStaffTable(binding.recordSource()) && isProtectedStaffField(name);
         if (!design) {
             caption->setCursor(Qt::ArrowCursor);
             caption->setReadOnly(true);

@@ -584,6 +584,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsCommandsInOrder) {
           {"MnuOpenServerProject", "Open Server Project..."},
           {"MnuImport", "&Import"},
           {"MnuExport", "&Export"},
+          {"MnuSyncDirectory", "Synchronise with Directory..."},
           {nullptr, nullptr},
           {"MnuOptions", "O&ptions"},
           {"MnuPermissions", "Permissions"},

@@ -88,6 +88,20 @@ TEST_F(FrmImportTest, ShowsTheFirstLineBesideTheColumnsAndPagesThroughTheLines) 
     import->close();
 }
 
+// A member's key in the company directory is written by the synchronisation
+// alone, so the window does not offer it; the mark of having left is offered.
+TEST_F(FrmImportTest, TheDirectoryKeyIsNotOfferedAsAColumn) {
+    Database& db = *state().project().database;
+    db.appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    db.appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    FrmImport* import = start("Lee, Kim, 555\r\n");
+    ASSERT_TRUE(import);
+    const QStringList offered = import->targetColumns();
+    EXPECT_TRUE(offered.contains(QStringLiteral("LeftDirectory")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("DirectoryKey"), Qt::CaseInsensitive));
+    import->close();
+}
+
 // Dragging a column with the left button held takes it along the list.
 TEST_F(FrmImportTest, AColumnDraggedFollowsTheMouse) {
     FrmImport* import = start("Kim, Lee\r\n");

@@ -131,6 +131,50 @@ TEST_F(StaffListTest, DisplayFieldsFromATabTableAreLookedUpByLoadIndex) {
     EXPECT_EQ(state().project().staff[3].displayValues[1], QString());  // pictures are not text
 }
 
+// Members the company directory no longer has are shown in grey with a mark
+// after the name; the entry's own text, which drags and searches compare,
+// stays the name. A project never synchronised has no such column and no marks.
+TEST_F(StaffListTest, MembersWhoLeftTheDirectoryAreMarkedAndKeepTheirNames) {
+    for (const bool synchronised : {true, false}) {
+        SCOPED_TRACE(synchronised ? "synchronised" : "never synchronised");
+        ProjectFile project(folder.filePath(synchronised ? QStringLiteral("l.tlm") : QStringLiteral("n.tlm")));
+        project.addStaff(1, QStringLiteral("Gone"), QStringLiteral("Greta"), QString(), QStringLiteral("Level 2"));
+        project.addStaff(2, QStringLiteral("Here"), QStringLiteral("Hal"));
+        project.addStaff(3, QStringLiteral("Never"), QStringLiteral("Nils"));
+        if (synchronised) {
+            project.db().appendField(QStringLiteral("Tallimar"),
+                                     FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+            project.db().execute(QStringLiteral(
+                "UPDATE \"Tallimar\" SET \"LeftDirectory\" = CASE \"LoadIndex\" WHEN 1 THEN 1 WHEN 2 THEN 0 END"));
+        }
+        open(project);
+        showFloors({QStringLiteral("Level 2")});
+        reportStaffListing(listStaff(state().document(), nullptr, nullptr));
+
+        StaffListModel& list = *state().staffList;
+        EXPECT_EQ(listed(), (QStringList{"- Here, Hal", "- Never, Nils", "Gone, Greta"}));
+        const struct Case {
+            int row;
+            bool left;
+        } cases[] = {{0, false}, {1, false}, {2, synchronised}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.row);
+            const QModelIndex at = list.index(c.row);
+            EXPECT_EQ(list.hasLeft(list.itemData(c.row)), c.left);
+            EXPECT_EQ(list.data(at, Qt::DisplayRole).toString(),
+                      list.text(c.row) + (c.left ? QStringLiteral(" (left)") : QString()));
+            EXPECT_EQ(list.data(at, Qt::ForegroundRole).isValid(), c.left);
+        }
+        // A search narrowing the list keeps the mark with the member.
+        state().document().narrowMembers({2}, QStringLiteral("Staff:  1 of  3"));
+        EXPECT_EQ(list.data(list.index(0), Qt::DisplayRole).toString(),
+                  synchronised ? QStringLiteral("Gone, Greta (left)") : QStringLiteral("Gone, Greta"));
+        state().project().database->close();
+        state().project().database.reset();
+        state().floorTabs->clear();
+    }
+}
+
 // A staff table with a member of each kind of number another tool could
 // leave, written past the program's own checks.
 TEST_F(StaffListTest, MembersWithoutAUsableNumberAreToldOfOnceByKind) {

@@ -600,3 +600,55 @@ TEST_F(FormDesignerTest, WithoutTheRightToModifyFieldsTheDesignerChangesNothingA
 
 }  // namespace
 }  // namespace tallimar
+
+namespace tallimar {
+namespace {
+
+// The two columns the synchronisation with the company directory keeps on
+// the General tab are as fixed as its core fields: their captions cannot be
+// typed over and deleting them is refused; out of design mode the member's
+// key is shown but cannot be changed.
+TEST_F(FormDesignerTest, TheDirectoryColumnsCannotBeRenamedDeletedOrTypedInto) {
+    db().appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
+    db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
+    db().execute(QStringLiteral("UPDATE \"Tallimar\" SET \"DirectoryKey\" = 'uuid-1', \"LeftDirectory\" = 1"));
+    LoadUserForm(1);
+    FrmUserInfo* form = userInfoForm();
+    ASSERT_TRUE(form);
+    auto* key = qobject_cast<QLineEdit*>(fieldOf(form, QStringLiteral("DirectoryKey")));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->text(), QStringLiteral("uuid-1"));
+    EXPECT_TRUE(key->isReadOnly());
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(fieldOf(form, QStringLiteral("Extension")))->isReadOnly());
+    key->setFocus();
+    QTest::keyClicks(key, QStringLiteral("forged"));
+    EXPECT_EQ(key->text(), QStringLiteral("uuid-1"));
+
+    QTest::mouseClick(form->ChkDesignMode, Qt::LeftButton);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (const char* column : {"DirectoryKey", "LeftDirectory"}) {
+        SCOPED_TRACE(column);
+        CaptionField* caption = captionOf(form, QLatin1String(column));
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(caption->isReadOnly());
+        // Typing over it goes nowhere; a focus that leaves it renames nothing.
+        QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::keyClicks(caption, QStringLiteral("Renamed"));
+        QTest::mouseClick(fieldOf(form, QStringLiteral("Extension")), Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(captionOf(form, QLatin1String(column))->text(), QLatin1String(column));
+
+        QTest::mouseClick(captionOf(form, QLatin1String(column)), Qt::LeftButton, {}, QPoint(3, 3));
+        dialogs->expectMessage(QStringLiteral("The field: '") + QLatin1String(column) +
+                               QStringLiteral("' Can't be deleted"));
+        pressDeleteField(form);
+    }
+    EXPECT_EQ(columnsOf(QStringLiteral("Tallimar")).mid(columnsOf(QStringLiteral("Tallimar")).size() - 2),
+              (QStringList{QStringLiteral("DirectoryKey"), QStringLiteral("LeftDirectory")}));
+    QTest::mouseClick(form->ChkDesignMode, Qt::LeftButton);
+    EXPECT_EQ(db().openRecordset(QStringLiteral("Tallimar"))->value(QStringLiteral("DirectoryKey")).toString(),
+              QStringLiteral("uuid-1"));
+}
+
+}  // namespace
+}  // namespace tallimar

@@ -1,0 +1,173 @@
+// The batch program's sync-directory, run as the real executable against a
+// throwaway directory server.
+#include "directory/directorycolumns.h"
+#include "platform/database.h"
+#include "platform/statement.h"
+#include "project/passwords.h"
+#include "support/projectfile.h"
+#include "support/testdirectoryserver.h"
+#include "support/testfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace tallimar {
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& run) {
+    return os << "exit " << run.code << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
+}
+
+class BatchDirectorySync : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        server = std::make_unique<TestDirectoryServer>();
+        ASSERT_TRUE(server->started()) << server->failure().toStdString();
+        project = folder.filePath(QStringLiteral("office.tlm"));
+        ProjectFile file(project);
+        file.addStaff(1, QStringLiteral("Abbott"), QStringLiteral("Anna"), QStringLiteral("999"),
+                      QStringLiteral("Level 2"), 3000, 2000);
+        file.addTab(QStringLiteral("Contact"));
+        file.db().createTable({QStringLiteral("Contact"),
+                               {FieldDef::ofType(QStringLiteral("LoadIndex"), FieldType::Long),
+                                FieldDef::text(QStringLiteral("Email"), 60, true)}});
+        file.addUser(QStringLiteral("Default"));
+        file.addUser(QStringLiteral("Viewer"), QString(), false);
+        file.close();
+        passwordFile = folder.writeFile(QStringLiteral("directory.pw"), TestDirectoryServer::readerPassword().toUtf8() + "\n");
+    }
+
+    Outcome run(const QStringList& arguments, const QStringList& environment = {}) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD",
+                                 "TALLIMAR_DIRECTORY_PASSWORD"}) {
+            env.remove(QLatin1String(name));
+        }
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        for (const QString& setting : environment) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(folder.path());
+        // Standard input is no terminal: nothing may wait for a typed password.
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"), arguments);
+        process.waitForFinished(120000);
+        Outcome result;
+        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QStringList settingsGiven() const {
+        return {QStringLiteral("--uri"),    server->uri(),
+                QStringLiteral("--bind-dn"), TestDirectoryServer::readerDn(),
+                QStringLiteral("--base"),   TestDirectoryServer::base(),
+                QStringLiteral("--filter"), TestDirectoryServer::peopleFilter(),
+                QStringLiteral("--map"),    QStringLiteral("sn=General/LastName,givenName=General/FirstName"),
+                QStringLiteral("--map"),    QStringLiteral("telephoneNumber=Extension,mail=Contact/Email")};
+    }
+
+    // The file as it is once a first opening has made what openings make.
+    QByteArray openedProjectBytes() const {
+        EXPECT_EQ(run({QStringLiteral("list"), project}).code, 0);
+        return projectBytes();
+    }
+
+    QByteArray projectBytes() const {
+        QFile file(project);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    TestFolder folder;
+    std::unique_ptr<TestDirectoryServer> server;
+    QString project;
+    QString passwordFile;
+};
+
+TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
+    const QByteArray before = openedProjectBytes();
+    const Outcome dry = run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--dry-run"),
+                                        QStringLiteral("--bind-password-file"), passwordFile, QStringLiteral("--save")} +
+                            settingsGiven());
+    ASSERT_EQ(dry.code, 0) << dry;
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("Added: 49\n"))) << dry;
+    EXPECT_TRUE(dry.out.endsWith(QStringLiteral("Dry run: nothing was changed.\n"))) << dry;
+    EXPECT_EQ(projectBytes(), before);
+
+    const Outcome first = run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--save"),
+                                          QStringLiteral("--bind-password-file"), passwordFile} +
+                              settingsGiven());
+    ASSERT_EQ(first.code, 0) << first;
+    // The report is the dry run's, word for word.
+    EXPECT_EQ(first.out + QStringLiteral("Dry run: nothing was changed.\n"), dry.out);
+    EXPECT_FALSE(projectBytes().contains(TestDirectoryServer::readerPassword().toUtf8()));
+    {
+        auto db = Database::open(project);
+        PreparedStatement select(*db, QStringLiteral("SELECT count(*), count(DirectoryKey) FROM Tallimar"));
+        ASSERT_TRUE(select.step());
+        EXPECT_EQ(select.columnInt(0), 50);
+        EXPECT_EQ(select.columnInt(1), 50);
+    }
+
+    // The kept settings serve the next run; the password comes from the environment.
+    const Outcome second = run({QStringLiteral("sync-directory"), project},
+                               {QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD=") + TestDirectoryServer::readerPassword()});
+    ASSERT_EQ(second.code, 0) << second;
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Added: 0\nUpdated: 0\n"))) << second;
+    EXPECT_TRUE(second.out.contains(QStringLiteral("Unchanged: 50"))) << second;
+}
+
+TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
+    const QString wrong = folder.writeFile(QStringLiteral("wrong.pw"), "Not-The-Secret-42\n");
+    const QByteArray before = openedProjectBytes();
+    const struct Case {
+        const char* name;
+        QStringList arguments;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"wrong password",
+         QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--bind-password-file"), wrong} +
+             settingsGiven(),
+         1, "Invalid credentials"},
+        {"no password", QStringList{QStringLiteral("sync-directory"), project} + settingsGiven(), 1,
+         "no password; give --bind-password-file FILE or TALLIMAR_DIRECTORY_PASSWORD"},
+        {"a right missing",
+         QStringList{QStringLiteral("--user"), QStringLiteral("Viewer"), QStringLiteral("sync-directory"), project,
+                     QStringLiteral("--bind-password-file"), passwordFile} +
+             settingsGiven(),
+         1, "AddUsers to add 49 members"},
+        {"an unknown field",
+         QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--bind-password-file"), passwordFile} +
+             settingsGiven() + QStringList{QStringLiteral("--map"), QStringLiteral("title=Contact/Title")},
+         1, "the project has no field 'Contact/Title'"},
+        {"both ways for leavers",
+         {QStringLiteral("sync-directory"), project, QStringLiteral("--remove-left"), QStringLiteral("--delete-left")},
+         2, "give one of --remove-left and --delete-left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.code, c.code) << result;
+        const QString said = result.out + result.err;
+        EXPECT_TRUE(said.contains(QLatin1String(c.said))) << result;
+        EXPECT_FALSE(said.contains(QStringLiteral("Not-The-Secret-42"))) << result;
+        EXPECT_EQ(projectBytes(), before);
+    }
+}
+
+}  // namespace
+}  // namespace tallimar
