@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "project/projectdocument.h"
 #include "project/ui/newproject.h"
@@ -106,9 +105,14 @@ void FrmNewProject::okClicked() {
     } else {
         newProjectFromTemplate(document_, settings_, entry);
     }
-    UnloadForm(objectName());
+    finish(Accepted);
 }
 
-void FrmNewProject::cancelClicked() { UnloadForm(objectName()); }
+void FrmNewProject::cancelClicked() { finish(Rejected); }
+
+void FrmNewProject::finish(int result) {
+    done(result);
+    deleteLater();
+}
 
 }  // namespace tallimar

@@ -4,13 +4,11 @@
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/engineerror.h"
-#include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/serverconnection.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
-#include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
@@ -108,13 +106,9 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
     }
     // An information form whose record cannot be saved (the user was told
     // why) keeps its window, and the project stays open so nothing is lost.
-    for (const char* name : {"FrmPrint", "FrmFind"}) {
-        if (!UnloadForm(QLatin1String(name))) return;
-    }
+    // The other windows of the project close as they hear it closed, while
+    // its connection still holds, so what they save lands in it.
     if (!document.requestMemberDetailsClose()) return;
-    for (const char* name : {"FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
-        if (!UnloadForm(QLatin1String(name))) return;
-    }
 
     // The new file is opened before anything of the previous project is let
     // go, so a file that cannot be opened leaves the open project as it was.
