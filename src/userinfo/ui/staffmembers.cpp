@@ -2,7 +2,6 @@
 
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflist.h"
@@ -67,11 +66,6 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 
 }  // namespace
 
-void addMember(ProjectDocument& document, float x, float y) {
-    QPointer<FrmUserInfo> form = userInfoForm();
-    addMember(document, x, y, form, loadedForm(QStringLiteral("FrmMain")));
-}
-
 void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo>& kept, QWidget* owner) {
     if (!document.session().mayAddMembers()) return;
     addingStep([&] { document.requestNameEditingEnd(false); });
@@ -131,8 +125,6 @@ void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo
     document.selection().choose(slot);
     showStaffMembersCaption(document);
 }
-
-void deleteMember(ProjectDocument& document, int staffSlot) { deleteMember(document, staffSlot, userInfoForm()); }
 
 void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* shownForm) {
     // The question lets the user close the form before it is needed.

@@ -281,10 +281,6 @@ void validateRecord(FrmUserInfo& form, int action, bool& save) {
         [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
-void AddPicture(int index) {
-    if (FrmUserInfo* form = userInfoForm()) AddPicture(*form, index);
-}
-
 void AddPicture(FrmUserInfo& shown, int index) {
     FrmUserInfo* form = &shown;
     if (!mayChangePicture(*form)) return;
@@ -320,10 +316,6 @@ void AddPicture(FrmUserInfo& shown, int index) {
     } catch (...) {
         showStandardError(AddPictureLabel, std::current_exception());
     }
-}
-
-void RemovePicture() {
-    if (FrmUserInfo* form = userInfoForm()) RemovePicture(*form);
 }
 
 void RemovePicture(FrmUserInfo& shown) {

@@ -1,10 +1,8 @@
 #include "userinfo/ui/userinfo.h"
 
 #include "app/commandrules.h"
-#include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/ui/forms.h"
 #include "project/projectchecks.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffrecordevents.h"
@@ -18,8 +16,6 @@
 
 namespace tallimar {
 
-void buildVisibleTabsReporting() { buildVisibleTabsReporting(state().document()); }
-
 void buildVisibleTabsReporting(ProjectDocument& document) {
     const VisibleTabsResult result = buildVisibleTabs(document.project(), document.session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
@@ -28,13 +24,6 @@ void buildVisibleTabsReporting(ProjectDocument& document) {
             QStringLiteral("Error: Could not get permissions for UserName: ") + document.session().user.UserName,
             MessageButtons::Ok, MessageIcon::Critical);
     }
-}
-
-FrmUserInfo* userInfoForm() { return qobject_cast<FrmUserInfo*>(loadedForm(QStringLiteral("FrmUserInfo"))); }
-
-void LoadUserForm(int loadIndex) {
-    QPointer<FrmUserInfo> form = userInfoForm();
-    LoadUserForm(state().document(), form, loadedForm(QStringLiteral("FrmMain")), loadIndex);
 }
 
 void LoadUserForm(ProjectDocument& document, QPointer<FrmUserInfo>& kept, QWidget* owner, int loadIndex) {
