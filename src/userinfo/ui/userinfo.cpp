@@ -20,9 +20,9 @@ void buildVisibleTabsReporting(ProjectDocument& document) {
     const VisibleTabsResult result = buildVisibleTabs(document.project(), document.session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
-        showMessage(
-            QStringLiteral("Error: Could not get permissions for UserName: ") + document.session().user.UserName,
-            MessageButtons::Ok, MessageIcon::Critical);
+        showMessage(QCoreApplication::translate("UserInfo", "Error: Could not get permissions for UserName: ") +
+                        document.session().user.UserName,
+                    MessageButtons::Ok, MessageIcon::Critical);
     }
 }
 
