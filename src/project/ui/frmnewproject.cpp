@@ -41,10 +41,10 @@ FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings,
       document_(document),
       settings_(settings) {
     setObjectName(QStringLiteral("FrmNewProject"));
-    setWindowTitle(QStringLiteral("New Project"));
+    setWindowTitle(tr("New Project"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Select a template from the list"), this);
+    Label1 = new QLabel(tr("Select a template from the list"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     LstTemplates = new QListWidget(this);
@@ -53,10 +53,10 @@ FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings,
     LstTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     Label1->setBuddy(LstTemplates);
 
-    CmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    CmdOK = new QPushButton(tr("&OK"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel = new QPushButton(tr("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
 
     auto* layout = new QGridLayout(this);
@@ -96,7 +96,7 @@ void FrmNewProject::fillTemplateList() {
 void FrmNewProject::okClicked() {
     QListWidgetItem* selected = LstTemplates->currentItem();
     if (!selected || !selected->isSelected()) {
-        showMessage(QStringLiteral("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
+        showMessage(tr("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     const QString entry = selected->text();
