@@ -57,8 +57,9 @@ void addingStep(Step&& step) {
         std::forward<Step>(step)();
     } catch (...) {
         showStandardError(QStringLiteral("AddUser_ERR: "), std::current_exception());
-        showMessage(QCoreApplication::translate("FrmFloors", "There was an error while adding the new Staff Member"),
-                    MessageButtons::Ok, MessageIcon::Exclamation);
+        showMessage(
+            QCoreApplication::translate("tallimar::FrmFloors", "There was an error while adding the new Staff Member"),
+            MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
 
