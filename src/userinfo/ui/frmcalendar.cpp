@@ -22,10 +22,11 @@ constexpr int ClientWidth = 4110;
 constexpr int DesignClientHeight = 2520 - FormFrameAllowance.height();
 constexpr QSize DayLabelSize{375, 255};
 
-const char* const WeekdayHeads[7] = {QT_TRANSLATE_NOOP("frmCalendar", "Sun"), QT_TRANSLATE_NOOP("frmCalendar", "Mon"),
-                                     QT_TRANSLATE_NOOP("frmCalendar", "Tue"), QT_TRANSLATE_NOOP("frmCalendar", "Wed"),
-                                     QT_TRANSLATE_NOOP("frmCalendar", "Thu"), QT_TRANSLATE_NOOP("frmCalendar", "Fri"),
-                                     QT_TRANSLATE_NOOP("frmCalendar", "Sat")};
+const char* const WeekdayHeads[7] = {
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Sun"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Mon"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Tue"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Wed"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Thu"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Fri"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Sat")};
 
 }  // namespace
 
@@ -37,9 +38,10 @@ frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
 
     static const char* const captions[4] = {"<<", "<", ">", ">>"};
     static const int lefts[4] = {180, 480, 3360, 3660};
-    static const char* const tips[4] = {
-        QT_TRANSLATE_NOOP("frmCalendar", "Previous year"), QT_TRANSLATE_NOOP("frmCalendar", "Previous month"),
-        QT_TRANSLATE_NOOP("frmCalendar", "Next month"), QT_TRANSLATE_NOOP("frmCalendar", "Next year")};
+    static const char* const tips[4] = {QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Previous year"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Previous month"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Next month"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Next year")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(this);
         button->setText(QString::fromUtf8(captions[i]));

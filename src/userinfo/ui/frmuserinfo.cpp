@@ -48,9 +48,11 @@ const char* const IndexProperty = "fieldIndex";
 const char* const TypeProperty = "fieldType";
 
 QString MoveTip() {
-    return QCoreApplication::translate("FrmUserInfo", "Click and drag to move. Use blue anchors to resize");
+    return QCoreApplication::translate("tallimar::FrmUserInfo", "Click and drag to move. Use blue anchors to resize");
 }
-QString CaptionTip() { return QCoreApplication::translate("FrmUserInfo", "Click and type to change the caption"); }
+QString CaptionTip() {
+    return QCoreApplication::translate("tallimar::FrmUserInfo", "Click and type to change the caption");
+}
 
 // Values that cannot be changed keep their normal colours, made readable on
 // boxes a shade toward the window's colour, in any theme.
