@@ -919,6 +919,75 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
     </message>
 </context>
 <context>
+    <name>FieldDesign</name>
+    <message>
+        <location filename="../src/userinfo/fielddesign.cpp" line="+112"/>
+        <source>ERROR: Cound not add new field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot add field. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The field: &apos;%1&apos; Can&apos;t be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>Delete Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>This field cannot be deleted because it is an optional display field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>If you delete this field, you will lose the data it contains. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Cannot delete field. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>&apos;%1&apos; is not a valid field name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Field names cannot be longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A field already exists with the name &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot change the field name. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The field position was not saved. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FloorManagement</name>
     <message>
         <location filename="../src/floors/ui/floormanagement.cpp" line="+50"/>
@@ -1191,7 +1260,7 @@ the extension of the floorplan file.</source>
 <context>
     <name>MainCommands</name>
     <message>
-        <location filename="../src/app/ui/maincommands.cpp" line="+55"/>
+        <location filename="../src/app/ui/maincommands.cpp" line="+54"/>
         <source>Delete Staff Member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1261,6 +1330,24 @@ Do you want to add a new Staff Member now?</source>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MissingRight</name>
+    <message>
+        <location filename="../src/project/missingright.h" line="+27"/>
+        <source>You do not have permission to change the information form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You do not have permission to change reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You do not have permission to change staff information.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1398,6 +1485,19 @@ Do you want to add a new Staff Member now?</source>
     <message>
         <location line="+8"/>
         <source>ERROR: Could not add username</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <location filename="../src/userinfo/picturefile.cpp" line="+75"/>
+        <source>The picture file could not be read. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The image format is not supported</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1654,6 +1754,55 @@ Work on a copy of the file, or restore the file from a backup.</source>
     <message>
         <location filename="../src/print/ui/printrun.cpp" line="+24"/>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordBinding</name>
+    <message>
+        <location filename="../src/userinfo/recordbinding.cpp" line="+48"/>
+        <source>&apos;%1&apos; is not a number.
+
+The field &apos;%2&apos; holds numbers only. Correct the value or clear the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; is not a date.
+
+The field &apos;%2&apos; holds dates, typed like %3 (or %4) or picked with the calendar button beside it. Correct the value or clear the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The field &apos;%1&apos; cannot hold &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>no picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another user changed the field &apos;%1&apos; to %2 after this record was shown here; you changed it to %3.
+
+Choose Yes to save your value %3 over it, or No to keep the other user&apos;s value %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>The value of the field &apos;%1&apos; could not be kept. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1925,6 +2074,65 @@ Close one or more programs and try again.</source>
     <message>
         <location line="+1"/>
         <source>The settings file &apos;%1&apos; %2. It was set aside as &apos;%3&apos;, and Tallimar starts with its default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabDesign</name>
+    <message>
+        <location filename="../src/userinfo/tabdesign.cpp" line="+129"/>
+        <source>Please enter a name for the new tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a template in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Tab name cannot be more than 40 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&apos;%1&apos; is not a valid tab name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a tab named &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The &apos;GENERAL&apos; tab Can&apos;t be deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Delete Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>If you delete this Tab, you will lose the data it contains. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>can&apos;t remove tab. It is in use by at least one other user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t Remove Tab</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2340,7 +2548,7 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmMain</name>
     <message>
-        <location filename="../src/app/ui/frmmain.cpp" line="+75"/>
+        <location filename="../src/app/ui/frmmain.cpp" line="+74"/>
         <source>Tallimar</source>
         <translation type="unfinished"></translation>
     </message>
