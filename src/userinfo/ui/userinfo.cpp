@@ -1,9 +1,9 @@
 #include "userinfo/ui/userinfo.h"
 
-#include "app/commandrules.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
@@ -36,7 +36,8 @@ void LoadUserForm(ProjectDocument& document, QPointer<FrmUserInfo>& kept, QWidge
         connectStaffRecordEvents(*kept);
     }
     FrmUserInfo* form = kept.data();
-    form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
+    // The designer box is offered exactly to those who may change fields and tabs.
+    form->ChkDesignMode->setVisible(s.session().mayModifyFields());
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {
