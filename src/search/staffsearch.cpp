@@ -116,6 +116,7 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
         }
         if (found.empty()) {
             result.notice = UserNotice{QCoreApplication::translate("StaffSearch", "No records were found")};
+            result.nobodyFound = true;
             return result;
         }
         for (const int loadIndex : found) {
@@ -128,6 +129,7 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
     if (!anyMatch) {
         result.notice =
             UserNotice{QCoreApplication::translate("StaffSearch", "No Matches found"), MessageIcon::Exclamation};
+        result.nobodyFound = true;
         return result;
     }
     for (size_t row = 0; row < matched.size(); ++row) {
