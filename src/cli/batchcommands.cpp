@@ -119,8 +119,7 @@ std::vector<ListedMember> foundMembers(BatchProject& project, const BatchRequest
     if (result.notice) {
         const QString text = oneLine(result.notice->text);
         // Finding nobody is an answer; a search the window refuses is not.
-        if (result.matchingRows.empty() &&
-            (text == QLatin1String("No records were found") || text == QLatin1String("No Matches found"))) {
+        if (result.matchingRows.empty() && result.nobodyFound) {
             writeLine(err, QStringLiteral("--find: ") + text);
             return found;
         }

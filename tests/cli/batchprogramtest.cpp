@@ -193,19 +193,28 @@ TEST_F(BatchProgram, MessagesComeFromTheCatalogueOfTheUsersLanguage) {
         const char* what;
         QStringList arguments;
         QString message;
+        int code;
     } cases[] = {
-        {"no command", {}, QStringLiteral("tallimar-cli: kein Befehl angegeben; siehe --help")},
+        {"no command", {}, QStringLiteral("tallimar-cli: kein Befehl angegeben; siehe --help"), 2},
         {"an unknown option",
          {QStringLiteral("list"), QStringLiteral("--bogus")},
-         QStringLiteral("tallimar-cli: unbekannte Option --bogus")},
+         QStringLiteral("tallimar-cli: unbekannte Option --bogus"),
+         2},
         {"a missing project",
          {QStringLiteral("list"), QStringLiteral("nowhere.tlm")},
-         QStringLiteral("nowhere.tlm: keine solche Projektdatei")},
+         QStringLiteral("nowhere.tlm: keine solche Projektdatei"),
+         1},
+        // Finding nobody stays an answer, whatever words say so.
+        {"a search that finds nobody",
+         {QStringLiteral("list"), project, QStringLiteral("--find"), QStringLiteral("Nobody"), QStringLiteral("--in"),
+          QStringLiteral("LastName")},
+         QStringLiteral("--find: Keine Einträge gefunden"),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome result = run(c.arguments, german);
-        EXPECT_NE(result.code, 0) << result;
+        EXPECT_EQ(result.code, c.code) << result;
         EXPECT_TRUE(result.err.contains(c.message)) << result;
     }
 #endif
