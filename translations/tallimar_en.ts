@@ -40,7 +40,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>The tab &apos;%1&apos; has no table.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2038,7 +2038,7 @@ Cannot exceed 32000.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>No Matches found</source>
         <translation type="unfinished"></translation>
     </message>
