@@ -7,7 +7,6 @@
 #include "app/programstate.h"
 #include "platform/database.h"
 #include "platform/recordset.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/qtdialogservice.h"
 #include "userinfo/fieldkinds.h"
 #include "userinfo/ui/frmuserinfo.h"
@@ -20,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -168,17 +168,19 @@ void runUserInfoBenchmark(const QString& folder) {
 
     // Opening: from the command to the form shown with the General tab filled.
     std::vector<double> opens;
+    QPointer<FrmUserInfo> kept;
     for (int run = 0; run < 5; ++run) {
         opens.push_back(millisecondsOf([&] {
-            LoadUserForm(s.project().staff[size_t(s.selection().slot())].loadIndex);
+            LoadUserForm(s.document(), kept, nullptr, s.project().staff[size_t(s.selection().slot())].loadIndex);
             QCoreApplication::processEvents();
         }));
         if (run < 4) {
-            UnloadForm(QStringLiteral("FrmUserInfo"));
+            kept->close();
+            kept = nullptr;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    FrmUserInfo* form = userInfoForm();
+    FrmUserInfo* form = kept.data();
     if (!form || form->userNameLabel->text().isEmpty()) {
         std::printf("information form: it did not open on the member\n");
         return;
@@ -208,7 +210,7 @@ void runUserInfoBenchmark(const QString& folder) {
                 filled ? "switch to a tab of 20 fields (median of 30)" : "switch to a tab of 20 fields: NOT FILLED",
                 switches[switches.size() / 2], "", peakMemoryMegabytes());
     std::printf("%-58s %12.1f\n", "  slowest switch (goal: under 100 ms)", switches.back());
-    UnloadForm(QStringLiteral("FrmUserInfo"));
+    if (kept) kept->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     s.project().database->close();
     s.project().database.reset();

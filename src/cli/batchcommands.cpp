@@ -27,6 +27,7 @@
 #include "search/staffsearch.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -73,12 +74,12 @@ int entryNamed(const QStringList& entries, const QString& given, const QString& 
         if (found.size() > 1) {
             QStringList names;
             for (const int i : found) names << entries.at(i);
-            throw refusal(option + QStringLiteral(": '") + given + QStringLiteral("' is in several tabs: ") +
-                          names.join(QStringLiteral(", ")));
+            throw refusal(QCoreApplication::translate("BatchCommands", "%1: '%2' is in several tabs: %3")
+                              .arg(option, given, names.join(QStringLiteral(", "))));
         }
     }
-    throw refusal(option + QStringLiteral(": no field '") + given +
-                  QStringLiteral("' among the fields this user may see"));
+    throw refusal(QCoreApplication::translate("BatchCommands", "%1: no field '%2' among the fields this user may see")
+                      .arg(option, given));
 }
 
 struct ListedMember {
@@ -119,8 +120,7 @@ std::vector<ListedMember> foundMembers(BatchProject& project, const BatchRequest
     if (result.notice) {
         const QString text = oneLine(result.notice->text);
         // Finding nobody is an answer; a search the window refuses is not.
-        if (result.matchingRows.empty() &&
-            (text == QLatin1String("No records were found") || text == QLatin1String("No Matches found"))) {
+        if (result.matchingRows.empty() && result.nobodyFound) {
             writeLine(err, QStringLiteral("--find: ") + text);
             return found;
         }
@@ -142,7 +142,7 @@ int runCheck(BatchProject& project, std::FILE* out) {
     for (int position = 1; position < project.project().visibleTabs.size(); ++position) {
         const QString& tab = project.project().visibleTabs.at(position);
         if (!tab.isEmpty() && !project.db().hasTable(tab)) {
-            problems << QStringLiteral("The tab '") + tab + QStringLiteral("' has no table.");
+            problems << QCoreApplication::translate("BatchCommands", "The tab '%1' has no table.").arg(tab);
         }
     }
     const ProjectFileCheck check = checkProjectFile(project.db());
@@ -150,7 +150,8 @@ int runCheck(BatchProject& project, std::FILE* out) {
     for (const QString& line : check.text().split(u'\n')) writeLine(out, QStringLiteral("  ") + line);
     for (const QString& problem : problems) writeLine(out, QStringLiteral("  ") + problem);
     const bool sound = check.passed() && problems.isEmpty();
-    writeLine(out, sound ? QStringLiteral("The project is sound.") : QStringLiteral("The project is not sound."));
+    writeLine(out, sound ? QCoreApplication::translate("BatchCommands", "The project is sound.")
+                         : QCoreApplication::translate("BatchCommands", "The project is not sound."));
     return sound ? ExitDone : ExitRefused;
 }
 
@@ -217,7 +218,7 @@ int runExport(BatchProject& project, const BatchRequest& request, std::FILE* out
     for (const ListedMember& member : foundMembers(project, request, err)) {
         members.push_back({member.loadIndex, member.text});
     }
-    BatchProgress progress(QStringLiteral("Exporting"), qint64(members.size()), err);
+    BatchProgress progress(QCoreApplication::translate("BatchCommands", "Exporting"), qint64(members.size()), err);
     try {
         exportToFile(project.db(), request.output, chosen, members,
                      [&](int line, int lines, const QString&) { progress.show(line, lines); });
@@ -227,7 +228,9 @@ int runExport(BatchProject& project, const BatchRequest& request, std::FILE* out
                       oneLine(standardErrorText(QStringLiteral("ExportToFile_ERR: "), e)));
     }
     progress.finish();
-    writeLine(out, QStringLiteral("Exported %1 members to %2").arg(members.size()).arg(request.output));
+    writeLine(out, QCoreApplication::translate("BatchCommands", "Exported %1 members to %2")
+                       .arg(members.size())
+                       .arg(request.output));
     return ExitDone;
 }
 
@@ -287,7 +290,7 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     const QString& path = request.importFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw refusal(path + QStringLiteral(": cannot be read: ") + file.errorString());
+        throw refusal(path + QCoreApplication::translate("BatchCommands", ": cannot be read: ") + file.errorString());
     }
     const QByteArray bytes = file.readAll();
     const QString text = decodeImportBytes(bytes);
@@ -296,13 +299,15 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     }
     ImportFileRead read;
     {
-        BatchProgress reading(QStringLiteral("Reading"), text.size() >= 100000 ? BatchProgress::LongWork : 0, err);
+        BatchProgress reading(QCoreApplication::translate("BatchCommands", "Reading"),
+                              text.size() >= 100000 ? BatchProgress::LongWork : 0, err);
         read = parseImportText(text, project.document().staffList().count(),
                                [&](qint64 done, qint64 total) { return reading.show(done, total); });
     }
     if (!read.loaded) {
         throw refusal(path + QStringLiteral(": ") +
-                      (read.notice ? oneLine(read.notice->text) : QStringLiteral("cannot be read")));
+                      (read.notice ? oneLine(read.notice->text)
+                                   : QCoreApplication::translate("BatchCommands", "cannot be read")));
     }
     if (read.notice) writeLine(err, path + QStringLiteral(": ") + oneLine(read.notice->text));
 
@@ -326,7 +331,8 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
         if (field > read.data.fieldCount) {
             throw refusal(
                 path + QStringLiteral(": ") + option +
-                QStringLiteral(": the file's lines have %1 fields; nothing was imported").arg(read.data.fieldCount));
+                QCoreApplication::translate("BatchCommands", ": the file's lines have %1 fields; nothing was imported")
+                    .arg(read.data.fieldCount));
         }
         const SearchableColumn& column =
             columns.at(size_t(entryNamed(entries, name, path + QStringLiteral(": ") + option)));
@@ -343,13 +349,16 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
         mapped.emplace_back(field - 1, def);
     }
     if (request.replace && (!lastName || !firstName)) {
-        throw refusal(path + QStringLiteral(": --replace matches members on LastName and FirstName: map both; "
-                                            "nothing was imported"));
+        throw refusal(path +
+                      QCoreApplication::translate("BatchCommands",
+                                                  ": --replace matches members on LastName and FirstName: map both; "
+                                                  "nothing was imported"));
     }
 
     ImportResult result;
     {
-        BatchProgress progress(QStringLiteral("Importing"), qint64(read.data.records.size()), err);
+        BatchProgress progress(QCoreApplication::translate("BatchCommands", "Importing"),
+                               qint64(read.data.records.size()), err);
         result = importStaff(project.db(), read.data, importing,
                              [&](qint64 done, qint64 total) { return progress.show(done, total); });
     }
@@ -357,32 +366,40 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
         case ImportResult::Outcome::Imported:
             break;
         case ImportResult::Outcome::Refused: {
-            QString why = result.notice ? oneLine(result.notice->text) : QStringLiteral("refused");
-            if (request.add && !importing.rights.addUsers) why += QStringLiteral(" (the right AddUsers)");
-            if (request.replace && !importing.rights.modifyInfo) why += QStringLiteral(" (the right ModifyInfo)");
-            throw refusal(path + QStringLiteral(": ") + why + QStringLiteral("; nothing was imported"));
+            QString why =
+                result.notice ? oneLine(result.notice->text) : QCoreApplication::translate("BatchCommands", "refused");
+            if (request.add && !importing.rights.addUsers)
+                why += QCoreApplication::translate("BatchCommands", " (the right AddUsers)");
+            if (request.replace && !importing.rights.modifyInfo)
+                why += QCoreApplication::translate("BatchCommands", " (the right ModifyInfo)");
+            throw refusal(path + QStringLiteral(": ") + why +
+                          QCoreApplication::translate("BatchCommands", "; nothing was imported"));
         }
         case ImportResult::Outcome::Cancelled:
-            throw refusal(path + QStringLiteral(": the import was cancelled; nothing was imported"));
+            throw refusal(path + QCoreApplication::translate("BatchCommands",
+                                                             ": the import was cancelled; nothing was imported"));
         case ImportResult::Outcome::Failed:
             throw refusal(path + QStringLiteral(": ") +
                           (result.failure ? oneLine(standardErrorText(result.failureLabel, *result.failure))
-                                          : QStringLiteral("the import failed")) +
-                          QStringLiteral("; nothing was imported"));
+                                          : QCoreApplication::translate("BatchCommands", "the import failed")) +
+                          QCoreApplication::translate("BatchCommands", "; nothing was imported"));
     }
     const Conversions converted = countConversions(read.data, mapped);
     if (request.add) {
-        writeLine(out, QStringLiteral("Added %1 members").arg(result.added));
+        writeLine(out, QCoreApplication::translate("BatchCommands", "Added %1 members").arg(result.added));
     } else {
-        writeLine(
-            out, QStringLiteral("Updated %1 members; %2 lines matched none").arg(result.updated).arg(result.unmatched));
+        writeLine(out, QCoreApplication::translate("BatchCommands", "Updated %1 members; %2 lines matched none")
+                           .arg(result.updated)
+                           .arg(result.unmatched));
     }
     if (converted.numbers + converted.dates + converted.cut > 0) {
-        writeLine(out, QStringLiteral("Converted: %1 values that are no number to 0, %2 that are no date to "
-                                      "01/01/01, %3 texts cut to their field's size")
-                           .arg(converted.numbers)
-                           .arg(converted.dates)
-                           .arg(converted.cut));
+        writeLine(out,
+                  QCoreApplication::translate("BatchCommands",
+                                              "Converted: %1 values that are no number to 0, %2 that are no date to "
+                                              "01/01/01, %3 texts cut to their field's size")
+                      .arg(converted.numbers)
+                      .arg(converted.dates)
+                      .arg(converted.cut));
     }
     return ExitDone;
 }
@@ -412,7 +429,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
         if (c == QLatin1String("report")) return printReportCommand(context, out);
         if (c == QLatin1String("floorplan")) return printFloorplanCommand(context, out);
         if (c == QLatin1String("badge")) return printBadgeCommand(context, out);
-        throw usageError(QStringLiteral("unknown command ") + c);
+        throw usageError(QCoreApplication::translate("BatchCommands", "unknown command ") + c);
     } catch (const BatchFailure& failure) {
         writeLine(err, failure.message());
         return failure.code();
@@ -424,7 +441,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
                            oneLine(standardErrorText(QString(), e)));
         return ExitRefused;
     } catch (const std::bad_alloc&) {
-        writeLine(err, QStringLiteral("out of memory"));
+        writeLine(err, QCoreApplication::translate("BatchCommands", "out of memory"));
         return ExitRefused;
     } catch (const std::exception& e) {
         writeLine(err, oneLine(QString::fromLocal8Bit(e.what())));

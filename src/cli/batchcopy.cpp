@@ -7,6 +7,8 @@
 #include "platform/serverconnection.h"
 #include "project/projectcopy.h"
 
+#include <QCoreApplication>
+
 namespace tallimar::batch {
 
 namespace {
@@ -24,7 +26,8 @@ int runCopy(const BatchRequest& request, std::FILE* out, std::FILE* err) {
     const QString target = locationWithoutPassword(request.target);
     try {
         const ProjectCopyResult copied = copyProject(request.projectPath, request.target, request.replace);
-        writeLine(out, QStringLiteral("Copied %1 tables, %2 records and %3 floorplan pictures from %4 to %5")
+        writeLine(out, QCoreApplication::translate(
+                           "BatchCopy", "Copied %1 tables, %2 records and %3 floorplan pictures from %4 to %5")
                            .arg(copied.tables)
                            .arg(copied.rows)
                            .arg(copied.pictures)
@@ -32,7 +35,8 @@ int runCopy(const BatchRequest& request, std::FILE* out, std::FILE* err) {
         return ExitDone;
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::DatabaseAlreadyExists && !request.replace) {
-            writeLine(err, target + QStringLiteral(": already holds a project; give --replace to copy over it"));
+            writeLine(err, target + QCoreApplication::translate(
+                                        "BatchCopy", ": already holds a project; give --replace to copy over it"));
         } else {
             writeLine(err, source + QStringLiteral(" -> ") + target + QStringLiteral(": ") +
                                oneLine(standardErrorText(QString(), e)));

@@ -1,5 +1,7 @@
 #include "cli/batchcsv.h"
 
+#include <QCoreApplication>
+
 namespace tallimar::batch {
 
 QString csvField(const QString& value) {
@@ -26,7 +28,7 @@ QString importTextProblem(const QByteArray& bytes, const QString& text) {
         if (c == '\n') ++line;
         if (c == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')) ++line;
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            return QStringLiteral("line %1: byte %2 is no text").arg(line).arg(int(c));
+            return QCoreApplication::translate("BatchCsv", "line %1: byte %2 is no text").arg(line).arg(int(c));
         }
     }
 
@@ -63,7 +65,8 @@ QString importTextProblem(const QByteArray& bytes, const QString& text) {
                 if (lineEndAt(i)) ++line;
                 ++i;
             }
-            if (!closed) return QStringLiteral("line %1: a quoted value is never closed").arg(opened);
+            if (!closed)
+                return QCoreApplication::translate("BatchCsv", "line %1: a quoted value is never closed").arg(opened);
             valueStart = false;
             continue;
         }

@@ -18,6 +18,7 @@
 #include "project/stafflistmodel.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -37,7 +38,8 @@ class PdfPrintout {
 public:
     PdfPrintout(const QString& path, const QString& paper, bool landscape)
         : path_(path), writer_(pdfFile(path, paper, landscape)), printer_(std::make_unique<PagePrinter>(*writer_)) {
-        if (!printer_->isActive()) throw refusal(path + QStringLiteral(": the PDF file cannot be written"));
+        if (!printer_->isActive())
+            throw refusal(path + QCoreApplication::translate("BatchPrinting", ": the PDF file cannot be written"));
     }
     PagePrinter& printer() { return *printer_; }
     void end() { printer_->end(); }
@@ -75,7 +77,7 @@ QPageSize pageSizeNamed(const QString& name) {
             return size;
         }
     }
-    throw usageError(QStringLiteral("--paper: no page size '") + name + QStringLiteral("'"));
+    throw usageError(QCoreApplication::translate("BatchPrinting", "--paper: no page size '%1'").arg(name));
 }
 
 std::unique_ptr<QPdfWriter> pdfFile(const QString& path, const QString& paper, bool landscape) {
@@ -91,7 +93,8 @@ int printReportCommand(PrintContext& context, std::FILE* out) {
 
     ReportJob job = reportJob(project.document(), {report->name, request.title.value_or(settings.reportTitle),
                                                    request.printDate.value_or(settings.printReportDate)});
-    BatchProgress progress(QStringLiteral("Printing"), qint64(job.staff.size()), context.err);
+    BatchProgress progress(QCoreApplication::translate("BatchPrinting", "Printing"), qint64(job.staff.size()),
+                           context.err);
     job.progress = [&](int done, int total) { return progress.show(done, total); };
 
     PdfPrintout pdf(request.output, request.paper, request.landscape);
@@ -103,7 +106,7 @@ int printReportCommand(PrintContext& context, std::FILE* out) {
         throw refusal(request.output + QStringLiteral(": ") + oneLine(outcome.failure->text));
     }
     pdf.end();
-    writeLine(out, QStringLiteral("Printed the report '%1', %2 pages, to %3")
+    writeLine(out, QCoreApplication::translate("BatchPrinting", "Printed the report '%1', %2 pages, to %3")
                        .arg(report->name)
                        .arg(outcome.pages)
                        .arg(request.output));
@@ -115,7 +118,9 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
     const BatchRequest& request = context.request;
     const Project& p = project.project();
     const bool picture = request.output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (picture && request.all) throw usageError(QStringLiteral("floorplan: a picture holds one floorplan, not --all"));
+    if (picture && request.all)
+        throw usageError(
+            QCoreApplication::translate("BatchPrinting", "floorplan: a picture holds one floorplan, not --all"));
 
     std::vector<int> positions;
     QStringList names;
@@ -128,10 +133,11 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
     }
     if (names.isEmpty())
         throw refusal(locationWithoutPassword(project.path()) +
-                      QStringLiteral(": the project has no floorplan to print"));
+                      QCoreApplication::translate("BatchPrinting", ": the project has no floorplan to print"));
     if (positions.empty()) {
-        throw refusal(QStringLiteral("floorplan: no floorplan '") + request.name +
-                      QStringLiteral("'; the floorplans are ") + names.join(QStringLiteral(", ")));
+        throw refusal(
+            QCoreApplication::translate("BatchPrinting", "floorplan: no floorplan '%1'; the floorplans are %2")
+                .arg(request.name, names.join(QStringLiteral(", "))));
     }
     if (!request.all) positions.resize(1);
 
@@ -167,9 +173,10 @@ int printFloorplanCommand(PrintContext& context, std::FILE* out) {
             printed = outcome.namesPrinted;
         }
         if (!image.save(request.output, "PNG")) {
-            throw refusal(request.output + QStringLiteral(": the picture cannot be written"));
+            throw refusal(request.output +
+                          QCoreApplication::translate("BatchPrinting", ": the picture cannot be written"));
         }
-        writeLine(out, QStringLiteral("Rendered the floorplan '%1', %2 names, to %3")
+        writeLine(out, QCoreApplication::translate("BatchPrinting", "Rendered the floorplan '%1', %2 names, to %3")
                            .arg(p.floorNames.at(positions.front()))
                            .arg(printed)
                            .arg(request.output));
@@ -206,9 +213,11 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
         }
     }
     if (rows.empty()) {
-        throw refusal(request.loadIndex
-                          ? QStringLiteral("badge: no staff member has the LoadIndex %1").arg(*request.loadIndex)
-                          : QStringLiteral("badge: no staff member '") + request.member + u'\'');
+        throw refusal(
+            request.loadIndex
+                ? QCoreApplication::translate("BatchPrinting", "badge: no staff member has the LoadIndex %1")
+                      .arg(*request.loadIndex)
+                : QCoreApplication::translate("BatchPrinting", "badge: no staff member '%1'").arg(request.member));
     }
     if (rows.size() > 1) {
         QStringList shared;
@@ -217,8 +226,9 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
                           .arg(badgeName(list.text(row)))
                           .arg(p.loadIndexAt(list.itemData(row)));
         }
-        throw refusal(QStringLiteral("badge: several members are named '") + request.member + QStringLiteral("': ") +
-                      shared.join(QStringLiteral(", ")) + QStringLiteral("; choose one with --load-index"));
+        throw refusal(QCoreApplication::translate(
+                          "BatchPrinting", "badge: several members are named '%1': %2; choose one with --load-index")
+                          .arg(request.member, shared.join(QStringLiteral(", "))));
     }
     const int row = rows.front();
 
@@ -234,7 +244,8 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
     bool visible = false;
     for (const QString& shown : p.visibleTabs) visible = visible || shown.compare(table, Qt::CaseInsensitive) == 0;
     if (!visible)
-        throw refusal(QStringLiteral("badge: the tab '") + tab + QStringLiteral("' is not one this user may see"));
+        throw refusal(
+            QCoreApplication::translate("BatchPrinting", "badge: the tab '%1' is not one this user may see").arg(tab));
 
     BadgeChoices choices;
     choices.slot = list.itemData(row);
@@ -256,7 +267,8 @@ int printBadgeCommand(PrintContext& context, std::FILE* out) {
         throw refusal(request.output + QStringLiteral(": ") + oneLine(failure->text));
     }
     pdf.end();
-    writeLine(out, QStringLiteral("Printed the badge of %1 to %2").arg(badgeName(list.text(row)), request.output));
+    writeLine(out, QCoreApplication::translate("BatchPrinting", "Printed the badge of %1 to %2")
+                       .arg(badgeName(list.text(row)), request.output));
     return ExitDone;
 }
 

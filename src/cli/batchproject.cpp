@@ -15,6 +15,7 @@
 #include "project/projectopening.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,9 @@ QString batchPassword(const QString& passwordFile) {
     if (!passwordFile.isEmpty()) {
         QFile file(passwordFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw refusal(passwordFile + QStringLiteral(": the password file cannot be read: ") + file.errorString());
+            throw refusal(passwordFile +
+                          QCoreApplication::translate("BatchProject", ": the password file cannot be read: ") +
+                          file.errorString());
         }
         QString line = QString::fromUtf8(file.readLine());
         while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
@@ -72,28 +75,33 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
                            const QString& password, StaffNeed staffNeed)
     : path_(isServerLocation(path) ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
     if (!isServerLocation(path_) && !QFileInfo(path_).isFile()) {
-        throw refusal(locationWithoutPassword(path) + QStringLiteral(": no such project file"));
+        throw refusal(locationWithoutPassword(path) +
+                      QCoreApplication::translate("BatchProject", ": no such project file"));
     }
     const ProjectVerdict verdict = checkProjectFile(path_);
     switch (verdict.kind) {
         case ProjectVerdict::Kind::Project:
             break;
         case ProjectVerdict::Kind::CannotOpen:
-            throw refusal(locationWithoutPassword(path) + QStringLiteral(": cannot open the project. ") +
+            throw refusal(locationWithoutPassword(path) +
+                          QCoreApplication::translate("BatchProject", ": cannot open the project. ") +
                           oneLine(verdict.cannotOpenReason));
         case ProjectVerdict::Kind::Failed:
             throw refusal(locationWithoutPassword(path) + QStringLiteral(": ") +
                           failureText(QString(), verdict.failure));
         case ProjectVerdict::Kind::MissingField:
-            throw refusal(locationWithoutPassword(path) + QStringLiteral(": the staff table has no usable field ") +
-                          verdict.missingField + QStringLiteral("; it is no Tallimar project"));
+            throw refusal(locationWithoutPassword(path) +
+                          QCoreApplication::translate(
+                              "BatchProject", ": the staff table has no usable field %1; it is no Tallimar project")
+                              .arg(verdict.missingField));
     }
 
     std::shared_ptr<Database> database;
     try {
         database = ProjectOpening::openDatabase(path_);
     } catch (const EngineError& e) {
-        throw refusal(locationWithoutPassword(path) + QStringLiteral(": cannot open the project. ") +
+        throw refusal(locationWithoutPassword(path) +
+                      QCoreApplication::translate("BatchProject", ": cannot open the project. ") +
                       oneLine(e.description()));
     }
     // Stored places are kept as the plan shows them at small system fonts.
@@ -134,7 +142,9 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
             const bool unchosenDefault = number == 2 && isStaffTable(before.TableName) &&
                                          before.FieldName.compare(QLatin1String("Picture"), Qt::CaseInsensitive) == 0;
             if (unchanged || unchosenDefault) continue;
-            checkFindings_ << QStringLiteral("Display field %1 '%2/%3' cannot be shown; the plan shows '%4' instead.")
+            checkFindings_ << QCoreApplication::translate(
+                                  "BatchProject",
+                                  "Display field %1 '%2/%3' cannot be shown; the plan shows '%4' instead.")
                                   .arg(number)
                                   .arg(before.TableName, before.FieldName,
                                        after.FieldName.isEmpty() ? QStringLiteral("nothing") : after.FieldName);
@@ -144,7 +154,8 @@ BatchProject::BatchProject(const QString& path, SettingsStore& settings, const Q
                 if (notice.failure) {
                     warnings_ << oneLine(standardErrorText(OpenLabel, *notice.failure));
                 } else {
-                    warnings_ << notice.missingPicture + QStringLiteral(": the floorplan's picture is missing");
+                    warnings_ << notice.missingPicture + QCoreApplication::translate(
+                                                             "BatchProject", ": the floorplan's picture is missing");
                 }
             }
         } catch (...) {

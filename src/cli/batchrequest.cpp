@@ -2,6 +2,7 @@
 
 #include "cli/batchfailure.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 
@@ -79,7 +80,9 @@ QStringList commaList(const QString& option, const QString& value) {
     QStringList items;
     for (const QString& item : value.split(u',')) {
         const QString trimmed = item.trimmed();
-        if (trimmed.isEmpty()) throw usageError(option + QStringLiteral(": an empty name in '") + value + u'\'');
+        if (trimmed.isEmpty())
+            throw usageError(
+                QCoreApplication::translate("BatchRequest", "%1: an empty name in '%2'").arg(option, value));
         items << trimmed;
     }
     return items;
@@ -89,8 +92,10 @@ int wholeNumber(const QString& option, const QString& value, int lowest, int hig
     bool ok = false;
     const int number = value.trimmed().toInt(&ok);
     if (!ok || number < lowest || number > highest) {
-        throw usageError(option + QStringLiteral(": '") + value +
-                         QStringLiteral("' is not a whole number from %1 to %2").arg(lowest).arg(highest));
+        throw usageError(QCoreApplication::translate("BatchRequest", "%1: '%2' is not a whole number from %3 to %4")
+                             .arg(option, value)
+                             .arg(lowest)
+                             .arg(highest));
     }
     return number;
 }
@@ -100,7 +105,7 @@ std::vector<std::pair<int, QString>> mapList(const QString& value) {
     for (const QString& item : commaList(QStringLiteral("--map"), value)) {
         const qsizetype equals = item.indexOf(u'=');
         if (equals <= 0 || equals == item.size() - 1) {
-            throw usageError(QStringLiteral("--map: '") + item + QStringLiteral("' is not N=FIELD"));
+            throw usageError(QCoreApplication::translate("BatchRequest", "--map: '%1' is not N=FIELD").arg(item));
         }
         const int field = wholeNumber(QStringLiteral("--map"), item.left(equals), 1, 1 << 20);
         map.emplace_back(field, item.mid(equals + 1).trimmed());
@@ -110,7 +115,8 @@ std::vector<std::pair<int, QString>> mapList(const QString& value) {
 
 void takeOption(BatchRequest& request, const QString& option, const QString& value) {
     if (option == QLatin1String("--user")) {
-        if (value.trimmed().isEmpty()) throw usageError(QStringLiteral("--user: the login name is empty"));
+        if (value.trimmed().isEmpty())
+            throw usageError(QCoreApplication::translate("BatchRequest", "--user: the login name is empty"));
         request.userName = value;
     } else if (option == QLatin1String("--password-file")) {
         request.passwordFile = value;
@@ -149,7 +155,8 @@ void takeOption(BatchRequest& request, const QString& option, const QString& val
         request.deleteLeft = true;
     } else if (option == QLatin1String("--from") || option == QLatin1String("--to")) {
         if (!QDate::fromString(value.trimmed(), Qt::ISODate).isValid()) {
-            throw usageError(option + QStringLiteral(": '") + value + QStringLiteral("' is not a date (yyyy-mm-dd)"));
+            throw usageError(
+                QCoreApplication::translate("BatchRequest", "%1: '%2' is not a date (yyyy-mm-dd)").arg(option, value));
         }
         (option == QLatin1String("--from") ? request.fromDate : request.toDate) = value.trimmed();
     } else if (option == QLatin1String("--add")) {
@@ -200,30 +207,32 @@ int operandsOf(const QString& command) {
 void checkComplete(const BatchRequest& r) {
     const QString& c = r.command;
     const QString prefix = c + QStringLiteral(": ");
-    if (r.projectPath.isEmpty()) throw usageError(prefix + QStringLiteral("the project file is missing"));
+    if (r.projectPath.isEmpty())
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "the project file is missing"));
     if ((c == QLatin1String("export") || c == QLatin1String("report") || c == QLatin1String("floorplan") ||
          c == QLatin1String("badge")) &&
         r.output.isEmpty()) {
-        throw usageError(prefix + QStringLiteral("-o FILE is missing"));
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "-o FILE is missing"));
     }
     if (r.hasFind != !r.findIn.isEmpty()) {
-        throw usageError(prefix + QStringLiteral("--find and --in go together"));
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "--find and --in go together"));
     }
     if (c == QLatin1String("export") && r.fields.isEmpty()) {
-        throw usageError(prefix + QStringLiteral("--fields is missing"));
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "--fields is missing"));
     }
     if (c == QLatin1String("import")) {
-        if (r.add == r.replace) throw usageError(prefix + QStringLiteral("give one of --add and --replace"));
-        if (r.map.empty()) throw usageError(prefix + QStringLiteral("--map is missing"));
+        if (r.add == r.replace)
+            throw usageError(prefix + QCoreApplication::translate("BatchRequest", "give one of --add and --replace"));
+        if (r.map.empty()) throw usageError(prefix + QCoreApplication::translate("BatchRequest", "--map is missing"));
     }
     if (c == QLatin1String("sync-directory") && r.removeLeft && r.deleteLeft) {
         throw usageError(prefix + QStringLiteral("give one of --remove-left and --delete-left"));
     }
     if (c == QLatin1String("floorplan") && r.all == !r.name.isEmpty()) {
-        throw usageError(prefix + QStringLiteral("give a floorplan's name or --all"));
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "give a floorplan's name or --all"));
     }
     if (c == QLatin1String("badge") && r.member.isEmpty() == !r.loadIndex.has_value()) {
-        throw usageError(prefix + QStringLiteral("give one of --member and --load-index"));
+        throw usageError(prefix + QCoreApplication::translate("BatchRequest", "give one of --member and --load-index"));
     }
 }
 
@@ -258,9 +267,10 @@ BatchRequest parseArguments(const QStringList& arguments) {
             continue;
         }
         if (argument == QLatin1String("--password") || argument.startsWith(QLatin1String("--password="))) {
-            throw usageError(
-                QStringLiteral("--password: a password is never given on the command line; use --password-file FILE or "
-                               "TALLIMAR_PASSWORD"));
+            throw usageError(QCoreApplication::translate(
+                "BatchRequest",
+                "--password: a password is never given on the command line; use --password-file FILE or "
+                "TALLIMAR_PASSWORD"));
         }
         if (argument.size() > 1 && argument.startsWith(u'-')) {
             QString option = argument;
@@ -274,12 +284,14 @@ BatchRequest parseArguments(const QStringList& arguments) {
             }
             option = canonicalOption(option);
             const auto rule = optionRules().constFind(option);
-            if (rule == optionRules().constEnd()) throw usageError(QStringLiteral("unknown option ") + option);
+            if (rule == optionRules().constEnd())
+                throw usageError(QCoreApplication::translate("BatchRequest", "unknown option %1").arg(option));
             if (rule->takesValue && !inlineValue) {
-                if (i + 1 >= arguments.size()) throw usageError(option + QStringLiteral(": its value is missing"));
+                if (i + 1 >= arguments.size())
+                    throw usageError(option + QCoreApplication::translate("BatchRequest", ": its value is missing"));
                 value = arguments.at(++i);
             } else if (!rule->takesValue && inlineValue) {
-                throw usageError(option + QStringLiteral(" takes no value"));
+                throw usageError(QCoreApplication::translate("BatchRequest", "%1 takes no value").arg(option));
             }
             options.emplace_back(option, value);
             continue;
@@ -290,17 +302,19 @@ BatchRequest parseArguments(const QStringList& arguments) {
     if (!operands.isEmpty()) {
         request.command = operands.takeFirst();
         if (!commandNames().contains(request.command)) {
-            throw usageError(QStringLiteral("unknown command '") + request.command +
-                             QStringLiteral("'; the commands are ") + commandNames().join(QStringLiteral(", ")));
+            throw usageError(QCoreApplication::translate("BatchRequest", "unknown command '%1'; the commands are %2")
+                                 .arg(request.command, commandNames().join(QStringLiteral(", "))));
         }
     }
     if (request.help || request.version) return request;
-    if (request.command.isEmpty()) throw usageError(QStringLiteral("no command given; see --help"));
+    if (request.command.isEmpty())
+        throw usageError(QCoreApplication::translate("BatchRequest", "no command given; see --help"));
 
     for (const auto& [option, value] : options) {
         const OptionRule& rule = optionRules()[option];
         if (!rule.commands.isEmpty() && !rule.commands.contains(request.command)) {
-            throw usageError(request.command + QStringLiteral(": it takes no option ") + option);
+            throw usageError(
+                QCoreApplication::translate("BatchRequest", "%1: it takes no option %2").arg(request.command, option));
         }
         takeOption(request, option, value);
     }
@@ -309,15 +323,16 @@ BatchRequest parseArguments(const QStringList& arguments) {
     const bool takesName = request.command == QLatin1String("floorplan");
     const int needed = operandsOf(request.command);
     if (operands.size() < needed) {
-        throw usageError(request.command + (request.command == QLatin1String("import")
-                                                ? QStringLiteral(": the file to import is missing")
-                                            : request.command == QLatin1String("copy")
-                                                ? QStringLiteral(": the target is missing")
-                                                : QStringLiteral(": the report's name is missing")));
+        throw usageError(request.command +
+                         (request.command == QLatin1String("import")
+                              ? QCoreApplication::translate("BatchRequest", ": the file to import is missing")
+                          : request.command == QLatin1String("copy")
+                              ? QCoreApplication::translate("BatchRequest", ": the target is missing")
+                              : QCoreApplication::translate("BatchRequest", ": the report's name is missing")));
     }
     if (operands.size() > needed + (takesName ? 1 : 0)) {
-        throw usageError(request.command + QStringLiteral(": unexpected '") +
-                         operands.at(needed + (takesName ? 1 : 0)) + u'\'');
+        throw usageError(QCoreApplication::translate("BatchRequest", "%1: unexpected '%2'")
+                             .arg(request.command, operands.at(needed + (takesName ? 1 : 0))));
     }
     if (request.command == QLatin1String("import")) request.importFile = operands.value(0);
     if (request.command == QLatin1String("copy")) request.target = operands.value(0);
@@ -334,7 +349,8 @@ QString versionText() {
 }
 
 QString programHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "BatchRequest",
         "Usage: tallimar-cli [--user NAME] [--password-file FILE] COMMAND PROJECT.tlm [ARGS]\n"
         "\n"
         "Imports, exports and prints a Tallimar project without a window, through the same\n"
@@ -368,69 +384,77 @@ QString programHelp() {
 QString commandHelp(const QString& command) {
     static const QHash<QString, QString> help{
         {QStringLiteral("copy"),
-         QStringLiteral("Usage: tallimar-cli copy SOURCE TARGET [--replace]\n"
-                        "\n"
-                        "Copies a whole project, every table with its columns, values and pictures,\n"
-                        "from SOURCE to TARGET: a project file (PROJECT.tlm) or a database on a\n"
-                        "PostgreSQL server (postgresql://user@host:port/dbname, made beforehand and\n"
-                        "empty). Copied to a server, the floorplans' pictures go into the database;\n"
-                        "copied back to a file, they are written beside it where their files are\n"
-                        "missing. A TARGET that already holds a project is refused unless --replace\n"
-                        "is given. No login is asked: the server's password comes from ~/.pgpass or\n"
-                        "PGPASSWORD.\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli copy SOURCE TARGET [--replace]\n"
+                                     "\n"
+                                     "Copies a whole project, every table with its columns, values and pictures,\n"
+                                     "from SOURCE to TARGET: a project file (PROJECT.tlm) or a database on a\n"
+                                     "PostgreSQL server (postgresql://user@host:port/dbname, made beforehand and\n"
+                                     "empty). Copied to a server, the floorplans' pictures go into the database;\n"
+                                     "copied back to a file, they are written beside it where their files are\n"
+                                     "missing. A TARGET that already holds a project is refused unless --replace\n"
+                                     "is given. No login is asked: the server's password comes from ~/.pgpass or\n"
+                                     "PGPASSWORD.\n")},
         {QStringLiteral("check"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] check PROJECT.tlm\n"
-                        "\n"
-                        "Runs the checks of opening the project (the staff table's required columns, the\n"
-                        "display fields, the tables of the tabs), the file's own integrity check, and\n"
-                        "reads every staff row: rows that cannot be read and unusable LoadIndex numbers\n"
-                        "are told. Exit 0 when the project is sound, 1 when it is not.\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] check PROJECT.tlm\n"
+                                     "\n"
+                                     "Runs the checks of opening the project (the staff table's required columns, the\n"
+                                     "display fields, the tables of the tabs), the file's own integrity check, and\n"
+                                     "reads every staff row: rows that cannot be read and unusable LoadIndex numbers\n"
+                                     "are told. Exit 0 when the project is sound, 1 when it is not.\n")},
         {QStringLiteral("moves"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] moves PROJECT.tlm [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-                        "\n"
-                        "Writes every move of a staff member between the two days (both included;\n"
-                        "no bound when left out) to standard output as CSV, oldest first: the time,\n"
-                        "the login name, the member, and his old and new floor and place as stored.\n"
-                        "A member deleted since is named by his LoadIndex.\n")},
+         QCoreApplication::translate(
+             "BatchRequest",
+             "Usage: tallimar-cli [LOGIN] moves PROJECT.tlm [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+             "\n"
+             "Writes every move of a staff member between the two days (both included;\n"
+             "no bound when left out) to standard output as CSV, oldest first: the time,\n"
+             "the login name, the member, and his old and new floor and place as stored.\n"
+             "A member deleted since is named by his LoadIndex.\n")},
         {QStringLiteral("list"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] list PROJECT.tlm [--find TEXT --in FIELD,...]\n"
-                        "                  [--fields FIELD,...]\n"
-                        "\n"
-                        "Writes the staff list in its order to standard output as CSV (UTF-8, values\n"
-                        "quoted where they must be, a header line of the field names). The fields\n"
-                        "default to LastName,FirstName,Extension,Floor. A field is named as the Export\n"
-                        "window lists it (General/LastName, Contact/Email) or by its column alone.\n"
-                        "\n"
-                        "  --find TEXT --in FIELD,...  only the members the Find window finds: TEXT is\n"
-                        "                              a beginning, * ? # are wildcards, True and\n"
-                        "                              False test checkbox fields\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] list PROJECT.tlm [--find TEXT --in FIELD,...]\n"
+                                     "                  [--fields FIELD,...]\n"
+                                     "\n"
+                                     "Writes the staff list in its order to standard output as CSV (UTF-8, values\n"
+                                     "quoted where they must be, a header line of the field names). The fields\n"
+                                     "default to LastName,FirstName,Extension,Floor. A field is named as the Export\n"
+                                     "window lists it (General/LastName, Contact/Email) or by its column alone.\n"
+                                     "\n"
+                                     "  --find TEXT --in FIELD,...  only the members the Find window finds: TEXT is\n"
+                                     "                              a beginning, * ? # are wildcards, True and\n"
+                                     "                              False test checkbox fields\n")},
         {QStringLiteral("export"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] export PROJECT.tlm --fields FIELD,... -o FILE\n"
-                        "                  [--find TEXT --in FIELD,...]\n"
-                        "\n"
-                        "Writes the Export window's file, byte for byte: one line per member of the\n"
-                        "staff list, the fields in the order given. Fields are named as the window\n"
-                        "lists them (General/LastName, Contact/Email); --find/--in exports only the\n"
-                        "members found.\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] export PROJECT.tlm --fields FIELD,... -o FILE\n"
+                                     "                  [--find TEXT --in FIELD,...]\n"
+                                     "\n"
+                                     "Writes the Export window's file, byte for byte: one line per member of the\n"
+                                     "staff list, the fields in the order given. Fields are named as the window\n"
+                                     "lists them (General/LastName, Contact/Email); --find/--in exports only the\n"
+                                     "members found.\n")},
         {QStringLiteral("import"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] import PROJECT.tlm FILE --map N=FIELD,...\n"
-                        "                  (--add | --replace)\n"
-                        "\n"
-                        "Imports a comma-separated file by the Import window's rules, in one\n"
-                        "transaction: all lines or none.\n"
-                        "\n"
-                        "  --map N=FIELD,...  field N of a line (from 1) goes into FIELD; fields not\n"
-                        "                     mapped are skipped; only fields of tabs the user may\n"
-                        "                     see are accepted\n"
-                        "  --add              one new member per line (needs the right AddUsers)\n"
-                        "  --replace          updates the member whose LastName and FirstName match\n"
-                        "                     the line's (both must be mapped; needs ModifyInfo)\n"
-                        "\n"
-                        "Values are converted as in the window (a non-number to 0, a non-date to\n"
-                        "01/01/01, a long text cut) and counted. A file that cannot be parsed, an\n"
-                        "unknown field, a value the project refuses or a held lock changes nothing.\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] import PROJECT.tlm FILE --map N=FIELD,...\n"
+                                     "                  (--add | --replace)\n"
+                                     "\n"
+                                     "Imports a comma-separated file by the Import window's rules, in one\n"
+                                     "transaction: all lines or none.\n"
+                                     "\n"
+                                     "  --map N=FIELD,...  field N of a line (from 1) goes into FIELD; fields not\n"
+                                     "                     mapped are skipped; only fields of tabs the user may\n"
+                                     "                     see are accepted\n"
+                                     "  --add              one new member per line (needs the right AddUsers)\n"
+                                     "  --replace          updates the member whose LastName and FirstName match\n"
+                                     "                     the line's (both must be mapped; needs ModifyInfo)\n"
+                                     "\n"
+                                     "Values are converted as in the window (a non-number to 0, a non-date to\n"
+                                     "01/01/01, a long text cut) and counted. A file that cannot be parsed, an\n"
+                                     "unknown field, a value the project refuses or a held lock changes nothing.\n")},
         {QStringLiteral("sync-directory"),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "BatchRequest",
              "Usage: tallimar-cli [LOGIN] sync-directory PROJECT.tlm [--uri URI] [--starttls]\n"
              "                  [--bind-dn DN] [--bind-password-file FILE] [--base DN] [--filter FILTER]\n"
              "                  [--map ATTR=FIELD,...] [--save] [--dry-run] [--remove-left | --delete-left]\n"
@@ -463,7 +487,8 @@ QString commandHelp(const QString& command) {
              "Settings not given are the project's own. Adding needs AddUsers, writing\n"
              "fields and marks ModifyInfo.\n")},
         {QStringLiteral("report"),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "BatchRequest",
              "Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf\n"
              "                  [--title TEXT | --no-title] [--date | --no-date] [--paper SIZE] [--landscape]\n"
              "\n"
@@ -472,27 +497,30 @@ QString commandHelp(const QString& command) {
              "--paper names a page size (A4, Letter, Legal, ...); the default is the\n"
              "locale's usual one.\n")},
         {QStringLiteral("floorplan"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] floorplan PROJECT.tlm (NAME | --all) -o FILE.pdf\n"
-                        "                  [--title TEXT | --no-title] [--date | --no-date]\n"
-                        "                  [--boxes | --no-boxes] [--floor-name | --no-floor-name]\n"
-                        "                  [--paper SIZE] [--landscape] [--dpi N]\n"
-                        "\n"
-                        "Prints floorplans as the print dialog prints them, with the project's print\n"
-                        "settings, one page each (--all: every floorplan in tab order). With\n"
-                        "-o FILE.png one floorplan is rendered as a picture of a page, at --dpi\n"
-                        "(default 150).\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] floorplan PROJECT.tlm (NAME | --all) -o FILE.pdf\n"
+                                     "                  [--title TEXT | --no-title] [--date | --no-date]\n"
+                                     "                  [--boxes | --no-boxes] [--floor-name | --no-floor-name]\n"
+                                     "                  [--paper SIZE] [--landscape] [--dpi N]\n"
+                                     "\n"
+                                     "Prints floorplans as the print dialog prints them, with the project's print\n"
+                                     "settings, one page each (--all: every floorplan in tab order). With\n"
+                                     "-o FILE.png one floorplan is rendered as a picture of a page, at --dpi\n"
+                                     "(default 150).\n")},
         {QStringLiteral("badge"),
-         QStringLiteral("Usage: tallimar-cli [LOGIN] badge PROJECT.tlm (--member \"LAST, FIRST\" |\n"
-                        "                  --load-index N) -o FILE.pdf [--title TEXT] [--subtitle TEXT]\n"
-                        "                  [--scale PERCENT] [--tab TAB] [--3d | --no-3d] [--paper SIZE]\n"
-                        "                  [--landscape]\n"
-                        "\n"
-                        "Prints one member's badge with the project's badge settings. A name that\n"
-                        "several members share is refused with the list of them; --load-index then\n"
-                        "chooses one. The sub-title defaults to the member's name.\n")},
+         QCoreApplication::translate("BatchRequest",
+                                     "Usage: tallimar-cli [LOGIN] badge PROJECT.tlm (--member \"LAST, FIRST\" |\n"
+                                     "                  --load-index N) -o FILE.pdf [--title TEXT] [--subtitle TEXT]\n"
+                                     "                  [--scale PERCENT] [--tab TAB] [--3d | --no-3d] [--paper SIZE]\n"
+                                     "                  [--landscape]\n"
+                                     "\n"
+                                     "Prints one member's badge with the project's badge settings. A name that\n"
+                                     "several members share is refused with the list of them; --load-index then\n"
+                                     "chooses one. The sub-title defaults to the member's name.\n")},
     };
     return help.value(command, programHelp()) +
-           QStringLiteral("\nLOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.\n");
+           QCoreApplication::translate("BatchRequest",
+                                       "\nLOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.\n");
 }
 
 }  // namespace tallimar::batch

@@ -2,6 +2,7 @@
 
 #include "platform/engineerror.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <new>
@@ -21,12 +22,12 @@ QString failureText(const QString& label, const std::exception_ptr& failure) {
     } catch (const EngineError& e) {
         return oneLine(standardErrorText(label, e));
     } catch (const std::bad_alloc&) {
-        return label + QStringLiteral("out of memory");
+        return label + QCoreApplication::translate("BatchText", "out of memory");
     } catch (const std::exception& e) {
         return oneLine(label + QString::fromLocal8Bit(e.what()));
     } catch (...) {
     }
-    return label + QStringLiteral("an unknown failure");
+    return label + QCoreApplication::translate("BatchText", "an unknown failure");
 }
 
 void addFailures(QStringList& lines, const QString& label, const StepFailures& failures) {

@@ -36,27 +36,23 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     using namespace tallimar::batch;
+    // The command line is read once before the application is made, to know
+    // whether it paints; its help and its refusals are written after, once
+    // the translations are installed, so they speak the user's language.
     BatchRequest request;
+    bool understood = false;
     try {
         request = parseArguments(arguments);
-    } catch (const BatchFailure& failure) {
-        writeText(stderr, QStringLiteral("tallimar-cli: ") + failure.message() + u'\n');
-        return failure.code();
-    }
-    if (request.version) {
-        writeText(stdout, versionText() + u'\n');
-        return ExitDone;
-    }
-    if (request.help) {
-        writeText(stdout, request.command.isEmpty() ? programHelp() : commandHelp(request.command));
-        return ExitDone;
+        understood = true;
+    } catch (const BatchFailure&) {
     }
 
     // Pages are painted with Qt's painting, which needs a platform; the
     // offscreen one needs no display, so the program runs from cron. The
     // commands that paint nothing start without one, which is quicker.
-    const bool paints = request.command == QLatin1String("report") || request.command == QLatin1String("floorplan") ||
-                        request.command == QLatin1String("badge");
+    const bool paints = understood && !request.help && !request.version &&
+                        (request.command == QLatin1String("report") || request.command == QLatin1String("floorplan") ||
+                         request.command == QLatin1String("badge"));
     std::unique_ptr<QCoreApplication> application;
     if (paints) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,6 +62,23 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("Tallimar"));
     tallimar::installTranslations(QLocale(), tallimar::translationFolders());
+
+    if (!understood) {
+        try {
+            request = parseArguments(arguments);
+        } catch (const BatchFailure& failure) {
+            writeText(stderr, QStringLiteral("tallimar-cli: ") + failure.message() + u'\n');
+            return failure.code();
+        }
+    }
+    if (request.version) {
+        writeText(stdout, versionText() + u'\n');
+        return ExitDone;
+    }
+    if (request.help) {
+        writeText(stdout, request.command.isEmpty() ? programHelp() : commandHelp(request.command));
+        return ExitDone;
+    }
 
     // The settings the windows keep, so the print settings and options are
     // the ones this user has for the project.

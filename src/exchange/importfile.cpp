@@ -4,6 +4,7 @@
 #include "platform/engineerror.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tallimar {
@@ -12,14 +13,16 @@ ImportFileRead parseImportText(const QString& text, int listedStaff, const Excha
     ImportFileRead read;
     CsvReader reader(text);
     if (reader.atEnd()) {
-        read.notice = UserNotice{QStringLiteral("No records found to import."), MessageIcon::Information};
+        read.notice = UserNotice{QCoreApplication::translate("ImportFile", "No records found to import."),
+                                 MessageIcon::Information};
         return read;
     }
-    const QString limitText = QStringLiteral(
-        "Tallimar can only import the first 32000 records (minus the number of existing staff members).");
+    const QString limitText = QCoreApplication::translate(
+        "ImportFile", "Tallimar can only import the first 32000 records (minus the number of existing staff members).");
     const int allowed = MaxImportRecords - listedStaff;
     if (allowed <= 0) {
-        read.notice = UserNotice{limitText, MessageIcon::Information, QStringLiteral("Import")};
+        read.notice =
+            UserNotice{limitText, MessageIcon::Information, QCoreApplication::translate("ImportFile", "Import")};
         return read;
     }
     ImportData& data = read.data;
@@ -33,7 +36,9 @@ ImportFileRead parseImportText(const QString& text, int listedStaff, const Excha
         data.records.push_back(std::move(values));
         if (progress && data.records.size() % 10 == 0 && !progress(reader.position(), total)) return ImportFileRead{};
     }
-    if (!reader.atEnd()) read.notice = UserNotice{limitText, MessageIcon::Information, QStringLiteral("Import")};
+    if (!reader.atEnd())
+        read.notice =
+            UserNotice{limitText, MessageIcon::Information, QCoreApplication::translate("ImportFile", "Import")};
     read.loaded = true;
     return read;
 }

@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -443,12 +444,13 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
         return result;
     };
     if (adding && !request.rights.addUsers) {
-        return refuse({QStringLiteral("You do not have permission to add staff members."), MessageIcon::Exclamation,
-                       QStringLiteral("Import")});
+        return refuse({QCoreApplication::translate("StaffImport", "You do not have permission to add staff members."),
+                       MessageIcon::Exclamation, QCoreApplication::translate("StaffImport", "Import")});
     }
     if (!adding && !request.rights.modifyInfo) {
-        return refuse({QStringLiteral("You do not have permission to change staff information."),
-                       MessageIcon::Exclamation, QStringLiteral("Import")});
+        return refuse(
+            {QCoreApplication::translate("StaffImport", "You do not have permission to change staff information."),
+             MessageIcon::Exclamation, QCoreApplication::translate("StaffImport", "Import")});
     }
     // The directory's key ties a member to his entry there; only the
     // synchronisation writes it, so a file cannot point a member at another.
@@ -462,7 +464,7 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
     const int lastEntry = lastTargetNamed(request.targets, QStringLiteral("LastName"));
     const int firstEntry = lastTargetNamed(request.targets, QStringLiteral("FirstName"));
     if (!adding && (lastEntry < 0 || firstEntry < 0)) {
-        return refuse({QStringLiteral("ERROR: aborting Import"), MessageIcon::Exclamation});
+        return refuse({QCoreApplication::translate("StaffImport", "ERROR: aborting Import"), MessageIcon::Exclamation});
     }
     if (data.records.empty()) return result;
 
@@ -486,8 +488,11 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
                 result.newLoadIndexes = allocateLoadIndexes(taken, int(data.records.size()));
                 if (result.newLoadIndexes.empty()) {
                     db.rollbackTransaction();
-                    return refuse({QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"),
-                                   MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR")});
+                    return refuse(
+                        {QCoreApplication::translate(
+                             "StaffImport", "The number of Staff Members in a project\nCannot exceed 32000.\n"),
+                         MessageIcon::Exclamation,
+                         QCoreApplication::translate("StaffImport", "Add Staff Member ERROR")});
                 }
                 addRecords(db, data, plans, result.newLoadIndexes, steps);
                 result.added = int(data.records.size());

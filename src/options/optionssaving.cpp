@@ -9,6 +9,8 @@
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -16,13 +18,13 @@ namespace {
 const QString NoneStored = QStringLiteral("NONE");
 
 UserNotice invalidLoginNotice(const QString& name) {
-    return {QStringLiteral("The Login Name: '") + name + QStringLiteral("' is not valid.\n\n"),
-            MessageIcon::Exclamation, QStringLiteral("Invalid Login Name")};
+    return {QCoreApplication::translate("OptionsSaving", "The Login Name: '%1' is not valid.\n\n").arg(name),
+            MessageIcon::Exclamation, QCoreApplication::translate("OptionsSaving", "Invalid Login Name")};
 }
 
 UserNotice wrongPasswordNotice() {
-    return {QStringLiteral("The password specified is not correct."), MessageIcon::Exclamation,
-            QStringLiteral("Invalid Password")};
+    return {QCoreApplication::translate("OptionsSaving", "The password specified is not correct."),
+            MessageIcon::Exclamation, QCoreApplication::translate("OptionsSaving", "Invalid Password")};
 }
 
 AutoLoginChoice refused(UserNotice notice) {

@@ -5,13 +5,15 @@
 #include "project/passwords.h"
 #include "project/permissionstable.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
 
 const QString UserNameColumn = QStringLiteral("UserName");
 const QString PasswordColumn = QStringLiteral("Password");
-const QString DeleteTitle = QStringLiteral("Delete UserName");
+QString DeleteTitle() { return QCoreApplication::translate("PermissionsAdmin", "Delete UserName"); }
 
 // The ten flags, the password and the name come first; every later column
 // is an information tab's visibility.
@@ -43,12 +45,13 @@ bool isLockedLogin(const QString& userName) { return userName.toUpper() == QLati
 std::optional<UserNotice> deletionRefusal(const QString& userName) {
     const QString upper = userName.toUpper();
     if (upper != QLatin1String("ADMIN") && upper != QLatin1String("DEFAULT")) return std::nullopt;
-    return UserNotice(QLatin1Char('\'') + userName + QStringLiteral("' Cannot be deleted."), MessageIcon::Exclamation,
-                      DeleteTitle);
+    return UserNotice(QCoreApplication::translate("PermissionsAdmin", "'%1' Cannot be deleted.").arg(userName),
+                      MessageIcon::Exclamation, DeleteTitle());
 }
 
 UserNotice deletionQuestion(const QString& userName) {
-    return {QStringLiteral("Delete '") + userName + QStringLiteral("'?"), MessageIcon::Question, DeleteTitle};
+    return {QCoreApplication::translate("PermissionsAdmin", "Delete '%1'?").arg(userName), MessageIcon::Question,
+            DeleteTitle()};
 }
 
 bool isOwnLogin(const QString& shownUserName, const QString& loggedInUserName) {
@@ -58,9 +61,10 @@ bool isOwnLogin(const QString& shownUserName, const QString& loggedInUserName) {
 std::optional<UserNotice> showingFailureNotice(const EngineError& error) {
     // Another copy holding the table shows as either of these.
     if (error.number() == EngineErrorCode::ActionCancelled || error.number() == EngineErrorCode::TableLocked) {
-        return UserNotice(
-            QStringLiteral("Could not save permissions. The Permissions table is locked open by another process."),
-            MessageIcon::Critical);
+        return UserNotice(QCoreApplication::translate(
+                              "PermissionsAdmin",
+                              "Could not save permissions. The Permissions table is locked open by another process."),
+                          MessageIcon::Critical);
     }
     return UserNotice(standardErrorText(QStringLiteral("DisplayUserPerms_ERR: "), error));
 }
@@ -70,8 +74,9 @@ std::optional<UserNotice> savingFailureNotice(const EngineError& error) {
         case EngineErrorCode::RecordLocked:
         case EngineErrorCode::UpdateWithoutEdit:
         case ProgramErrorCode::ObjectCannotBeLoaded:
-            return UserNotice(QStringLiteral("Could not save permissions. ") + error.description(),
-                              MessageIcon::Critical);
+            return UserNotice(
+                QCoreApplication::translate("PermissionsAdmin", "Could not save permissions. ") + error.description(),
+                MessageIcon::Critical);
         case EngineErrorCode::NoCurrentRecord:
         case 525:
             return std::nullopt;
@@ -85,8 +90,8 @@ PermissionsAdmin::PermissionsAdmin(Database& db, std::function<bool()> mayAdmini
 
 std::optional<UserNotice> PermissionsAdmin::rightsRefusal() const {
     if (mayAdminister_ && mayAdminister_()) return std::nullopt;
-    return UserNotice(QStringLiteral("You are not allowed to modify permissions."), MessageIcon::Exclamation,
-                      QStringLiteral("Permissions"));
+    return UserNotice(QCoreApplication::translate("PermissionsAdmin", "You are not allowed to modify permissions."),
+                      MessageIcon::Exclamation, QCoreApplication::translate("PermissionsAdmin", "Permissions"));
 }
 
 PermissionsAdmin::Names PermissionsAdmin::userNames() {
@@ -107,8 +112,8 @@ PermissionsAdmin::Shown PermissionsAdmin::showUser(const QString& userName) {
     if ((result.notice = rightsRefusal())) return result;
     auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     if (!findUser(*permissions, userName)) {
-        result.notice =
-            UserNotice(QStringLiteral("Error: Could not get permissions for '") + userName + QLatin1Char('\''));
+        result.notice = UserNotice(
+            QCoreApplication::translate("PermissionsAdmin", "Error: Could not get permissions for '%1'").arg(userName));
         return result;
     }
     LoginEntry entry;
@@ -169,22 +174,26 @@ PermissionsAdmin::Result PermissionsAdmin::addUser(const QString& answer) {
     if (auto refusal = rightsRefusal()) return {Outcome::Refused, refusal};
     if (answer.trimmed().isEmpty()) return {Outcome::Cancelled, std::nullopt};
     if (answer.size() > LoginNameLength) {
-        return {Outcome::Refused, UserNotice(QStringLiteral("The User ID '") + answer +
-                                                 QStringLiteral("' is too long: it can have at most ") +
-                                                 QString::number(LoginNameLength) + QStringLiteral(" characters."),
-                                             MessageIcon::Exclamation, QStringLiteral("New User"))};
+        return {Outcome::Refused,
+                UserNotice(QCoreApplication::translate(
+                               "PermissionsAdmin", "The User ID '%1' is too long: it can have at most %2 characters.")
+                               .arg(answer)
+                               .arg(LoginNameLength),
+                           MessageIcon::Exclamation, QCoreApplication::translate("PermissionsAdmin", "New User"))};
     }
 
     auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     if (findUser(*permissions, answer)) {
-        return {Outcome::Refused, UserNotice(QLatin1Char('\'') + answer + QStringLiteral("' already exists"))};
+        return {Outcome::Refused,
+                UserNotice(QCoreApplication::translate("PermissionsAdmin", "'%1' already exists").arg(answer))};
     }
     permissions->addNew();
     permissions->setValue(UserNameColumn, answer);
     for (const QString& flag : permissionFlagNames()) permissions->setValue(flag, true);
     permissions->update();
     if (!findUser(*permissions, answer)) {
-        return {Outcome::Refused, UserNotice(QStringLiteral("ERROR: Could not add username"))};
+        return {Outcome::Refused,
+                UserNotice(QCoreApplication::translate("PermissionsAdmin", "ERROR: Could not add username"))};
     }
     permissions->close();
     return {};
@@ -196,7 +205,8 @@ PermissionsAdmin::Result PermissionsAdmin::deleteUser(const QString& userName) {
     auto permissions = db_.openRecordset(permissionsTableName(), Database::RecordsetType::Dynaset);
     if (!findUser(*permissions, userName)) {
         return {Outcome::Refused,
-                UserNotice(QStringLiteral("Error: Could not get permissions for '") + userName + QLatin1Char('\''))};
+                UserNotice(QCoreApplication::translate("PermissionsAdmin", "Error: Could not get permissions for '%1'")
+                               .arg(userName))};
     }
     // The name of the row that is deleted decides as well as the name asked for.
     if (auto refusal = deletionRefusal(permissions->value(UserNameColumn).toString())) {

@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QUrl>
@@ -82,10 +83,12 @@ void setServerPasswordPrompt(ServerPasswordPrompt prompt) { passwordPrompt() = s
 
 void askServerPasswordsThrough(std::shared_ptr<DialogService> dialogs) {
     setServerPasswordPrompt([dialogs = std::move(dialogs)](const QString& location, bool again) {
-        return dialogs->passwordBox((again ? QStringLiteral("The password was not accepted. ") : QString()) +
-                                        QStringLiteral("Type the password for the server project ") + location +
-                                        QStringLiteral("."),
-                                    QStringLiteral("Server Password"));
+        const QString ask =
+            QCoreApplication::translate("ServerConnection", "Type the password for the server project %1.")
+                .arg(location);
+        return dialogs->passwordBox(
+            again ? QCoreApplication::translate("ServerConnection", "The password was not accepted. %1").arg(ask) : ask,
+            QCoreApplication::translate("ServerConnection", "Server Password"));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "print/pageprinter.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -88,7 +89,7 @@ BadgeLayout::Item itemOf(BadgeLayout::ItemKind kind, const QRectF& rect, const Q
 
 QString badgeFormSizeProblem(const QSize& formSize) {
     if (formSize.width() < 3400 || formSize.height() < 2900)
-        return QStringLiteral("The User Form is not large enough to create a badge.");
+        return QCoreApplication::translate("Badge", "The User Form is not large enough to create a badge.");
     return {};
 }
 
@@ -96,7 +97,8 @@ BadgeFields readBadgeFields(Database& db, const QString& tab, int loadIndex) {
     BadgeFields result;
     const QString table = tabTableName(tab.trimmed());
     if (!db.hasTable(table)) {
-        result.failure = UserNotice{QStringLiteral("Can't display tab: ") + tab, MessageIcon::Critical};
+        result.failure =
+            UserNotice{QCoreApplication::translate("Badge", "Can't display tab: %1").arg(tab), MessageIcon::Critical};
         return result;
     }
     auto records = db.openRecordset(table);

@@ -5,6 +5,7 @@
 #include "userinfo/fieldlayout.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -68,7 +69,7 @@ struct BadgeLayout {
 
 // The message when the form is too small for a badge, or empty.
 QString badgeFormSizeProblem(const QSize& formSize);
-inline QString selectTabMessage() { return QStringLiteral("Select a tab from the list."); }
+inline QString selectTabMessage() { return QCoreApplication::translate("Badge", "Select a tab from the list."); }
 
 // The fields of a tab for one member: every column but the first that the
 // form shows, with its value and its places. A tab without its table fails

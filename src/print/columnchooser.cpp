@@ -6,11 +6,13 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
 
-const QString Highlight = QStringLiteral("Please Highlight a Field in the list");
+QString Highlight() { return QCoreApplication::translate("ColumnChooser", "Please Highlight a Field in the list"); }
 
 bool startsWithStaffTable(const QString& name) { return name.left(8).toUpper() == QStringLiteral("TALLIMAR"); }
 
@@ -70,21 +72,23 @@ void ColumnChooser::sortAvailable() {
 }
 
 QString ColumnChooser::add(int index) {
-    if (index < 0 || index >= available_.size()) return Highlight;
-    if (chosen_.size() >= ReportSlotCount) return QStringLiteral("There can only be 15 fields on the report");
+    if (index < 0 || index >= available_.size()) return Highlight();
+    if (chosen_.size() >= ReportSlotCount)
+        return QCoreApplication::translate("ColumnChooser", "There can only be 15 fields on the report");
     chosen_ << available_.takeAt(index);
     return {};
 }
 
 QString ColumnChooser::remove(int index) {
-    if (index < 0 || index >= chosen_.size()) return Highlight;
+    if (index < 0 || index >= chosen_.size()) return Highlight();
     available_ << chosen_.takeAt(index);
     sortAvailable();
     return {};
 }
 
 QString ColumnChooser::moveUp(int& index) {
-    if (index < 0 || index >= chosen_.size()) return QStringLiteral("Highlight a Field in the list");
+    if (index < 0 || index >= chosen_.size())
+        return QCoreApplication::translate("ColumnChooser", "Highlight a Field in the list");
     if (index > 0) {
         chosen_.move(index, index - 1);
         --index;
@@ -93,7 +97,8 @@ QString ColumnChooser::moveUp(int& index) {
 }
 
 QString ColumnChooser::moveDown(int& index) {
-    if (index < 0 || index >= chosen_.size()) return QStringLiteral("Highlight a Field in the list");
+    if (index < 0 || index >= chosen_.size())
+        return QCoreApplication::translate("ColumnChooser", "Highlight a Field in the list");
     if (index < chosen_.size() - 1) {
         chosen_.move(index, index + 1);
         ++index;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -39,14 +41,14 @@ FloorplanChoice floorplansToPrint(const QString& entryText, int entryIndex, int 
     } else if (entryIndex >= 1 && entryIndex <= floorCount) {
         choice.positions.push_back(entryIndex - 1);
     } else {
-        choice.message = QStringLiteral("Select a floorplan from the list.");
+        choice.message = QCoreApplication::translate("FloorplanPrinter", "Select a floorplan from the list.");
     }
     return choice;
 }
 
 UserNotice floorplanUserNotice(int number, const QString& description) {
     return {standardErrorText(QStringLiteral("Print Error: "), number, description), MessageIcon::Exclamation,
-            QStringLiteral("Error")};
+            QCoreApplication::translate("FloorplanPrinter", "Error")};
 }
 
 QHash<int, QImage> readDisplayPictures(Database& db, const QString& table, const QString& field) {

@@ -2,6 +2,7 @@
 
 #include "platform/usernotice.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -10,7 +11,9 @@ namespace tallimar {
 
 // Why a printout stopped is told as a UserNotice.
 
-inline QString noPrinterMessage() { return QStringLiteral("There is no Default Printer."); }
+inline QString noPrinterMessage() {
+    return QCoreApplication::translate("PrintNotices", "There is no Default Printer.");
+}
 inline UserNotice noPrinterFailure() { return {noPrinterMessage(), MessageIcon::Information}; }
 
 // Told how far a printout is (done of total steps); answering false stops it.

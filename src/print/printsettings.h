@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,8 +47,12 @@ void saveBadgeSettings(SettingsStore& store, const QString& projectPath, const P
 void savePrintSettings(SettingsStore& store, const QString& projectPath, const PrintSettings& settings);
 
 // The bounds a badge preview checks; the messages are the ones users see.
-inline QString badgeScaleMessage() { return QStringLiteral("The scale must be between 1 and 200"); }
-inline QString badgeFontSizeMessage() { return QStringLiteral("The FontSize must be between 4 and 30"); }
+inline QString badgeScaleMessage() {
+    return QCoreApplication::translate("PrintSettings", "The scale must be between 1 and 200");
+}
+inline QString badgeFontSizeMessage() {
+    return QCoreApplication::translate("PrintSettings", "The FontSize must be between 4 and 30");
+}
 // The message for settings outside their bounds, or empty when they may be
 // previewed.
 QString badgePreviewProblem(const PrintSettings& settings);

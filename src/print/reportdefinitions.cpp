@@ -8,6 +8,8 @@
 #include "project/missingright.h"
 #include "project/session.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -68,14 +70,16 @@ NewReportName checkNewReportName(const QString& typed, const QStringList& existi
     result.name = typed.trimmed();
     if (typed.size() > ReportNameLength) {
         result.outcome = NewReportName::Outcome::TooLong;
-        result.message = QStringLiteral("The Report name cannot be more than 30 characters.");
+        result.message =
+            QCoreApplication::translate("ReportDefinitions", "The Report name cannot be more than 30 characters.");
         return result;
     }
     if (result.name.isEmpty()) return result;
     for (const QString& name : existing) {
         if (name.trimmed().compare(result.name, Qt::CaseInsensitive) == 0) {
             result.outcome = NewReportName::Outcome::Duplicate;
-            result.message = QStringLiteral("There is already a report named '") + result.name + QStringLiteral("'.");
+            result.message = QCoreApplication::translate("ReportDefinitions", "There is already a report named '%1'.")
+                                 .arg(result.name);
             return result;
         }
     }
@@ -126,7 +130,7 @@ std::optional<ReportDefinition> readReport(Database& db, const QString& name) {
 }
 
 QString reportNotFoundMessage(const QString& name) {
-    return QStringLiteral("ERROR: '") + name + QStringLiteral("' could not be found!");
+    return QCoreApplication::translate("ReportDefinitions", "ERROR: '%1' could not be found!").arg(name);
 }
 
 void saveColumnWidth(Database& db, const Session& rights, const QString& report, int slot, int width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +62,10 @@ struct NewReportName {
     QString name;     // trimmed
     QString message;  // for TooLong and Duplicate
 };
-inline QString newReportPrompt() { return QStringLiteral("Type the name of the report."); }
-inline QString newReportTitle() { return QStringLiteral("Report Name"); }
+inline QString newReportPrompt() {
+    return QCoreApplication::translate("ReportDefinitions", "Type the name of the report.");
+}
+inline QString newReportTitle() { return QCoreApplication::translate("ReportDefinitions", "Report Name"); }
 inline QString newReportDefault() { return QStringLiteral("New Report"); }
 // A name is counted before it is trimmed and compared with the existing
 // ones trimmed and without regard to case.

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -116,11 +118,12 @@ ReportOutcome printReport(Database& db, PagePrinter& printer, const ReportJob& j
         double rowTop = bankersRound(1.5 * printDateAndTitle(printer, job.printDate, job.date, job.title));
         const auto report = readReport(db, job.reportName);
         if (!report)
-            return fail(reportNotFoundMessage(job.reportName), QStringLiteral("ERROR"), MessageIcon::Exclamation);
+            return fail(reportNotFoundMessage(job.reportName), QCoreApplication::translate("ReportPrinter", "ERROR"),
+                        MessageIcon::Exclamation);
         Layout layout{printer, *report, {}, report->slotCount()};
         if (layout.slots == 0)
             return fail(standardErrorText(QStringLiteral("Print_Report_ERR: "), EngineErrorCode::ItemNotFound,
-                                          QStringLiteral("The report has no columns.")));
+                                          QCoreApplication::translate("ReportPrinter", "The report has no columns.")));
         for (int s = 0; s < layout.slots; ++s) layout.widths.push_back(report->slots[size_t(s)].printedWidth());
         std::vector<float> totals(size_t(layout.slots), 0.0f);
         const int rowHeight = report->printedRowHeight();

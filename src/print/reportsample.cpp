@@ -3,6 +3,8 @@
 #include "platform/conversions.h"
 #include "platform/database.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 ReportSample layoutReportSample(const ReportDefinition& report, int rows) {
@@ -51,18 +53,20 @@ int droppedRowHeight(int row, double lineTop, double previousLineTop) {
 }
 
 std::optional<UserNotice> reportSampleProblem(Database& db, const ReportDefinition& report) {
-    const QString reselect = QStringLiteral("\nReselect the fields for this report.");
+    const QString reselect = QCoreApplication::translate("ReportSample", "\nReselect the fields for this report.");
     auto deletedField = [&](const QString& name) {
-        return UserNotice{QStringLiteral("The field: '") + name + QStringLiteral("' has been deleted.") + reselect,
-                          MessageIcon::Exclamation, QStringLiteral("Field Deleted")};
+        return UserNotice{
+            QCoreApplication::translate("ReportSample", "The field: '%1' has been deleted.").arg(name) + reselect,
+            MessageIcon::Exclamation, QCoreApplication::translate("ReportSample", "Field Deleted")};
     };
     if (report.slotCount() == 0) return deletedField({});
     for (const ReportSlot& slot : report.slots) {
         if (!slot.inUse()) continue;
         if (!db.hasTable(slot.table))
-            return UserNotice{
-                QStringLiteral("The Tab: '") + slot.table.toUpper() + QStringLiteral("' has been deleted.") + reselect,
-                MessageIcon::Exclamation, QStringLiteral("tab Deleted")};
+            return UserNotice{QCoreApplication::translate("ReportSample", "The Tab: '%1' has been deleted.")
+                                      .arg(slot.table.toUpper()) +
+                                  reselect,
+                              MessageIcon::Exclamation, QCoreApplication::translate("ReportSample", "tab Deleted")};
         const TableDef table = db.tableDef(slot.table);
         if (table.indexOf(slot.column) < 0) return deletedField(slot.column);
     }

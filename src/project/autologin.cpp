@@ -6,6 +6,7 @@
 #include <sodium.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -38,9 +39,10 @@ bool sodiumReady() {
 }
 
 [[noreturn]] void keyError(const QString& folder) {
-    throw EngineError(EngineErrorCode::CannotOpenFile,
-                      QStringLiteral("The key of the automatic login could not be kept in '%1'.")
-                          .arg(QDir::toNativeSeparators(folder)));
+    throw EngineError(
+        EngineErrorCode::CannotOpenFile,
+        QCoreApplication::translate("AutoLogin", "The key of the automatic login could not be kept in '%1'.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 bool readAll(int fd, unsigned char* into, size_t size) {

@@ -2,6 +2,7 @@
 
 #include "project/projectdocument.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 
 #include <cmath>
@@ -11,6 +12,14 @@
 
 namespace tallimar {
 
+namespace {
+
+QString deletedSince(const QString& name) {
+    return QCoreApplication::translate("DocumentChanges", "%1 has been deleted by another user since.").arg(name);
+}
+
+}  // namespace
+
 bool StoredPlace::sameAs(const StoredPlace& other) const {
     // Places are stored as single precision: a hundredth of a twip is the same place.
     return floor.compare(other.floor, Qt::CaseInsensitive) == 0 && std::abs(x - other.x) < 0.01 &&
@@ -18,7 +27,7 @@ bool StoredPlace::sameAs(const StoredPlace& other) const {
 }
 
 MoveChange::MoveChange(int loadIndex, const QString& name, const StoredPlace& before, const StoredPlace& after)
-    : DocumentChange(QStringLiteral("Move ") + name),
+    : DocumentChange(QCoreApplication::translate("DocumentChanges", "Move %1").arg(name)),
       loadIndex_(loadIndex),
       name_(name),
       before_(before),
@@ -30,16 +39,19 @@ bool MoveChange::reapply(ProjectDocument& document) { return placeAt(document, b
 bool MoveChange::placeAt(ProjectDocument& document, const StoredPlace& expected, const StoredPlace& place) {
     const int slot = document.project().slotOf(loadIndex_);
     const std::optional<StoredPlace> now = slot < 0 ? std::nullopt : document.storedPlace(loadIndex_);
-    if (!now) throw ChangeRefused(name_ + QStringLiteral(" has been deleted by another user since."));
+    if (!now) throw ChangeRefused(deletedSince(name_));
     if (!now->sameAs(expected)) {
-        throw ChangeRefused(name_ + QStringLiteral(" has been moved by another user since (now on '") + now->floor +
-                            QStringLiteral("')."));
+        throw ChangeRefused(
+            QCoreApplication::translate("DocumentChanges", "%1 has been moved by another user since (now on '%2').")
+                .arg(name_, now->floor));
     }
     return document.moveMemberStored(slot, place);
 }
 
 MemberChange::MemberChange(Kind kind, int loadIndex, const QString& name, MemberRows rows)
-    : DocumentChange((kind == Kind::Added ? QStringLiteral("Add ") : QStringLiteral("Delete ")) + name),
+    : DocumentChange((kind == Kind::Added ? QCoreApplication::translate("DocumentChanges", "Add %1")
+                                          : QCoreApplication::translate("DocumentChanges", "Delete %1"))
+                         .arg(name)),
       kind_(kind),
       loadIndex_(loadIndex),
       name_(name),
@@ -55,13 +67,13 @@ bool MemberChange::reapply(ProjectDocument& document) {
 bool MemberChange::remove(ProjectDocument& document) {
     if (!document.session().mayRemoveMembers()) return false;
     const int slot = document.project().slotOf(loadIndex_);
-    if (slot < 0) throw ChangeRefused(name_ + QStringLiteral(" has been deleted by another user since."));
+    if (slot < 0) throw ChangeRefused(deletedSince(name_));
     // What he has now is what a redo (or an undo of the redo) puts back.
     MemberRows now = readMemberRows(document.project().requireDatabase(), loadIndex_);
     const ProjectDocument::Deletion deletion = document.deleteMember(slot);
     if (deletion == ProjectDocument::Deletion::Refused) return false;
     if (deletion == ProjectDocument::Deletion::AlreadyGone) {
-        throw ChangeRefused(name_ + QStringLiteral(" has been deleted by another user since."));
+        throw ChangeRefused(deletedSince(name_));
     }
     rows_ = std::move(now);
     document.reloadMembers();
@@ -76,8 +88,9 @@ bool MemberChange::restore(ProjectDocument& document) {
 }
 
 FloorChange::FloorChange(Kind kind, const QString& name, const QString& storedPath, QByteArray picture)
-    : DocumentChange((kind == Kind::Added ? QStringLiteral("Add Floorplan ") : QStringLiteral("Remove Floorplan ")) +
-                     name),
+    : DocumentChange((kind == Kind::Added ? QCoreApplication::translate("DocumentChanges", "Add Floorplan %1")
+                                          : QCoreApplication::translate("DocumentChanges", "Remove Floorplan %1"))
+                         .arg(name)),
       kind_(kind),
       name_(name),
       storedPath_(storedPath),
@@ -97,7 +110,7 @@ bool FloorChange::toggle(ProjectDocument& document, bool add) {
 
 FloorPictureChange::FloorPictureChange(const QString& floor, const QString& oldPath, const QString& newPath,
                                        std::vector<PlaceShift> shifts, QByteArray oldPicture, QByteArray newPicture)
-    : DocumentChange(QStringLiteral("Replace Floorplan Picture ") + floor),
+    : DocumentChange(QCoreApplication::translate("DocumentChanges", "Replace Floorplan Picture %1").arg(floor)),
       floor_(floor),
       oldPath_(oldPath),
       newPath_(newPath),

@@ -7,6 +7,8 @@
 #include "project/permissionstable.h"
 #include "project/userpermissions.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 LoginJudgement judgeLogin(Database& db, UserPermissions& user, const QString& autoLoginKeyFolder) {
@@ -33,14 +35,16 @@ void grantEveryRight(UserPermissions& user) {
         user.ModifyFields = user.EditFloors = user.ChangeOptions = user.ModifyReports = true;
 }
 
-QString unknownLoginNameTitle() { return QStringLiteral("Invalid Login Name"); }
+QString unknownLoginNameTitle() { return QCoreApplication::translate("LoginRules", "Invalid Login Name"); }
 
 QString unknownLoginNameText(const QString& userName) {
-    return QStringLiteral("The Login Name: '") + userName + QStringLiteral("' is not valid.\n\n");
+    return QCoreApplication::translate("LoginRules", "The Login Name: '%1' is not valid.\n\n").arg(userName);
 }
 
-QString wrongPasswordTitle() { return QStringLiteral("Invalid Password"); }
+QString wrongPasswordTitle() { return QCoreApplication::translate("LoginRules", "Invalid Password"); }
 
-QString wrongPasswordText() { return QStringLiteral("The password specified is not correct."); }
+QString wrongPasswordText() {
+    return QCoreApplication::translate("LoginRules", "The password specified is not correct.");
+}
 
 }  // namespace tallimar

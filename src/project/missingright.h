@@ -3,6 +3,7 @@
 #include "platform/engineerror.h"
 #include "platform/usernotice.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tallimar {
@@ -23,11 +24,13 @@ public:
 inline bool isMissingRight(const EngineError& error) { return error.number() == MissingRightCode; }
 
 inline QString formChangeRefusalText() {
-    return QStringLiteral("You do not have permission to change the information form.");
+    return QCoreApplication::translate("MissingRight", "You do not have permission to change the information form.");
 }
-inline QString reportChangeRefusalText() { return QStringLiteral("You do not have permission to change reports."); }
+inline QString reportChangeRefusalText() {
+    return QCoreApplication::translate("MissingRight", "You do not have permission to change reports.");
+}
 inline QString infoChangeRefusalText() {
-    return QStringLiteral("You do not have permission to change staff information.");
+    return QCoreApplication::translate("MissingRight", "You do not have permission to change staff information.");
 }
 
 // Refuses with the message unless the right is held.

@@ -7,6 +7,7 @@
 #include "platform/statement.h"
 #include "project/memberchanges.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +20,10 @@ const QString FloorplansTable = QStringLiteral("Floorplans");
 const QString FloorPathColumn = QStringLiteral("Floor Path");
 
 EngineError targetTakenError(const QString& target) {
-    return EngineError(EngineErrorCode::DatabaseAlreadyExists,
-                       QStringLiteral("'%1' already holds a project; replace it to copy over it.")
-                           .arg(locationWithoutPassword(target)));
+    return EngineError(
+        EngineErrorCode::DatabaseAlreadyExists,
+        QCoreApplication::translate("ProjectCopy", "'%1' already holds a project; replace it to copy over it.")
+            .arg(locationWithoutPassword(target)));
 }
 
 QByteArray pictureFileBytes(const QString& path) {
@@ -66,7 +68,8 @@ qint64 copyRows(Database& from, Database& to, const TableDef& source, const Tabl
                                        .arg(read.join(QStringLiteral(", ")), quoteIdentifier(source.name)));
     select.setBusyError(
         EngineErrorCode::TableLocked,
-        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(source.name));
+        QCoreApplication::translate("ProjectCopy", "Could not read table '%1'; currently locked by another user.")
+            .arg(source.name));
     PreparedStatement insert(to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                      .arg(quoteIdentifier(target.name), written.join(QStringLiteral(", ")),
                                           marks.join(QStringLiteral(", "))));
@@ -171,7 +174,8 @@ ProjectCopyResult copyToFile(Database& from, const QString& requested, bool repl
         Database::open(target, Database::Access::Exclusive)->close();
         if (!QFile::remove(target)) {
             throw EngineError(EngineErrorCode::CannotOpenFile,
-                              QStringLiteral("Could not replace '%1'.").arg(QDir::toNativeSeparators(target)));
+                              QCoreApplication::translate("ProjectCopy", "Could not replace '%1'.")
+                                  .arg(QDir::toNativeSeparators(target)));
         }
     }
     auto to = Database::create(target);
@@ -198,7 +202,7 @@ ProjectCopyResult copyProject(const QString& source, const QString& target, bool
     if (isServerLocation(target)) return copyToServer(*from, target, replace, progress);
     if (!isServerLocation(source) && QDir::cleanPath(QFileInfo(target).absoluteFilePath()) == sourcePath) {
         throw EngineError(EngineErrorCode::DatabaseAlreadyExists,
-                          QStringLiteral("A project cannot be copied onto itself."));
+                          QCoreApplication::translate("ProjectCopy", "A project cannot be copied onto itself."));
     }
     return copyToFile(*from, target, replace, progress);
 }

@@ -19,6 +19,7 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,8 @@ std::optional<int> ProjectDocument::addMember(const QString& floor, const std::o
     member.displayValues = {QStringLiteral(" "), QStringLiteral(" ")};
     const int slot = project_.appendMember(member);
     if (!replaying_) {
-        pushChange(new MemberChange(MemberChange::Kind::Added, *loadIndex, QStringLiteral("The new staff member"), {}));
+        pushChange(new MemberChange(MemberChange::Kind::Added, *loadIndex,
+                                    QCoreApplication::translate("ProjectDocument", "The new staff member"), {}));
     }
     Q_EMIT memberAdded(slot);
     return slot;
@@ -357,7 +359,7 @@ std::optional<int> ProjectDocument::restoreMember(int loadIndex, const MemberRow
 
 QString ProjectDocument::memberName(int slot) const {
     const int row = staffList_->rowOfSlot(slot);
-    if (row < 0) return QStringLiteral("This member");
+    if (row < 0) return QCoreApplication::translate("ProjectDocument", "This member");
     const QString entry = staffList_->text(row);
     return entry.startsWith(QLatin1String("- ")) ? entry.mid(2) : entry;
 }

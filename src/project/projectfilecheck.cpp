@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -136,39 +138,49 @@ bool fileIsDamaged(Database& db, const QString& table) {
 QString staffFindingsMessage(const StaffFindings& f) {
     QStringList paragraphs;
     if (f.anyUnreadable() || f.damaged) {
-        QString text = QStringLiteral("The project file is damaged");
+        QString text = QCoreApplication::translate("ProjectFileCheck", "The project file is damaged");
         if (f.unreadable > 0) {
-            text += QStringLiteral(":") + numberText(f.unreadable) +
-                    (f.unreadable == 1 ? QStringLiteral(" staff member could not be read and is not listed.")
-                                       : QStringLiteral(" staff members could not be read and are not listed."));
+            text +=
+                (f.unreadable == 1 ? QCoreApplication::translate(
+                                         "ProjectFileCheck", ":%1 staff member could not be read and is not listed.")
+                                   : QCoreApplication::translate(
+                                         "ProjectFileCheck", ":%1 staff members could not be read and are not listed."))
+                    .arg(numberText(f.unreadable));
         } else {
             text += QStringLiteral(".");
         }
         if (f.otherUnreadable > 0) {
-            text += QStringLiteral(" Rows of other tables that could not be read:") + numberText(f.otherUnreadable) +
-                    QStringLiteral(".");
+            text += QCoreApplication::translate("ProjectFileCheck", " Rows of other tables that could not be read:%1.")
+                        .arg(numberText(f.otherUnreadable));
         }
-        paragraphs << text << QStringLiteral("Work on a copy of the file, or restore the file from a backup.");
+        paragraphs << text
+                   << QCoreApplication::translate("ProjectFileCheck",
+                                                  "Work on a copy of the file, or restore the file from a backup.");
     }
     if (f.unusableNumbers() > 0) {
         QStringList reasons;
-        const std::pair<int, const char*> counts[] = {{f.noNumber, "no number"},
-                                                      {f.notWholeNumber, "not a whole number"},
-                                                      {f.belowOne, "below 1"},
-                                                      {f.aboveMaximum, "above 32000"},
-                                                      {f.repeated, "the number of another member"}};
+        const std::pair<int, const char*> counts[] = {
+            {f.noNumber, QT_TRANSLATE_NOOP("ProjectFileCheck", "no number")},
+            {f.notWholeNumber, QT_TRANSLATE_NOOP("ProjectFileCheck", "not a whole number")},
+            {f.belowOne, QT_TRANSLATE_NOOP("ProjectFileCheck", "below 1")},
+            {f.aboveMaximum, QT_TRANSLATE_NOOP("ProjectFileCheck", "above 32000")},
+            {f.repeated, QT_TRANSLATE_NOOP("ProjectFileCheck", "the number of another member")}};
         for (const auto& [count, reason] : counts) {
-            if (count > 0) reasons << QLatin1String(reason) + QStringLiteral(":") + numberText(count);
+            if (count > 0)
+                reasons << QCoreApplication::translate("ProjectFileCheck", reason) + QStringLiteral(":") +
+                               numberText(count);
         }
-        paragraphs << QStringLiteral("Staff members not listed because their number (LoadIndex) cannot be used:") +
-                          numberText(f.unusableNumbers()) + QStringLiteral(" (") + reasons.join(QStringLiteral(", ")) +
-                          QStringLiteral(").");
+        paragraphs << QCoreApplication::translate("ProjectFileCheck",
+                                                  "Staff members not listed because their number (LoadIndex) cannot be "
+                                                  "used:%1 (%2).")
+                          .arg(numberText(f.unusableNumbers()), reasons.join(QStringLiteral(", ")));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString staffTableUnreadableMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ProjectFileCheck",
         "The staff members of this project cannot be read: the project file is damaged.\n\nWork on a "
         "copy of the file, or restore the file from a backup.");
 }
@@ -211,31 +223,39 @@ ProjectFileCheck checkProjectFile(Database& db) {
 QString ProjectFileCheck::text() const {
     QStringList lines;
     if (integrityProblems.isEmpty()) {
-        lines << (onServer ? QStringLiteral("Integrity check: every table can be read on the server.")
-                           : QStringLiteral("Integrity check: no problem found."));
+        lines << (onServer ? QCoreApplication::translate("ProjectFileCheck",
+                                                         "Integrity check: every table can be read on the server.")
+                           : QCoreApplication::translate("ProjectFileCheck", "Integrity check: no problem found."));
     } else if (onServer) {
-        lines << QStringLiteral("Integrity check: tables that cannot be read on the server:") +
-                     numberText(integrityProblems.size());
+        lines << QCoreApplication::translate("ProjectFileCheck",
+                                             "Integrity check: tables that cannot be read on the server:%1")
+                     .arg(numberText(integrityProblems.size()));
         for (const QString& problem : integrityProblems) lines << QStringLiteral("  ") + problem;
     } else {
-        lines << QStringLiteral("Integrity check: the file is damaged. Problems found:") +
-                     numberText(integrityProblems.size());
+        lines << QCoreApplication::translate("ProjectFileCheck",
+                                             "Integrity check: the file is damaged. Problems found:%1")
+                     .arg(numberText(integrityProblems.size()));
         for (const QString& problem : integrityProblems) lines << QStringLiteral("  ") + problem;
     }
     if (!staffTableReadable) {
-        lines << QStringLiteral("The staff table cannot be read: ") + staffTableError;
+        lines << QCoreApplication::translate("ProjectFileCheck", "The staff table cannot be read: ") + staffTableError;
     } else {
-        lines << QStringLiteral("Staff members listed:") + numberText(staff.listed);
-        lines << QStringLiteral("Staff rows that cannot be read:") + numberText(staff.unreadable);
-        lines << QStringLiteral("Staff members whose LoadIndex cannot be used:") + numberText(staff.unusableNumbers());
-        const std::pair<int, const char*> counts[] = {{staff.noNumber, "no number"},
-                                                      {staff.notWholeNumber, "not a whole number"},
-                                                      {staff.belowOne, "below 1"},
-                                                      {staff.aboveMaximum, "above 32000"},
-                                                      {staff.repeated, "the number of another member"}};
+        lines
+            << QCoreApplication::translate("ProjectFileCheck", "Staff members listed:%1").arg(numberText(staff.listed));
+        lines << QCoreApplication::translate("ProjectFileCheck", "Staff rows that cannot be read:%1")
+                     .arg(numberText(staff.unreadable));
+        lines << QCoreApplication::translate("ProjectFileCheck", "Staff members whose LoadIndex cannot be used:%1")
+                     .arg(numberText(staff.unusableNumbers()));
+        const std::pair<int, const char*> counts[] = {
+            {staff.noNumber, QT_TRANSLATE_NOOP("ProjectFileCheck", "no number")},
+            {staff.notWholeNumber, QT_TRANSLATE_NOOP("ProjectFileCheck", "not a whole number")},
+            {staff.belowOne, QT_TRANSLATE_NOOP("ProjectFileCheck", "below 1")},
+            {staff.aboveMaximum, QT_TRANSLATE_NOOP("ProjectFileCheck", "above 32000")},
+            {staff.repeated, QT_TRANSLATE_NOOP("ProjectFileCheck", "the number of another member")}};
         for (const auto& [count, reason] : counts) {
             if (count > 0)
-                lines << QStringLiteral("  ") + QLatin1String(reason) + QStringLiteral(":") + numberText(count);
+                lines << QStringLiteral("  ") + QCoreApplication::translate("ProjectFileCheck", reason) +
+                             QStringLiteral(":") + numberText(count);
         }
     }
     return lines.join(QLatin1Char('\n'));

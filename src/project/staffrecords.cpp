@@ -8,6 +8,8 @@
 #include "platform/recordset.h"
 #include "project/projectchecks.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -64,8 +66,8 @@ QString removeMemberQuestion(const StaffNames& names) {
     const auto shown = [](const QVariant& name) {
         return name.isNull() || !name.isValid() ? QStringLiteral(" ") : name.toString().trimmed();
     };
-    return QStringLiteral("Remove ") + shown(names.lastName) + QStringLiteral(", ") + shown(names.firstName) +
-           QStringLiteral("?");
+    return QCoreApplication::translate("StaffRecords", "Remove %1, %2?")
+        .arg(shown(names.lastName), shown(names.firstName));
 }
 
 QStringList memberTables(Database& db) {

@@ -7,6 +7,7 @@
 #include "platform/statement.h"
 #include "project/projectchecks.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace tallimar {
@@ -72,15 +73,17 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
     StaffSearchResult result;
     if (search.listedLoadIndexes.empty()) {
         result.notice =
-            UserNotice{QStringLiteral("There are no staff members to search for."), MessageIcon::Information};
+            UserNotice{QCoreApplication::translate("StaffSearch", "There are no staff members to search for."),
+                       MessageIcon::Information};
         return result;
     }
     if (search.text.isEmpty()) {
-        result.notice = UserNotice{QStringLiteral("Enter text to search for.")};
+        result.notice = UserNotice{QCoreApplication::translate("StaffSearch", "Enter text to search for.")};
         return result;
     }
     if (search.columns.empty()) {
-        result.notice = UserNotice{QStringLiteral("Select one or more fields to search on.")};
+        result.notice =
+            UserNotice{QCoreApplication::translate("StaffSearch", "Select one or more fields to search on.")};
         return result;
     }
     result.staffRecords = countRecords(db, staffTableName());
@@ -107,11 +110,13 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
             found = matchingLoadIndexes(db, table, searchCriteria(search.text, columns));
         } catch (const EngineError& e) {
             if (e.number() != EngineErrorCode::CriteriaTypeMismatch) throw;
-            result.notice = UserNotice{QStringLiteral("Select a checkbox field to search."), MessageIcon::Information};
+            result.notice = UserNotice{QCoreApplication::translate("StaffSearch", "Select a checkbox field to search."),
+                                       MessageIcon::Information};
             return result;
         }
         if (found.empty()) {
-            result.notice = UserNotice{QStringLiteral("No records were found")};
+            result.notice = UserNotice{QCoreApplication::translate("StaffSearch", "No records were found")};
+            result.nobodyFound = true;
             return result;
         }
         for (const int loadIndex : found) {
@@ -122,7 +127,9 @@ StaffSearchResult findStaff(Database& db, const StaffSearch& search) {
         }
     }
     if (!anyMatch) {
-        result.notice = UserNotice{QStringLiteral("No Matches found"), MessageIcon::Exclamation};
+        result.notice =
+            UserNotice{QCoreApplication::translate("StaffSearch", "No Matches found"), MessageIcon::Exclamation};
+        result.nobodyFound = true;
         return result;
     }
     for (size_t row = 0; row < matched.size(); ++row) {

@@ -30,6 +30,9 @@ struct StaffSearchResult {
     std::vector<int> matchingRows;
     std::optional<UserNotice> notice;
     int staffRecords = 0;
+    // The search ran and found nobody (the notice says so): an answer, not
+    // a refusal of the search.
+    bool nobodyFound = false;
 };
 
 // The criteria for one table's chosen columns: "True" or "False" (trimmed,

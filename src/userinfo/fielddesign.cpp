@@ -10,6 +10,7 @@
 #include "userinfo/fieldnames.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <limits>
@@ -109,13 +110,13 @@ QString FieldDesign::addField(Database& db, const Session& rights, const QString
 }
 
 UserNotice FieldDesign::noFreeNameNotice() {
-    return UserNotice{QStringLiteral("ERROR: Cound not add new field."), MessageIcon::Critical,
-                      QStringLiteral("ERROR")};
+    return UserNotice{QCoreApplication::translate("FieldDesign", "ERROR: Cound not add new field."),
+                      MessageIcon::Critical, QCoreApplication::translate("FieldDesign", "ERROR")};
 }
 
 UserNotice FieldDesign::addFieldFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::TableLocked)
-        return UserNotice{QStringLiteral("Cannot add field. ") + error.description()};
+        return UserNotice{QCoreApplication::translate("FieldDesign", "Cannot add field. ") + error.description()};
     return UserNotice{standardErrorText(QStringLiteral("AddField_Err: "), error)};
 }
 
@@ -134,10 +135,11 @@ FieldDesign::DeleteRefusal FieldDesign::deleteRefusal(const QString& table, cons
 UserNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QString& field) {
     switch (refusal) {
         case DeleteRefusal::CoreField:
-            return UserNotice{QStringLiteral("The field: '") + field + QStringLiteral("' Can't be deleted"),
-                              MessageIcon::Exclamation, QStringLiteral("Delete Field")};
+            return UserNotice{QCoreApplication::translate("FieldDesign", "The field: '%1' Can't be deleted").arg(field),
+                              MessageIcon::Exclamation, QCoreApplication::translate("FieldDesign", "Delete Field")};
         case DeleteRefusal::DisplayField:
-            return UserNotice{QStringLiteral("This field cannot be deleted because it is an optional display field.")};
+            return UserNotice{QCoreApplication::translate(
+                "FieldDesign", "This field cannot be deleted because it is an optional display field.")};
         case DeleteRefusal::None:
             break;
     }
@@ -145,8 +147,10 @@ UserNotice FieldDesign::deleteRefusalNotice(DeleteRefusal refusal, const QString
 }
 
 UserNotice FieldDesign::deleteConfirmation() {
-    return UserNotice{QStringLiteral("If you delete this field, you will lose the data it contains. Continue?"),
-                      MessageIcon::Question, QStringLiteral("Delete Field"), MessageButtons::YesNo};
+    return UserNotice{QCoreApplication::translate(
+                          "FieldDesign", "If you delete this field, you will lose the data it contains. Continue?"),
+                      MessageIcon::Question, QCoreApplication::translate("FieldDesign", "Delete Field"),
+                      MessageButtons::YesNo};
 }
 
 void FieldDesign::deleteField(Database& db, const Session& rights, const QString& table, const QString& field) {
@@ -168,7 +172,7 @@ void FieldDesign::deleteField(Database& db, const Session& rights, const QString
 
 UserNotice FieldDesign::deleteFieldFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::TableLocked) {
-        return UserNotice{QStringLiteral("Cannot delete field. ") + error.description()};
+        return UserNotice{QCoreApplication::translate("FieldDesign", "Cannot delete field. ") + error.description()};
     }
     return UserNotice{standardErrorText(QStringLiteral("DeleteField_ERR: "), error)};
 }
@@ -217,13 +221,15 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const Sessi
         }
         if (name.isEmpty() || containsForbiddenNameCharacter(name)) {
             result.outcome = RenameOutcome::InvalidName;
-            result.notice = invalidName(QStringLiteral("'") + name + QStringLiteral("' is not a valid field name."));
+            result.notice =
+                invalidName(QCoreApplication::translate("FieldDesign", "'%1' is not a valid field name.").arg(name));
             return result;
         }
         if (name.size() > limit) {
             result.outcome = RenameOutcome::TooLong;
-            result.notice = invalidName(QStringLiteral("Field names cannot be longer than ") + numberText(limit) +
-                                        QStringLiteral(" characters."));
+            result.notice = invalidName(
+                QCoreApplication::translate("FieldDesign", "Field names cannot be longer than %1 characters.")
+                    .arg(numberText(limit)));
             return result;
         }
 
@@ -243,13 +249,14 @@ FieldDesign::RenameResult FieldDesign::changeFieldName(Database& db, const Sessi
         const EngineError e = asTableLocked(raised);
         if (e.number() == EngineErrorCode::FieldAlreadyExists) {
             result.outcome = RenameOutcome::AlreadyExists;
-            result.notice =
-                invalidName(QStringLiteral("A field already exists with the name '") + name + QStringLiteral("'"),
-                            MessageIcon::Information);
+            result.notice = invalidName(
+                QCoreApplication::translate("FieldDesign", "A field already exists with the name '%1'").arg(name),
+                MessageIcon::Information);
         } else if (e.number() == EngineErrorCode::TableLocked) {
             result.outcome = RenameOutcome::TableInUse;
-            result.notice = UserNotice{QStringLiteral("Cannot change the field name. ") + e.description(),
-                                       MessageIcon::Information};
+            result.notice = UserNotice{
+                QCoreApplication::translate("FieldDesign", "Cannot change the field name. ") + e.description(),
+                MessageIcon::Information};
         } else {
             result.outcome = RenameOutcome::Failed;
             result.notice = UserNotice{standardErrorText(QStringLiteral("ChangefieldName_ERR: "), e)};
@@ -285,7 +292,8 @@ void FieldDesign::saveFieldAndCaption(Database& db, const Session& rights, const
 
 UserNotice FieldDesign::saveLocationFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::RecordLocked) {
-        return UserNotice{QStringLiteral("The field position was not saved. ") + error.description()};
+        return UserNotice{QCoreApplication::translate("FieldDesign", "The field position was not saved. ") +
+                          error.description()};
     }
     return UserNotice{standardErrorText(QStringLiteral("SaveFieldLocation_Err: "), error)};
 }

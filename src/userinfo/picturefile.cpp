@@ -1,6 +1,7 @@
 #include "userinfo/picturefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -71,9 +72,9 @@ QString PictureFile::problemText() const {
         case Problem::None:
             return QString();
         case Problem::Unreadable:
-            return QStringLiteral("The picture file could not be read. ") + detail;
+            return QCoreApplication::translate("PictureFile", "The picture file could not be read. ") + detail;
         case Problem::NotAPicture:
-            return QStringLiteral("The image format is not supported");
+            return QCoreApplication::translate("PictureFile", "The image format is not supported");
         case Problem::FileTooLarge:
             return QStringLiteral(
                        "This picture file is too large (%1 MB). Picture files of up to %2 MB can be used; "

@@ -45,18 +45,20 @@ QString exampleDateText() { return defaultDateText(QDate(2001, 7, 5)); }
 
 QString RecordBinding::refusalText(const FieldDef& column, const QString& typed) {
     if (column.type == FieldType::Single || column.type == FieldType::Integer || column.type == FieldType::Long) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "RecordBinding",
                    "'%1' is not a number.\n\nThe field '%2' holds numbers only. Correct the value or "
                    "clear the field.")
             .arg(typed, column.name);
     }
     if (column.type == FieldType::DateTime) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "RecordBinding",
                    "'%1' is not a date.\n\nThe field '%2' holds dates, typed like %3 (or %4) or picked "
                    "with the calendar button beside it. Correct the value or clear the field.")
             .arg(typed, column.name, exampleDateText(), QStringLiteral("2001-07-05"));
     }
-    return QStringLiteral("The field '%1' cannot hold '%2'.").arg(column.name, typed);
+    return QCoreApplication::translate("RecordBinding", "The field '%1' cannot hold '%2'.").arg(column.name, typed);
 }
 
 RecordBinding::RecordBinding() = default;
@@ -121,12 +123,15 @@ void RecordBinding::settleConflict(const SaveProblem::Conflict& conflict, bool k
 QString RecordBinding::conflictQuestion(const SaveProblem::Conflict& conflict) {
     const auto shown = [&conflict](const QVariant& value) {
         if (conflict.column.type == FieldType::Binary) {
-            return value.toByteArray().isEmpty() ? QStringLiteral("no picture") : QStringLiteral("a picture");
+            return value.toByteArray().isEmpty() ? QCoreApplication::translate("RecordBinding", "no picture")
+                                                 : QCoreApplication::translate("RecordBinding", "a picture");
         }
         const QString text = displayText(conflict.column, value);
-        return text.isEmpty() ? QStringLiteral("(empty)") : QStringLiteral("'") + text + QStringLiteral("'");
+        return text.isEmpty() ? QCoreApplication::translate("RecordBinding", "(empty)")
+                              : QStringLiteral("'") + text + QStringLiteral("'");
     };
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "RecordBinding",
                "Another user changed the field '%1' to %2 after this record was shown here; you changed it to "
                "%3.\n\nChoose Yes to save your value %3 over it, or No to keep the other user's value %2.")
         .arg(conflict.field, shown(conflict.theirs), shown(conflict.typed));
@@ -213,10 +218,12 @@ RecordBinding::SaveResult RecordBinding::writeChangedValues() {
                 written.emplace_back(column.name, recordset_->value(column.name));
             } catch (const EngineError& e) {
                 if (e.number() == EngineErrorCode::RecordLocked || e.number() == EngineErrorCode::RecordDeleted) throw;
-                throw RefusedValue{control, e.number() == EngineErrorCode::TypeConversion
-                                                ? refusalText(column, typed.toString())
-                                                : QStringLiteral("The value of the field '%1' could not be kept. %2")
-                                                      .arg(column.name, e.description())};
+                throw RefusedValue{
+                    control, e.number() == EngineErrorCode::TypeConversion
+                                 ? refusalText(column, typed.toString())
+                                 : QCoreApplication::translate("RecordBinding",
+                                                               "The value of the field '%1' could not be kept. %2")
+                                       .arg(column.name, e.description())};
             }
         }
         recordset_->update();

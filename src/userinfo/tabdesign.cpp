@@ -13,6 +13,7 @@
 #include "userinfo/fieldnames.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,16 +126,19 @@ UserNotice TabDesign::nameProblemNotice(NameProblem problem, const QString& type
     using Icon = MessageIcon;
     switch (problem) {
         case NameProblem::Empty:
-            return UserNotice{QStringLiteral("Please enter a name for the new tab."), Icon::Information,
-                              QStringLiteral("Add Tab")};
+            return UserNotice{QCoreApplication::translate("TabDesign", "Please enter a name for the new tab."),
+                              Icon::Information, QCoreApplication::translate("TabDesign", "Add Tab")};
         case NameProblem::NoTemplate:
-            return UserNotice{QStringLiteral("Select a template in the list."), Icon::Information};
+            return UserNotice{QCoreApplication::translate("TabDesign", "Select a template in the list."),
+                              Icon::Information};
         case NameProblem::TooLong:
-            return UserNotice{QStringLiteral("The Tab name cannot be more than 40 characters."), Icon::Exclamation};
+            return UserNotice{
+                QCoreApplication::translate("TabDesign", "The Tab name cannot be more than 40 characters."),
+                Icon::Exclamation};
         case NameProblem::ForbiddenCharacter:
-            return UserNotice{QStringLiteral("'") + name + QStringLiteral("' is not a valid tab name.")};
+            return UserNotice{QCoreApplication::translate("TabDesign", "'%1' is not a valid tab name.").arg(name)};
         case NameProblem::TableExists:
-            return UserNotice{QStringLiteral("There is already a tab named '") + name + QStringLiteral("'"),
+            return UserNotice{QCoreApplication::translate("TabDesign", "There is already a tab named '%1'").arg(name),
                               Icon::Exclamation};
         case NameProblem::None:
             break;
@@ -211,13 +215,15 @@ bool TabDesign::isGeneralTab(const QString& tabName) {
 }
 
 UserNotice TabDesign::generalTabRefusal() {
-    return UserNotice{QStringLiteral("The 'GENERAL' tab Can't be deleted"), MessageIcon::Exclamation,
-                      QStringLiteral("Delete Tab")};
+    return UserNotice{QCoreApplication::translate("TabDesign", "The 'GENERAL' tab Can't be deleted"),
+                      MessageIcon::Exclamation, QCoreApplication::translate("TabDesign", "Delete Tab")};
 }
 
 UserNotice TabDesign::deleteConfirmation() {
-    return UserNotice{QStringLiteral("If you delete this Tab, you will lose the data it contains. Continue?"),
-                      MessageIcon::Question, QStringLiteral("Delete Tab"), MessageButtons::YesNo};
+    return UserNotice{QCoreApplication::translate(
+                          "TabDesign", "If you delete this Tab, you will lose the data it contains. Continue?"),
+                      MessageIcon::Question, QCoreApplication::translate("TabDesign", "Delete Tab"),
+                      MessageButtons::YesNo};
 }
 
 void TabDesign::deleteTab(Database& db, const Session& rights, const QString& tabName) {
@@ -250,8 +256,9 @@ void TabDesign::deleteTab(Database& db, const Session& rights, const QString& ta
 
 UserNotice TabDesign::deleteTabFailureNotice(const EngineError& error) {
     if (error.number() == EngineErrorCode::CouldNotLockTable || error.number() == FileErrorCode::PathFileAccess) {
-        return UserNotice{QStringLiteral("can't remove tab. It is in use by at least one other user."),
-                          MessageIcon::Exclamation, QStringLiteral("Can't Remove Tab")};
+        return UserNotice{
+            QCoreApplication::translate("TabDesign", "can't remove tab. It is in use by at least one other user."),
+            MessageIcon::Exclamation, QCoreApplication::translate("TabDesign", "Can't Remove Tab")};
     }
     return UserNotice{standardErrorText(QStringLiteral("DeleteTab_ERR: "), error)};
 }

@@ -181,6 +181,45 @@ TEST_F(BatchProgram, HelpAndVersionNeedNoProject) {
     EXPECT_TRUE(importHelp.out.contains(QStringLiteral("ModifyInfo"))) << importHelp;
 }
 
+// The messages speak the user's language, those about the command line
+// itself as well, which are written before any project is read.
+TEST_F(BatchProgram, MessagesComeFromTheCatalogueOfTheUsersLanguage) {
+#ifndef TALLIMAR_TEST_CLI_DATA_DIR
+    GTEST_SKIP() << "lrelease (qt6-l10n-tools) was not found when the tests were built";
+#else
+    const QStringList german{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_ALL=de_DE.UTF-8"),
+                             QStringLiteral("XDG_DATA_HOME=" TALLIMAR_TEST_CLI_DATA_DIR)};
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString message;
+        int code;
+    } cases[] = {
+        {"no command", {}, QStringLiteral("tallimar-cli: kein Befehl angegeben; siehe --help"), 2},
+        {"an unknown option",
+         {QStringLiteral("list"), QStringLiteral("--bogus")},
+         QStringLiteral("tallimar-cli: unbekannte Option --bogus"),
+         2},
+        {"a missing project",
+         {QStringLiteral("list"), QStringLiteral("nowhere.tlm")},
+         QStringLiteral("nowhere.tlm: keine solche Projektdatei"),
+         1},
+        // Finding nobody stays an answer, whatever words say so.
+        {"a search that finds nobody",
+         {QStringLiteral("list"), project, QStringLiteral("--find"), QStringLiteral("Nobody"), QStringLiteral("--in"),
+          QStringLiteral("LastName")},
+         QStringLiteral("--find: Keine Einträge gefunden"),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome result = run(c.arguments, german);
+        EXPECT_EQ(result.code, c.code) << result;
+        EXPECT_TRUE(result.err.contains(c.message)) << result;
+    }
+#endif
+}
+
 TEST_F(BatchProgram, LoginIsTheWindowsOwnAndARefusedOneChangesNothing) {
     const QString wrongFile = folder.writeFile(QStringLiteral("wrong.txt"), "Secret\n");
     const QString rightFile = folder.writeFile(QStringLiteral("right.txt"), "  secret word \n");

@@ -1,7 +1,6 @@
 #include "app/ui/frmmain.h"
 
 #include "platform/services.h"
-#include "platform/ui/forms.h"
 
 #include "app/programstate.h"
 #include "app/ui/commandactions.h"

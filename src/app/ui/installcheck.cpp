@@ -9,7 +9,6 @@
 #include "platform/datafiles.h"
 #include "platform/dialogservice.h"
 #include "platform/settingsstore.h"
-#include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "userinfo/tabdesign.h"
 

@@ -27,7 +27,6 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/shellservice.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/printerservice.h"
 #include "print/ui/printwindows.h"
 #include "project/floortabs.h"

@@ -23,6 +23,7 @@
 #include "project/staffrecords.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QListView>
 #include <QWidget>
 
@@ -74,7 +75,8 @@ bool memberIsGone(const Project& project, int loadIndex) {
 
 bool reportIfDeleted(ProjectDocument& document, int slot) {
     if (!memberIsGone(document.project(), document.project().loadIndexAt(slot))) return false;
-    showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+    showMessage(QCoreApplication::translate("DragDrop", "This staff member has been deleted."), MessageButtons::Ok,
+                MessageIcon::Critical);
     document.reloadMembers();
     return true;
 }
@@ -87,8 +89,8 @@ void moveChosenNameToPlan(ProjectDocument& document, FrmFloors* plan, float x, f
     FrmFloors* form = plan;
     if (form) reportingStep(label, [&] { rebindPictureFields(*form); });
     if (list.listIndex() < 0) {
-        showMessage(QStringLiteral("Select a name in the list."), MessageButtons::Ok, MessageIcon::Information,
-                    QStringLiteral("Move Name to Floor"));
+        showMessage(QCoreApplication::translate("DragDrop", "Select a name in the list."), MessageButtons::Ok,
+                    MessageIcon::Information, QCoreApplication::translate("DragDrop", "Move Name to Floor"));
         return;
     }
     // A name is placed on the floor shown; with none shown there is nowhere to put it.
@@ -99,10 +101,12 @@ void moveChosenNameToPlan(ProjectDocument& document, FrmFloors* plan, float x, f
     if (!member) return;
     const QString text = list.text(row);
     if (!hasUnplacedMark(text)) {
-        const MessageResult answer =
-            showMessage(text + QStringLiteral(" has already been placed on '") + member->floor +
-                            QStringLiteral("'. Do you want to move this name to this floor?"),
-                        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Name Placement"));
+        const MessageResult answer = showMessage(
+            QCoreApplication::translate("DragDrop",
+                                        "%1 has already been placed on '%2'. Do you want to "
+                                        "move this name to this floor?")
+                .arg(text, member->floor),
+            MessageButtons::YesNo, MessageIcon::Question, QCoreApplication::translate("DragDrop", "Name Placement"));
         if (answer != MessageResult::Yes) return;
     }
 

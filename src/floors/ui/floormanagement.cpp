@@ -17,6 +17,8 @@
 #include "project/projectdocument.h"
 #include "project/projectfolder.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 // Each operation checks the user's right itself: a command left enabled, or
@@ -45,11 +47,12 @@ void addFloorplan(FloorplanFrame& frame, SettingsStore* settings) {
     const QString proposed = fileNamePart(picture).chopped(qMin(4, int(fileNamePart(picture).size())));
     QString name;
     for (;;) {
-        name = askInput(QStringLiteral("Type the name of the floorplan."), QStringLiteral("Floorplan Name"), proposed);
+        name = askInput(QCoreApplication::translate("FloorManagement", "Type the name of the floorplan."),
+                        QCoreApplication::translate("FloorManagement", "Floorplan Name"), proposed);
         if (name.size() <= limit) break;
-        showMessage(
-            QStringLiteral("The floor name cannot be more than ") + numberText(limit) + QStringLiteral(" characters."),
-            MessageButtons::Ok, MessageIcon::Exclamation);
+        showMessage(QCoreApplication::translate("FloorManagement", "The floor name cannot be more than %1 characters.")
+                        .arg(numberText(limit)),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
     }
     if (name.trimmed().isEmpty()) return;
 
@@ -80,8 +83,9 @@ void removeFloorplan(FloorplanFrame& frame) {
     if (!document.session().user.RemoveFloors) return;
     if (!tabs.visible() || tabs.selected() < 0) return;
     const QString caption = tabs.selectedCaption();
-    if (showMessage(QStringLiteral("Remove '") + caption + QStringLiteral("'?"), MessageButtons::YesNo,
-                    MessageIcon::Question, QStringLiteral("Remove Floorplan")) != MessageResult::Yes) {
+    if (showMessage(QCoreApplication::translate("FloorManagement", "Remove '%1'?").arg(caption), MessageButtons::YesNo,
+                    MessageIcon::Question,
+                    QCoreApplication::translate("FloorManagement", "Remove Floorplan")) != MessageResult::Yes) {
         return;
     }
     bool locked = false;
@@ -90,8 +94,9 @@ void removeFloorplan(FloorplanFrame& frame) {
         [&](const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) return false;
             locked = true;
-            showMessage(QStringLiteral("Could not delete Floorplan. ") + e.description(), MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(
+                QCoreApplication::translate("FloorManagement", "Could not delete Floorplan. ") + e.description(),
+                MessageButtons::Ok, MessageIcon::Critical);
             return true;
         });
     if (locked) return;
@@ -105,7 +110,7 @@ void replaceFloorplanPicture(FloorplanFrame& frame) {
     ProjectDocument& document = frame.document();
     const Project& project = document.project();
     const FloorTabs& tabs = document.floorTabs();
-    const QString title = QStringLiteral("Replace Floorplan Picture");
+    const QString title = QCoreApplication::translate("FloorManagement", "Replace Floorplan Picture");
     const QString label = QStringLiteral("ReplaceFloorPicture_ERR: ");
     if (!document.session().user.EditFloors) return;
     if (!tabs.visible() || tabs.selected() < 0) return;
@@ -120,16 +125,18 @@ void replaceFloorplanPicture(FloorplanFrame& frame) {
     const QSize newSize = pictureFileSize(picture);
     bool scale = false;
     if (oldSize.isValid() && newSize.isValid() && oldSize != newSize) {
-        const MessageResult answer = showMessage(
-            QStringLiteral("The new picture is %1 x %2 pixels, the old one %3 x %4.\n\nDo you want every staff "
-                           "member's place on '%5' scaled to the new size (the same drawing at another "
-                           "resolution)? Choose No to keep the places as they are.")
-                .arg(newSize.width())
-                .arg(newSize.height())
-                .arg(oldSize.width())
-                .arg(oldSize.height())
-                .arg(floor),
-            MessageButtons::YesNoCancel, MessageIcon::Question, title);
+        const MessageResult answer =
+            showMessage(QCoreApplication::translate(
+                            "FloorManagement",
+                            "The new picture is %1 x %2 pixels, the old one %3 x %4.\n\nDo you want every staff "
+                            "member's place on '%5' scaled to the new size (the same drawing at another "
+                            "resolution)? Choose No to keep the places as they are.")
+                            .arg(newSize.width())
+                            .arg(newSize.height())
+                            .arg(oldSize.width())
+                            .arg(oldSize.height())
+                            .arg(floor),
+                        MessageButtons::YesNoCancel, MessageIcon::Question, title);
         if (answer == MessageResult::Cancel) return;
         scale = answer == MessageResult::Yes;
     }
@@ -146,16 +153,18 @@ void replaceFloorplanPicture(FloorplanFrame& frame) {
         },
         [&](const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) return false;
-            showMessage(QStringLiteral("The picture was not replaced. ") + e.description(), MessageButtons::Ok,
-                        MessageIcon::Critical, title);
+            showMessage(
+                QCoreApplication::translate("FloorManagement", "The picture was not replaced. ") + e.description(),
+                MessageButtons::Ok, MessageIcon::Critical, title);
             return true;
         });
     if (!replaced) return;
-    const QString places = scale ? QStringLiteral("%1 staff member places were scaled to it.").arg(placed)
-                                 : QStringLiteral("Every staff member keeps his place.");
-    showMessage(
-        QStringLiteral("'%1' shows the new picture. ").arg(floor) + places + QStringLiteral(" Undo takes it back."),
-        MessageButtons::Ok, MessageIcon::Information, title);
+    const QString places =
+        scale ? QCoreApplication::translate("FloorManagement", "%1 staff member places were scaled to it.").arg(placed)
+              : QCoreApplication::translate("FloorManagement", "Every staff member keeps his place.");
+    showMessage(QCoreApplication::translate("FloorManagement", "'%1' shows the new picture. %2 Undo takes it back.")
+                    .arg(floor, places),
+                MessageButtons::Ok, MessageIcon::Information, title);
 }
 
 void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& path) {
@@ -164,17 +173,22 @@ void editFloorplan(FloorplanFrame& frame, ShellService* shell, const QString& pa
     // changed there would never reach the database.
     const Project& project = frame.document().project();
     if (project.database && project.database->isServer()) {
-        showMessage(QStringLiteral("The picture of a floorplan of a server project is kept in its database and "
-                                   "cannot be edited here.\n\nEdit a copy of the picture and put it in its place "
-                                   "with Replace Floorplan Picture."),
-                    MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Edit Floorplan"));
+        showMessage(
+            QCoreApplication::translate("FloorManagement",
+                                        "The picture of a floorplan of a server project is kept in its database and "
+                                        "cannot be edited here.\n\nEdit a copy of the picture and put it in its place "
+                                        "with Replace Floorplan Picture."),
+            MessageButtons::Ok, MessageIcon::Information,
+            QCoreApplication::translate("FloorManagement", "Edit Floorplan"));
         return;
     }
     if (!shell || !shell->openWithAssociatedProgram(path)) {
-        showMessage(
-            QStringLiteral("ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
-                           "of the floorplan file."),
-            MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Edit Floorplan"));
+        showMessage(QCoreApplication::translate(
+                        "FloorManagement",
+                        "ERROR: could not edit floorplan.\n\nCould not associate an editor with\nthe extension "
+                        "of the floorplan file."),
+                    MessageButtons::Ok, MessageIcon::Exclamation,
+                    QCoreApplication::translate("FloorManagement", "Edit Floorplan"));
         return;
     }
     // The plan going asks its frame to leave no zoom to run; without a plan

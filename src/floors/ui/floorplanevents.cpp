@@ -18,6 +18,7 @@
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -27,7 +28,9 @@ namespace tallimar {
 
 namespace {
 
-const QString PlanStatusText = QStringLiteral("Click and drag floorplan to reposition.");
+QString PlanStatusText() {
+    return QCoreApplication::translate("FloorplanEvents", "Click and drag floorplan to reposition.");
+}
 const QString NewMemberText = QStringLiteral("New Staff Member ");
 // The plan's own font, in which a new member's name is measured.
 constexpr double PlanFontPoints = 9;
@@ -59,7 +62,7 @@ void FloorplanEvents::planMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModif
     if (buttons & Qt::LeftButton) {
         dragWindow(at);
     } else if (buttons == Qt::NoButton) {
-        form_.document().showStatus(PlanStatusText);
+        form_.document().showStatus(PlanStatusText());
     }
 }
 

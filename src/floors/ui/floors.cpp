@@ -36,10 +36,14 @@ namespace tallimar {
 
 namespace {
 
-const QString OutOfMemoryText =
-    QStringLiteral("Out of memory. Close one or more applications. Also ensure that there is sufficient disk space");
-const QString LockedFloorplanText =
-    QStringLiteral(" This usually occurs if the floorplan record is locked by another process.");
+QString OutOfMemoryText() {
+    return QCoreApplication::translate(
+        "Floors", "Out of memory. Close one or more applications. Also ensure that there is sufficient disk space");
+}
+QString LockedFloorplanText() {
+    return QCoreApplication::translate("Floors",
+                                       " This usually occurs if the floorplan record is locked by another process.");
+}
 
 Database& projectDb(const Project& project) {
     if (!project.database) {
@@ -126,8 +130,9 @@ bool loadFloor(FloorplanFrame& frame, const QString& path) {
     const ProjectOptions& options = document.project().options;
     try {
         if (!QFileInfo(path).isFile()) {
-            showMessage(QStringLiteral("Can't display floorplan.\n") + path + QStringLiteral(" does not exists."),
-                        MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("ERROR"));
+            showMessage(
+                QCoreApplication::translate("Floors", "Can't display floorplan.\n%1 does not exists.").arg(path),
+                MessageButtons::Ok, MessageIcon::Exclamation, QCoreApplication::translate("Floors", "ERROR"));
             return false;
         }
         BusyCursor busy;
@@ -149,10 +154,11 @@ bool loadFloor(FloorplanFrame& frame, const QString& path) {
             busy.restore();
             if (form) form->unload();
             if (error.number() == EngineErrorCode::OutOfMemory) {
-                showMessage(OutOfMemoryText);
+                showMessage(OutOfMemoryText());
             } else {
-                showMessage(QStringLiteral("This floorplan does not have a valid image format."), MessageButtons::Ok,
-                            MessageIcon::Critical, QStringLiteral("Floorplan"));
+                showMessage(QCoreApplication::translate("Floors", "This floorplan does not have a valid image format."),
+                            MessageButtons::Ok, MessageIcon::Critical,
+                            QCoreApplication::translate("Floors", "Floorplan"));
             }
             return false;
         }
@@ -185,7 +191,7 @@ bool loadFloor(FloorplanFrame& frame, const QString& path) {
         const EngineError error = failureOf(std::current_exception());
         if (error.number() == EngineErrorCode::OutOfMemory) {
             if (FrmFloors* shown = frame.shownFloorplan()) shown->unload();
-            showMessage(OutOfMemoryText);
+            showMessage(OutOfMemoryText());
         } else {
             showMessage(standardErrorText(QStringLiteral("Load_Floor_ERR: "), error), MessageButtons::Ok,
                         MessageIcon::Critical);
@@ -205,8 +211,8 @@ void showDefaultFloor(FloorplanFrame& frame) {
     bool loaded = false;
     reportingStep(QStringLiteral("OpenProject_ERR: "), [&] { loaded = loadFloor(frame, floorPath); });
     if (!loaded) {
-        showMessage(QStringLiteral("ERROR: Could not load '") + floorPath + QStringLiteral("'"), MessageButtons::Ok,
-                    MessageIcon::Exclamation);
+        showMessage(QCoreApplication::translate("Floors", "ERROR: Could not load '%1'").arg(floorPath),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     // The commands that need a shown plan follow it, however it was shown.
@@ -232,7 +238,7 @@ QString askFloorplanPicture(const QString& startFolder, const QString& title) {
         request.title = title;
         // The long-standing types come first; every other type a reader here
         // takes (PNG, SVG drawings, ...) follows.
-        setPictureFilters(request, QStringLiteral("All Supported Images "),
+        setPictureFilters(request, QCoreApplication::translate("Floors", "All Supported Images "),
                           {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("bmp")});
         request.fileMustExist = true;
         request.pathMustExist = true;
@@ -281,7 +287,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
             const EngineError error = failureOf(std::current_exception());
             if (error.number() == EngineErrorCode::ActionCancelled) {
                 locked = true;
-                showMessage(error.description() + LockedFloorplanText, MessageButtons::Ok, MessageIcon::Critical);
+                showMessage(error.description() + LockedFloorplanText(), MessageButtons::Ok, MessageIcon::Critical);
             } else {
                 showStandardError(QStringLiteral("Place_Name_ERR: "), error);
             }
@@ -364,7 +370,7 @@ void showPanelName(FrmFloors& plan, int slot) {
         // failure is reported.
         const EngineError error = failureOf(std::current_exception());
         if (error.number() == ProgramErrorCode::ObjectCannotBeLoaded) {
-            showMessage(QStringLiteral("ERROR: ") + error.description());
+            showMessage(QCoreApplication::translate("Floors", "ERROR: ") + error.description());
             document.reloadMembers();
         } else {
             showStandardError(QStringLiteral("UpdatePnlName_ERR: "), error);

@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "project/projectdocument.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -13,20 +15,22 @@ void showFailure(const EngineError& e) { showMessage(numberText(e.number()) + e.
 }  // namespace
 
 void loadFloorTabsAsking(ProjectDocument& document) {
-    const QString title = QStringLiteral("Load Floorplan");
+    const QString title = QCoreApplication::translate("FloorTabsPrompts", "Load Floorplan");
     for (const FloorTabsNotice& notice : loadFloorTabs(document, document.floorTabs())) {
         if (notice.failure) {
             showFailure(*notice.failure);
             continue;
         }
         if (!notice.mayForget) {
-            showMessage(notice.missingPicture + QStringLiteral(" was not found."), MessageButtons::Ok,
-                        MessageIcon::Information, title);
+            showMessage(QCoreApplication::translate("FloorTabsPrompts", "%1 was not found.").arg(notice.missingPicture),
+                        MessageButtons::Ok, MessageIcon::Information, title);
             continue;
         }
-        const MessageResult keep = showMessage(
-            notice.missingPicture + QStringLiteral(" was not found. Do you want to load this floorplan in the future?"),
-            MessageButtons::YesNo, MessageIcon::Question, title);
+        const MessageResult keep =
+            showMessage(QCoreApplication::translate(
+                            "FloorTabsPrompts", "%1 was not found. Do you want to load this floorplan in the future?")
+                            .arg(notice.missingPicture),
+                        MessageButtons::YesNo, MessageIcon::Question, title);
         if (keep != MessageResult::No) continue;
         try {
             forgetFloorplan(document.project(), notice.record);

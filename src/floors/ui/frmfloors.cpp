@@ -57,8 +57,9 @@ void addingStep(Step&& step) {
         std::forward<Step>(step)();
     } catch (...) {
         showStandardError(QStringLiteral("AddUser_ERR: "), std::current_exception());
-        showMessage(QStringLiteral("There was an error while adding the new Staff Member"), MessageButtons::Ok,
-                    MessageIcon::Exclamation);
+        showMessage(
+            QCoreApplication::translate("tallimar::FrmFloors", "There was an error while adding the new Staff Member"),
+            MessageButtons::Ok, MessageIcon::Exclamation);
     }
 }
 
@@ -162,7 +163,7 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     setObjectName(FormName);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(0, 0);
-    setWindowTitle(QStringLiteral("Floorplan"));
+    setWindowTitle(tr("Floorplan"));
 
     scene_ = new QGraphicsScene(this);
     // Panels are placed once and seldom move; finding the few under the

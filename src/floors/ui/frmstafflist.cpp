@@ -51,7 +51,7 @@ FrmStaffList::FrmStaffList(ProjectDocument& document, QWidget* owner) : QDockWid
     LstNames->setSelectionMode(QAbstractItemView::SingleSelection);
     LstNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstNames->setModel(model);
-    LstNames->setToolTip(QStringLiteral("Click and drag name to move to the floorplan"));
+    LstNames->setToolTip(tr("Click and drag name to move to the floorplan"));
     LstNames->setEnabled(model->enabled());
     // The list fills the window below its title.
     setWidget(LstNames);
@@ -72,7 +72,7 @@ FrmStaffList::~FrmStaffList() {
 
 void FrmStaffList::showCaption() {
     const QString& caption = document_.staffList().caption();
-    setWindowTitle(caption.isEmpty() ? QStringLiteral("Staff Members") : caption);
+    setWindowTitle(caption.isEmpty() ? tr("Staff Members") : caption);
 }
 
 void FrmStaffList::showSelection(int row) {

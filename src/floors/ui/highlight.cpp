@@ -14,6 +14,8 @@
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -55,8 +57,8 @@ void locateChosenMember(FloorplanFrame& frame) {
     const StaffListModel& list = document.staffList();
     if (list.listIndex() < 0) {
         busy.restore();
-        showMessage(QStringLiteral("Please highlight a name before selecting 'Locate'"), MessageButtons::Ok,
-                    MessageIcon::None, LocateTitle);
+        showMessage(QCoreApplication::translate("Highlight", "Please highlight a name before selecting 'Locate'"),
+                    MessageButtons::Ok, MessageIcon::None, LocateTitle);
         return;
     }
     const QString text = list.text(list.listIndex());
@@ -64,8 +66,8 @@ void locateChosenMember(FloorplanFrame& frame) {
     const StaffMember* member = project.member(slot);
     if (hasUnplacedMark(text) || !member) {
         busy.restore();
-        showMessage(QStringLiteral("This user is not located on any floorplans"), MessageButtons::Ok, MessageIcon::None,
-                    LocateTitle);
+        showMessage(QCoreApplication::translate("Highlight", "This user is not located on any floorplans"),
+                    MessageButtons::Ok, MessageIcon::None, LocateTitle);
         return;
     }
     const QString floor = member->floor.trimmed().toUpper();

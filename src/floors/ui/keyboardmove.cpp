@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -31,9 +32,11 @@ namespace tallimar {
 
 namespace {
 
-const QString MoveToTitle = QStringLiteral("Move to");
-const QString MovingStatus =
-    QStringLiteral("Arrow keys move the name, Shift moves it further; Enter stores the place, Escape cancels.");
+QString MoveToTitle() { return QCoreApplication::translate("KeyboardMove", "Move to"); }
+QString MovingStatus() {
+    return QCoreApplication::translate(
+        "KeyboardMove", "Arrow keys move the name, Shift moves it further; Enter stores the place, Escape cancels.");
+}
 
 // Where a member new to the floor shows first: where the staff list's
 // "Move Name to Floorplan" puts a name.
@@ -49,12 +52,12 @@ QString shownValue(const Project& project, int field, int slot) {
 
 FrmMoveTo::FrmMoveTo(const QStringList& floors, int chosen, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmMoveTo"));
-    setWindowTitle(MoveToTitle);
+    setWindowTitle(MoveToTitle());
     CboFloor = new QComboBox(this);
     CboFloor->setObjectName(QStringLiteral("CboFloor"));
     CboFloor->addItems(floors);
     CboFloor->setCurrentIndex(chosen >= 0 && chosen < floors.size() ? chosen : 0);
-    auto* caption = new QLabel(QStringLiteral("&Floor:"), this);
+    auto* caption = new QLabel(QCoreApplication::translate("KeyboardMove", "&Floor:"), this);
     caption->setObjectName(QStringLiteral("LblFloor"));
     caption->setBuddy(CboFloor);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -85,8 +88,8 @@ void moveChosenMemberByKeys(FloorplanFrame& frame, QWidget* parent) {
     if (!document.session().user.Relocate) return;
     const int slot = document.selection().slot();
     if (slot == -1 || !document.project().member(slot)) {
-        showMessage(QStringLiteral("Select a name to move. "), MessageButtons::Ok, MessageIcon::Information,
-                    MoveToTitle);
+        showMessage(QCoreApplication::translate("KeyboardMove", "Select a name to move. "), MessageButtons::Ok,
+                    MessageIcon::Information, MoveToTitle());
         return;
     }
     const std::optional<int> floor = askMoveFloor(document, parent);
@@ -137,7 +140,7 @@ bool startKeyboardMove(FloorplanFrame& frame, int slot, int floorPosition) {
                   [&] { scrollPlanToPlace(*plan, float(panel->left() / zoom), float(panel->top() / zoom)); });
     new KeyboardMove(*plan, slot, panel->geometryTwips().topLeft(), placedForTheMove);
     plan->planView->setFocus(Qt::ShortcutFocusReason);
-    document.showStatus(MovingStatus);
+    document.showStatus(MovingStatus());
     return true;
 }
 

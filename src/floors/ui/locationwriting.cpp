@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "project/projectdocument.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 void writeLocationReporting(ProjectDocument& document, float x, float y, int slot) {
@@ -12,8 +14,10 @@ void writeLocationReporting(ProjectDocument& document, float x, float y, int slo
             storeMemberPlace(document, x, y, slot);
         } catch (const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) throw;
-            showMessage(QStringLiteral("The location of this name will not be saved! ") + e.description(),
-                        MessageButtons::Ok, MessageIcon::Critical);
+            showMessage(
+                QCoreApplication::translate("LocationWriting", "The location of this name will not be saved! ") +
+                    e.description(),
+                MessageButtons::Ok, MessageIcon::Critical);
         }
     });
 }

@@ -14,6 +14,7 @@
 #include "project/projectdocument.h"
 #include "project/stafflist.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -146,8 +147,8 @@ void startNameEditing(FrmFloors& plan, int slot) {
         reportingStep(label, work, [&](const EngineError& error) {
             if (error.number() != EngineErrorCode::ActionCancelled) return false;
             stopped = true;
-            showMessage(QStringLiteral("Cannot edit. ") + error.description(), MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(QCoreApplication::translate("NameEditing", "Cannot edit. ") + error.description(),
+                        MessageButtons::Ok, MessageIcon::Critical);
             return true;
         });
     };
@@ -159,7 +160,8 @@ void startNameEditing(FrmFloors& plan, int slot) {
         Recordset& staff = recordSource(*form, form->staffRecords, staffTableName());
         staff.findFirst(loadIndexCriteria(loadIndex));
         if (staff.noMatch()) {
-            showMessage(QStringLiteral("Error: could not display: ") + numberText(loadIndex));
+            showMessage(QCoreApplication::translate("NameEditing", "Error: could not display: ") +
+                        numberText(loadIndex));
             return;
         }
         fill(boxes, form->lastNameBox, defaultValueText(staff.value(LastNameColumn)));

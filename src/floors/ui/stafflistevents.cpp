@@ -6,6 +6,8 @@
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 void chooseListedMember(ProjectDocument& document) {
@@ -21,7 +23,8 @@ void chooseListedMember(ProjectDocument& document) {
         return;
     }
     if (memberIsGone(document.project(), loadIndex)) {
-        showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+        showMessage(QCoreApplication::translate("StaffListEvents", "This staff member has been deleted."),
+                    MessageButtons::Ok, MessageIcon::Critical);
         document.reloadMembers();
         return;
     }

@@ -3,12 +3,15 @@
 #include "platform/messages.h"
 #include "project/projectdocument.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
 
 void replayChange(ProjectDocument& document, bool backwards) {
-    const QString title = backwards ? QStringLiteral("Undo") : QStringLiteral("Redo");
+    const QString title =
+        backwards ? QCoreApplication::translate("Undoing", "Undo") : QCoreApplication::translate("Undoing", "Redo");
     const QString label = backwards ? QStringLiteral("Undo_ERR: ") : QStringLiteral("Redo_ERR: ");
     // A name being typed on the plan is stored first, so that what is taken
     // back is the last change the user sees.
@@ -23,15 +26,17 @@ void replayChange(ProjectDocument& document, bool backwards) {
                     document.redo();
                 }
             } catch (const ChangeRefused& refused) {
-                showMessage(refused.message() + QStringLiteral(" The change cannot be ") +
-                                (backwards ? QStringLiteral("undone.") : QStringLiteral("redone.")),
+                showMessage(refused.message() + QLatin1Char(' ') +
+                                (backwards ? QCoreApplication::translate("Undoing", "The change cannot be undone.")
+                                           : QCoreApplication::translate("Undoing", "The change cannot be redone.")),
                             MessageButtons::Ok, MessageIcon::Exclamation, title);
             }
         },
         [&](const EngineError& e) {
             if (e.number() != EngineErrorCode::RecordLocked) return false;
-            showMessage(QStringLiteral("The change will not be ") +
-                            (backwards ? QStringLiteral("undone! ") : QStringLiteral("redone! ")) + e.description(),
+            showMessage((backwards ? QCoreApplication::translate("Undoing", "The change will not be undone! %1")
+                                   : QCoreApplication::translate("Undoing", "The change will not be redone! %1"))
+                            .arg(e.description()),
                         MessageButtons::Ok, MessageIcon::Critical, title);
             return true;
         });

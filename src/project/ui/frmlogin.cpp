@@ -73,17 +73,16 @@ FrmLogin::FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* 
       settings_(settings) {
     setObjectName(QStringLiteral("FrmLogin"));
     setModal(true);
-    setWindowTitle(QStringLiteral("Tallimar Login (") + QFileInfo(document_.project().path).fileName() +
-                   QStringLiteral(")"));
+    setWindowTitle(tr("Tallimar Login (%1)").arg(QFileInfo(document_.project().path).fileName()));
 
-    Label1 = new QLabel(QStringLiteral("Type your Login name and Password for this project."), this);
+    Label1 = new QLabel(tr("Type your Login name and Password for this project."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(padlockPicture());
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    Label2 = new QLabel(QStringLiteral("&User name:"), this);
+    Label2 = new QLabel(tr("&User name:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     cboLoginName = new QComboBox(this);
     cboLoginName->setObjectName(QStringLiteral("cboLoginName"));
@@ -91,7 +90,7 @@ FrmLogin::FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* 
     cboLoginName->setMinimumContentsLength(20);
     Label2->setBuddy(cboLoginName);
 
-    Label3 = new QLabel(QStringLiteral("&Password:"), this);
+    Label3 = new QLabel(tr("&Password:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     TxtPassword = new QLineEdit(this);
     TxtPassword->setObjectName(QStringLiteral("TxtPassword"));
@@ -99,11 +98,11 @@ FrmLogin::FrmLogin(ProjectDocument& document, SettingsStore* settings, QWidget* 
     TxtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Label3->setBuddy(TxtPassword);
 
-    CmdOK = new QPushButton(QStringLiteral("OK"), this);
+    CmdOK = new QPushButton(tr("OK"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     // Enter in either field reaches the dialog, which clicks its default button.
     CmdOK->setDefault(true);
-    CmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CmdCancel = new QPushButton(tr("Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     CmdCancel->setAutoDefault(false);
 

@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/forms.h"
 #include "project/newproject.h"
 #include "project/projectdocument.h"
 #include "project/ui/newproject.h"
@@ -42,10 +41,10 @@ FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings,
       document_(document),
       settings_(settings) {
     setObjectName(QStringLiteral("FrmNewProject"));
-    setWindowTitle(QStringLiteral("New Project"));
+    setWindowTitle(tr("New Project"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Select a template from the list"), this);
+    Label1 = new QLabel(tr("Select a template from the list"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     LstTemplates = new QListWidget(this);
@@ -54,10 +53,10 @@ FrmNewProject::FrmNewProject(ProjectDocument& document, SettingsStore* settings,
     LstTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     Label1->setBuddy(LstTemplates);
 
-    CmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    CmdOK = new QPushButton(tr("&OK"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel = new QPushButton(tr("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
 
     auto* layout = new QGridLayout(this);
@@ -97,7 +96,7 @@ void FrmNewProject::fillTemplateList() {
 void FrmNewProject::okClicked() {
     QListWidgetItem* selected = LstTemplates->currentItem();
     if (!selected || !selected->isSelected()) {
-        showMessage(QStringLiteral("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
+        showMessage(tr("Select a template from the list."), MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     const QString entry = selected->text();
@@ -106,9 +105,14 @@ void FrmNewProject::okClicked() {
     } else {
         newProjectFromTemplate(document_, settings_, entry);
     }
-    UnloadForm(objectName());
+    finish(Accepted);
 }
 
-void FrmNewProject::cancelClicked() { UnloadForm(objectName()); }
+void FrmNewProject::cancelClicked() { finish(Rejected); }
+
+void FrmNewProject::finish(int result) {
+    done(result);
+    deleteLater();
+}
 
 }  // namespace tallimar

@@ -39,6 +39,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Ends the dialog with that result and lets it go once control returns
+    // to the event loop.
+    void finish(int result);
+
     ProjectDocument& document_;
     SettingsStore* settings_ = nullptr;
 };

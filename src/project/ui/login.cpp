@@ -1,10 +1,8 @@
 #include "project/ui/login.h"
 
 #include "platform/database.h"
-#include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
-#include "platform/services.h"
 #include "platform/settingsstore.h"
 #include "project/autologin.h"
 #include "project/loginrules.h"
@@ -18,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace tallimar {
 
 namespace {
@@ -25,35 +25,37 @@ namespace {
 const QString LoginLabel = QStringLiteral("UserLogin_ERR: ");
 
 // The splash window keeps above every other window while the program
-// starts; the login dialog must be seen above it, so the splash leaves the
-// topmost layer while the login runs and returns to it after a login.
+// starts; the login dialog must be seen above it, so a splash screen that
+// stays on top leaves the topmost layer while the login runs and returns to
+// it after a login.
 class SplashLayer {
 public:
     SplashLayer() {
-        if (!platformServices().forms) return;
-        splash_ = qobject_cast<QWidget*>(platformServices().forms->find(QStringLiteral("frmSplash")));
-        if (!splash_) return;
-        wasTopmost_ = splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        setTopmost(false);
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowType() != Qt::SplashScreen) continue;
+            if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
+            splashes_.emplace_back(window);
+            setTopmost(window, false);
+        }
     }
 
     void restore() {
-        if (wasTopmost_) setTopmost(true);
+        for (const QPointer<QWidget>& splash : splashes_) setTopmost(splash, true);
     }
 
 private:
     // Changing a window's flags hides it; it comes back where it was.
-    void setTopmost(bool topmost) {
-        if (!splash_ || splash_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
-        const QRect place = splash_->geometry();
-        const bool visible = splash_->isVisible();
-        splash_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-        splash_->setGeometry(place);
-        if (visible) splash_->show();
+    static void setTopmost(QWidget* splash, bool topmost) {
+        if (!splash || splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) return;
+        const QRect place = splash->geometry();
+        const bool visible = splash->isVisible();
+        splash->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        splash->setGeometry(place);
+        if (visible) splash->show();
     }
 
-    QPointer<QWidget> splash_;
-    bool wasTopmost_ = false;
+    std::vector<QPointer<QWidget>> splashes_;
 };
 
 // The dialog is used with the arrow pointer even when the caller shows the

@@ -15,6 +15,7 @@
 #include "project/ui/project.h"
 #include "project/ui/projectreports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -33,7 +34,7 @@ void closeOpenProjectForReplacement(ProjectDocument& document) {
 }
 
 void showTemplateFailure(const QString& entry, const QString& path, const QString& reason) {
-    showMessage(QStringLiteral("The template '%1' could not be copied to '%2'.\n\n%3")
+    showMessage(QCoreApplication::translate("NewProject", "The template '%1' could not be copied to '%2'.\n\n%3")
                     .arg(entry, QDir::toNativeSeparators(path), reason),
                 MessageButtons::Ok, MessageIcon::Exclamation);
 }
@@ -55,8 +56,9 @@ QString askNewProjectName(const QString& startFolder) {
     QString name;
     reportingStep(QStringLiteral("GetNewProjectName_ERR: "), [&] {
         FileDialogRequest request;
-        request.title = QStringLiteral("New project");
-        request.filterDescriptions = {QStringLiteral("Tallimar Project (*.TLM)"), QStringLiteral("MS Access (*.MDB)")};
+        request.title = QCoreApplication::translate("NewProject", "New project");
+        request.filterDescriptions = {QCoreApplication::translate("NewProject", "Tallimar Project (*.TLM)"),
+                                      QStringLiteral("MS Access (*.MDB)")};
         request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
         request.selectedFilter = 0;
         // A name typed without an extension would make a file the open
@@ -74,8 +76,9 @@ QString askNewProjectName(const QString& startFolder) {
 void newProject(ProjectDocument& document, SettingsStore* settings) {
     ProjectDocument& s = document;
     if (s.designing()) {
-        showMessage(QStringLiteral("Cannot create a new project if the form designer is open"), MessageButtons::Ok,
-                    MessageIcon::Information);
+        showMessage(
+            QCoreApplication::translate("NewProject", "Cannot create a new project if the form designer is open"),
+            MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     const QString path = askNewProjectName(projectFolder(document.project()));
@@ -114,14 +117,18 @@ void newProjectFromTemplate(ProjectDocument& document, SettingsStore* settings, 
 
     const QString source = templateFilePath(dataFolders(), entry);
     if (source.isEmpty()) {
-        showTemplateFailure(entry, path, QStringLiteral("The template file is no longer among the program's files."));
+        showTemplateFailure(
+            entry, path,
+            QCoreApplication::translate("NewProject", "The template file is no longer among the program's files."));
         return;
     }
     try {
         if (heldByAnotherCopy(path)) {
-            showTemplateFailure(entry, path,
-                                QStringLiteral("The file there is open in another copy of the program and cannot be "
-                                               "replaced."));
+            showTemplateFailure(
+                entry, path,
+                QCoreApplication::translate("NewProject",
+                                            "The file there is open in another copy of the program and cannot be "
+                                            "replaced."));
             return;
         }
         copyTemplateFile(source, path, [&] {

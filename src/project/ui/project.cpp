@@ -4,13 +4,11 @@
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/engineerror.h"
-#include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/recordset.h"
 #include "platform/serverconnection.h"
 #include "platform/services.h"
 #include "platform/settingsstore.h"
-#include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/permissionstable.h"
 #include "project/projectchecks.h"
@@ -22,6 +20,7 @@
 #include "project/ui/login.h"
 #include "project/ui/projectreports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -44,18 +43,21 @@ SettingsStore& requireSettings(SettingsStore* settings) {
 
 void openServerProject(ProjectDocument& document, SettingsStore* settings) {
     const QString location =
-        askInput(QStringLiteral("Type the location of the server project (postgresql://user@host:port/dbname)."),
-                 QStringLiteral("Open Server Project"), QStringLiteral("postgresql://"))
+        askInput(QCoreApplication::translate(
+                     "Project", "Type the location of the server project (postgresql://user@host:port/dbname)."),
+                 QCoreApplication::translate("Project", "Open Server Project"), QStringLiteral("postgresql://"))
             .trimmed();
     if (location.isEmpty() || location.compare(QLatin1String("postgresql://"), Qt::CaseInsensitive) == 0) return;
     if (!isServerLocation(location)) {
-        showMessage(QStringLiteral("'") + location +
-                        QStringLiteral("' is not the location of a server project. It begins with postgresql://"),
+        showMessage(QCoreApplication::translate(
+                        "Project", "'%1' is not the location of a server project. It begins with postgresql://")
+                        .arg(location),
                     MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (serverDatabaseName(location).isEmpty()) {
-        showMessage(QStringLiteral("The location names no database: ") + locationWithoutPassword(location),
+        showMessage(QCoreApplication::translate("Project", "The location names no database: ") +
+                        locationWithoutPassword(location),
                     MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
@@ -65,8 +67,9 @@ void openServerProject(ProjectDocument& document, SettingsStore* settings) {
 QString chooseProjectFile(const QString& startFolder) {
     if (!platformServices().dialogs) return QString();
     FileDialogRequest request;
-    request.title = QStringLiteral("Open project");
-    request.filterDescriptions = {QStringLiteral("Tallimar Project "), QStringLiteral("MS Access(*.MDB)")};
+    request.title = QCoreApplication::translate("Project", "Open project");
+    request.filterDescriptions = {QCoreApplication::translate("Project", "Tallimar Project "),
+                                  QStringLiteral("MS Access(*.MDB)")};
     request.filterPatterns = {QStringLiteral("*.TLM"), QStringLiteral("*.MDB")};
     request.selectedFilter = 0;
     request.fileMustExist = true;
@@ -102,19 +105,15 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
         if (!checkProjectFileReporting(path)) return;
     }
     if (document.designing()) {
-        showMessage(QStringLiteral("Cannot open a project if the form designer is open"), MessageButtons::Ok,
-                    MessageIcon::Information);
+        showMessage(QCoreApplication::translate("Project", "Cannot open a project if the form designer is open"),
+                    MessageButtons::Ok, MessageIcon::Information);
         return;
     }
     // An information form whose record cannot be saved (the user was told
     // why) keeps its window, and the project stays open so nothing is lost.
-    for (const char* name : {"FrmPrint", "FrmFind"}) {
-        if (!UnloadForm(QLatin1String(name))) return;
-    }
+    // The other windows of the project close as they hear it closed, while
+    // its connection still holds, so what they save lands in it.
     if (!document.requestMemberDetailsClose()) return;
-    for (const char* name : {"FrmOptions", "FrmPermissions", "FrmReportDefs"}) {
-        if (!UnloadForm(QLatin1String(name))) return;
-    }
 
     // The new file is opened before anything of the previous project is let
     // go, so a file that cannot be opened leaves the open project as it was.
@@ -123,8 +122,8 @@ void openProject(ProjectDocument& document, SettingsStore* settings, const QStri
         db = ProjectOpening::openDatabase(path);
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::ProjectBusy) {
-            showMessage(QStringLiteral("Cannot open the project. ") + e.description(), MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(QCoreApplication::translate("Project", "Cannot open the project. ") + e.description(),
+                        MessageButtons::Ok, MessageIcon::Critical);
         } else {
             showStandardError(openLabel, e);
         }

@@ -7,6 +7,8 @@
 #include "project/projectfilecheck.h"
 #include "project/stafflist.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 bool checkProjectFileReporting(const QString& path) {
@@ -15,15 +17,19 @@ bool checkProjectFileReporting(const QString& path) {
         case ProjectVerdict::Kind::Project:
             return true;
         case ProjectVerdict::Kind::CannotOpen:
-            showMessage(QStringLiteral("Cannot open the project. ") + verdict.cannotOpenReason, MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(
+                QCoreApplication::translate("ProjectReports", "Cannot open the project. ") + verdict.cannotOpenReason,
+                MessageButtons::Ok, MessageIcon::Critical);
             return false;
         case ProjectVerdict::Kind::Failed:
             showStandardError(QStringLiteral("VerifyFields_ERR: "), verdict.failure);
             return false;
         case ProjectVerdict::Kind::MissingField:
-            showMessage(QStringLiteral("The required field: '%1' is missing or incorrect.").arg(verdict.missingField),
-                        MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Field Error"));
+            showMessage(
+                QCoreApplication::translate("ProjectReports", "The required field: '%1' is missing or incorrect.")
+                    .arg(verdict.missingField),
+                MessageButtons::Ok, MessageIcon::Exclamation,
+                QCoreApplication::translate("ProjectReports", "Field Error"));
             return false;
     }
     return false;
@@ -38,7 +44,8 @@ bool hasTableReporting(const ProjectDocument& document, const QString& tableName
 void loadVisibleTabsReporting(ProjectDocument& document) {
     reportingStep(QStringLiteral("SetUserInfoTabs_ERR: "), [&] {
         if (!loadVisibleTabs(document.project(), document.session()))
-            showMessage(QStringLiteral("Error: Could not get permissions for current UserName"));
+            showMessage(
+                QCoreApplication::translate("ProjectReports", "Error: Could not get permissions for current UserName"));
     });
 }
 

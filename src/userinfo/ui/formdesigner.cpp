@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -539,7 +540,8 @@ void FormDesigner::deleteSelectedField() {
     const int index = form_.formFields.CurrentIndex;
     const CaptionField* caption = index == -1 ? nullptr : form_.captionFields(index);
     if (!caption) {
-        showMessage(QStringLiteral("Select a field to delete."), MessageButtons::Ok, MessageIcon::Information);
+        showMessage(QCoreApplication::translate("FormDesigner", "Select a field to delete."), MessageButtons::Ok,
+                    MessageIcon::Information);
         return;
     }
     deleteField(caption->text());

@@ -34,15 +34,15 @@ FrmAddTab::FrmAddTab(Database& db, const Session& rights, const QString& templat
       rights_(rights),
       templatesPath_(templatesPath) {
     setObjectName(QStringLiteral("FrmAddTab"));
-    setWindowTitle(QStringLiteral("Add Tab"));
+    setWindowTitle(tr("Add Tab"));
     setModal(true);
 
-    auto* nameLabel = new QLabel(QStringLiteral("Tab Name:"), this);
+    auto* nameLabel = new QLabel(tr("Tab Name:"), this);
     txtTabName = new QLineEdit(this);
     txtTabName->setObjectName(QStringLiteral("txtTabName"));
     nameLabel->setBuddy(txtTabName);
     txtTabName->installEventFilter(this);
-    auto* templateLabel = new QLabel(QStringLiteral("Template:"), this);
+    auto* templateLabel = new QLabel(tr("Template:"), this);
     LstTemplate = new QListWidget(this);
     LstTemplate->setObjectName(QStringLiteral("LstTemplate"));
     templateLabel->setBuddy(LstTemplate);
@@ -50,10 +50,10 @@ FrmAddTab::FrmAddTab(Database& db, const Session& rights, const QString& templat
     connect(LstTemplate, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { txtTabName->setText(item->text()); });
 
-    CmdOK = new QPushButton(QStringLiteral("&Add"), this);
+    CmdOK = new QPushButton(tr("&Add"), this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     CmdOK->setDefault(true);
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel = new QPushButton(tr("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     connect(CmdOK, &QPushButton::clicked, this, &FrmAddTab::addClicked);
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);

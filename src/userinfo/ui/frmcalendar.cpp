@@ -22,7 +22,11 @@ constexpr int ClientWidth = 4110;
 constexpr int DesignClientHeight = 2520 - FormFrameAllowance.height();
 constexpr QSize DayLabelSize{375, 255};
 
-const char* const WeekdayHeads[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const WeekdayHeads[7] = {
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Sun"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Mon"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Tue"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Wed"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Thu"), QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Fri"),
+    QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Sat")};
 
 }  // namespace
 
@@ -34,7 +38,10 @@ frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
 
     static const char* const captions[4] = {"<<", "<", ">", ">>"};
     static const int lefts[4] = {180, 480, 3360, 3660};
-    static const char* const tips[4] = {"Previous year", "Previous month", "Next month", "Next year"};
+    static const char* const tips[4] = {QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Previous year"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Previous month"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Next month"),
+                                        QT_TRANSLATE_NOOP("tallimar::frmCalendar", "Next year")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(this);
         button->setText(QString::fromUtf8(captions[i]));
@@ -42,7 +49,7 @@ frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
         button->setGeometry(twipsToPixels(QRect(lefts[i], 60, 315, 255)));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(QString::fromUtf8(tips[i]));
+        button->setToolTip(tr(tips[i]));
         connect(button, &QToolButton::clicked, this, [this, i] { btnView_Click(i); });
         btnView[size_t(i)] = button;
     }
@@ -56,7 +63,7 @@ frmCalendar::frmCalendar(QWidget* parent, const QDate& start)
     lblDate->setGeometry(twipsToPixels(QRect(840, 120, 2475, 255)));
 
     for (int c = 0; c < 7; ++c) {
-        auto* head = new QLabel(QString::fromUtf8(WeekdayHeads[c]), this);
+        auto* head = new QLabel(tr(WeekdayHeads[c]), this);
         head->setObjectName(QStringLiteral("lblDOW(%1)").arg(c));
         head->setFont(bold);
         head->setAlignment(Qt::AlignCenter);

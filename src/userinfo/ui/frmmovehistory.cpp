@@ -17,7 +17,7 @@ namespace tallimar {
 namespace {
 
 QString placeText(const QString& floor, double x, double y) {
-    if (floor == notPlacedFloor()) return QStringLiteral("(staff list)");
+    if (floor == notPlacedFloor()) return FrmMoveHistory::tr("(staff list)");
     return QStringLiteral("%1 (%2, %3)").arg(floor).arg(qRound(x)).arg(qRound(y));
 }
 
@@ -26,13 +26,12 @@ QString placeText(const QString& floor, double x, double y) {
 FrmMoveHistory::FrmMoveHistory(ProjectDocument& document, int loadIndex, const QString& memberName, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("FrmMoveHistory"));
-    setWindowTitle(QStringLiteral("History - ") + memberName);
+    setWindowTitle(tr("History - %1").arg(memberName));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     moves = new QTableWidget(0, 4, this);
     moves->setObjectName(QStringLiteral("GrdMoves"));
-    moves->setHorizontalHeaderLabels(
-        {QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Login Name"), QStringLiteral("Time")});
+    moves->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Login Name"), tr("Time")});
     moves->setEditTriggers(QAbstractItemView::NoEditTriggers);
     moves->setSelectionBehavior(QAbstractItemView::SelectRows);
     moves->verticalHeader()->hide();

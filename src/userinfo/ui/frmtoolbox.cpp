@@ -24,45 +24,41 @@ FrmToolbox::FrmToolbox(QWidget* owner, bool showToolTips)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showToolTips_(showToolTips) {
     setObjectName(QStringLiteral("FrmToolbox"));
-    setWindowTitle(QStringLiteral("Form Designer"));
+    setWindowTitle(tr("Form Designer"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label2 = new QLabel(QStringLiteral("Click button to add field"), this);
+    Label2 = new QLabel(tr("Click button to add field"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
 
-    CmdTextbox = kindButton("CmdTextbox", QStringLiteral("Text"),
-                            QStringLiteral("Click to add a Text field to the form"), FieldType::Text);
-    cmdCheckbox = kindButton("cmdCheckbox", QStringLiteral("Check"),
-                             QStringLiteral("Click to add a Checkbox field to the form"), FieldType::YesNo);
-    cmdPicture = kindButton("cmdPicture", QStringLiteral("Picture"),
-                            QStringLiteral("Click to add a Picture field to the form"), FieldType::Binary);
-    cmdNumber = kindButton("cmdNumber", QStringLiteral("Number"),
-                           QStringLiteral("Click to add a Number field to the form"), FieldType::Single);
-    cmdDate = kindButton("cmdDate", QStringLiteral("Date"), QStringLiteral("Click to add a Date field to the form"),
-                         FieldType::DateTime);
-    CmdMemo = kindButton("CmdMemo", QStringLiteral("Memo"), QStringLiteral("Click to add a Memo field to the form"),
-                         FieldType::Memo);
+    CmdTextbox = kindButton("CmdTextbox", tr("Text"), tr("Click to add a Text field to the form"), FieldType::Text);
+    cmdCheckbox =
+        kindButton("cmdCheckbox", tr("Check"), tr("Click to add a Checkbox field to the form"), FieldType::YesNo);
+    cmdPicture =
+        kindButton("cmdPicture", tr("Picture"), tr("Click to add a Picture field to the form"), FieldType::Binary);
+    cmdNumber = kindButton("cmdNumber", tr("Number"), tr("Click to add a Number field to the form"), FieldType::Single);
+    cmdDate = kindButton("cmdDate", tr("Date"), tr("Click to add a Date field to the form"), FieldType::DateTime);
+    CmdMemo = kindButton("CmdMemo", tr("Memo"), tr("Click to add a Memo field to the form"), FieldType::Memo);
     // The text button also answers the other mouse buttons.
     CmdTextbox->installEventFilter(this);
 
-    CmdDeletefield = new QPushButton(QStringLiteral("Delete Field"), this);
+    CmdDeletefield = new QPushButton(tr("Delete Field"), this);
     CmdDeletefield->setObjectName(QStringLiteral("CmdDeletefield"));
     CmdDeletefield->setEnabled(false);
     CmdDeletefield->setAutoDefault(false);
-    if (showToolTips_) CmdDeletefield->setToolTip(QStringLiteral("Deletes selected field"));
+    if (showToolTips_) CmdDeletefield->setToolTip(tr("Deletes selected field"));
     connect(CmdDeletefield, &QPushButton::clicked, this, &FrmToolbox::deleteFieldRequested);
 
     cmdAddTab = new QToolButton(this);
     cmdAddTab->setObjectName(QStringLiteral("cmdAddTab"));
-    cmdAddTab->setText(QStringLiteral("AddTab"));
-    if (showToolTips_) cmdAddTab->setToolTip(QStringLiteral("Adds a new tab to the form"));
+    cmdAddTab->setText(tr("AddTab"));
+    if (showToolTips_) cmdAddTab->setToolTip(tr("Adds a new tab to the form"));
     connect(cmdAddTab, &QToolButton::clicked, this, &FrmToolbox::addTabRequested);
     cmdDeleteTab = new QToolButton(this);
     cmdDeleteTab->setObjectName(QStringLiteral("cmdDeleteTab"));
-    cmdDeleteTab->setText(QStringLiteral("Delete Tab"));
-    if (showToolTips_) cmdDeleteTab->setToolTip(QStringLiteral("Deletes the currently displayed tab"));
+    cmdDeleteTab->setText(tr("Delete Tab"));
+    if (showToolTips_) cmdDeleteTab->setToolTip(tr("Deletes the currently displayed tab"));
     connect(cmdDeleteTab, &QToolButton::clicked, this, &FrmToolbox::deleteTabRequested);
 
     auto* layout = new QVBoxLayout(this);

@@ -48,8 +48,12 @@ namespace {
 const char* const IndexProperty = "fieldIndex";
 const char* const TypeProperty = "fieldType";
 
-const QString MoveTip = QStringLiteral("Click and drag to move. Use blue anchors to resize");
-const QString CaptionTip = QStringLiteral("Click and type to change the caption");
+QString MoveTip() {
+    return QCoreApplication::translate("tallimar::FrmUserInfo", "Click and drag to move. Use blue anchors to resize");
+}
+QString CaptionTip() {
+    return QCoreApplication::translate("tallimar::FrmUserInfo", "Click and type to change the caption");
+}
 
 // Values that cannot be changed keep their normal colours, made readable on
 // boxes a shade toward the window's colour, in any theme.
@@ -91,7 +95,7 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
       document_(document) {
     setObjectName(QStringLiteral("FrmUserInfo"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("User Information Form"));
+    setWindowTitle(tr("User Information Form"));
     buildControls();
     designer = new FormDesigner(*this, document_);
     connect(designer, &FormDesigner::popupRequested, this, &FrmUserInfo::designerPopupRequested);
@@ -153,7 +157,7 @@ FrmUserInfo::~FrmUserInfo() {
 }
 
 void FrmUserInfo::buildControls() {
-    userNameLabel = new QLabel(QStringLiteral("New Staff Member"), this);
+    userNameLabel = new QLabel(tr("New Staff Member"), this);
     userNameLabel->setObjectName(QStringLiteral("LblUserName"));
     QFont nameFont = font();
     nameFont.setPointSize(12);
@@ -162,16 +166,16 @@ void FrmUserInfo::buildControls() {
     userNameLabel->setGeometry(twipsToPixels(QRect(120, 105, 5085, 330)));
     userNameLabel->hide();
 
-    ChkDesignMode = new QCheckBox(QStringLiteral("&Form Designer"), this);
+    ChkDesignMode = new QCheckBox(tr("&Form Designer"), this);
     ChkDesignMode->setObjectName(QStringLiteral("ChkDesignMode"));
-    ChkDesignMode->setToolTip(QStringLiteral("Displays a toolbox that allows fields and tabs to be added"));
+    ChkDesignMode->setToolTip(tr("Displays a toolbox that allows fields and tabs to be added"));
     ChkDesignMode->setGeometry(twipsToPixels(DesignBoxDesignRect));
     ChkDesignMode->setFocusPolicy(Qt::TabFocus);
     connect(ChkDesignMode, &QCheckBox::clicked, this, &FrmUserInfo::designModeClicked);
 
-    CmdHistory = new QPushButton(QStringLiteral("&History"), this);
+    CmdHistory = new QPushButton(tr("&History"), this);
     CmdHistory->setObjectName(QStringLiteral("CmdHistory"));
-    CmdHistory->setToolTip(QStringLiteral("Shows where this staff member sat before"));
+    CmdHistory->setToolTip(tr("Shows where this staff member sat before"));
     CmdHistory->setAutoDefault(false);
     connect(CmdHistory, &QPushButton::clicked, this,
             [this] { showMoveHistory(document_, shownLoadIndex_, userNameLabel->text(), this); });
@@ -192,10 +196,10 @@ void FrmUserInfo::buildControls() {
 
     addPictureButton = new QToolButton(PicFieldsBack);
     addPictureButton->setObjectName(QStringLiteral("CmdAddPic"));
-    addPictureButton->setToolTip(QStringLiteral("Add Picture"));
+    addPictureButton->setToolTip(tr("Add Picture"));
     removePictureButton = new QToolButton(PicFieldsBack);
     removePictureButton->setObjectName(QStringLiteral("cmdDeletePic"));
-    removePictureButton->setToolTip(QStringLiteral("Remove Picture"));
+    removePictureButton->setToolTip(tr("Remove Picture"));
     addPictureButton->setIcon(addPictureIcon());
     removePictureButton->setIcon(removePictureIcon());
     for (QToolButton* button : {addPictureButton, removePictureButton}) {
@@ -279,24 +283,22 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
             case Problem::None:
                 return result;
             case Problem::Refused:
-                showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation,
-                            QStringLiteral("Invalid Value"));
+                showMessage(problem.refusal, MessageButtons::Ok, MessageIcon::Exclamation, tr("Invalid Value"));
                 problem.control->focusBoundControl();
                 return result;
             case Problem::Locked: {
                 const MessageResult answer = showMessage(
-                    QStringLiteral(
-                        "Your changes could not be saved: another user is changing this record right now.\n\n"
-                        "Choose Retry to try again, or Cancel to stay on this record with your changes "
-                        "kept."),
-                    MessageButtons::RetryCancel, MessageIcon::Exclamation, QStringLiteral("Record Locked"));
+                    tr("Your changes could not be saved: another user is changing this record right now.\n\n"
+                       "Choose Retry to try again, or Cancel to stay on this record with your changes "
+                       "kept."),
+                    MessageButtons::RetryCancel, MessageIcon::Exclamation, tr("Record Locked"));
                 if (answer != MessageResult::Retry) return result;
                 result = binding.saveAgain(action);
                 continue;
             }
             case Problem::Gone:
-                showMessage(QStringLiteral("This record has been deleted by another user, so your changes to it could "
-                                           "not be saved."),
+                showMessage(tr("This record has been deleted by another user, so your changes to it could "
+                               "not be saved."),
                             MessageButtons::Ok, MessageIcon::Critical);
                 return result;
             case Problem::Failed:
@@ -311,7 +313,7 @@ RecordBinding::SaveResult FrmUserInfo::saveRecord(int action) {
                 for (const RecordBinding::SaveProblem::Conflict& conflict : conflicts) {
                     const MessageResult answer =
                         showMessage(RecordBinding::conflictQuestion(conflict), MessageButtons::YesNo,
-                                    MessageIcon::Question, QStringLiteral("Changed by Another User"));
+                                    MessageIcon::Question, tr("Changed by Another User"));
                     binding.settleConflict(conflict, answer != MessageResult::Yes);
                 }
                 result = binding.saveAgain(action);
@@ -463,18 +465,18 @@ bool FrmUserInfo::makeFields(const QString& tableName, bool rebind) {
         }
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::TableNotFound) {
-            showMessage(QStringLiteral("This tab has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
+            showMessage(tr("This tab has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
             return false;
         }
         if (e.number() == EngineErrorCode::OutOfMemory) {
-            showMessage(QStringLiteral("Out of Memory. Close one or more applications to free some memory."),
-                        MessageButtons::Ok, MessageIcon::Critical, QStringLiteral("ERROR"));
+            showMessage(tr("Out of Memory. Close one or more applications to free some memory."), MessageButtons::Ok,
+                        MessageIcon::Critical, tr("ERROR"));
             return false;
         }
         showStandardError(label, e);
     } catch (const std::bad_alloc&) {
-        showMessage(QStringLiteral("Out of Memory. Close one or more applications to free some memory."),
-                    MessageButtons::Ok, MessageIcon::Critical, QStringLiteral("ERROR"));
+        showMessage(tr("Out of Memory. Close one or more applications to free some memory."), MessageButtons::Ok,
+                    MessageIcon::Critical, tr("ERROR"));
         return false;
     } catch (...) {
         showStandardError(label, std::current_exception());
@@ -590,7 +592,7 @@ void FrmUserInfo::applyFieldLook(QWidget* control, FieldKind kind, const QString
     control->setAccessibleName(name);
     if (design) {
         control->setCursor(Qt::ArrowCursor);
-        if (tips && !(kind == FieldKind::Text && core)) control->setToolTip(MoveTip);
+        if (tips && !(kind == FieldKind::Text && core)) control->setToolTip(MoveTip());
     } else {
         control->unsetCursor();
     }
@@ -633,7 +635,7 @@ void FrmUserInfo::makeCaption(const QString& name, int type, int left, int top, 
         } else {
             caption->setCursor(Qt::IBeamCursor);
             caption->setReadOnly(core);
-            if (!core && document_.project().options.DisplayToolTips) caption->setToolTip(CaptionTip);
+            if (!core && document_.project().options.DisplayToolTips) caption->setToolTip(CaptionTip());
             // Captions that can be typed over look like text boxes; the others like buttons.
             if (core) paintBox(colours, colours.color(QPalette::Active, QPalette::Button));
             // As the caption is typed over it grows to the left, keeping its right edge.
@@ -726,7 +728,7 @@ void FrmUserInfo::makeDateField(const QString& name, int left, int top, int widt
         button->setFocusPolicy(Qt::NoFocus);
         placed(button, dateButtonRect(place));
         if (!designLook() && document_.project().options.DisplayToolTips) {
-            button->setToolTip(QStringLiteral("Click to display popup calendar"));
+            button->setToolTip(tr("Click to display popup calendar"));
         }
         connect(button, &QToolButton::clicked, this, [this, index] { pickDate(index); });
         button->show();
@@ -745,7 +747,7 @@ void FrmUserInfo::makeCheckboxField(const QString& name, int left, int top, int 
                               captionWidthTwips(index)));
         box->setText(QString());
         box->setAccessibleName(name);
-        if (designLook() && document_.project().options.DisplayToolTips) box->setToolTip(MoveTip);
+        if (designLook() && document_.project().options.DisplayToolTips) box->setToolTip(MoveTip());
         watch(box, index, FieldType::YesNo);
         binding.bind(box);
         box->show();
@@ -802,8 +804,7 @@ bool FrmUserInfo::showMember(int loadIndex) {
             shownLoadIndex_ = 0;
             binding.showRecord();
             userNameLabel->setText(QString());
-            showMessage(QStringLiteral("This staff member has been deleted."), MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(tr("This staff member has been deleted."), MessageButtons::Ok, MessageIcon::Critical);
             return false;
         }
         if (!staffTable) {
@@ -883,8 +884,8 @@ void FrmUserInfo::showPictureButtons(int index) {
     addPictureButton->setGeometry(twipsToPixels(addPictureButtonRect(place)));
     removePictureButton->setGeometry(twipsToPixels(removePictureButtonRect(place)));
     const bool tips = document_.project().options.DisplayToolTips;
-    addPictureButton->setToolTip(tips ? QStringLiteral("Add Picture") : QString());
-    removePictureButton->setToolTip(tips ? QStringLiteral("Remove Picture") : QString());
+    addPictureButton->setToolTip(tips ? tr("Add Picture") : QString());
+    removePictureButton->setToolTip(tips ? tr("Remove Picture") : QString());
     for (QToolButton* button : {addPictureButton, removePictureButton}) {
         button->setProperty("tag", index);
         button->show();

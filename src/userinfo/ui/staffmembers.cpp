@@ -2,7 +2,6 @@
 
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/ui/forms.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflist.h"
@@ -12,13 +11,15 @@
 #include "userinfo/ui/userinfo.h"
 #include "userinfo/userinfotabs.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
 
 const QString AddUserLabel = QStringLiteral("AddUser_ERR: ");
 const QString DeleteUserLabel = QStringLiteral("DeleteUser_ERR: ");
-const QString DeletedText = QStringLiteral("This staff member has been deleted.");
+QString DeletedText() { return QCoreApplication::translate("StaffMembers", "This staff member has been deleted."); }
 
 // One step of adding a member; a failure is reported twice over, as the
 // standard message and as what it means to the user, and the caller goes on.
@@ -29,8 +30,8 @@ bool addingStep(Step&& step) {
         return true;
     } catch (...) {
         showStandardError(AddUserLabel, std::current_exception());
-        showMessage(QStringLiteral("There was an error while adding the new Staff Member"), MessageButtons::Ok,
-                    MessageIcon::Exclamation);
+        showMessage(QCoreApplication::translate("StaffMembers", "There was an error while adding the new Staff Member"),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
         return false;
     }
 }
@@ -67,11 +68,6 @@ void showOnOpenForm(FrmUserInfo& form, int loadIndex) {
 
 }  // namespace
 
-void addMember(ProjectDocument& document, float x, float y) {
-    QPointer<FrmUserInfo> form = userInfoForm();
-    addMember(document, x, y, form, loadedForm(QStringLiteral("FrmMain")));
-}
-
 void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo>& kept, QWidget* owner) {
     if (!document.session().mayAddMembers()) return;
     addingStep([&] { document.requestNameEditingEnd(false); });
@@ -99,8 +95,10 @@ void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo
     }
     if (full) {
         busy.restore();
-        showMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"),
-                    MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Add Staff Member ERROR"));
+        showMessage(QCoreApplication::translate("StaffMembers",
+                                                "The number of Staff Members in a project\nCannot exceed 32000.\n"),
+                    MessageButtons::Ok, MessageIcon::Exclamation,
+                    QCoreApplication::translate("StaffMembers", "Add Staff Member ERROR"));
         return;
     }
     if (!added) return;
@@ -132,8 +130,6 @@ void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo
     showStaffMembersCaption(document);
 }
 
-void deleteMember(ProjectDocument& document, int staffSlot) { deleteMember(document, staffSlot, userInfoForm()); }
-
 void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* shownForm) {
     // The question lets the user close the form before it is needed.
     const QPointer<FrmUserInfo> form = shownForm;
@@ -150,12 +146,12 @@ void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* shownFo
         return;
     }
     if (!names) {
-        showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
+        showMessage(DeletedText(), MessageButtons::Ok, MessageIcon::Critical);
         document.reloadMembers();
         return;
     }
     if (showMessage(removeMemberQuestion(*names), MessageButtons::YesNo, MessageIcon::Question,
-                    QStringLiteral("Remove User")) != MessageResult::Yes) {
+                    QCoreApplication::translate("StaffMembers", "Remove User")) != MessageResult::Yes) {
         return;
     }
     BusyCursor busy;
@@ -168,15 +164,16 @@ void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* shownFo
         if (deletion == ProjectDocument::Deletion::Refused) return;
         if (deletion == ProjectDocument::Deletion::AlreadyGone) {
             busy.restore();
-            showMessage(DeletedText, MessageButtons::Ok, MessageIcon::Critical);
+            showMessage(DeletedText(), MessageButtons::Ok, MessageIcon::Critical);
             document.reloadMembers();
             return;
         }
     } catch (const EngineError& e) {
         busy.restore();
         if (e.number() == EngineErrorCode::RecordLocked) {
-            showMessage(QStringLiteral("Could not delete Staff Member. ") + e.description(), MessageButtons::Ok,
-                        MessageIcon::Critical);
+            showMessage(
+                QCoreApplication::translate("StaffMembers", "Could not delete Staff Member. ") + e.description(),
+                MessageButtons::Ok, MessageIcon::Critical);
         } else {
             showStandardError(DeleteUserLabel, e);
         }

@@ -16,19 +16,16 @@ class ProjectDocument;
 
 // Adds a staff member. x and y are twips on the floorplan at full size
 // (the plan divides its zoom out): with both above 0 (and a floorplan shown) the new member is placed
-// there on the shown floor, otherwise he is only listed, with the "- " mark,
-// and (for 0, 0) the information form opens on him. Nothing happens without
-// the permission to add staff.
-void addMember(ProjectDocument& document, float x, float y);
-// The same with the information form a window keeps in `form`: the new
-// member is shown on it, or it is made over `owner` for him (0, 0).
+// there on the shown floor, otherwise he is only listed, with the "- " mark.
+// The information form a window keeps in `form` shows him, or (for 0, 0) is
+// made over `owner` for him. Nothing happens without the permission to add
+// staff.
 void addMember(ProjectDocument& document, float x, float y, QPointer<FrmUserInfo>& form, QWidget* owner);
 
 // Deletes the staff member of a staff slot after asking, with his rows in
-// every tab table, his list entry and his panel. Nothing happens without the
-// permission to remove staff.
-void deleteMember(ProjectDocument& document, int staffSlot);
-// The same with the information form a window keeps, or null.
+// every tab table, his list entry and his panel; the information form a
+// window keeps (or null) lets go of what was typed for him. Nothing happens
+// without the permission to remove staff.
 void deleteMember(ProjectDocument& document, int staffSlot, FrmUserInfo* form);
 
 }  // namespace tallimar

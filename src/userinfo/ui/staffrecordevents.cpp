@@ -84,8 +84,10 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         lookUp(QStringLiteral("DuplicateName_ERR: "),
                [&](Database& db) { taken = isNameTaken(db, last, first, loadIndex); });
         if (taken) {
-            showMessage(QStringLiteral("A staff member already exists with the name '") + last + QStringLiteral(", ") +
-                            first + QStringLiteral("'"),
+            showMessage(QCoreApplication::translate("StaffRecordEvents",
+                                                    "A staff member already exists with the name "
+                                                    "'%1, %2'")
+                            .arg(last, first),
                         MessageButtons::Ok, MessageIcon::Information);
         }
     }
@@ -97,9 +99,10 @@ void warnOfDuplicates(const FrmUserInfo& form, int slot) {
         lookUp(QStringLiteral("DuplicateExtension_ERR: "),
                [&](Database& db) { owner = extensionOwner(db, extension, loadIndex); });
         if (!owner.isEmpty()) {
-            showMessage(QStringLiteral("Extension ") + extension + QStringLiteral(" has already been assigned to '") +
-                            owner + QStringLiteral("'"),
-                        MessageButtons::Ok, MessageIcon::Information);
+            showMessage(
+                QCoreApplication::translate("StaffRecordEvents", "Extension %1 has already been assigned to '%2'")
+                    .arg(extension, owner),
+                MessageButtons::Ok, MessageIcon::Information);
         }
     }
 }
@@ -242,10 +245,10 @@ bool mayChangePicture(const FrmUserInfo& form) {
 
 FileDialogRequest pictureFileRequest(const QString& startFolder) {
     FileDialogRequest request;
-    request.title = QStringLiteral("Load Picture");
+    request.title = QCoreApplication::translate("StaffRecordEvents", "Load Picture");
     // Only types a reader here takes are offered: the long-standing ones
     // first, then every other (PNG, WebP, SVG, Targa, ...).
-    setPictureFilters(request, QStringLiteral("All Supported Files "),
+    setPictureFilters(request, QCoreApplication::translate("StaffRecordEvents", "All Supported Files "),
                       {QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("tif"), QStringLiteral("bmp")});
     request.fileMustExist = true;
     request.pathMustExist = true;
@@ -281,10 +284,6 @@ void validateRecord(FrmUserInfo& form, int action, bool& save) {
         [](const EngineError& e) { return e.number() == EngineErrorCode::UpdateWithoutEdit; });
 }
 
-void AddPicture(int index) {
-    if (FrmUserInfo* form = userInfoForm()) AddPicture(*form, index);
-}
-
 void AddPicture(FrmUserInfo& shown, int index) {
     FrmUserInfo* form = &shown;
     if (!mayChangePicture(*form)) return;
@@ -310,20 +309,17 @@ void AddPicture(FrmUserInfo& shown, int index) {
             form->document().notePictureChanged(form->document().selection().slot());
         }
     } catch (const std::bad_alloc&) {
-        showMessage(QStringLiteral("There is not enough memory to load this image."));
+        showMessage(QCoreApplication::translate("StaffRecordEvents", "There is not enough memory to load this image."));
     } catch (const EngineError& e) {
         if (e.number() == EngineErrorCode::OutOfMemory) {
-            showMessage(QStringLiteral("There is not enough memory to load this image."));
+            showMessage(
+                QCoreApplication::translate("StaffRecordEvents", "There is not enough memory to load this image."));
         } else {
             showStandardError(AddPictureLabel, e);
         }
     } catch (...) {
         showStandardError(AddPictureLabel, std::current_exception());
     }
-}
-
-void RemovePicture() {
-    if (FrmUserInfo* form = userInfoForm()) RemovePicture(*form);
 }
 
 void RemovePicture(FrmUserInfo& shown) {

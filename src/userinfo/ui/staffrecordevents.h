@@ -24,12 +24,8 @@ void validateRecord(FrmUserInfo& form, int action, bool& save);
 // saving the record at once and rebuilding the member's panel pictures. Not
 // in design mode nor without the permission to change information.
 void AddPicture(FrmUserInfo& form, int index);
-// The same on the loaded information form, when there is one.
-void AddPicture(int index);
 // The picture pop-up's "Remove Picture": empties the picture field last
 // clicked (saved with the record) and takes it off the member's panel.
 void RemovePicture(FrmUserInfo& form);
-// The same on the loaded information form, when there is one.
-void RemovePicture();
 
 }  // namespace tallimar

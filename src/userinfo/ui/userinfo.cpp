@@ -1,11 +1,9 @@
 #include "userinfo/ui/userinfo.h"
 
-#include "app/commandrules.h"
-#include "app/programstate.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
-#include "platform/ui/forms.h"
 #include "project/projectchecks.h"
+#include "project/projectdocument.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/staffrecordevents.h"
 #include "userinfo/ui/tabstrip.h"
@@ -18,23 +16,14 @@
 
 namespace tallimar {
 
-void buildVisibleTabsReporting() { buildVisibleTabsReporting(state().document()); }
-
 void buildVisibleTabsReporting(ProjectDocument& document) {
     const VisibleTabsResult result = buildVisibleTabs(document.project(), document.session());
     reportFailures(QStringLiteral("CreateTabsArray_ERR: "), result.failures);
     if (result.userWithoutPermissions) {
-        showMessage(
-            QStringLiteral("Error: Could not get permissions for UserName: ") + document.session().user.UserName,
-            MessageButtons::Ok, MessageIcon::Critical);
+        showMessage(QCoreApplication::translate("UserInfo", "Error: Could not get permissions for UserName: ") +
+                        document.session().user.UserName,
+                    MessageButtons::Ok, MessageIcon::Critical);
     }
-}
-
-FrmUserInfo* userInfoForm() { return qobject_cast<FrmUserInfo*>(loadedForm(QStringLiteral("FrmUserInfo"))); }
-
-void LoadUserForm(int loadIndex) {
-    QPointer<FrmUserInfo> form = userInfoForm();
-    LoadUserForm(state().document(), form, loadedForm(QStringLiteral("FrmMain")), loadIndex);
 }
 
 void LoadUserForm(ProjectDocument& document, QPointer<FrmUserInfo>& kept, QWidget* owner, int loadIndex) {
@@ -47,7 +36,8 @@ void LoadUserForm(ProjectDocument& document, QPointer<FrmUserInfo>& kept, QWidge
         connectStaffRecordEvents(*kept);
     }
     FrmUserInfo* form = kept.data();
-    form->ChkDesignMode->setVisible(designerBoxVisible(s.session().user));
+    // The designer box is offered exactly to those who may change fields and tabs.
+    form->ChkDesignMode->setVisible(s.session().mayModifyFields());
     QCoreApplication::processEvents();
     form->show();
     if (wasLoaded) {

@@ -26,7 +26,7 @@ TEST_F(ClosingTest, TheInformationFormsSizeReachesTheSettingsFileAtExit) {
     openProject(state().document(), state().settings.get(), project.path());
     ASSERT_TRUE(state().project().database);
 
-    LoadUserForm(1);
+    main->showInformationForm(1);
     QWidget* info = loadedForm(QStringLiteral("FrmUserInfo"));
     ASSERT_NE(info, nullptr);
     info->resize(700, 500);

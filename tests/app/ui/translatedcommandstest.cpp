@@ -2,12 +2,21 @@
 #include "app/ui/commandactions.h"
 #include "app/ui/maintoolbar.h"
 #include "app/ui/toolbarbutton.h"
+#include "floors/ui/keyboardmove.h"
 #include "platform/translations.h"
+#include "project/projectdocument.h"
+#include "project/ui/frmnewproject.h"
+#include "userinfo/ui/frmcalendar.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +69,36 @@ TEST(TranslatedCommands, MenusAndToolbarTakeTheirTextsFromTheProgramsCatalogue) 
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->toolTip(), QStringLiteral("Mitarbeiter suchen"));
     EXPECT_EQ(find->statusText(), QStringLiteral("Sucht nach Angaben zu Mitarbeitern."));
+#endif
+}
+
+// Windows take their texts from the catalogue when they are made, also
+// those kept outside any function and those that name their class's context
+// by hand; a text looked up under another context would stay English.
+TEST(TranslatedCommands, WindowsTakeTheirTextsFromTheProgramsCatalogue) {
+#ifndef TALLIMAR_TEST_TRANSLATIONS_DIR
+    GTEST_SKIP() << "lrelease (qt6-l10n-tools) was not found when the tests were built";
+#else
+    InstalledTranslations installed;
+    ASSERT_TRUE(installTranslations(QLocale(QStringLiteral("de_DE")), {QStringLiteral(TALLIMAR_TEST_TRANSLATIONS_DIR)})
+                    .contains(QStringLiteral("tallimar")));
+    ProjectDocument document;
+    struct Case {
+        const char* what;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the calendar's button tip", [] { return std::make_unique<frmCalendar>()->btnView[0]->toolTip(); },
+         QStringLiteral("Voriges Jahr")},
+        {"the calendar's weekday", [] { return std::make_unique<frmCalendar>()->lblDOW[0]->text(); },
+         QStringLiteral("So")},
+        {"the Move to window's title", [] { return FrmMoveTo({QStringLiteral("Main")}, 0, nullptr).windowTitle(); },
+         QStringLiteral("Verschieben nach")},
+        {"the New Project dialog's title", [&document] { return FrmNewProject(document, nullptr).windowTitle(); },
+         QStringLiteral("Neues Projekt")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown(), c.expected) << c.what;
 #endif
 }
 

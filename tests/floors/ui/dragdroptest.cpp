@@ -580,7 +580,7 @@ TEST_F(DragDropTest, TheStaffListsDoubleClickAndDeleteKeyReachTheFormAndTheDelet
     mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
     mouseAt(names(), QEvent::MouseButtonDblClick, onEntryOf(Smith), Qt::LeftButton, Qt::LeftButton);
     mouseAt(names(), QEvent::MouseButtonRelease, onEntryOf(Smith), Qt::LeftButton, Qt::NoButton);
-    FrmUserInfo* form = userInfoForm();
+    FrmUserInfo* form = shownForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->shownLoadIndex(), Smith);
     form->binding.unbindAll();
@@ -626,7 +626,7 @@ TEST_F(DragDropTest, ThePlansMenusAndTheInformationFormAreOpenedByTheMainWindow)
     click(plan(), smith);
     mouseAt(plan(), QEvent::MouseButtonDblClick, smith, Qt::LeftButton, Qt::LeftButton);
     mouseAt(plan(), QEvent::MouseButtonRelease, smith, Qt::LeftButton, Qt::NoButton);
-    FrmUserInfo* form = userInfoForm();
+    FrmUserInfo* form = shownForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->shownLoadIndex(), Smith);
     click(plan(), onPlan(panelOf(Lee)->geometryTwips().center()));

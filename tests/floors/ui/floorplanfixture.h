@@ -103,6 +103,8 @@ protected:
 
     // The plan the main window shows, or null.
     static FrmFloors* floors() { return shownMain_ ? shownMain_->shownFloorplan() : nullptr; }
+    // The information form the main window shows, or null.
+    static FrmUserInfo* shownForm() { return shownMain_ ? shownMain_->informationForm() : nullptr; }
     // Whether a name is being typed on the plan shown.
     static bool editingOnPlan() { return floors() && nameEditingActive(*floors()); }
 

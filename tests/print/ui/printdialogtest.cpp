@@ -356,5 +356,30 @@ TEST_F(PrintDialogTest, TheMoveHistorySectionRefusesDaysInTheWrongOrderAndPrints
     EXPECT_FALSE(state().project().database->hasTable(moveHistoryTableName()));
 }
 
+TEST_F(PrintDialogTest, OpeningAnotherProjectClosesThePrintingWindowsAndKeepsTheSettingsOfTheFirst) {
+    const QString first = makeProject(QStringLiteral("First.tlm"), {});
+    const QString second = makeProject(QStringLiteral("Second.tlm"), {});
+    open(first);
+    QPointer<FrmPrint> window = printWindow();
+    QPointer<FrmReportDefs> writer = reportWriter();
+    ASSERT_TRUE(window && writer);
+    child<QLineEdit>(window, "TxtFloorplanTitle")->setText(QStringLiteral("Ground plan"));
+
+    open(second);
+    settle();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(writer);
+    window = printWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(child<QLineEdit>(window, "TxtFloorplanTitle")->text(), QString());
+
+    open(first);
+    settle();
+    EXPECT_FALSE(window);
+    window = printWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(child<QLineEdit>(window, "TxtFloorplanTitle")->text(), QStringLiteral("Ground plan"));
+}
+
 }  // namespace
 }  // namespace tallimar

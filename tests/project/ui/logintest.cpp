@@ -584,20 +584,26 @@ TEST_F(LoginTest, SplashLeavesTheTopmostLayerWhileTheDialogIsShown) {
     addPermissions(255, true, {{"Anna", QVariant(), AnnasRights}});
     openProject();
     setSetting(QStringLiteral("UserID"), QStringLiteral("Anna"));
-    QWidget splash(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-    splash.setGeometry(100, 120, 200, 100);
-    splash.show();
-    forms->add(QStringLiteral("frmSplash"), &splash);
+    // The splash is known by what it is, whatever name it has, if any.
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named frmSplash" : "unnamed");
+        QWidget splash(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        splash.setGeometry(100, 120, 200, 100);
+        splash.show();
+        if (named) forms->add(QStringLiteral("frmSplash"), &splash);
+        state().session().user = UserPermissions{};
 
-    std::optional<bool> topmostDuringDialog;
-    EXPECT_EQ(login({{{}, "", DialogStep::Press::OK}}, nullptr,
-                    [&](FrmLogin&) { topmostDuringDialog = splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }),
-              QStringLiteral("ANNA"));
+        std::optional<bool> topmostDuringDialog;
+        EXPECT_EQ(
+            login({{{}, "", DialogStep::Press::OK}}, nullptr,
+                  [&](FrmLogin&) { topmostDuringDialog = splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }),
+            QStringLiteral("ANNA"));
 
-    EXPECT_EQ(topmostDuringDialog, false);
-    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(splash.isVisible());
-    EXPECT_EQ(splash.geometry(), QRect(100, 120, 200, 100));
+        EXPECT_EQ(topmostDuringDialog, false);
+        EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_EQ(splash.geometry(), QRect(100, 120, 200, 100));
+    }
 }
 
 TEST_F(LoginTest, FailureShowsTheStandardMessageAndCountsAsCancelled) {

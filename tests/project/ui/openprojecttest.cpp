@@ -1,3 +1,5 @@
+#include "app/commandid.h"
+#include "app/ui/commandactions.h"
 #include "app/ui/frmmain.h"
 #include "damagedfile.h"
 #include "floors/ui/floormanagement.h"
@@ -19,6 +21,7 @@
 #include "testpictures.h"
 #include "testserver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +33,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <vector>
 
 namespace tallimar {
 namespace {
@@ -108,6 +113,38 @@ TEST_F(OpenProjectTest, AFileThatIsMissingOrNoProjectLeavesTheOpenProjectAsItWas
     EXPECT_EQ(state().project().path, good);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Tallimar (") + good + QStringLiteral(")"));
     EXPECT_EQ(state().staffList->count(), 2);
+}
+
+TEST_F(OpenProjectTest, TheProjectsWindowsStayWithAFileThatCannotOpenAndCloseWhenAnotherOpens) {
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("First.tlm")));
+    ASSERT_TRUE(state().document().isOpen());
+    struct Window {
+        CommandId command;
+        const char* name;
+    };
+    const Window windows[] = {{CommandId::Find, "FrmFind"},
+                              {CommandId::Options, "FrmOptions"},
+                              {CommandId::Permissions, "FrmPermissions"},
+                              {CommandId::ReportWriter, "FrmReportDefs"},
+                              {CommandId::Print, "FrmPrint"},
+                              {CommandId::Export, "FrmExport"}};
+    std::vector<QPointer<QWidget>> shown;
+    for (const Window& w : windows) {
+        main->commands().action(w.command)->trigger();
+        shown.emplace_back(main->findChild<QWidget*>(QString::fromLatin1(w.name)));
+        EXPECT_TRUE(shown.back()) << w.name;
+    }
+
+    const QString notes = folder.writeFile(QStringLiteral("Notes.tlm"), "Staff: Anna, Bob\n");
+    dialogs->expectMessage(QStringLiteral("Cannot open the project. Unrecognized database format"));
+    openProject(state().document(), state().settings.get(), notes);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(shown[i]) << windows[i].name;
+
+    openProject(state().document(), state().settings.get(), makeProject(QStringLiteral("Second.tlm")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(state().project().path, folder.filePath(QStringLiteral("Second.tlm")));
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_FALSE(shown[i]) << windows[i].name;
 }
 
 TEST_F(OpenProjectTest, TheFormDesignerBeingOpenRefusesTheOpening) {

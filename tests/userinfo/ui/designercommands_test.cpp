@@ -30,8 +30,8 @@ protected:
         project.close();
         path = project.path();
         openProject(state().document(), state().settings.get(), path);
-        LoadUserForm(1);
-        FrmUserInfo* form = userInfoForm();
+        main->showInformationForm(1);
+        FrmUserInfo* form = main->informationForm();
         if (!form || !form->ChkDesignMode->isVisible()) return nullptr;
         QTest::mouseClick(form->ChkDesignMode, Qt::LeftButton);
         return form;
@@ -79,14 +79,14 @@ TEST_F(DesignerCommandsTest, NoProjectIsOpenedOrMadeWhileTheFormIsDesigned) {
     ASSERT_TRUE(form);
     dialogs->expectMessage(QStringLiteral("Cannot open a project if the form designer is open"));
     openProject(state().document(), state().settings.get(), path);
-    EXPECT_EQ(userInfoForm(), form);
+    EXPECT_EQ(main->informationForm(), form);
 
     // Closing the toolbox ends design mode; the project may be opened again.
     form->designer->toolbox()->close();
     EXPECT_FALSE(state().document().designing());
     EXPECT_FALSE(form->ChkDesignMode->isChecked());
     openProject(state().document(), state().settings.get(), path);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(main->informationForm());
     EXPECT_TRUE(state().project().database);
 }
 

@@ -75,8 +75,16 @@ protected:
         s.selection().choose(1);
     }
 
+    // The form LoadUserForm made and keeps here, while it is open.
+    FrmUserInfo* shownForm() const { return kept && !kept->isUnloaded() ? kept.data() : nullptr; }
+    // Opens the form on a member, a new one when the last was closed.
+    void loadForm(int loadIndex) {
+        if (!shownForm()) kept = nullptr;
+        LoadUserForm(state().document(), kept, nullptr, loadIndex);
+    }
+
     void TearDown() override {
-        if (FrmUserInfo* form = userInfoForm()) {
+        if (FrmUserInfo* form = shownForm()) {
             dialogs->clear();
             form->binding.unbindAll();
             delete form;
@@ -98,8 +106,8 @@ protected:
 
     // The form on the Contact tab, in design mode.
     FrmUserInfo* designContact() {
-        LoadUserForm(1);
-        FrmUserInfo* form = userInfoForm();
+        loadForm(1);
+        FrmUserInfo* form = shownForm();
         if (!form) return nullptr;
         QTabBar* tabs = form->tabStrip->tabs();
         for (int i = 0; i < tabs->count(); ++i) {
@@ -163,6 +171,7 @@ protected:
     }
 
     QString path;
+    QPointer<FrmUserInfo> kept;
 };
 
 TEST_F(FormDesignerTest, TheFormDesignerBoxOpensTheToolboxAndItsWindowControlEndsDesignMode) {
@@ -612,8 +621,8 @@ TEST_F(FormDesignerTest, TheDirectoryColumnsCannotBeRenamedDeletedOrTypedInto) {
     db().appendField(QStringLiteral("Tallimar"), FieldDef::text(QStringLiteral("DirectoryKey"), 64, true));
     db().appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("LeftDirectory"), FieldType::YesNo));
     db().execute(QStringLiteral("UPDATE \"Tallimar\" SET \"DirectoryKey\" = 'uuid-1', \"LeftDirectory\" = 1"));
-    LoadUserForm(1);
-    FrmUserInfo* form = userInfoForm();
+    loadForm(1);
+    FrmUserInfo* form = shownForm();
     ASSERT_TRUE(form);
     auto* key = qobject_cast<QLineEdit*>(fieldOf(form, QStringLiteral("DirectoryKey")));
     ASSERT_TRUE(key);

@@ -89,8 +89,16 @@ protected:
         s.selection().choose(1);
     }
 
+    // The form LoadUserForm made and keeps here, while it is open.
+    FrmUserInfo* shownForm() const { return kept && !kept->isUnloaded() ? kept.data() : nullptr; }
+    // Opens the form on a member, a new one when the last was closed.
+    void loadForm(int loadIndex) {
+        if (!shownForm()) kept = nullptr;
+        LoadUserForm(state().document(), kept, nullptr, loadIndex);
+    }
+
     void TearDown() override {
-        if (FrmUserInfo* form = userInfoForm()) {
+        if (FrmUserInfo* form = shownForm()) {
             dialogs->clear();
             form->binding.unbindAll();
             delete form;
@@ -118,8 +126,8 @@ protected:
     }
 
     FrmUserInfo* open(int loadIndex) {
-        LoadUserForm(loadIndex);
-        FrmUserInfo* form = userInfoForm();
+        loadForm(loadIndex);
+        FrmUserInfo* form = shownForm();
         EXPECT_TRUE(form);
         return form;
     }
@@ -127,7 +135,7 @@ protected:
     // The input control of a column on the shown tab.
     template <class Control>
     Control* field(FrmUserInfo* form, const QString& column) {
-        const auto& names = userInfoForm()->formFields.FieldNames;
+        const auto& names = shownForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0)
                 return qobject_cast<Control*>(form->fieldControl(i));
@@ -161,6 +169,7 @@ protected:
     }
 
     QString path;
+    QPointer<FrmUserInfo> kept;
 };
 
 TEST_F(FrmUserInfoTest, AMembersFirstVisitToATabMakesHisRowAndOnlyOnce) {
@@ -206,7 +215,7 @@ TEST_F(FrmUserInfoTest, WhatIsTypedIsSavedWhenTheTabChangesAndWhenTheWindowClose
     EXPECT_EQ(stored(QStringLiteral("Contact"), 2, QStringLiteral("Mobile")), QVariant(QStringLiteral("0499 000 000")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closing);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 // A field area left open while the right to modify information went (the
@@ -224,7 +233,7 @@ TEST_F(FrmUserInfoTest, WithoutTheRightToModifyInformationTheSaveWritesNothingAn
     EXPECT_NE(stored(QStringLiteral("Tallimar"), 1, QStringLiteral("LastName")),
               QVariant(QStringLiteral("Walker-Smith")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 // A project about to go asks the form to close: a value that cannot be
@@ -237,7 +246,7 @@ TEST_F(FrmUserInfoTest, TheDocumentsRequestToCloseSavesTheRecordOrIsRefused) {
     dialogs->expectMessage(QStringLiteral("'abc' is not a number."));
     EXPECT_FALSE(state().document().requestMemberDetailsClose());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(userInfoForm(), form);
+    EXPECT_EQ(shownForm(), form);
 
     typeOver(salary, QStringLiteral("1200"));
     QPointer<FrmUserInfo> closing = form;
@@ -245,7 +254,7 @@ TEST_F(FrmUserInfoTest, TheDocumentsRequestToCloseSavesTheRecordOrIsRefused) {
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closing);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
@@ -264,7 +273,7 @@ TEST_F(FrmUserInfoTest, EscapeClosesTheWindowAfterSavingAsItsCloseControlDoes) {
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Salary")).toDouble(), 1200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closing);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 TEST_F(FrmUserInfoTest, TheNameOverTheTabsFollowsTheTabsRules) {
@@ -316,8 +325,8 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Floor"))->isReadOnly());
     EXPECT_TRUE(form->captionFields(lastIndex)->isReadOnly());
     // LocationX and LocationY are no field kind: nothing is made for them.
-    for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
-        if (userInfoForm()->formFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
+    for (int i = 1; i < int(shownForm()->formFields.FieldNames.size()); ++i) {
+        if (shownForm()->formFields.FieldNames[size_t(i)].startsWith(QLatin1String("Location"))) {
             EXPECT_FALSE(form->fieldControl(i));
             EXPECT_FALSE(form->captionFields(i));
         }
@@ -329,7 +338,7 @@ TEST_F(FrmUserInfoTest, FieldsStandWhereTheirRowsSayInTheLookOfTheMode) {
     EXPECT_TRUE(field<QLineEdit>(form, QStringLiteral("Mobile"))->isReadOnly());
     EXPECT_EQ(field<QLineEdit>(form, QStringLiteral("Mobile"))->toolTip(),
               QStringLiteral("Click and drag to move. Use blue anchors to resize"));
-    const auto& names = userInfoForm()->formFields.FieldNames;
+    const auto& names = shownForm()->formFields.FieldNames;
     const int mobile = int(std::find(names.begin(), names.end(), QStringLiteral("Mobile")) - names.begin());
     EXPECT_FALSE(form->captionFields(mobile)->isReadOnly());
     form->ChkDesignMode->click();
@@ -342,7 +351,7 @@ TEST_F(FrmUserInfoTest, EveryFieldIsNamedByItsCaptionForScreenReaders) {
         SCOPED_TRACE(tab.toStdString());
         if (!tab.isEmpty()) clickTab(form, tab);
         int named = 0;
-        for (int i = 1; i < int(userInfoForm()->formFields.FieldNames.size()); ++i) {
+        for (int i = 1; i < int(shownForm()->formFields.FieldNames.size()); ++i) {
             QWidget* control = form->fieldControl(i);
             if (!control || !form->captionFields(i)) continue;
             EXPECT_EQ(control->accessibleName(), form->captionFields(i)->text()) << i;
@@ -513,7 +522,7 @@ TEST_F(FrmUserInfoTest, ADateTypedInTheLocalesOrderIsStoredAsThatDay) {
 TEST_F(FrmUserInfoTest, TheDatePickerWritesThePickedDayIntoTheField) {
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = userInfoForm()->formFields.FieldNames;
+    const auto& names = shownForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     CalendarDate shown;
     QTimer answer;
@@ -625,7 +634,7 @@ TEST_F(FrmUserInfoTest, TheDatePickerOpensOnTheFieldsDateWorksFromTheKeyboardAnd
     InLocale british("en_GB");
     FrmUserInfo* form = open(1);
     clickTab(form, QStringLiteral("Contact"));
-    const auto& names = userInfoForm()->formFields.FieldNames;
+    const auto& names = shownForm()->formFields.FieldNames;
     const int start = int(std::find(names.begin(), names.end(), QStringLiteral("Start")) - names.begin());
     FieldLineEdit* field = form->dateFields(start);
     for (const auto& c : cases) {

@@ -68,7 +68,7 @@ protected:
     }
 
     void TearDown() override {
-        if (FrmUserInfo* form = userInfoForm()) {
+        if (FrmUserInfo* form = shownForm()) {
             dialogs->clear();
             form->binding.unbindAll();
             delete form;
@@ -124,12 +124,12 @@ protected:
 
     FrmUserInfo* openForm(int loadIndex) {
         state().selection().choose(slotOf(loadIndex));
-        LoadUserForm(loadIndex);
-        return userInfoForm();
+        main->showInformationForm(loadIndex);
+        return shownForm();
     }
 
     static int indexOf(const QString& column) {
-        const auto& names = userInfoForm()->formFields.FieldNames;
+        const auto& names = shownForm()->formFields.FieldNames;
         for (int i = 1; i < int(names.size()); ++i) {
             if (names[size_t(i)].compare(column, Qt::CaseInsensitive) == 0) return i;
         }
@@ -203,7 +203,7 @@ TEST_F(StaffMembersTest, AMemberAddedFromTheMenuIsListedUnplacedAndOpensInTheFor
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LastName")), QVariant(QStringLiteral("New")));
     EXPECT_FALSE(floors()->namePanel(slot));
 
-    FrmUserInfo* form = userInfoForm();
+    FrmUserInfo* form = shownForm();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->shownLoadIndex(), 3);
     EXPECT_EQ(form->userNameLabel->text(), QStringLiteral("New, Staff Member"));
@@ -217,10 +217,10 @@ TEST_F(StaffMembersTest, AnOpenFormShowsTheNewMemberOnTheGeneralTabWhereHisNameI
     ASSERT_TRUE(form);
     showTab(form, QStringLiteral("Contact"));
     typeOver(form->textFields(indexOf(QStringLiteral("Mobile"))), QStringLiteral("0411"));
-    addMember(state().document(), 0, 0);
+    main->addStaffMember(0, 0);
     // What was typed for the member shown before is his.
     EXPECT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Mobile")), QVariant(QStringLiteral("0411")));
-    EXPECT_EQ(userInfoForm(), form);
+    EXPECT_EQ(shownForm(), form);
     EXPECT_EQ(form->selectedTabCaption(), QStringLiteral("General"));
     EXPECT_EQ(form->shownLoadIndex(), 3);
     EXPECT_EQ(form->textFields(form->lastNameIndex)->selectedText(), QStringLiteral("New"));
@@ -255,7 +255,7 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     EXPECT_TRUE(panel->caption().startsWith(QStringLiteral("New, Staff Member\n")));
     EXPECT_EQ(panel->look().backColour, PanelColour::Red);
     EXPECT_EQ(floors()->namePanel(smith)->look().backColour, PanelColour::LightYellow);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
     // The name is typed straight onto the new panel.
     EXPECT_TRUE(editingOnPlan());
     EXPECT_EQ(floors()->lastNameBox->selectedText(), QStringLiteral("New"));
@@ -266,11 +266,11 @@ TEST_F(StaffMembersTest, APointOnThePlansEdgeAddsTheMemberUnplacedWithoutOpening
     openOffice();
     ASSERT_TRUE(loadMain());
     const size_t panels = floors()->panels().size();
-    addMember(state().document(), 0, 500);
+    main->addStaffMember(0, 500);
     EXPECT_EQ(selectedEntry(), QStringLiteral("- New, Staff Member"));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("X")));
     EXPECT_EQ(floors()->panels().size(), panels);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
@@ -278,7 +278,7 @@ TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     state().project().loadIndexUsed.assign(MaxLoadIndex + 1, true);
     const size_t slots = state().project().staff.size();
     dialogs->expectMessage(QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
-    addMember(state().document(), 0, 0);
+    main->addStaffMember(0, 0);
     EXPECT_EQ(dialogs->shown().back().text,
               QStringLiteral("The number of Staff Members in a project\nCannot exceed 32000.\n"));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
@@ -286,7 +286,7 @@ TEST_F(StaffMembersTest, WithAllNumbersTakenNothingIsAdded) {
     EXPECT_EQ(listed(), QStringList({"Baker, Tom", "Smith, Anna"}));
     EXPECT_EQ(state().project().staff.size(), slots);
     EXPECT_EQ(state().project().database->openRecordset(QStringLiteral("Tallimar"))->recordCount(), 2);
-    EXPECT_FALSE(userInfoForm());
+    EXPECT_FALSE(shownForm());
 }
 
 TEST_F(StaffMembersTest, NoKeepsTheMemberAndYesRemovesHimFromEveryTableTheListAndThePlan) {
@@ -326,7 +326,7 @@ TEST_F(StaffMembersTest, DeletingTheLastMemberClosesTheFormAndLeavesNoSelection)
     ASSERT_TRUE(form);
     typeOver(form->textFields(form->firstNameIndex), QStringLiteral("Annie"));
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    deleteMember(state().document(), slotOf(1));
+    main->deleteStaffMember(slotOf(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form);
     EXPECT_EQ(state().selection().slot(), -1);
@@ -344,7 +344,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyDeletedIsReportedAndTheListFilledAgai
         elsewhere->close();
     }
     dialogs->expectMessage(QStringLiteral("This staff member has been deleted."));
-    deleteMember(state().document(), slotOf(1));
+    main->deleteStaffMember(slotOf(1));
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Baker, Tom")});
     // His rows elsewhere are left alone: nobody asked to remove them.
@@ -384,7 +384,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
         dialogs->expectMessage(
             QStringLiteral("Could not delete Staff Member. Could not delete; currently locked by another user."));
-        deleteMember(state().document(), slotOf(1));
+        main->deleteStaffMember(slotOf(1));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
         EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 1) << table.toStdString();
         EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 1) << table.toStdString();
@@ -393,7 +393,7 @@ TEST_F(StaffMembersTest, AMemberAnotherCopyIsEditingIsNotDeletedAtAll) {
         EXPECT_TRUE(floors()->namePanel(slotOf(1)));
     }
     dialogs->expectMessage(QStringLiteral("Remove Smith, Anna?"), MessageResult::Yes);
-    deleteMember(state().document(), slotOf(1));
+    main->deleteStaffMember(slotOf(1));
     EXPECT_EQ(rowsOf(QStringLiteral("Tallimar"), 1), 0);
 }
 
@@ -455,7 +455,7 @@ TEST_F(StaffMembersTest, OpeningTheFormEndsEditingOnThePlanSoTheFormsChangesAreN
     typeOver(floors()->lastNameBox, QStringLiteral("Walsh"));
 
     trigger("MnuUserInfo");
-    FrmUserInfo* form = userInfoForm();
+    FrmUserInfo* form = shownForm();
     ASSERT_TRUE(form);
     // What was typed on the plan was saved first, and the form shows it.
     EXPECT_FALSE(editingOnPlan());
@@ -495,7 +495,7 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
 
     // A member added from the list is chosen; the located one is red no more.
     trigger("PopAddtoList");
-    ASSERT_TRUE(userInfoForm());
+    ASSERT_TRUE(shownForm());
     EXPECT_TRUE(red().empty());
 
     // Choosing a panel now makes it the only red one.
@@ -508,8 +508,8 @@ TEST_F(StaffMembersTest, ChoosingAnotherMemberLeavesOnlyOnePanelRed) {
 
 TEST_F(StaffMembersTest, ANumberFieldLeftEmptyGetsZeroAndANewNameIsSelectedOnFocus) {
     openOffice();
-    addMember(state().document(), 0, 0);
-    FrmUserInfo* form = userInfoForm();
+    main->addStaffMember(0, 0);
+    FrmUserInfo* form = shownForm();
     ASSERT_TRUE(form);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
@@ -583,9 +583,9 @@ TEST_F(StaffMembersTest, APictureIsStoredAsItsFilesBytesShownOnThePlanAndRemoved
 
     // The picture pop-up's Remove does the same for the field clicked last.
     dialogs->expectOpenFile(path);
-    AddPicture(photo);
+    AddPicture(*shownForm(), photo);
     ASSERT_TRUE(floors()->picture2(smith));
-    userInfoForm()->formFields.CurrentIndex = photo;
+    shownForm()->formFields.CurrentIndex = photo;
     trigger("POPRemovePicture");
     EXPECT_FALSE(field->hasPicture());
     EXPECT_FALSE(floors()->picture2(smith));
@@ -599,7 +599,7 @@ TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPicture
     const int photo = indexOf(QStringLiteral("Photo"));
     const QByteArray kept = png(QSize(20, 20), QColor(10, 160, 10));
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("kept.png"), kept));
-    AddPicture(photo);
+    AddPicture(*shownForm(), photo);
     ASSERT_EQ(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).toByteArray(), kept);
 
     const struct {
@@ -615,7 +615,7 @@ TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPicture
     for (const auto& r : refused) {
         dialogs->expectOpenFile(r.path);
         dialogs->expectMessage(QString::fromUtf8(r.message));
-        AddPicture(photo);
+        AddPicture(*shownForm(), photo);
         EXPECT_EQ(dialogs->shown().back().title, QString::fromUtf8(r.title));
         EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Exclamation);
         EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), kept);
@@ -623,7 +623,7 @@ TEST_F(StaffMembersTest, AFileThatIsNoPictureOrTooLargeIsRefusedAndTheOldPicture
     }
     // A cancelled dialog changes nothing either.
     dialogs->expectOpenFile(std::nullopt);
-    AddPicture(photo);
+    AddPicture(*shownForm(), photo);
     EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), kept);
 }
 
@@ -642,7 +642,7 @@ TEST_F(StaffMembersTest, APictureForAMemberAnotherCopyDeletedWhileShownIsReporte
     }
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("late.png"), png(QSize(8, 8), Qt::black)));
     dialogs->expectMessage(QStringLiteral("This record has been deleted by another user"));
-    AddPicture(indexOf(QStringLiteral("Photo")));
+    AddPicture(*shownForm(), indexOf(QStringLiteral("Photo")));
     // No row is made again for a member who is gone.
     EXPECT_EQ(rowsOf(QStringLiteral("Contact"), 1), 0);
     EXPECT_FALSE(floors()->picture2(slotOf(1)));
@@ -661,7 +661,7 @@ TEST_F(StaffMembersTest, APictureForARecordAnotherCopyHoldsStaysInTheFieldUntilI
     ASSERT_TRUE(other.ready);
     dialogs->expectOpenFile(folder.writeFile(QStringLiteral("blue.png"), bytes));
     dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
-    AddPicture(photo);
+    AddPicture(*shownForm(), photo);
     EXPECT_EQ(form->pictureFields(photo)->pictureBytes(), bytes);
     EXPECT_TRUE(stored(QStringLiteral("Contact"), 1, QStringLiteral("Photo")).isNull());
     EXPECT_FALSE(floors()->picture2(slotOf(1)));

@@ -18,14 +18,14 @@ TEST_F(TabsReportingTest, AUserWithoutPermissionsIsToldAndAFailingStepIsReported
 
     state().session().user.UserName = QStringLiteral("O'Neill");
     dialogs->expectMessage(QStringLiteral("Error: Could not get permissions for UserName: O'Neill"));
-    buildVisibleTabsReporting();
+    buildVisibleTabsReporting(state().document());
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(state().project().visibleTabs, QStringList{QString()});
 
     state().project().database.reset();
     dialogs->expectMessage(QStringLiteral("CreateTabsArray_ERR:  3420"));
-    buildVisibleTabsReporting();
+    buildVisibleTabsReporting(state().document());
     EXPECT_EQ(state().project().visibleTabs, QStringList{QStringLiteral("Tallimar")});
 }
 
