@@ -93,10 +93,9 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
         {
             const qint64 writes = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
             BatchProgress writing(QStringLiteral("Writing"), writes, err);
-            report = applyDirectorySync(project.db(), project.session(), plan, options,
-                                        [&](const QString&, qint64 done, qint64 total) {
-                                            return writing.show(done, total);
-                                        });
+            report = applyDirectorySync(
+                project.db(), project.session(), plan, options,
+                [&](const QString&, qint64 done, qint64 total) { return writing.show(done, total); });
         }
         writeText(out, report.text());
         switch (report.outcome) {

@@ -128,7 +128,8 @@ bool DirectoryConnection::search(const QString& base, const QString& filter, con
     // Operational attributes come only when asked by name, so both keys are.
     QList<QByteArray> names;
     QStringList asked;
-    for (const QString& attribute : attributes + QStringList{QStringLiteral("entryUUID"), QStringLiteral("objectGUID")}) {
+    for (const QString& attribute :
+         attributes + QStringList{QStringLiteral("entryUUID"), QStringLiteral("objectGUID")}) {
         if (attribute.isEmpty() || asked.contains(attribute, Qt::CaseInsensitive)) continue;
         asked << attribute;
         names << attribute.toUtf8();

@@ -59,8 +59,8 @@ struct MappedField {
 // Columns that say where a member sits or who he is to the program itself:
 // the directory never writes them.
 bool isReservedColumn(const QString& column) {
-    for (const QString& name : {LoadIndexColumn, FloorColumn, QStringLiteral("LocationX"),
-                                QStringLiteral("LocationY")}) {
+    for (const QString& name :
+         {LoadIndexColumn, FloorColumn, QStringLiteral("LocationX"), QStringLiteral("LocationY")}) {
         if (column.compare(name, Qt::CaseInsensitive) == 0) return true;
     }
     return isDirectoryColumn(column);
@@ -317,7 +317,8 @@ bool DirectorySyncPlan::changesNothing() const { return added.empty() && updated
 
 DirectoryRead readDirectory(const DirectorySettings& settings, const QString& password,
                             const DirectorySyncProgress& progress) {
-    if (settings.uri.trimmed().isEmpty()) throw DirectorySettingsError(QStringLiteral("No directory server is set (--uri)"));
+    if (settings.uri.trimmed().isEmpty())
+        throw DirectorySettingsError(QStringLiteral("No directory server is set (--uri)"));
     if (settings.baseDn.trimmed().isEmpty()) throw DirectorySettingsError(QStringLiteral("No base DN is set (--base)"));
     if (settings.mapping.empty())
         throw DirectorySettingsError(QStringLiteral("No attribute is mapped onto a field (--map)"));
@@ -333,12 +334,11 @@ DirectoryRead readDirectory(const DirectorySettings& settings, const QString& pa
         read.cancelled = true;
         return read;
     }
-    const bool finished = connection.search(
-        settings.baseDn.trimmed(), settings.effectiveFilter(), attributes,
-        [&](const std::vector<DirectoryEntry>& page, qint64 readSoFar) {
-            read.entries.insert(read.entries.end(), page.begin(), page.end());
-            return !progress || progress(ReadingStage, readSoFar, 0);
-        });
+    const bool finished = connection.search(settings.baseDn.trimmed(), settings.effectiveFilter(), attributes,
+                                            [&](const std::vector<DirectoryEntry>& page, qint64 readSoFar) {
+                                                read.entries.insert(read.entries.end(), page.begin(), page.end());
+                                                return !progress || progress(ReadingStage, readSoFar, 0);
+                                            });
     read.cancelled = !finished;
     if (read.cancelled) read.entries.clear();
     return read;
@@ -402,12 +402,13 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         // Which of them is which cannot be told by a name: none is taken,
         // and none is added either, which would give the project the same
         // person twice.
-        const QString reason = memberCount > 1
-                                   ? QStringLiteral("its name matches %1 members without a directory key").arg(memberCount)
-                                   : QStringLiteral("%1 entries have this name, and one member").arg(group.value().size());
+        const QString reason =
+            memberCount > 1 ? QStringLiteral("its name matches %1 members without a directory key").arg(memberCount)
+                            : QStringLiteral("%1 entries have this name, and one member").arg(group.value().size());
         for (const size_t e : group.value()) {
             const DirectoryEntry& entry = read.entries[e];
-            plan.unmatched.push_back({memberName(entry.text(lastAttribute), entry.text(firstAttribute)), entry.dn, reason});
+            plan.unmatched.push_back(
+                {memberName(entry.text(lastAttribute), entry.text(firstAttribute)), entry.dn, reason});
             skipped[e] = true;
         }
     }
@@ -438,8 +439,8 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
             }
             const QVariant stored = member ? member->values[f] : QVariant();
             if (sameValue(fields[f].def, stored, wanted)) continue;
-            changes.push_back({fields[f].entry, reportText(fields[f].def, stored), reportText(fields[f].def, wanted),
-                               wanted});
+            changes.push_back(
+                {fields[f].entry, reportText(fields[f].def, stored), reportText(fields[f].def, wanted), wanted});
         }
         if (!member) {
             plan.added.push_back({entry.key, name, std::move(changes)});
@@ -554,9 +555,9 @@ public:
             quoted << quoteIdentifier(column);
             marks << QStringLiteral("?");
         }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")),
-                                     marks.join(QStringLiteral(", ")));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         std::unique_ptr<PreparedStatement>& statement = statements_[sql];
         if (!statement) {
             statement = std::make_unique<PreparedStatement>(db_, sql);
@@ -637,8 +638,10 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     const QString staff = db.storedTableName(staffTableName());
     const TableDef staffDef = db.tableDef(staff);
     // The two columns are made as the designer adds a field.
-    if (staffDef.indexOf(directoryKeyColumn()) < 0) db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
-    if (staffDef.indexOf(leftDirectoryColumn()) < 0) db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
+    if (staffDef.indexOf(directoryKeyColumn()) < 0)
+        db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
+    if (staffDef.indexOf(leftDirectoryColumn()) < 0)
+        db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
 
     // The tables a member has rows in, those without the key column aside.
     QStringList tables;
@@ -725,16 +728,17 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             values.emplace_back(0);
         }
         for (auto table = byTable.cbegin(); table != byTable.cend(); ++table) {
-            std::optional<qint64> row =
-                table.key().compare(staff, Qt::CaseInsensitive) == 0 ? staffRow(update.loadIndex, update.name)
-                                                                     : rowOf(table.key(), update.loadIndex);
+            std::optional<qint64> row = table.key().compare(staff, Qt::CaseInsensitive) == 0
+                                            ? staffRow(update.loadIndex, update.name)
+                                            : rowOf(table.key(), update.loadIndex);
             if (!row) {
                 // His row in a tab is made as the form makes it, on first need.
                 writer.insert(table.key(), {LoadIndexColumn}, {update.loadIndex});
                 PreparedStatement made(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid")
                                                .arg(quoteIdentifier(table.key()), quoteIdentifier(LoadIndexColumn)));
                 made.bind(1, update.loadIndex);
-                if (!made.step()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                if (!made.step())
+                    throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
                 row = made.columnInt(0);
                 rowsOf[table.key().toCaseFolded()].insert(update.loadIndex, *row);
             }
@@ -763,9 +767,10 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             values.emplace_back(1);
         }
         if (options.removeLeft && leaver.placed) {
-            PreparedStatement place(db, QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE rowid = ?")
-                                            .arg(quoteIdentifier(FloorColumn), quoteIdentifier(QStringLiteral("LocationX")),
-                                                 quoteIdentifier(QStringLiteral("LocationY")), quoteIdentifier(staff)));
+            PreparedStatement place(db,
+                                    QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE rowid = ?")
+                                        .arg(quoteIdentifier(FloorColumn), quoteIdentifier(QStringLiteral("LocationX")),
+                                             quoteIdentifier(QStringLiteral("LocationY")), quoteIdentifier(staff)));
             place.bind(1, row);
             MoveRecord move;
             if (place.step()) {
@@ -801,7 +806,8 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
     const QStringList missing = missingDirectorySyncRights(session, plan, options);
     if (!missing.isEmpty()) {
         report.outcome = DirectorySyncReport::Outcome::Refused;
-        report.why = QStringLiteral("You do not have the rights this sync needs: ") + missing.join(QStringLiteral(", "));
+        report.why =
+            QStringLiteral("You do not have the rights this sync needs: ") + missing.join(QStringLiteral(", "));
         return report;
     }
     if (!plan.refusedValues.isEmpty()) {

@@ -30,7 +30,8 @@ std::ostream& operator<<(std::ostream& os, const Outcome& run) {
 class BatchDirectorySync : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         server = std::make_unique<TestDirectoryServer>();
         ASSERT_TRUE(server->started()) << server->failure().toStdString();
         project = folder.filePath(QStringLiteral("office.tlm"));
@@ -44,13 +45,14 @@ protected:
         file.addUser(QStringLiteral("Default"));
         file.addUser(QStringLiteral("Viewer"), QString(), false);
         file.close();
-        passwordFile = folder.writeFile(QStringLiteral("directory.pw"), TestDirectoryServer::readerPassword().toUtf8() + "\n");
+        passwordFile =
+            folder.writeFile(QStringLiteral("directory.pw"), TestDirectoryServer::readerPassword().toUtf8() + "\n");
     }
 
     Outcome run(const QStringList& arguments, const QStringList& environment = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD",
-                                 "TALLIMAR_DIRECTORY_PASSWORD"}) {
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD", "TALLIMAR_DIRECTORY_PASSWORD"}) {
             env.remove(QLatin1String(name));
         }
         env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
@@ -71,12 +73,12 @@ protected:
     }
 
     QStringList settingsGiven() const {
-        return {QStringLiteral("--uri"),    server->uri(),
+        return {QStringLiteral("--uri"),     server->uri(),
                 QStringLiteral("--bind-dn"), TestDirectoryServer::readerDn(),
-                QStringLiteral("--base"),   TestDirectoryServer::base(),
-                QStringLiteral("--filter"), TestDirectoryServer::peopleFilter(),
-                QStringLiteral("--map"),    QStringLiteral("sn=General/LastName,givenName=General/FirstName"),
-                QStringLiteral("--map"),    QStringLiteral("telephoneNumber=Extension,mail=Contact/Email")};
+                QStringLiteral("--base"),    TestDirectoryServer::base(),
+                QStringLiteral("--filter"),  TestDirectoryServer::peopleFilter(),
+                QStringLiteral("--map"),     QStringLiteral("sn=General/LastName,givenName=General/FirstName"),
+                QStringLiteral("--map"),     QStringLiteral("telephoneNumber=Extension,mail=Contact/Email")};
     }
 
     // The file as it is once a first opening has made what openings make.
@@ -99,9 +101,10 @@ protected:
 
 TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
     const QByteArray before = openedProjectBytes();
-    const Outcome dry = run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--dry-run"),
-                                        QStringLiteral("--bind-password-file"), passwordFile, QStringLiteral("--save")} +
-                            settingsGiven());
+    const Outcome dry =
+        run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--dry-run"),
+                        QStringLiteral("--bind-password-file"), passwordFile, QStringLiteral("--save")} +
+            settingsGiven());
     ASSERT_EQ(dry.code, 0) << dry;
     EXPECT_TRUE(dry.out.contains(QStringLiteral("Added: 49\n"))) << dry;
     EXPECT_TRUE(dry.out.endsWith(QStringLiteral("Dry run: nothing was changed.\n"))) << dry;
@@ -123,8 +126,9 @@ TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
     }
 
     // The kept settings serve the next run; the password comes from the environment.
-    const Outcome second = run({QStringLiteral("sync-directory"), project},
-                               {QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD=") + TestDirectoryServer::readerPassword()});
+    const Outcome second =
+        run({QStringLiteral("sync-directory"), project},
+            {QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD=") + TestDirectoryServer::readerPassword()});
     ASSERT_EQ(second.code, 0) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Added: 0\nUpdated: 0\n"))) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Unchanged: 50"))) << second;
@@ -156,7 +160,8 @@ TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
          1, "the project has no field 'Contact/Title'"},
         {"both ways for leavers",
          {QStringLiteral("sync-directory"), project, QStringLiteral("--remove-left"), QStringLiteral("--delete-left")},
-         2, "give one of --remove-left and --delete-left"},
+         2,
+         "give one of --remove-left and --delete-left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
