@@ -40,7 +40,7 @@ QString promptedPassword(const QString& bindDn, std::FILE* err) {
     if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     std::fputc('\n', err);
     if (line.endsWith('\r')) line.chop(1);
-    const QString password = QString::fromUtf8(line);
+    QString password = QString::fromUtf8(line);
     line.fill('\0');
     return password;
 }
@@ -91,7 +91,7 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
         options.deleteLeft = request.deleteLeft;
         DirectorySyncReport report;
         {
-            const qint64 writes = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
+            const qint64 writes = qint64(plan.added.size()) + qint64(plan.updated.size()) + qint64(plan.left.size());
             BatchProgress writing(QStringLiteral("Writing"), writes, err);
             report = applyDirectorySync(
                 project.db(), project.session(), plan, options,

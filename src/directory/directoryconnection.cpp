@@ -20,7 +20,7 @@ QString diagnosticOf(LDAP* ld) {
     if (!ld) return {};
     char* message = nullptr;
     if (ldap_get_option(ld, LDAP_OPT_DIAGNOSTIC_MESSAGE, &message) != LDAP_OPT_SUCCESS || !message) return {};
-    const QString text = QString::fromUtf8(message).trimmed();
+    QString text = QString::fromUtf8(message).trimmed();
     ldap_memfree(message);
     return text;
 }

@@ -649,7 +649,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         if (db.tableDef(table).indexOf(LoadIndexColumn) >= 0) tables << table;
     }
     FieldPlaces places(db);
-    const qint64 total = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
+    const qint64 total = qint64(plan.added.size()) + qint64(plan.updated.size()) + qint64(plan.left.size());
     qint64 done = 0;
     const auto stepDone = [&] {
         ++done;
