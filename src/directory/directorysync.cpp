@@ -1,6 +1,7 @@
 #include "directory/directorysync.h"
 
 #include "directory/directorycolumns.h"
+#include "directory/directoryrowwriter.h"
 #include "exchange/staffimport.h"
 #include "history/movehistory.h"
 #include "platform/conversions.h"
@@ -9,7 +10,6 @@
 #include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
-#include "platform/lockfile.h"
 #include "platform/statement.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
@@ -29,8 +29,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <new>
 
 namespace tallimar {
@@ -226,10 +224,6 @@ bool isPlacedFloor(const QVariant& floor) {
     return !text.isEmpty() && text.compare(notPlacedFloor(), Qt::CaseInsensitive) != 0;
 }
 
-QString readBusyText(const QString& table) {
-    return QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table);
-}
-
 std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedField>& fields, bool& keyColumnsMissing) {
     const TableDef staff = db.tableDef(staffTableName());
     const bool hasKey = staff.indexOf(directoryKeyColumn()) >= 0;
@@ -249,7 +243,7 @@ std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedFiel
     for (const QString& column : columns) quoted << quoteIdentifier(column);
     PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                      .arg(quoted.join(QStringLiteral(", ")), quoteIdentifier(staff.name)));
-    select.setBusyError(EngineErrorCode::TableLocked, readBusyText(staff.name));
+    select.setBusyError(EngineErrorCode::TableLocked, directoryTableBusyText(staff.name));
     std::vector<StoredMember> members;
     QHash<int, size_t> byLoadIndex;
     while (select.step()) {
@@ -283,7 +277,7 @@ std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedFiel
         for (const size_t i : table.value()) names << quoteIdentifier(fields[i].def.name);
         PreparedStatement rows(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                        .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table.key())));
-        rows.setBusyError(EngineErrorCode::TableLocked, readBusyText(table.key()));
+        rows.setBusyError(EngineErrorCode::TableLocked, directoryTableBusyText(table.key()));
         QSet<int> done;
         while (rows.step()) {
             const QVariant key = rows.column(0);
@@ -506,114 +500,6 @@ QStringList missingDirectorySyncRights(const Session& session, const DirectorySy
 
 namespace {
 
-// The row of each member in a table, his first.
-QHash<int, qint64> rowsByLoadIndex(Database& db, const QString& table) {
-    PreparedStatement select(db, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                     .arg(quoteIdentifier(LoadIndexColumn), quoteIdentifier(table)));
-    select.setBusyError(EngineErrorCode::TableLocked, readBusyText(table));
-    QHash<int, qint64> rows;
-    while (select.step()) {
-        const QVariant key = select.column(1);
-        if (!key.isValid() || key.isNull()) continue;
-        const int loadIndex = roundToInt(key.toDouble());
-        if (!rows.contains(loadIndex)) rows.insert(loadIndex, select.columnInt(0));
-    }
-    return rows;
-}
-
-const QString LockedText = QStringLiteral("Could not update; currently locked by another user.");
-
-// Writes one member's row while it is claimed, as the form would claim it
-// to edit, so a copy editing the same member is never written over.
-class RowWriter {
-public:
-    explicit RowWriter(Database& db) : db_(db) {}
-
-    void update(const QString& table, qint64 rowid, const QStringList& columns, const std::vector<QVariant>& values,
-                const QString& who) {
-        QStringList assignments;
-        for (const QString& column : columns) assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked, LockedText);
-        }
-        claimed(table, rowid, who, [&] {
-            statement->bindAll(values);
-            statement->bind(int(values.size()) + 1, rowid);
-            statement->step();
-            statement->reset();
-        });
-    }
-
-    void insert(const QString& table, const QStringList& columns, const std::vector<QVariant>& values) {
-        QStringList quoted;
-        QStringList marks;
-        for (const QString& column : columns) {
-            quoted << quoteIdentifier(column);
-            marks << QStringLiteral("?");
-        }
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked,
-                                    QStringLiteral("Could not add the record; the table is locked by another user."));
-        }
-        statement->bindAll(values);
-        statement->step();
-        statement->reset();
-    }
-
-    void remove(const QString& table, qint64 rowid, const QString& who) {
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked, LockedText);
-        }
-        claimed(table, rowid, who, [&] {
-            statement->bind(1, rowid);
-            statement->step();
-            statement->reset();
-        });
-    }
-
-    // Every row of the member in the table, by the key column.
-    void removeAll(const QString& table, int loadIndex, const QString& who) {
-        PreparedStatement select(db_, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?")
-                                          .arg(quoteIdentifier(table), quoteIdentifier(LoadIndexColumn)));
-        select.setBusyError(EngineErrorCode::TableLocked, readBusyText(table));
-        select.bind(1, loadIndex);
-        std::vector<qint64> rows;
-        while (select.step()) rows.push_back(select.columnInt(0));
-        for (const qint64 rowid : rows) remove(table, rowid, who);
-    }
-
-private:
-    template <class Write>
-    void claimed(const QString& table, qint64 rowid, const QString& who, const Write& write) {
-        const quint64 claim = LockFile::rowOffset(table, rowid);
-        if (!db_.locks().acquire(claim, LockFile::Mode::Exclusive, db_.lockTimeout())) {
-            throw EngineError(EngineErrorCode::RecordLocked, LockedText + QStringLiteral(" (") + who + u')');
-        }
-        try {
-            write();
-        } catch (...) {
-            db_.locks().release(claim, LockFile::Mode::Exclusive);
-            throw;
-        }
-        db_.locks().release(claim, LockFile::Mode::Exclusive);
-    }
-
-    Database& db_;
-    std::map<QString, std::unique_ptr<PreparedStatement>> statements_;
-};
-
 // Where a change of the report lands: its table and column, looked up once a field.
 class FieldPlaces {
 public:
@@ -655,14 +541,14 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         ++done;
         if (done % 100 == 0) step(progress, WritingStage, done, total);
     };
-    RowWriter writer(db);
+    DirectoryRowWriter writer(db);
 
     if (!plan.added.empty()) {
         // Numbers another copy gave out, or rows left behind in a tab's
         // table, are taken as well.
         std::vector<bool> taken(size_t(MaxLoadIndex) + 1, false);
         for (const QString& table : tables) {
-            const QHash<int, qint64> rows = rowsByLoadIndex(db, table);
+            const QHash<int, qint64> rows = DirectoryRowWriter::rowsByLoadIndex(db, table);
             for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
                 if (row.key() >= 1 && row.key() <= MaxLoadIndex) taken[size_t(row.key())] = true;
             }
@@ -699,7 +585,8 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     QHash<QString, QHash<int, qint64>> rowsOf;
     const auto rowOf = [&](const QString& table, int loadIndex) -> std::optional<qint64> {
         auto found = rowsOf.find(table.toCaseFolded());
-        if (found == rowsOf.end()) found = rowsOf.insert(table.toCaseFolded(), rowsByLoadIndex(db, table));
+        if (found == rowsOf.end())
+            found = rowsOf.insert(table.toCaseFolded(), DirectoryRowWriter::rowsByLoadIndex(db, table));
         const auto row = found->constFind(loadIndex);
         if (row == found->constEnd()) return std::nullopt;
         return *row;
