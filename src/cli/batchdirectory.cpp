@@ -26,8 +26,7 @@ void writeText(std::FILE* stream, const QString& text) {
 
 // Asked on the terminal without echo, as a login prompt does.
 QString promptedPassword(const QString& bindDn, std::FILE* err) {
-    std::fprintf(err, "Password for %s: ", bindDn.toLocal8Bit().constData());
-    std::fflush(err);
+    // Echo goes off before the prompt shows, so nothing typed after it is echoed.
     termios saved{};
     const bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (terminal) {
@@ -35,6 +34,8 @@ QString promptedPassword(const QString& bindDn, std::FILE* err) {
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
+    std::fprintf(err, "Password for %s: ", bindDn.toLocal8Bit().constData());
+    std::fflush(err);
     QByteArray line;
     for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) line += char(c);
     if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);

@@ -114,6 +114,8 @@ TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
                                           QStringLiteral("--bind-password-file"), passwordFile} +
                               settingsGiven());
     ASSERT_EQ(first.code, 0) << first;
+    // Progress is drawn only on a terminal.
+    EXPECT_FALSE(first.err.contains(QStringLiteral("Reading the directory"))) << first;
     // The report is the dry run's, word for word.
     EXPECT_EQ(first.out + QStringLiteral("Dry run: nothing was changed.\n"), dry.out);
     EXPECT_FALSE(projectBytes().contains(TestDirectoryServer::readerPassword().toUtf8()));
@@ -132,6 +134,42 @@ TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
     ASSERT_EQ(second.code, 0) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Added: 0\nUpdated: 0\n"))) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Unchanged: 50"))) << second;
+}
+
+// Single quotes for the shell.
+QString shellWord(const QString& word) {
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+TEST_F(BatchDirectorySync, OnATerminalThePasswordIsAskedWithoutEchoAndProgressShown) {
+    // script(1) gives the program a terminal of its own.
+    QStringList words{QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"), QStringLiteral("sync-directory"), project};
+    words += settingsGiven();
+    QStringList quoted;
+    for (const QString& word : words) quoted << shellWord(word);
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD"));
+    env.remove(QStringLiteral("TALLIMAR_PASSWORD"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    terminal.setProcessEnvironment(env);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(QStringLiteral("script"), {QStringLiteral("-qefc"), quoted.join(u' '), QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForStarted()) << "no script(1)";
+    QByteArray shown;
+    while (!shown.contains("Password for") && terminal.waitForReadyRead(20000)) shown += terminal.readAll();
+    // A machine that gives out no terminals cannot run this test.
+    if (shown.contains("pseudo-terminal") || shown.contains("openpty")) GTEST_SKIP() << shown.constData();
+    ASSERT_TRUE(shown.contains("Password for cn=reader,dc=example,dc=org: ")) << shown.constData();
+    terminal.write(TestDirectoryServer::readerPassword().toUtf8() + "\n");
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    shown += terminal.readAll();
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.constData();
+    EXPECT_FALSE(shown.contains(TestDirectoryServer::readerPassword().toUtf8())) << shown.constData();
+    EXPECT_TRUE(shown.contains("Reading the directory: 50")) << shown.constData();
+    EXPECT_TRUE(shown.contains("Added: 49")) << shown.constData();
 }
 
 TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
