@@ -32,17 +32,20 @@ QString makeLdif(const QString& path) {
                                        "Rossi", "Kowalski", "Tanaka", "Singh",   "Dubois"};
     static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
                                         "Fatima", "Goran", "Hana", "Ivan", "Jia"};
-    QByteArray bytes = "dn: dc=example,dc=org\nobjectClass: dcObject\nobjectClass: organization\ndc: example\n"
-                       "o: Example\n\ndn: ou=people,dc=example,dc=org\nobjectClass: organizationalUnit\nou: people\n\n"
-                       "dn: cn=reader,dc=example,dc=org\nobjectClass: organizationalRole\n"
-                       "objectClass: simpleSecurityObject\ncn: reader\nuserPassword: reader-secret\n\n";
+    QByteArray bytes =
+        "dn: dc=example,dc=org\nobjectClass: dcObject\nobjectClass: organization\ndc: example\n"
+        "o: Example\n\ndn: ou=people,dc=example,dc=org\nobjectClass: organizationalUnit\nou: people\n\n"
+        "dn: cn=reader,dc=example,dc=org\nobjectClass: organizationalRole\n"
+        "objectClass: simpleSecurityObject\ncn: reader\nuserPassword: reader-secret\n\n";
     for (int i = 0; i < People; ++i) {
         const QByteArray sn = QByteArray(last[i % 10]) + QByteArray::number(i / 10);
         const QByteArray given = first[(i / 7) % 10];
-        bytes += "dn: uid=u" + QByteArray::number(i) + ",ou=people,dc=example,dc=org\nobjectClass: inetOrgPerson\n"
-                 "uid: u" + QByteArray::number(i) + "\ncn: " + given + ' ' + sn + "\nsn: " + sn +
-                 "\ngivenName: " + given + "\ntelephoneNumber: " + QByteArray::number(10000 + i) +
-                 "\nmail: " + given.toLower() + '.' + sn.toLower() + "@example.org\n\n";
+        bytes += "dn: uid=u" + QByteArray::number(i) +
+                 ",ou=people,dc=example,dc=org\nobjectClass: inetOrgPerson\n"
+                 "uid: u" +
+                 QByteArray::number(i) + "\ncn: " + given + ' ' + sn + "\nsn: " + sn + "\ngivenName: " + given +
+                 "\ntelephoneNumber: " + QByteArray::number(10000 + i) + "\nmail: " + given.toLower() + '.' +
+                 sn.toLower() + "@example.org\n\n";
     }
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -74,14 +77,24 @@ void runDirectoryBenchmark(const QString& folder) {
     uriFile.open(QIODevice::ReadOnly);
     const QString uri = QString::fromUtf8(uriFile.readAll()).trimmed();
 
-    const QStringList search{QStringLiteral("-x"),  QStringLiteral("-LLL"), QStringLiteral("-H"),  uri,
-                             QStringLiteral("-D"),  Reader,                 QStringLiteral("-w"),  ReaderPassword,
-                             QStringLiteral("-b"),  Base,                   QStringLiteral("(objectClass=inetOrgPerson)"),
-                             QStringLiteral("sn"),  QStringLiteral("givenName"), QStringLiteral("telephoneNumber"),
-                             QStringLiteral("mail"), QStringLiteral("entryUUID")};
+    const QStringList search{QStringLiteral("-x"),
+                             QStringLiteral("-LLL"),
+                             QStringLiteral("-H"),
+                             uri,
+                             QStringLiteral("-D"),
+                             Reader,
+                             QStringLiteral("-w"),
+                             ReaderPassword,
+                             QStringLiteral("-b"),
+                             Base,
+                             QStringLiteral("(objectClass=inetOrgPerson)"),
+                             QStringLiteral("sn"),
+                             QStringLiteral("givenName"),
+                             QStringLiteral("telephoneNumber"),
+                             QStringLiteral("mail"),
+                             QStringLiteral("entryUUID")};
     // Without paging the server's limit stops the search: paging is what reads them all.
-    const bool unpagedRefused =
-        millisecondsOfProgram(QStringLiteral("ldapsearch"), search) < 0;
+    const bool unpagedRefused = millisecondsOfProgram(QStringLiteral("ldapsearch"), search) < 0;
     const double ldapsearchMs = millisecondsOfProgram(
         QStringLiteral("ldapsearch"), QStringList{QStringLiteral("-E"), QStringLiteral("pr=1000/noprompt")} + search);
     std::printf("directory: a search of %d entries without paging is %s\n", People,
@@ -124,9 +137,9 @@ void runDirectoryBenchmark(const QString& folder) {
                    QByteArray::number(90000 + i) + "\n\n";
     }
     QProcess modify;
-    modify.start(QStringLiteral("ldapmodify"), {QStringLiteral("-x"), QStringLiteral("-H"), uri, QStringLiteral("-D"),
-                                                QStringLiteral("cn=admin,dc=example,dc=org"), QStringLiteral("-w"),
-                                                QStringLiteral("admin-secret")});
+    modify.start(QStringLiteral("ldapmodify"),
+                 {QStringLiteral("-x"), QStringLiteral("-H"), uri, QStringLiteral("-D"),
+                  QStringLiteral("cn=admin,dc=example,dc=org"), QStringLiteral("-w"), QStringLiteral("admin-secret")});
     modify.setStandardOutputFile(QProcess::nullDevice());
     modify.write(changes);
     modify.closeWriteChannel();

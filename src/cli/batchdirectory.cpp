@@ -26,8 +26,7 @@ void writeText(std::FILE* stream, const QString& text) {
 
 // Asked on the terminal without echo, as a login prompt does.
 QString promptedPassword(const QString& bindDn, std::FILE* err) {
-    std::fprintf(err, "Password for %s: ", bindDn.toLocal8Bit().constData());
-    std::fflush(err);
+    // Echo goes off before the prompt shows, so nothing typed after it is echoed.
     termios saved{};
     const bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (terminal) {
@@ -35,12 +34,14 @@ QString promptedPassword(const QString& bindDn, std::FILE* err) {
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
+    std::fprintf(err, "Password for %s: ", bindDn.toLocal8Bit().constData());
+    std::fflush(err);
     QByteArray line;
     for (int c = std::fgetc(stdin); c != EOF && c != '\n'; c = std::fgetc(stdin)) line += char(c);
     if (terminal) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     std::fputc('\n', err);
     if (line.endsWith('\r')) line.chop(1);
-    const QString password = QString::fromUtf8(line);
+    QString password = QString::fromUtf8(line);
     line.fill('\0');
     return password;
 }
@@ -91,12 +92,11 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
         options.deleteLeft = request.deleteLeft;
         DirectorySyncReport report;
         {
-            const qint64 writes = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
+            const qint64 writes = qint64(plan.added.size()) + qint64(plan.updated.size()) + qint64(plan.left.size());
             BatchProgress writing(QStringLiteral("Writing"), writes, err);
-            report = applyDirectorySync(project.db(), project.session(), plan, options,
-                                        [&](const QString&, qint64 done, qint64 total) {
-                                            return writing.show(done, total);
-                                        });
+            report = applyDirectorySync(
+                project.db(), project.session(), plan, options,
+                [&](const QString&, qint64 done, qint64 total) { return writing.show(done, total); });
         }
         writeText(out, report.text());
         switch (report.outcome) {

@@ -20,7 +20,7 @@ QString diagnosticOf(LDAP* ld) {
     if (!ld) return {};
     char* message = nullptr;
     if (ldap_get_option(ld, LDAP_OPT_DIAGNOSTIC_MESSAGE, &message) != LDAP_OPT_SUCCESS || !message) return {};
-    const QString text = QString::fromUtf8(message).trimmed();
+    QString text = QString::fromUtf8(message).trimmed();
     ldap_memfree(message);
     return text;
 }
@@ -128,7 +128,8 @@ bool DirectoryConnection::search(const QString& base, const QString& filter, con
     // Operational attributes come only when asked by name, so both keys are.
     QList<QByteArray> names;
     QStringList asked;
-    for (const QString& attribute : attributes + QStringList{QStringLiteral("entryUUID"), QStringLiteral("objectGUID")}) {
+    for (const QString& attribute :
+         attributes + QStringList{QStringLiteral("entryUUID"), QStringLiteral("objectGUID")}) {
         if (attribute.isEmpty() || asked.contains(attribute, Qt::CaseInsensitive)) continue;
         asked << attribute;
         names << attribute.toUtf8();

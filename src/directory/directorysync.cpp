@@ -1,6 +1,7 @@
 #include "directory/directorysync.h"
 
 #include "directory/directorycolumns.h"
+#include "directory/directoryrowwriter.h"
 #include "exchange/staffimport.h"
 #include "history/movehistory.h"
 #include "platform/conversions.h"
@@ -9,7 +10,6 @@
 #include "platform/dates.h"
 #include "platform/engineerror.h"
 #include "platform/fielddef.h"
-#include "platform/lockfile.h"
 #include "platform/statement.h"
 #include "platform/valueconversion.h"
 #include "project/projectchecks.h"
@@ -29,8 +29,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <new>
 
 namespace tallimar {
@@ -59,8 +57,8 @@ struct MappedField {
 // Columns that say where a member sits or who he is to the program itself:
 // the directory never writes them.
 bool isReservedColumn(const QString& column) {
-    for (const QString& name : {LoadIndexColumn, FloorColumn, QStringLiteral("LocationX"),
-                                QStringLiteral("LocationY")}) {
+    for (const QString& name :
+         {LoadIndexColumn, FloorColumn, QStringLiteral("LocationX"), QStringLiteral("LocationY")}) {
         if (column.compare(name, Qt::CaseInsensitive) == 0) return true;
     }
     return isDirectoryColumn(column);
@@ -226,10 +224,6 @@ bool isPlacedFloor(const QVariant& floor) {
     return !text.isEmpty() && text.compare(notPlacedFloor(), Qt::CaseInsensitive) != 0;
 }
 
-QString readBusyText(const QString& table) {
-    return QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table);
-}
-
 std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedField>& fields, bool& keyColumnsMissing) {
     const TableDef staff = db.tableDef(staffTableName());
     const bool hasKey = staff.indexOf(directoryKeyColumn()) >= 0;
@@ -249,7 +243,7 @@ std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedFiel
     for (const QString& column : columns) quoted << quoteIdentifier(column);
     PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                      .arg(quoted.join(QStringLiteral(", ")), quoteIdentifier(staff.name)));
-    select.setBusyError(EngineErrorCode::TableLocked, readBusyText(staff.name));
+    select.setBusyError(EngineErrorCode::TableLocked, directoryTableBusyText(staff.name));
     std::vector<StoredMember> members;
     QHash<int, size_t> byLoadIndex;
     while (select.step()) {
@@ -283,7 +277,7 @@ std::vector<StoredMember> readMembers(Database& db, const std::vector<MappedFiel
         for (const size_t i : table.value()) names << quoteIdentifier(fields[i].def.name);
         PreparedStatement rows(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                        .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table.key())));
-        rows.setBusyError(EngineErrorCode::TableLocked, readBusyText(table.key()));
+        rows.setBusyError(EngineErrorCode::TableLocked, directoryTableBusyText(table.key()));
         QSet<int> done;
         while (rows.step()) {
             const QVariant key = rows.column(0);
@@ -317,7 +311,8 @@ bool DirectorySyncPlan::changesNothing() const { return added.empty() && updated
 
 DirectoryRead readDirectory(const DirectorySettings& settings, const QString& password,
                             const DirectorySyncProgress& progress) {
-    if (settings.uri.trimmed().isEmpty()) throw DirectorySettingsError(QStringLiteral("No directory server is set (--uri)"));
+    if (settings.uri.trimmed().isEmpty())
+        throw DirectorySettingsError(QStringLiteral("No directory server is set (--uri)"));
     if (settings.baseDn.trimmed().isEmpty()) throw DirectorySettingsError(QStringLiteral("No base DN is set (--base)"));
     if (settings.mapping.empty())
         throw DirectorySettingsError(QStringLiteral("No attribute is mapped onto a field (--map)"));
@@ -333,12 +328,11 @@ DirectoryRead readDirectory(const DirectorySettings& settings, const QString& pa
         read.cancelled = true;
         return read;
     }
-    const bool finished = connection.search(
-        settings.baseDn.trimmed(), settings.effectiveFilter(), attributes,
-        [&](const std::vector<DirectoryEntry>& page, qint64 readSoFar) {
-            read.entries.insert(read.entries.end(), page.begin(), page.end());
-            return !progress || progress(ReadingStage, readSoFar, 0);
-        });
+    const bool finished = connection.search(settings.baseDn.trimmed(), settings.effectiveFilter(), attributes,
+                                            [&](const std::vector<DirectoryEntry>& page, qint64 readSoFar) {
+                                                read.entries.insert(read.entries.end(), page.begin(), page.end());
+                                                return !progress || progress(ReadingStage, readSoFar, 0);
+                                            });
     read.cancelled = !finished;
     if (read.cancelled) read.entries.clear();
     return read;
@@ -402,12 +396,13 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         // Which of them is which cannot be told by a name: none is taken,
         // and none is added either, which would give the project the same
         // person twice.
-        const QString reason = memberCount > 1
-                                   ? QStringLiteral("its name matches %1 members without a directory key").arg(memberCount)
-                                   : QStringLiteral("%1 entries have this name, and one member").arg(group.value().size());
+        const QString reason =
+            memberCount > 1 ? QStringLiteral("its name matches %1 members without a directory key").arg(memberCount)
+                            : QStringLiteral("%1 entries have this name, and one member").arg(group.value().size());
         for (const size_t e : group.value()) {
             const DirectoryEntry& entry = read.entries[e];
-            plan.unmatched.push_back({memberName(entry.text(lastAttribute), entry.text(firstAttribute)), entry.dn, reason});
+            plan.unmatched.push_back(
+                {memberName(entry.text(lastAttribute), entry.text(firstAttribute)), entry.dn, reason});
             skipped[e] = true;
         }
     }
@@ -438,8 +433,8 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
             }
             const QVariant stored = member ? member->values[f] : QVariant();
             if (sameValue(fields[f].def, stored, wanted)) continue;
-            changes.push_back({fields[f].entry, reportText(fields[f].def, stored), reportText(fields[f].def, wanted),
-                               wanted});
+            changes.push_back(
+                {fields[f].entry, reportText(fields[f].def, stored), reportText(fields[f].def, wanted), wanted});
         }
         if (!member) {
             plan.added.push_back({entry.key, name, std::move(changes)});
@@ -505,114 +500,6 @@ QStringList missingDirectorySyncRights(const Session& session, const DirectorySy
 
 namespace {
 
-// The row of each member in a table, his first.
-QHash<int, qint64> rowsByLoadIndex(Database& db, const QString& table) {
-    PreparedStatement select(db, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                     .arg(quoteIdentifier(LoadIndexColumn), quoteIdentifier(table)));
-    select.setBusyError(EngineErrorCode::TableLocked, readBusyText(table));
-    QHash<int, qint64> rows;
-    while (select.step()) {
-        const QVariant key = select.column(1);
-        if (!key.isValid() || key.isNull()) continue;
-        const int loadIndex = roundToInt(key.toDouble());
-        if (!rows.contains(loadIndex)) rows.insert(loadIndex, select.columnInt(0));
-    }
-    return rows;
-}
-
-const QString LockedText = QStringLiteral("Could not update; currently locked by another user.");
-
-// Writes one member's row while it is claimed, as the form would claim it
-// to edit, so a copy editing the same member is never written over.
-class RowWriter {
-public:
-    explicit RowWriter(Database& db) : db_(db) {}
-
-    void update(const QString& table, qint64 rowid, const QStringList& columns, const std::vector<QVariant>& values,
-                const QString& who) {
-        QStringList assignments;
-        for (const QString& column : columns) assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked, LockedText);
-        }
-        claimed(table, rowid, who, [&] {
-            statement->bindAll(values);
-            statement->bind(int(values.size()) + 1, rowid);
-            statement->step();
-            statement->reset();
-        });
-    }
-
-    void insert(const QString& table, const QStringList& columns, const std::vector<QVariant>& values) {
-        QStringList quoted;
-        QStringList marks;
-        for (const QString& column : columns) {
-            quoted << quoteIdentifier(column);
-            marks << QStringLiteral("?");
-        }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")),
-                                     marks.join(QStringLiteral(", ")));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked,
-                                    QStringLiteral("Could not add the record; the table is locked by another user."));
-        }
-        statement->bindAll(values);
-        statement->step();
-        statement->reset();
-    }
-
-    void remove(const QString& table, qint64 rowid, const QString& who) {
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table));
-        std::unique_ptr<PreparedStatement>& statement = statements_[sql];
-        if (!statement) {
-            statement = std::make_unique<PreparedStatement>(db_, sql);
-            statement->setBusyError(EngineErrorCode::RecordLocked, LockedText);
-        }
-        claimed(table, rowid, who, [&] {
-            statement->bind(1, rowid);
-            statement->step();
-            statement->reset();
-        });
-    }
-
-    // Every row of the member in the table, by the key column.
-    void removeAll(const QString& table, int loadIndex, const QString& who) {
-        PreparedStatement select(db_, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?")
-                                          .arg(quoteIdentifier(table), quoteIdentifier(LoadIndexColumn)));
-        select.setBusyError(EngineErrorCode::TableLocked, readBusyText(table));
-        select.bind(1, loadIndex);
-        std::vector<qint64> rows;
-        while (select.step()) rows.push_back(select.columnInt(0));
-        for (const qint64 rowid : rows) remove(table, rowid, who);
-    }
-
-private:
-    template <class Write>
-    void claimed(const QString& table, qint64 rowid, const QString& who, const Write& write) {
-        const quint64 claim = LockFile::rowOffset(table, rowid);
-        if (!db_.locks().acquire(claim, LockFile::Mode::Exclusive, db_.lockTimeout())) {
-            throw EngineError(EngineErrorCode::RecordLocked, LockedText + QStringLiteral(" (") + who + u')');
-        }
-        try {
-            write();
-        } catch (...) {
-            db_.locks().release(claim, LockFile::Mode::Exclusive);
-            throw;
-        }
-        db_.locks().release(claim, LockFile::Mode::Exclusive);
-    }
-
-    Database& db_;
-    std::map<QString, std::unique_ptr<PreparedStatement>> statements_;
-};
-
 // Where a change of the report lands: its table and column, looked up once a field.
 class FieldPlaces {
 public:
@@ -637,8 +524,10 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     const QString staff = db.storedTableName(staffTableName());
     const TableDef staffDef = db.tableDef(staff);
     // The two columns are made as the designer adds a field.
-    if (staffDef.indexOf(directoryKeyColumn()) < 0) db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
-    if (staffDef.indexOf(leftDirectoryColumn()) < 0) db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
+    if (staffDef.indexOf(directoryKeyColumn()) < 0)
+        db.appendField(staff, FieldDef::text(directoryKeyColumn(), 50, true));
+    if (staffDef.indexOf(leftDirectoryColumn()) < 0)
+        db.appendField(staff, FieldDef::ofType(leftDirectoryColumn(), FieldType::YesNo));
 
     // The tables a member has rows in, those without the key column aside.
     QStringList tables;
@@ -646,20 +535,20 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         if (db.tableDef(table).indexOf(LoadIndexColumn) >= 0) tables << table;
     }
     FieldPlaces places(db);
-    const qint64 total = qint64(plan.added.size() + plan.updated.size() + plan.left.size());
+    const qint64 total = qint64(plan.added.size()) + qint64(plan.updated.size()) + qint64(plan.left.size());
     qint64 done = 0;
     const auto stepDone = [&] {
         ++done;
         if (done % 100 == 0) step(progress, WritingStage, done, total);
     };
-    RowWriter writer(db);
+    DirectoryRowWriter writer(db);
 
     if (!plan.added.empty()) {
         // Numbers another copy gave out, or rows left behind in a tab's
         // table, are taken as well.
         std::vector<bool> taken(size_t(MaxLoadIndex) + 1, false);
         for (const QString& table : tables) {
-            const QHash<int, qint64> rows = rowsByLoadIndex(db, table);
+            const QHash<int, qint64> rows = DirectoryRowWriter::rowsByLoadIndex(db, table);
             for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
                 if (row.key() >= 1 && row.key() <= MaxLoadIndex) taken[size_t(row.key())] = true;
             }
@@ -696,7 +585,8 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     QHash<QString, QHash<int, qint64>> rowsOf;
     const auto rowOf = [&](const QString& table, int loadIndex) -> std::optional<qint64> {
         auto found = rowsOf.find(table.toCaseFolded());
-        if (found == rowsOf.end()) found = rowsOf.insert(table.toCaseFolded(), rowsByLoadIndex(db, table));
+        if (found == rowsOf.end())
+            found = rowsOf.insert(table.toCaseFolded(), DirectoryRowWriter::rowsByLoadIndex(db, table));
         const auto row = found->constFind(loadIndex);
         if (row == found->constEnd()) return std::nullopt;
         return *row;
@@ -725,16 +615,17 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             values.emplace_back(0);
         }
         for (auto table = byTable.cbegin(); table != byTable.cend(); ++table) {
-            std::optional<qint64> row =
-                table.key().compare(staff, Qt::CaseInsensitive) == 0 ? staffRow(update.loadIndex, update.name)
-                                                                     : rowOf(table.key(), update.loadIndex);
+            std::optional<qint64> row = table.key().compare(staff, Qt::CaseInsensitive) == 0
+                                            ? staffRow(update.loadIndex, update.name)
+                                            : rowOf(table.key(), update.loadIndex);
             if (!row) {
                 // His row in a tab is made as the form makes it, on first need.
                 writer.insert(table.key(), {LoadIndexColumn}, {update.loadIndex});
                 PreparedStatement made(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY rowid")
                                                .arg(quoteIdentifier(table.key()), quoteIdentifier(LoadIndexColumn)));
                 made.bind(1, update.loadIndex);
-                if (!made.step()) throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                if (!made.step())
+                    throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
                 row = made.columnInt(0);
                 rowsOf[table.key().toCaseFolded()].insert(update.loadIndex, *row);
             }
@@ -763,9 +654,10 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
             values.emplace_back(1);
         }
         if (options.removeLeft && leaver.placed) {
-            PreparedStatement place(db, QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE rowid = ?")
-                                            .arg(quoteIdentifier(FloorColumn), quoteIdentifier(QStringLiteral("LocationX")),
-                                                 quoteIdentifier(QStringLiteral("LocationY")), quoteIdentifier(staff)));
+            PreparedStatement place(db,
+                                    QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE rowid = ?")
+                                        .arg(quoteIdentifier(FloorColumn), quoteIdentifier(QStringLiteral("LocationX")),
+                                             quoteIdentifier(QStringLiteral("LocationY")), quoteIdentifier(staff)));
             place.bind(1, row);
             MoveRecord move;
             if (place.step()) {
@@ -801,7 +693,8 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
     const QStringList missing = missingDirectorySyncRights(session, plan, options);
     if (!missing.isEmpty()) {
         report.outcome = DirectorySyncReport::Outcome::Refused;
-        report.why = QStringLiteral("You do not have the rights this sync needs: ") + missing.join(QStringLiteral(", "));
+        report.why =
+            QStringLiteral("You do not have the rights this sync needs: ") + missing.join(QStringLiteral(", "));
         return report;
     }
     if (!plan.refusedValues.isEmpty()) {

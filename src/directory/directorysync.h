@@ -62,8 +62,8 @@ struct DirectoryUpdate {
     int loadIndex = 0;
     QString name;
     std::vector<DirectoryFieldChange> fields;  // only those that changed
-    bool keyStored = false;  // matched by name now: the key is written
-    bool returned = false;   // was marked as having left; the mark is cleared
+    bool keyStored = false;                    // matched by name now: the key is written
+    bool returned = false;                     // was marked as having left; the mark is cleared
 };
 
 struct DirectoryLeaver {

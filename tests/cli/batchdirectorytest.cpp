@@ -30,7 +30,8 @@ std::ostream& operator<<(std::ostream& os, const Outcome& run) {
 class BatchDirectorySync : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         server = std::make_unique<TestDirectoryServer>();
         ASSERT_TRUE(server->started()) << server->failure().toStdString();
         project = folder.filePath(QStringLiteral("office.tlm"));
@@ -44,13 +45,14 @@ protected:
         file.addUser(QStringLiteral("Default"));
         file.addUser(QStringLiteral("Viewer"), QString(), false);
         file.close();
-        passwordFile = folder.writeFile(QStringLiteral("directory.pw"), TestDirectoryServer::readerPassword().toUtf8() + "\n");
+        passwordFile =
+            folder.writeFile(QStringLiteral("directory.pw"), TestDirectoryServer::readerPassword().toUtf8() + "\n");
     }
 
     Outcome run(const QStringList& arguments, const QStringList& environment = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD",
-                                 "TALLIMAR_DIRECTORY_PASSWORD"}) {
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD", "TALLIMAR_DIRECTORY_PASSWORD"}) {
             env.remove(QLatin1String(name));
         }
         env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
@@ -71,12 +73,12 @@ protected:
     }
 
     QStringList settingsGiven() const {
-        return {QStringLiteral("--uri"),    server->uri(),
+        return {QStringLiteral("--uri"),     server->uri(),
                 QStringLiteral("--bind-dn"), TestDirectoryServer::readerDn(),
-                QStringLiteral("--base"),   TestDirectoryServer::base(),
-                QStringLiteral("--filter"), TestDirectoryServer::peopleFilter(),
-                QStringLiteral("--map"),    QStringLiteral("sn=General/LastName,givenName=General/FirstName"),
-                QStringLiteral("--map"),    QStringLiteral("telephoneNumber=Extension,mail=Contact/Email")};
+                QStringLiteral("--base"),    TestDirectoryServer::base(),
+                QStringLiteral("--filter"),  TestDirectoryServer::peopleFilter(),
+                QStringLiteral("--map"),     QStringLiteral("sn=General/LastName,givenName=General/FirstName"),
+                QStringLiteral("--map"),     QStringLiteral("telephoneNumber=Extension,mail=Contact/Email")};
     }
 
     // The file as it is once a first opening has made what openings make.
@@ -99,9 +101,10 @@ protected:
 
 TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
     const QByteArray before = openedProjectBytes();
-    const Outcome dry = run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--dry-run"),
-                                        QStringLiteral("--bind-password-file"), passwordFile, QStringLiteral("--save")} +
-                            settingsGiven());
+    const Outcome dry =
+        run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--dry-run"),
+                        QStringLiteral("--bind-password-file"), passwordFile, QStringLiteral("--save")} +
+            settingsGiven());
     ASSERT_EQ(dry.code, 0) << dry;
     EXPECT_TRUE(dry.out.contains(QStringLiteral("Added: 49\n"))) << dry;
     EXPECT_TRUE(dry.out.endsWith(QStringLiteral("Dry run: nothing was changed.\n"))) << dry;
@@ -111,6 +114,8 @@ TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
                                           QStringLiteral("--bind-password-file"), passwordFile} +
                               settingsGiven());
     ASSERT_EQ(first.code, 0) << first;
+    // Progress is drawn only on a terminal.
+    EXPECT_FALSE(first.err.contains(QStringLiteral("Reading the directory"))) << first;
     // The report is the dry run's, word for word.
     EXPECT_EQ(first.out + QStringLiteral("Dry run: nothing was changed.\n"), dry.out);
     EXPECT_FALSE(projectBytes().contains(TestDirectoryServer::readerPassword().toUtf8()));
@@ -123,11 +128,48 @@ TEST_F(BatchDirectorySync, DryRunThenSyncAndTheSettingsKeptWithoutThePassword) {
     }
 
     // The kept settings serve the next run; the password comes from the environment.
-    const Outcome second = run({QStringLiteral("sync-directory"), project},
-                               {QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD=") + TestDirectoryServer::readerPassword()});
+    const Outcome second =
+        run({QStringLiteral("sync-directory"), project},
+            {QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD=") + TestDirectoryServer::readerPassword()});
     ASSERT_EQ(second.code, 0) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Added: 0\nUpdated: 0\n"))) << second;
     EXPECT_TRUE(second.out.contains(QStringLiteral("Unchanged: 50"))) << second;
+}
+
+// Single quotes for the shell.
+QString shellWord(const QString& word) {
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+TEST_F(BatchDirectorySync, OnATerminalThePasswordIsAskedWithoutEchoAndProgressShown) {
+    // script(1) gives the program a terminal of its own.
+    QStringList words{QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"), QStringLiteral("sync-directory"), project};
+    words += settingsGiven();
+    QStringList quoted;
+    for (const QString& word : words) quoted << shellWord(word);
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TALLIMAR_DIRECTORY_PASSWORD"));
+    env.remove(QStringLiteral("TALLIMAR_PASSWORD"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    terminal.setProcessEnvironment(env);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(QStringLiteral("script"), {QStringLiteral("-qefc"), quoted.join(u' '), QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForStarted()) << "no script(1)";
+    QByteArray shown;
+    while (!shown.contains("Password for") && terminal.waitForReadyRead(20000)) shown += terminal.readAll();
+    // A machine that gives out no terminals cannot run this test.
+    if (shown.contains("pseudo-terminal") || shown.contains("openpty")) GTEST_SKIP() << shown.constData();
+    ASSERT_TRUE(shown.contains("Password for cn=reader,dc=example,dc=org: ")) << shown.constData();
+    terminal.write(TestDirectoryServer::readerPassword().toUtf8() + "\n");
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    shown += terminal.readAll();
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.constData();
+    EXPECT_FALSE(shown.contains(TestDirectoryServer::readerPassword().toUtf8())) << shown.constData();
+    EXPECT_TRUE(shown.contains("Reading the directory: 50")) << shown.constData();
+    EXPECT_TRUE(shown.contains("Added: 49")) << shown.constData();
 }
 
 TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
@@ -156,7 +198,8 @@ TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
          1, "the project has no field 'Contact/Title'"},
         {"both ways for leavers",
          {QStringLiteral("sync-directory"), project, QStringLiteral("--remove-left"), QStringLiteral("--delete-left")},
-         2, "give one of --remove-left and --delete-left"},
+         2,
+         "give one of --remove-left and --delete-left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

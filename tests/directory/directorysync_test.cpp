@@ -1,6 +1,7 @@
 #include "directory/directorysync.h"
 
 #include "directory/directorycolumns.h"
+#include "enginebackend.h"
 #include "platform/database.h"
 #include "platform/fielddef.h"
 #include "platform/recordset.h"
@@ -9,13 +10,12 @@
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 #include "project/staffrecords.h"
-#include "userinfo/userinfotabs.h"
-#include "enginebackend.h"
 #include "projectfile.h"
 #include "rights.h"
 #include "secondcopy.h"
 #include "testdirectoryserver.h"
 #include "testfolder.h"
+#include "userinfo/userinfotabs.h"
 
 #include <QFile>
 
@@ -91,7 +91,8 @@ const QString Contact = QStringLiteral("Contact");
 class DirectorySyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        if (const QString why = TestDirectoryServer::unavailableReason(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
         server = std::make_unique<TestDirectoryServer>();
         ASSERT_TRUE(server->started()) << server->failure().toStdString();
         path = folder.filePath(QStringLiteral("office%1.tlm").arg(++made));
@@ -162,12 +163,13 @@ protected:
 
     // Baker (p02) renamed, Carter (p03) gone, a new person added.
     void changeDirectory() {
-        ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\n"
-                                                  "changetype: modify\nreplace: sn\nsn: Baker-Lowe\n\n"
-                                                  "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n\n"
-                                                  "dn: uid=p51,ou=people,dc=example,dc=org\nchangetype: add\n"
-                                                  "objectClass: inetOrgPerson\nuid: p51\ncn: Nadia Newman\n"
-                                                  "sn: Newman\ngivenName: Nadia\ntelephoneNumber: 2200\n")))
+        ASSERT_TRUE(
+            server->modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\n"
+                                          "changetype: modify\nreplace: sn\nsn: Baker-Lowe\n\n"
+                                          "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n\n"
+                                          "dn: uid=p51,ou=people,dc=example,dc=org\nchangetype: add\n"
+                                          "objectClass: inetOrgPerson\nuid: p51\ncn: Nadia Newman\n"
+                                          "sn: Newman\ngivenName: Nadia\ntelephoneNumber: 2200\n")))
             << server->failure().toStdString();
     }
 
@@ -191,14 +193,15 @@ TEST_F(DirectorySyncTest, PagesDeliverEveryEntryOnce) {
     connection.bind(TestDirectoryServer::readerDn(), TestDirectoryServer::readerPassword());
     QStringList keys;
     int pages = 0;
-    ASSERT_TRUE(connection.search(TestDirectoryServer::base(), TestDirectoryServer::peopleFilter(), {"sn"},
-                                  [&](const std::vector<DirectoryEntry>& page, qint64 read) {
-                                      ++pages;
-                                      for (const DirectoryEntry& entry : page) keys << entry.key;
-                                      EXPECT_EQ(read, keys.size());
-                                      return true;
-                                  },
-                                  7));
+    ASSERT_TRUE(connection.search(
+        TestDirectoryServer::base(), TestDirectoryServer::peopleFilter(), {"sn"},
+        [&](const std::vector<DirectoryEntry>& page, qint64 read) {
+            ++pages;
+            for (const DirectoryEntry& entry : page) keys << entry.key;
+            EXPECT_EQ(read, keys.size());
+            return true;
+        },
+        7));
     EXPECT_EQ(pages, 8);
     EXPECT_EQ(keys.size(), 50);
     keys.removeDuplicates();
@@ -239,17 +242,21 @@ TEST_F(DirectorySyncTest, FirstSyncAddsEveryoneUnplacedAndKeysTheOneMatchedByNam
 TEST_F(DirectorySyncTest, SecondSyncFollowsRenamesNewcomersAndLeavers) {
     ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
     // Baker is placed and has a room typed by hand; Carter sits on the plan too.
-    db->execute(QStringLiteral("UPDATE Tallimar SET Floor = 'Level 2', LocationX = 500, LocationY = 600 "
-                               "WHERE LastName IN ('Baker', 'Carter')"));
-    db->execute(QStringLiteral("UPDATE Contact SET Room = '3.01' WHERE LoadIndex = "
-                               "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Baker')"));
+    db->execute(
+        QStringLiteral("UPDATE Tallimar SET Floor = 'Level 2', LocationX = 500, LocationY = 600 "
+                       "WHERE LastName IN ('Baker', 'Carter')"));
+    db->execute(
+        QStringLiteral("UPDATE Contact SET Room = '3.01' WHERE LoadIndex = "
+                       "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Baker')"));
     const QString bakerKey = staffValue("Baker", directoryKeyColumn()).toString();
     changeDirectory();
     // Dawson lost his tab row; his new address makes it again.
-    db->execute(QStringLiteral("DELETE FROM Contact WHERE LoadIndex = "
-                               "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Dawson')"));
-    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p04,ou=people,dc=example,dc=org\nchangetype: modify\n"
-                                              "replace: mail\nmail: dd@example.org\n")));
+    db->execute(
+        QStringLiteral("DELETE FROM Contact WHERE LoadIndex = "
+                       "(SELECT LoadIndex FROM Tallimar WHERE LastName = 'Dawson')"));
+    ASSERT_TRUE(
+        server->modify(QStringLiteral("dn: uid=p04,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                      "replace: mail\nmail: dd@example.org\n")));
 
     const DirectorySyncReport report = sync();
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
@@ -286,17 +293,17 @@ TEST_F(DirectorySyncTest, ASyncOnTheOpenProjectListsTheMembersAgain) {
     int reloads = 0;
     QObject::connect(&document, &ProjectDocument::membersReloaded, [&] { ++reloads; });
     // The directory is read on a worker thread, as a window reads it; the project only on this one.
-    std::future<DirectoryRead> reading = std::async(std::launch::async, [this] {
-        return readDirectory(settings, TestDirectoryServer::readerPassword());
-    });
+    std::future<DirectoryRead> reading = std::async(
+        std::launch::async, [this] { return readDirectory(settings, TestDirectoryServer::readerPassword()); });
     const DirectorySyncPlan planned = planDirectorySync(*document.project().database, settings, reading.get());
     const DirectorySyncReport report = applyDirectorySync(document, planned, {});
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(document.staffList().count(), 51);
     // Nothing to write, nothing listed again.
-    applyDirectorySync(document, planDirectorySync(*document.project().database, settings,
-                                                   readDirectory(settings, TestDirectoryServer::readerPassword())),
+    applyDirectorySync(document,
+                       planDirectorySync(*document.project().database, settings,
+                                         readDirectory(settings, TestDirectoryServer::readerPassword())),
                        {});
     EXPECT_EQ(reloads, 1);
 }
@@ -384,8 +391,9 @@ TEST_F(DirectorySyncTest, AFailureHalfWayChangesNothing) {
     ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
     changeDirectory();
     // Abbott's extension changes too; his is the row the other copy holds.
-    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p01,ou=people,dc=example,dc=org\nchangetype: modify\n"
-                                              "replace: telephoneNumber\ntelephoneNumber: 4711\n")));
+    ASSERT_TRUE(
+        server->modify(QStringLiteral("dn: uid=p01,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                      "replace: telephoneNumber\ntelephoneNumber: 4711\n")));
     const qint64 members = count(QStringLiteral("Tallimar"));
     {
         SecondCopy other(path, QStringLiteral("edit-row"));
@@ -402,8 +410,9 @@ TEST_F(DirectorySyncTest, AFailureHalfWayChangesNothing) {
     EXPECT_EQ(longName.outcome, DirectorySyncReport::Outcome::Failed);
     EXPECT_TRUE(longName.why.contains(QStringLiteral("Contact/Room refuses cn of"))) << longName.why.toStdString();
     settings = mapped;
-    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
-                                              "replace: jpegPhoto\njpegPhoto: no picture at all\n")))
+    ASSERT_TRUE(
+        server->modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                      "replace: jpegPhoto\njpegPhoto: no picture at all\n")))
         << server->failure().toStdString();
     const DirectorySyncReport noPicture = sync();
     EXPECT_EQ(noPicture.outcome, DirectorySyncReport::Outcome::Failed);
@@ -419,11 +428,13 @@ TEST_F(DirectorySyncTest, AFailureHalfWayChangesNothing) {
 
 TEST_F(DirectorySyncTest, AmbiguousNamesAreNeitherMatchedNorAdded) {
     // Two keyless Baker, Ben in the project; two Dawson, David in the directory and one in the project.
-    db->execute(QStringLiteral("INSERT INTO Tallimar (LoadIndex, LastName, FirstName, Extension) VALUES "
-                               "(3, 'Baker', 'Ben', '31'), (4, 'BAKER', 'ben', '32'), (5, 'Dawson', 'David', '33')"));
-    ASSERT_TRUE(server->modify(QStringLiteral("dn: uid=p60,ou=people,dc=example,dc=org\nchangetype: add\n"
-                                              "objectClass: inetOrgPerson\nuid: p60\ncn: David Dawson\n"
-                                              "sn: Dawson\ngivenName: David\n")));
+    db->execute(
+        QStringLiteral("INSERT INTO Tallimar (LoadIndex, LastName, FirstName, Extension) VALUES "
+                       "(3, 'Baker', 'Ben', '31'), (4, 'BAKER', 'ben', '32'), (5, 'Dawson', 'David', '33')"));
+    ASSERT_TRUE(
+        server->modify(QStringLiteral("dn: uid=p60,ou=people,dc=example,dc=org\nchangetype: add\n"
+                                      "objectClass: inetOrgPerson\nuid: p60\ncn: David Dawson\n"
+                                      "sn: Dawson\ngivenName: David\n")));
     const DirectorySyncReport report = sync();
     ASSERT_EQ(report.outcome, DirectorySyncReport::Outcome::Done) << report.text().toStdString();
     QStringList unmatched;
@@ -546,9 +557,10 @@ TEST_P(DirectorySyncBackendTest, AddsUpdatesAndMarksOnEitherKindOfProject) {
     const DirectorySyncReport first = sync();
     ASSERT_EQ(first.outcome, DirectorySyncReport::Outcome::Done) << first.text().toStdString();
     EXPECT_EQ(first.plan.added.size(), 49u);
-    ASSERT_TRUE(server.modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
-                                             "replace: telephoneNumber\ntelephoneNumber: 7777\n\n"
-                                             "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n")));
+    ASSERT_TRUE(
+        server.modify(QStringLiteral("dn: uid=p02,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                     "replace: telephoneNumber\ntelephoneNumber: 7777\n\n"
+                                     "dn: uid=p03,ou=people,dc=example,dc=org\nchangetype: delete\n")));
     const DirectorySyncReport second = sync();
     ASSERT_EQ(second.outcome, DirectorySyncReport::Outcome::Done) << second.text().toStdString();
     EXPECT_EQ(second.plan.updated.size(), 1u);
