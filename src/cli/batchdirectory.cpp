@@ -110,7 +110,13 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
         }
         // Kept only once the settings have served a sync, and never by a dry run.
         if (request.saveDirectory && !request.dryRun) {
-            saveDirectorySettings(project.db(), project.session(), settings);
+            // The sync is written by now, so a failure here must not say that nothing changed.
+            try {
+                saveDirectorySettings(project.db(), project.session(), settings);
+            } catch (const EngineError& e) {
+                throw refusal(QStringLiteral("The sync was written, but the directory settings could not be kept: ") +
+                              oneLine(isMissingRight(e) ? e.description() : standardErrorText(QString(), e)));
+            }
             writeText(err, QStringLiteral("The directory settings are kept in the project."));
         }
         return ExitDone;

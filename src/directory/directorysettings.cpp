@@ -92,7 +92,9 @@ DirectorySettings loadDirectorySettings(Database& db) {
 
 void saveDirectorySettings(Database& db, const Session& session, const DirectorySettings& settings) {
     requireRight(session.mayModifyInfo(), infoChangeRefusalText());
-    // Every setting of the table is written again, so one left out is emptied.
+    // Every setting of the table is written again, so one left out is emptied;
+    // an empty one (an anonymous bind, the default filter) is kept as no row,
+    // since the engine keeps no zero-length text.
     const std::vector<std::pair<QString, QString>> values = {
         {UriKey, settings.uri.trimmed()},
         {StartTlsKey, settings.startTls ? QStringLiteral("1") : QStringLiteral("0")},
@@ -105,6 +107,7 @@ void saveDirectorySettings(Database& db, const Session& session, const Directory
         PreparedStatement(db, QStringLiteral("DELETE FROM ") + quoteIdentifier(directorySettingsTableName())).step();
         auto rows = db.openRecordset(directorySettingsTableName());
         for (const auto& [key, value] : values) {
+            if (value.isEmpty()) continue;
             rows->addNew();
             rows->setValue(SettingColumn, key);
             rows->setValue(ValueColumn, value);

@@ -68,6 +68,14 @@ TEST(DirectorySettingsTest, KeptInTheProjectAndNeverAsATab) {
     EXPECT_EQ(rows->recordCount(), 6);
     rows->close();
 
+    // An anonymous bind with the default filter has empty settings, which
+    // empty the kept ones.
+    DirectorySettings anonymous = settings;
+    anonymous.bindDn.clear();
+    anonymous.filter.clear();
+    saveDirectorySettings(project.db(), allRights(), anonymous);
+    EXPECT_EQ(loadDirectorySettings(project.db()), anonymous);
+
     // Even listed in "Tab Defs" with a field-definitions table, it is no tab
     // and holds no member's rows.
     project.addTab(directorySettingsTableName());
