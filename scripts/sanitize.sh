@@ -10,7 +10,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TALLIMAR_ASAN_BUILD_DIR:-$root/build-asan}
-TALLIMAR_BUILD_DIR=$build "$root/scripts/setup.sh" -DTALLIMAR_SANITIZE=ON
+TALLIMAR_BUILD_DIR=$build "$root/scripts/setup.sh" -DTALLIMAR_SANITIZE=ON -DTALLIMAR_BENCHMARKS=OFF
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are reported too: the suite has none, Qt's own included.
