@@ -250,12 +250,19 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     if (tab < 0 || tab >= captions.size()) return;
     BusyCursor busy;
     const QString floor = captions[tab].trimmed();
+    // Viewed, not copied: every member of every floor is looked at on each
+    // zoom step. Mostly the floor is written as the tab says, and a floor
+    // of another length, blanks aside, is another floor.
+    const auto onFloor = [&floor](const QString& memberFloor) {
+        if (memberFloor == floor) return true;
+        const QStringView trimmed = QStringView(memberFloor).trimmed();
+        return trimmed.size() == floor.size() && trimmed.compare(floor, Qt::CaseInsensitive) == 0;
+    };
     const StaffListModel& list = document.staffList();
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
         const StaffMember* member = project.member(slot);
-        // Viewed, not copied: every member of every floor is looked at on each zoom step.
-        if (!member || QStringView(member->floor).trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        if (!member || !onFloor(member->floor)) continue;
         QString value1 = shownValue(project, 1, slot);
         QString value2 = shownValue(project, 2, slot);
         if (!placeNamePanel(plan, list.text(row), member->x, member->y, slot, value1, value2)) return;

@@ -52,6 +52,18 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
     }
 }
 
+// While a step places the panels, the plan is not drawn: it keeps showing
+// the old factor until all is in place, and is drawn once then. Holding
+// it rather than hiding it spares the scene telling each of thousands of
+// panels that its view went and came back.
+void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
+
+// The record sources the plan had open stay open through a step: the
+// members they read are the same at every factor.
+void openRecordSourcesIfClosed(FrmFloors& form) {
+    if (!form.staffRecords) openPlanRecordSources(form);
+}
+
 // The middle of the workspace's view, where the eye is, in pixels.
 QPointF viewMiddle(const FrmFloors& form) {
     const QWidget* view = form.parentWidget();
@@ -131,7 +143,7 @@ void zoomOut(FrmFloors& plan, bool fit) {
     // The full-size picture the window keeps is what every step scales.
     const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     step([&] {
-        form->planView->hide();
+        holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -147,13 +159,13 @@ void zoomOut(FrmFloors& plan, bool fit) {
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
     step([&] {
-        openPlanRecordSources(*form);
+        openRecordSourcesIfClosed(*form);
         placeFloorNamePanels(*form, document.floorTabs().selected());
     });
     step([&] { form->finishPlacingAgain(); });
-    // The plan shows again once every panel is at its new place, so no
+    // The plan is drawn again once every panel is at its new place, so no
     // panel is ever seen at the old factor's place on the new picture.
-    step([&] { form->planView->show(); });
+    step([&] { holdPlanDrawing(*form, false); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (document.selection().slot() == -1) return;
@@ -181,7 +193,7 @@ void zoomIn(FrmFloors& plan) {
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
-        form->planView->hide();
+        holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -206,11 +218,11 @@ void zoomIn(FrmFloors& plan) {
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     document.selection().choose(-1);
     reportingStep(label, [&] {
-        openPlanRecordSources(*form);
+        openRecordSourcesIfClosed(*form);
         placeFloorNamePanels(*form, document.floorTabs().selected());
     });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
-    reportingStep(label, [&] { form->planView->show(); });
+    reportingStep(label, [&] { holdPlanDrawing(*form, false); });
     reportingStep(label, [&] {
         if (form->zoomFactor() == 1 && options.MaxZoom100) enableZoomIn(*form, false);
         enableZoomOut(*form, true);
