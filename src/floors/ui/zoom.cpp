@@ -14,6 +14,7 @@
 #include "project/projectdocument.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QPointer>
 
 namespace tallimar {
@@ -55,8 +56,12 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
 // While a step places the panels, the plan is not drawn: it keeps showing
 // the old factor until all is in place, and is drawn once then. Holding
 // it rather than hiding it spares the scene telling each of thousands of
-// panels that its view went and came back.
-void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
+// panels that its view went and came back. The whole scene is marked for
+// drawing first, so that it notes no change of any single panel.
+void holdPlanDrawing(FrmFloors& form, bool hold) {
+    if (hold) form.scene()->update();
+    form.planView->setUpdatesEnabled(!hold);
+}
 
 // The record sources the plan had open stay open through a step: the
 // members they read are the same at every factor.
