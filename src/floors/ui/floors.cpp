@@ -302,7 +302,9 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         value2 = secondDisplayLine(second, value2);
         panel->setCaption(name + value1 + value2);
         // The panel draws the very layout it was measured by.
-        std::shared_ptr<const PanelTextLayout> text = form->textMeasurer.layoutOf(panel->caption());
+        std::shared_ptr<const PanelTextLayout> text;
+        if (panel->font() == form->textMeasurer.font()) text = panel->textLayout();
+        if (!text) text = form->textMeasurer.layoutOf(panel->caption());
         const QSizeF measured = form->textMeasurer.measure(*text);
         panel->setTextLayout(std::move(text));
         const int width = panelWidth(measured.width(), first, second, zoom);
