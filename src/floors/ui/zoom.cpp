@@ -56,17 +56,18 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
 // While a step places the panels, the plan is not drawn: it keeps showing
 // the old factor until all is in place, and is drawn once then. Holding
 // it rather than hiding it spares the scene telling each of thousands of
-// panels that its view went and came back. The whole scene is marked for
-// drawing first, so that it notes no change of any single panel.
-void holdPlanDrawing(FrmFloors& form, bool hold) {
-    if (hold) form.scene()->update();
-    form.planView->setUpdatesEnabled(!hold);
-}
+// panels that its view went and came back.
+void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
 
-// The record sources the plan had open stay open through a step: the
-// members they read are the same at every factor.
-void openRecordSourcesIfClosed(FrmFloors& form) {
+// Every panel of the floor at its place, size and font at the new factor.
+// The whole scene is marked for drawing first, so that it notes no change
+// of any single panel (until events are run again). The record sources the
+// plan had open stay open: the members they read are the same at every
+// factor.
+void placePanelsAgain(FrmFloors& form) {
+    form.scene()->update();
     if (!form.staffRecords) openPlanRecordSources(form);
+    placeFloorNamePanels(form, form.document().floorTabs().selected());
 }
 
 // The middle of the workspace's view, where the eye is, in pixels.
@@ -163,10 +164,7 @@ void zoomOut(FrmFloors& plan, bool fit) {
     if (!form) return;
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
-    step([&] {
-        openRecordSourcesIfClosed(*form);
-        placeFloorNamePanels(*form, document.floorTabs().selected());
-    });
+    step([&] { placePanelsAgain(*form); });
     step([&] { form->finishPlacingAgain(); });
     // The plan is drawn again once every panel is at its new place, so no
     // panel is ever seen at the old factor's place on the new picture.
@@ -222,10 +220,7 @@ void zoomIn(FrmFloors& plan) {
     reportingStep(label,
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     document.selection().choose(-1);
-    reportingStep(label, [&] {
-        openRecordSourcesIfClosed(*form);
-        placeFloorNamePanels(*form, document.floorTabs().selected());
-    });
+    reportingStep(label, [&] { placePanelsAgain(*form); });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
     reportingStep(label, [&] { holdPlanDrawing(*form, false); });
     reportingStep(label, [&] {
