@@ -4,10 +4,15 @@
 // to full size and single steps by the zoom percentage, each until the plan
 // is drawn. Beside it a floor of 10000 members to load, and a small floor to
 // switch back to while its picture file is unchanged.
+//
+// Each step is timed until the event loop has drawn the plan once, as a user
+// sees it: the step, then the paint it asked for. (Drawing the whole main
+// window again on top of that would time a second paint nobody waits for.)
 #include "benchsupport.h"
 
 #include "app/programstate.h"
 #include "app/ui/frmmain.h"
+#include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/zoom.h"
@@ -34,7 +39,7 @@ namespace {
 constexpr int StaffCount = 5000;
 constexpr int LargeStaffCount = 10000;
 constexpr int SmallStaffCount = 100;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 const QSize PlanPixels(3000, 2000);
 const QString MainFloor = QStringLiteral("Main");
 const QString LargeFloor = QStringLiteral("Large");
@@ -124,17 +129,51 @@ bool showsNames(const FrmMain& main, int count) {
     return main.shownFloorplan() && main.shownFloorplan()->panels().size() == size_t(count);
 }
 
-// Runs the step and lets the plan be drawn.
-double timed(QWidget& main, const std::function<void()>& step) {
+// Counts the paints of the plan shown, whichever plan that is by then.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(FrmMain& main) : main_(main) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && main_.shownFloorplan() &&
+            watched == main_.shownFloorplan()->planView->viewport()) {
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    FrmMain& main_;
+};
+
+bool allDrawn = true;
+
+// Runs the step and the events it leaves, until the plan has been drawn.
+double timed(FrmMain& main, const std::function<void()>& step) {
+    PaintCounter counter(main);
     return millisecondsOf([&] {
         step();
         QCoreApplication::processEvents();
-        main.repaint();
+        // A platform that delivers updates by a timer draws a little later.
+        for (int wait = 0; counter.paints == 0 && wait < 20; ++wait) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        if (counter.paints == 0) allDrawn = false;
     });
 }
 
-void printRow(const char* what, double milliseconds) {
-    std::printf("%-58s %12.1f %12s %10.1f\n", what, milliseconds, "", peakMemoryMegabytes());
+double median(std::vector<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+void printRow(const char* what, const std::vector<double>& runs) {
+    std::printf("%-58s %12.1f %12s %10.1f\n", what, *std::min_element(runs.begin(), runs.end()), "",
+                peakMemoryMegabytes());
+    std::printf("%-58s %12.1f\n", "  median", median(runs));
 }
 
 }  // namespace
@@ -185,19 +224,19 @@ void runFloorsBenchmark(const QString& folder) {
         switches.push_back(timed(*main, [&] { loaded = showFloorNamed(*main, SmallFloor) && loaded; }));
         loaded = loaded && showsNames(*main, SmallStaffCount);
     }
-    const auto best = [](const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); };
     const auto worst = [](const std::vector<double>& runs) { return *std::max_element(runs.begin(), runs.end()); };
     if (!loaded) std::printf("floorplan: A FLOOR WAS NOT SHOWN WITH ALL ITS NAMES\n");
-    printRow("load a floor of 5000 names with a text field (best of 3)", best(loads));
-    printRow(stepped ? "zoom out to the whole floor, 5000 names (best of 3)" : "zoom out: NOT ZOOMED", best(outs));
-    printRow(stepped ? "zoom back in to full size, 5000 names (best of 3)" : "zoom in: NOT ZOOMED", best(ins));
-    printRow(stepped ? "one zoom step out, 5000 names (best of 3)" : "zoom step out: NOT ZOOMED", best(stepsOut));
-    printRow(stepped ? "one zoom step in, 5000 names (best of 3)" : "zoom step in: NOT ZOOMED", best(stepsIn));
+    if (!allDrawn) std::printf("floorplan: A STEP WAS NOT DRAWN\n");
+    printRow("load a floor of 5000 names with a text field (best of 5)", loads);
+    printRow(stepped ? "zoom out to the whole floor, 5000 names (best of 5)" : "zoom out: NOT ZOOMED", outs);
+    printRow(stepped ? "zoom back in to full size, 5000 names (best of 5)" : "zoom in: NOT ZOOMED", ins);
+    printRow(stepped ? "one zoom step out, 5000 names (best of 5)" : "zoom step out: NOT ZOOMED", stepsOut);
+    printRow(stepped ? "one zoom step in, 5000 names (best of 5)" : "zoom step in: NOT ZOOMED", stepsIn);
     std::printf("%-58s %12.1f\n", "  slowest zoom step (goal: under 20 ms)",
                 std::max({worst(outs), worst(ins), worst(stepsOut), worst(stepsIn)}));
-    printRow("load a floor of 10000 names (best of 3)", best(largeLoads));
+    printRow("load a floor of 10000 names (best of 5)", largeLoads);
     std::printf("%-58s %12.1f\n", "  slowest (goal: under 100 ms)", worst(largeLoads));
-    printRow("switch back to a floor of 100 names, picture unchanged", best(switches));
+    printRow("switch back to a floor of 100 names, picture unchanged", switches);
     std::printf("%-58s %12.1f\n", "  slowest (goal: under 30 ms)", worst(switches));
     std::printf("%-58s %12.1f\n", "  slowest load or zoom of 5000 names (goal: under 300 ms)",
                 std::max({worst(loads), worst(outs), worst(ins)}));

@@ -256,12 +256,19 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     if (tab < 0 || tab >= captions.size()) return;
     BusyCursor busy;
     const QString floor = captions[tab].trimmed();
+    // Viewed, not copied: every member of every floor is looked at on each
+    // zoom step. Mostly the floor is written as the tab says, and a floor
+    // of another length, blanks aside, is another floor.
+    const auto onFloor = [&floor](const QString& memberFloor) {
+        if (memberFloor == floor) return true;
+        const QStringView trimmed = QStringView(memberFloor).trimmed();
+        return trimmed.size() == floor.size() && trimmed.compare(floor, Qt::CaseInsensitive) == 0;
+    };
     const StaffListModel& list = document.staffList();
     for (int row = 0; row < list.count(); ++row) {
         const int slot = list.itemData(row);
         const StaffMember* member = project.member(slot);
-        // Viewed, not copied: every member of every floor is looked at on each zoom step.
-        if (!member || QStringView(member->floor).trimmed().compare(floor, Qt::CaseInsensitive) != 0) continue;
+        if (!member || !onFloor(member->floor)) continue;
         QString value1 = shownValue(project, 1, slot);
         QString value2 = shownValue(project, 2, slot);
         if (!placeNamePanel(plan, list.text(row), member->x, member->y, slot, value1, value2)) return;
@@ -301,7 +308,9 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         value2 = secondDisplayLine(second, value2);
         panel->setCaption(name + value1 + value2);
         // The panel draws the very layout it was measured by.
-        std::shared_ptr<const PanelTextLayout> text = form->textMeasurer.layoutOf(panel->caption());
+        std::shared_ptr<const PanelTextLayout> text;
+        if (panel->font() == form->textMeasurer.font()) text = panel->textLayout();
+        if (!text) text = form->textMeasurer.layoutOf(panel->caption());
         const QSizeF measured = form->textMeasurer.measure(*text);
         panel->setTextLayout(std::move(text));
         const int width = panelWidth(measured.width(), first, second, zoom);

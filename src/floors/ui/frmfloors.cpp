@@ -454,12 +454,7 @@ void FrmFloors::resizePlan(const QSize& size) {
 }
 
 void FrmFloors::endEditingAndCloseSources() {
-    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) {
-        box->hide();
-        box->move(twipsToPixels(ParkedEditBoxTwips));
-    }
-    topZ_ = 0;
-    highlighted_ = -1;
+    endEditing();
     staffRecords.reset();
     displayField1Records.reset();
     displayField2Records.reset();
@@ -467,6 +462,15 @@ void FrmFloors::endEditingAndCloseSources() {
     picture2Column.clear();
     value1BoxColumn.clear();
     value2BoxColumn.clear();
+}
+
+void FrmFloors::endEditing() {
+    for (QLineEdit* box : {lastNameBox, firstNameBox, value1Box, value2Box}) {
+        box->hide();
+        box->move(twipsToPixels(ParkedEditBoxTwips));
+    }
+    topZ_ = 0;
+    highlighted_ = -1;
 }
 
 void FrmFloors::clearPlan() {
@@ -486,7 +490,7 @@ void FrmFloors::clearPlan() {
 }
 
 void FrmFloors::startPlacingAgain() {
-    endEditingAndCloseSources();
+    endEditing();
     placingAgain_ = true;
     markAll(unplacedPanels_, panelOfSlot_);
     for (int i = 0; i < 2; ++i) markAll(unplacedPictures_[i], pictureOfSlot_[i]);

@@ -161,6 +161,7 @@ public:
     void clearPlan();
     // Like clearPlan, but the panels and pictures stay until they are placed
     // again; whatever was not placed again by finishPlacingAgain() goes then.
+    // The record sources stay open, as the members they read stay the same.
     void startPlacingAgain();
     void finishPlacingAgain();
 
@@ -206,6 +207,7 @@ protected:
 private:
     QLineEdit* makeEditBox(const char* name);
     void endEditingAndCloseSources();
+    void endEditing();
     // The scene, the form and its view take the size of the plan shown.
     void resizePlan(const QSize& size);
     // Shows the chosen tab's floor again, when this is the plan its frame

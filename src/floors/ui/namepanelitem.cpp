@@ -10,7 +10,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QGraphicsScene>
 
@@ -36,6 +38,7 @@ void NamePanelItem::setCaption(const QString& caption) {
     if (shown == caption_) return;
     caption_ = shown;
     text_.reset();
+    for (auto& earlier : earlierTexts_) earlier.reset();
     update();
 }
 
@@ -56,18 +59,35 @@ void NamePanelItem::resizeTwips(const QSizeF& size) {
 
 void NamePanelItem::setFontSize(float points) {
     if (points == fontSize_) return;
-    fontSize_ = points;
-    font_ = panelFont(points);
-    text_.reset();
-    update();
+    setFont(points, panelFont(points));
 }
 
 void NamePanelItem::setFont(float points, const QFont& font) {
     if (points == fontSize_ && font == font_) return;
     fontSize_ = points;
     font_ = font;
-    text_.reset();
+    keepEarlierText();
     update();
+}
+
+void NamePanelItem::keepEarlierText() {
+    if (!text_) return;
+    if (text_ != earlierTexts_[0]) {
+        std::move_backward(std::begin(earlierTexts_), std::end(earlierTexts_) - 1, std::end(earlierTexts_));
+        earlierTexts_[0] = std::move(text_);
+    }
+    text_.reset();
+}
+
+std::shared_ptr<const PanelTextLayout> NamePanelItem::textLayout() {
+    if (text_) return text_;
+    for (const auto& earlier : earlierTexts_) {
+        if (earlier && earlier->font() == font_ && earlier->text() == caption_) {
+            text_ = earlier;
+            return text_;
+        }
+    }
+    return nullptr;
 }
 
 void NamePanelItem::setTextLayout(std::shared_ptr<const PanelTextLayout> text) {

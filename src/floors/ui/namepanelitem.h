@@ -49,6 +49,11 @@ public:
     // The caption laid out in the font, handed over by whoever measured it;
     // a layout of another text or font is not taken.
     void setTextLayout(std::shared_ptr<const PanelTextLayout> text);
+    // The caption laid out in the font, when the panel has it: handed over
+    // since, or handed over at an earlier zoom step at that font size. Zoom
+    // steps come back to the sizes they went through, and the panel finds
+    // its own layout quicker than the shared ones are looked up.
+    std::shared_ptr<const PanelTextLayout> textLayout();
 
     const PanelLook& look() const { return look_; }
     void setLook(const PanelLook& look);
@@ -68,6 +73,8 @@ public:
 
 private:
     void placeOnScreen();
+    // Sets the layout of the font left aside, for a step back to it.
+    void keepEarlierText();
 
     int slot_;
     QString caption_;
@@ -79,6 +86,8 @@ private:
     // The caption laid out in the font, shared with the measure that sized
     // the panel.
     std::shared_ptr<const PanelTextLayout> text_;
+    // The layouts of the caption in the fonts it had before, the latest first.
+    std::shared_ptr<const PanelTextLayout> earlierTexts_[2];
 };
 
 }  // namespace tallimar

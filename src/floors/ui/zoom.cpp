@@ -14,6 +14,7 @@
 #include "project/projectdocument.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QPointer>
 
 namespace tallimar {
@@ -50,6 +51,23 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
     } else {
         form.showPlanPicture(picture, factor);
     }
+}
+
+// While a step places the panels, the plan is not drawn: it keeps showing
+// the old factor until all is in place, and is drawn once then. Holding
+// it rather than hiding it spares the scene telling each of thousands of
+// panels that its view went and came back.
+void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
+
+// Every panel of the floor at its place, size and font at the new factor.
+// The whole scene is marked for drawing first, so that it notes no change
+// of any single panel (until events are run again). The record sources the
+// plan had open stay open: the members they read are the same at every
+// factor.
+void placePanelsAgain(FrmFloors& form) {
+    form.scene()->update();
+    if (!form.staffRecords) openPlanRecordSources(form);
+    placeFloorNamePanels(form, form.document().floorTabs().selected());
 }
 
 // The middle of the workspace's view, where the eye is, in pixels.
@@ -131,7 +149,7 @@ void zoomOut(FrmFloors& plan, bool fit) {
     // The full-size picture the window keeps is what every step scales.
     const std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     step([&] {
-        form->planView->hide();
+        holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -146,14 +164,11 @@ void zoomOut(FrmFloors& plan, bool fit) {
     if (!form) return;
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
-    step([&] {
-        openPlanRecordSources(*form);
-        placeFloorNamePanels(*form, document.floorTabs().selected());
-    });
+    step([&] { placePanelsAgain(*form); });
     step([&] { form->finishPlacingAgain(); });
-    // The plan shows again once every panel is at its new place, so no
+    // The plan is drawn again once every panel is at its new place, so no
     // panel is ever seen at the old factor's place on the new picture.
-    step([&] { form->planView->show(); });
+    step([&] { holdPlanDrawing(*form, false); });
     step([&] {
         // The member selected stays highlighted through the step.
         if (document.selection().slot() == -1) return;
@@ -181,7 +196,7 @@ void zoomIn(FrmFloors& plan) {
 
     std::shared_ptr<const FloorPicture> picture = form->fullSizePicture();
     reportingStep(label, [&] {
-        form->planView->hide();
+        holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
     QCoreApplication::processEvents();
@@ -205,12 +220,9 @@ void zoomIn(FrmFloors& plan) {
     reportingStep(label,
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });
     document.selection().choose(-1);
-    reportingStep(label, [&] {
-        openPlanRecordSources(*form);
-        placeFloorNamePanels(*form, document.floorTabs().selected());
-    });
+    reportingStep(label, [&] { placePanelsAgain(*form); });
     reportingStep(label, [&] { form->finishPlacingAgain(); });
-    reportingStep(label, [&] { form->planView->show(); });
+    reportingStep(label, [&] { holdPlanDrawing(*form, false); });
     reportingStep(label, [&] {
         if (form->zoomFactor() == 1 && options.MaxZoom100) enableZoomIn(*form, false);
         enableZoomOut(*form, true);

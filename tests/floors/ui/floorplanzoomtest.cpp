@@ -178,6 +178,32 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     EXPECT_FLOAT_EQ(smith->fontSize(), 9);
 }
 
+// A member's floor is the shown one whatever its case and the blanks
+// around it, and no other floor is, however like it; loads and zoom steps
+// alike place exactly those members.
+TEST_F(FloorplanZoomTest, StepsPlaceTheMembersOfTheFloorWrittenAnyWay) {
+    useZoomOptions(false, 20, false);
+    const struct {
+        const char* floor;
+        bool shown;
+    } cases[] = {
+        {"Main", true}, {"main", true},   {" MAIN ", true}, {"mAiN  ", true},
+        {"Mains", false}, {"Maim", false}, {"Mai", false},  {"Annex", false},
+    };
+    openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        state().project().staff[size_t(slotOf(2))].floor = QString::fromUtf8(c.floor);
+        ASSERT_TRUE(loadMain());
+        EXPECT_EQ(panelOf(2) != nullptr, c.shown) << "loaded";
+        zoomOut(*floors(), false);
+        EXPECT_EQ(panelOf(2) != nullptr, c.shown) << "zoomed out";
+        zoomIn(*floors());
+        EXPECT_EQ(panelOf(2) != nullptr, c.shown) << "zoomed in";
+        EXPECT_NE(panelOf(1), nullptr);
+    }
+}
+
 TEST_F(FloorplanZoomTest, ZoomingOutKeepsTheSelectionRedInTheCornerAndZoomingInDropsIt) {
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent panels" : "opaque panels");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tallimar {
 namespace {
 
@@ -96,6 +98,39 @@ TEST(NamePanelItemTest, DrawsItsOwnCaptionWhateverLayoutItIsHanded) {
     for (const auto& [what, layout] : handed) {
         SCOPED_TRACE(what);
         EXPECT_EQ(shown(layout), own);
+    }
+}
+
+// Back at a font size it had, a panel has the layout it was handed there
+// again; never one of another size or of a caption it no longer shows.
+TEST(NamePanelItemTest, FindsTheLayoutsOfTheFontSizesItHad) {
+    const QString caption = QStringLiteral("Smith, Anna\n4711");
+    NamePanelItem panel(1, 9, panelFont(9));
+    panel.setCaption(caption);
+    EXPECT_EQ(panel.textLayout(), nullptr);
+    std::map<float, std::shared_ptr<const PanelTextLayout>> handed;
+    // Zoom steps out, further out, back in, out again and far in.
+    for (const float points : {9.0f, 7.2f, 5.4f, 7.2f, 9.0f, 5.4f, 18.0f, 9.0f}) {
+        SCOPED_TRACE(points);
+        panel.setFont(points, panelFont(points));
+        const std::shared_ptr<const PanelTextLayout> found = panel.textLayout();
+        if (found) {
+            EXPECT_EQ(found->font(), panelFont(points));
+            EXPECT_EQ(found->text(), caption);
+        } else {
+            handed[points] = std::make_shared<const PanelTextLayout>(caption, panelFont(points));
+            panel.setTextLayout(handed[points]);
+        }
+        EXPECT_EQ(panel.textLayout(), handed[points]);
+    }
+    // The sizes of the last steps are found without a layout handed again.
+    panel.setFont(18, panelFont(18));
+    EXPECT_EQ(panel.textLayout(), handed[18]);
+
+    panel.setCaption(QStringLiteral("Jones, Ben\n1234"));
+    for (const float points : {9.0f, 18.0f}) {
+        panel.setFont(points, panelFont(points));
+        EXPECT_EQ(panel.textLayout(), nullptr) << points;
     }
 }
 
