@@ -4,8 +4,11 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/files.h"
-#include "platform/recordset.h"
+#include "platform/lockfile.h"
+#include "platform/statement.h"
+#include "platform/valueconversion.h"
 #include "project/projectchecks.h"
+#include "project/staffmember.h"
 #include "search/searchablecolumns.h"
 
 #include <QDateTime>
@@ -119,11 +122,31 @@ namespace {
 // as the file's bytes, kept in one block so that 32000 members' values are
 // not as many separate texts.
 struct ExportTable {
-    QString name;
+    TableDef def;
     std::vector<int> fields;  // positions in the table; the first is LoadIndex
     QByteArray bytes;
     std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
-    QHash<int, int> rowOfMember;
+    // The row of each member, by LoadIndex: a list for the numbers a member
+    // can have, a hash for any other a file made elsewhere may hold.
+    std::vector<int> rowOfNumber = std::vector<int>(size_t(MaxLoadIndex) + 1, -1);
+    QHash<int, int> rowOfOtherNumber;
+
+    int rowOf(int loadIndex) const {
+        if (loadIndex >= 0 && loadIndex <= MaxLoadIndex) return rowOfNumber[size_t(loadIndex)];
+        return rowOfOtherNumber.value(loadIndex, -1);
+    }
+    // False when the number has a row already.
+    bool takeRow(int loadIndex, int row) {
+        if (loadIndex >= 0 && loadIndex <= MaxLoadIndex) {
+            int& kept = rowOfNumber[size_t(loadIndex)];
+            if (kept >= 0) return false;
+            kept = row;
+            return true;
+        }
+        if (rowOfOtherNumber.contains(loadIndex)) return false;
+        rowOfOtherNumber.insert(loadIndex, row);
+        return true;
+    }
 };
 
 // Appends the value as quotedExportValue writes it, in UTF-8, without
@@ -175,47 +198,94 @@ bool appendIsoFromStoredDate(QByteArray& bytes, QByteArrayView stored) {
     return true;
 }
 
-void readExportTable(Database& db, ExportTable& table) {
-    auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
+// The table claimed for reading as a record set of it claims it, so that
+// another copy cannot change its design while it is read.
+class TableClaim {
+public:
+    TableClaim(Database& db, const QString& table) : db_(db), offset_(LockFile::tableOffset(table)) {
+        if (!db_.locks().acquire(offset_, LockFile::Mode::Shared, db_.lockTimeout())) {
+            throw EngineError(EngineErrorCode::TableLocked,
+                              QStringLiteral("Could not lock table '%1'; currently in use by another user.").arg(table));
+        }
+    }
+    ~TableClaim() {
+        if (db_.isOpen()) db_.locks().release(offset_, LockFile::Mode::Shared);
+    }
+    TableClaim(const TableClaim&) = delete;
+    TableClaim& operator=(const TableClaim&) = delete;
+
+private:
+    Database& db_;
+    quint64 offset_;
+};
+
+// Reads the table's chosen columns in one statement in the order of its
+// row ids, the order a record set of it reads, with the values converted
+// as the record set converts them. expectedRows, the members exported,
+// sizes the block once a few rows tell how long a row is.
+void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
+    const TableClaim claim(db, table.def.name);
+    QStringList names;
+    std::vector<const FieldDef*> defs;
     std::vector<bool> isDate;
     std::vector<bool> isText;
     for (const int field : table.fields) {
-        const auto type = records->field(field).type;
-        isDate.push_back(type == FieldType::DateTime);
-        isText.push_back(type == FieldType::Text || type == FieldType::Memo);
+        const FieldDef& def = table.def.fields[size_t(field)];
+        names << quoteIdentifier(def.name);
+        defs.push_back(&def);
+        isDate.push_back(def.type == FieldType::DateTime);
+        isText.push_back(def.type == FieldType::Text || def.type == FieldType::Memo);
     }
+    PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                     .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table.def.name)));
+    select.setBusyError(
+        EngineErrorCode::TableLocked,
+        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table.def.name));
+    const Statement& row = *select;
+    // A value as the record set gives it: text read as text as it is, any
+    // other value converted to the column's type.
+    auto value = [&](size_t i) {
+        if (isText[i] && row.columnIsText(int(i))) return QVariant(row.columnText(int(i)));
+        return fromStoredValue(*defs[i], row.column(int(i)));
+    };
     const size_t width = table.fields.size();
-    table.rowOfMember.reserve(records->recordCount());
-    records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
-        const QVariant key = row.value(0);
-        if (!key.isValid() || key.isNull()) return;
+    int rows = 0;
+    QByteArray& bytes = table.bytes;
+    while (select.step()) {
+        const QVariant key = value(0);
+        if (!key.isValid() || key.isNull()) continue;
         const int loadIndex = roundToInt(key.toDouble());
-        if (table.rowOfMember.contains(loadIndex)) return;
-        table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
+        if (!table.takeRow(loadIndex, rows)) continue;
+        ++rows;
+        // Room for the values in one step once a few rows tell their size,
+        // instead of the block growing again and again.
+        if (rows == 64 && expectedRows > 64) {
+            bytes.reserve(bytes.size() + bytes.size() / 64 * qsizetype(expectedRows - 64) * 9 / 8);
+            table.cells.reserve(width * expectedRows);
+        }
         for (size_t i = 0; i < width; ++i) {
             // Text goes from the file to the export as it is stored, without
             // becoming a QString and back, when that gives the same bytes.
-            if (i > 0 && (isText[i] || isDate[i])) {
-                if (const std::optional<QByteArrayView> stored = row.storedText(int(i))) {
-                    const qsizetype start = table.bytes.size();
-                    if (isText[i] ? copiesUnchanged(*stored) : appendIsoFromStoredDate(table.bytes, *stored)) {
-                        if (isText[i]) {
-                            table.bytes += '"';
-                            table.bytes += *stored;
-                            table.bytes += '"';
-                        }
-                        table.cells.emplace_back(start, table.bytes.size() - start);
-                        continue;
+            if (i > 0 && (isText[i] || isDate[i]) && row.columnIsText(int(i))) {
+                const QByteArrayView stored = row.columnUtf8(int(i));
+                const qsizetype start = bytes.size();
+                if (isText[i] ? copiesUnchanged(stored) : appendIsoFromStoredDate(bytes, stored)) {
+                    if (isText[i]) {
+                        bytes += '"';
+                        bytes += stored;
+                        bytes += '"';
                     }
+                    table.cells.emplace_back(start, bytes.size() - start);
+                    continue;
                 }
             }
-            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
-            const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
-            const qsizetype start = table.bytes.size();
-            appendQuoted(table.bytes, text);
-            table.cells.emplace_back(start, table.bytes.size() - start);
+            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.column(int(i))) : std::nullopt;
+            const QString text = date ? *date : exportValueText(i == 0 ? key : value(i));
+            const qsizetype start = bytes.size();
+            appendQuoted(bytes, text);
+            table.cells.emplace_back(start, bytes.size() - start);
         }
-    });
+    }
 }
 
 }  // namespace
@@ -243,7 +313,9 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
                 throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
             }
             tableIndex.insert(key, int(tables.size()));
-            tables.push_back({def.name, {loadIndex}, {}, {}, {}});
+            ExportTable& table = tables.emplace_back();
+            table.def = def;
+            table.fields = {loadIndex};
         }
         const int t = tableIndex.value(key);
         const int field = def.indexOf(column);
@@ -254,7 +326,7 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
         if (at == fields.end()) at = fields.insert(fields.end(), field);
         chosen.push_back({t, int(at - fields.begin())});
     }
-    for (ExportTable& table : tables) readExportTable(db, table);
+    for (ExportTable& table : tables) readExportTable(db, table, members.size());
 
     // Each member's row in each table, then the file's exact size, so that
     // its bytes are copied into place once.
@@ -265,7 +337,7 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
     for (int i = 0; i < lines; ++i) {
         int* memberRows = rows.data() + size_t(i) * tableCount;
         for (size_t t = 0; t < tableCount; ++t)
-            memberRows[t] = tables[t].rowOfMember.value(members[size_t(i)].loadIndex, -1);
+            memberRows[t] = tables[t].rowOf(members[size_t(i)].loadIndex);
         for (size_t c = 0; c < chosen.size(); ++c) {
             const ExportTable& table = tables[size_t(chosen[c].table)];
             const int row = memberRows[size_t(chosen[c].table)];
