@@ -385,6 +385,16 @@ bool ProjectDocument::replay(bool backwards) {
 
 void ProjectDocument::reloadMembers() {
     BusyCursor busy;
+    // What other copies noted so far is in the listing that follows.
+    if (changeWatch_) {
+        try {
+            changeWatch_->startFromNow();
+        } catch (const EngineError&) {
+            // Read again at the next look, which shows it once more.
+        }
+        changesWaiting_.clear();
+        everyMemberWaiting_ = false;
+    }
     staffList_->clear();
     auto openTable = [this](const DisplayFieldRef& field) -> std::unique_ptr<Recordset> {
         if (field.TableName.trimmed().isEmpty()) return nullptr;
@@ -569,6 +579,7 @@ void ProjectDocument::stopFollowingOtherCopies() {
     changeTimer_ = nullptr;
     changeWatch_.reset();
     changesWaiting_.clear();
+    everyMemberWaiting_ = false;
 }
 
 void ProjectDocument::holdOtherCopiesChangesWhile(QObject* window, std::function<bool()> busy) {
@@ -582,12 +593,21 @@ bool ProjectDocument::showOtherCopiesChanges() {
             changesWaiting_.push_back(loadIndex);
         }
     }
-    if (changesWaiting_.empty()) return false;
+    everyMemberWaiting_ = everyMemberWaiting_ || changeWatch_->everyMemberChanged();
+    if (changesWaiting_.empty() && !everyMemberWaiting_) return false;
     changeHolds_.erase(
         std::remove_if(changeHolds_.begin(), changeHolds_.end(), [](const auto& hold) { return hold.first.isNull(); }),
         changeHolds_.end());
     for (const auto& hold : changeHolds_) {
         if (hold.second && hold.second()) return false;
+    }
+    // Each member read alone costs a pass over the staff table; many are
+    // read in one listing of them all.
+    if (everyMemberWaiting_ || changesWaiting_.size() >= size_t(ManyMemberChanges)) {
+        changesWaiting_.clear();
+        everyMemberWaiting_ = false;
+        reloadMembers();
+        return true;
     }
     const std::vector<int> waiting = std::exchange(changesWaiting_, {});
     bool shown = false;
