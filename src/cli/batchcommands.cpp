@@ -312,7 +312,9 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     if (const QString problem = importTextProblem(bytes, text); !problem.isEmpty()) {
         throw refusal(path + QStringLiteral(": ") + problem + QStringLiteral("; nothing was imported"));
     }
-    ImportFileRead read;
+    // Held as long as the project, so that the values of thousands of lines
+    // go with its memory when the program ends.
+    ImportFileRead& read = project.keep(ImportFileRead{});
     {
         BatchProgress reading(QStringLiteral("Reading"), text.size() >= 100000 ? BatchProgress::LongWork : 0, err);
         read = parseImportText(text, project.document().staffList().count(),
