@@ -124,6 +124,7 @@ namespace {
 struct ExportTable {
     TableDef def;
     std::vector<int> fields;  // positions in the table; the first is LoadIndex
+    bool loadIndexChosen = false;  // else its values are not written out
     QByteArray bytes;
     std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
     // The row of each member, by LoadIndex: a list for the numbers a member
@@ -229,12 +230,14 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
     std::vector<const FieldDef*> defs;
     std::vector<bool> isDate;
     std::vector<bool> isText;
+    std::vector<bool> isYesNo;
     for (const int field : table.fields) {
         const FieldDef& def = table.def.fields[size_t(field)];
         names << quoteIdentifier(def.name);
         defs.push_back(&def);
         isDate.push_back(def.type == FieldType::DateTime);
         isText.push_back(def.type == FieldType::Text || def.type == FieldType::Memo);
+        isYesNo.push_back(def.type == FieldType::YesNo);
     }
     PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                      .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table.def.name)));
@@ -263,10 +266,26 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
             bytes.reserve(bytes.size() + bytes.size() / 64 * qsizetype(expectedRows - 64) * 9 / 8);
             table.cells.reserve(width * expectedRows);
         }
-        for (size_t i = 0; i < width; ++i) {
+        // The LoadIndex read to find the member, and written only when chosen.
+        table.cells.emplace_back(bytes.size(), 0);
+        if (table.loadIndexChosen) {
+            const qsizetype start = bytes.size();
+            appendQuoted(bytes, exportValueText(key));
+            table.cells.back().second = bytes.size() - start;
+        }
+        for (size_t i = 1; i < width; ++i) {
+            if (isYesNo[i]) {
+                // True or False, as exportValueText writes them, without a text made first.
+                if (const QVariant yes = value(i); yes.typeId() == QMetaType::Bool) {
+                    const qsizetype start = bytes.size();
+                    bytes += yes.toBool() ? QByteArrayView("\"True\"") : QByteArrayView("\"False\"");
+                    table.cells.emplace_back(start, bytes.size() - start);
+                    continue;
+                }
+            }
             // Text goes from the file to the export as it is stored, without
             // becoming a QString and back, when that gives the same bytes.
-            if (i > 0 && (isText[i] || isDate[i]) && row.columnIsText(int(i))) {
+            if ((isText[i] || isDate[i]) && row.columnIsText(int(i))) {
                 const QByteArrayView stored = row.columnUtf8(int(i));
                 const qsizetype start = bytes.size();
                 if (isText[i] ? copiesUnchanged(stored) : appendIsoFromStoredDate(bytes, stored)) {
@@ -280,7 +299,7 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
                 }
             }
             std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.column(int(i))) : std::nullopt;
-            const QString text = date ? *date : exportValueText(i == 0 ? key : value(i));
+            const QString text = date ? *date : exportValueText(value(i));
             const qsizetype start = bytes.size();
             appendQuoted(bytes, text);
             table.cells.emplace_back(start, bytes.size() - start);
@@ -324,6 +343,7 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
         std::vector<int>& fields = tables[size_t(t)].fields;
         auto at = std::find(fields.begin(), fields.end(), field);
         if (at == fields.end()) at = fields.insert(fields.end(), field);
+        if (at == fields.begin()) tables[size_t(t)].loadIndexChosen = true;
         chosen.push_back({t, int(at - fields.begin())});
     }
     for (ExportTable& table : tables) readExportTable(db, table, members.size());

@@ -293,6 +293,14 @@ std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
         PreparedStatement rows(
             db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                     .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(db.storedTableName(staffTableName()))));
+        // Room for every row at once: the last row id is as many rows or more.
+        PreparedStatement lastRow(db, QStringLiteral("SELECT max(rowid) FROM %1")
+                                          .arg(quoteIdentifier(db.storedTableName(staffTableName()))));
+        if (lastRow.step()) {
+            const size_t room = size_t(std::clamp<qint64>(lastRow.columnInt(0), 0, 2 * MaxLoadIndex)) + 2;
+            staff.reserve(room);
+            entries.reserve(room);
+        }
         const Statement& row = *rows;
         // A name is text, or null read as a blank; anything else the record
         // set would make text of its own way.
