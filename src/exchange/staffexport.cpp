@@ -290,9 +290,12 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
                 const qsizetype start = bytes.size();
                 if (isText[i] ? copiesUnchanged(stored) : appendIsoFromStoredDate(bytes, stored)) {
                     if (isText[i]) {
-                        bytes += '"';
-                        bytes += stored;
-                        bytes += '"';
+                        // Quote, bytes, quote, put in place in one step.
+                        bytes.resize(start + stored.size() + 2);
+                        char* out = bytes.data() + start;
+                        *out++ = '"';
+                        if (!stored.isEmpty()) std::memcpy(out, stored.data(), size_t(stored.size()));
+                        out[stored.size()] = '"';
                     }
                     table.cells.emplace_back(start, bytes.size() - start);
                     continue;
