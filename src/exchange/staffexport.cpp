@@ -257,7 +257,8 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
     while (select.step()) {
         const QVariant key = value(0);
         if (!key.isValid() || key.isNull()) continue;
-        const int loadIndex = roundToInt(key.toDouble());
+        // A whole number is taken as it is, without a conversion to a fraction and back.
+        const int loadIndex = key.typeId() == QMetaType::Int ? key.toInt() : roundToInt(key.toDouble());
         if (!table.takeRow(loadIndex, rows)) continue;
         ++rows;
         // Room for the values in one step once a few rows tell their size,
