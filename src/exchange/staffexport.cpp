@@ -126,7 +126,14 @@ struct ExportTable {
     std::vector<int> fields;  // positions in the table; the first is LoadIndex
     bool loadIndexChosen = false;  // else its values are not written out
     QByteArray bytes;
-    std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
+    // Where each value ends in bytes, row by row; each starts where the one
+    // before it ends.
+    std::vector<qsizetype> cellEnds;
+
+    QByteArrayView cell(size_t index) const {
+        const qsizetype start = index == 0 ? 0 : cellEnds[index - 1];
+        return QByteArrayView(bytes.constData() + start, cellEnds[index] - start);
+    }
     // The row of each member, by LoadIndex: a list for the numbers a member
     // can have, a hash for any other a file made elsewhere may hold.
     std::vector<int> rowOfNumber = std::vector<int>(size_t(MaxLoadIndex) + 1, -1);
@@ -265,22 +272,17 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
         // instead of the block growing again and again.
         if (rows == 64 && expectedRows > 64) {
             bytes.reserve(bytes.size() + bytes.size() / 64 * qsizetype(expectedRows - 64) * 9 / 8);
-            table.cells.reserve(width * expectedRows);
+            table.cellEnds.reserve(width * expectedRows);
         }
         // The LoadIndex read to find the member, and written only when chosen.
-        table.cells.emplace_back(bytes.size(), 0);
-        if (table.loadIndexChosen) {
-            const qsizetype start = bytes.size();
-            appendQuoted(bytes, exportValueText(key));
-            table.cells.back().second = bytes.size() - start;
-        }
+        if (table.loadIndexChosen) appendQuoted(bytes, exportValueText(key));
+        table.cellEnds.push_back(bytes.size());
         for (size_t i = 1; i < width; ++i) {
             if (isYesNo[i]) {
                 // True or False, as exportValueText writes them, without a text made first.
                 if (const QVariant yes = value(i); yes.typeId() == QMetaType::Bool) {
-                    const qsizetype start = bytes.size();
                     bytes += yes.toBool() ? QByteArrayView("\"True\"") : QByteArrayView("\"False\"");
-                    table.cells.emplace_back(start, bytes.size() - start);
+                    table.cellEnds.push_back(bytes.size());
                     continue;
                 }
             }
@@ -298,30 +300,64 @@ void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
                         if (!stored.isEmpty()) std::memcpy(out, stored.data(), size_t(stored.size()));
                         out[stored.size()] = '"';
                     }
-                    table.cells.emplace_back(start, bytes.size() - start);
+                    table.cellEnds.push_back(bytes.size());
                     continue;
                 }
             }
             std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.column(int(i))) : std::nullopt;
             const QString text = date ? *date : exportValueText(value(i));
-            const qsizetype start = bytes.size();
             appendQuoted(bytes, text);
-            table.cells.emplace_back(start, bytes.size() - start);
+            table.cellEnds.push_back(bytes.size());
         }
     }
 }
 
 }  // namespace
 
-QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
-                       const ExportProgress& progress) {
-    // Each chosen entry as a table and a column of that table's part.
-    struct Chosen {
-        int table = 0;
-        int column = 0;
-    };
-    std::vector<Chosen> chosen;
+namespace {
+
+// Each chosen entry as a table and a column of that table's part.
+struct ChosenColumn {
+    int table = 0;
+    int column = 0;
+};
+
+// What the export read: each table's values, the chosen columns, and each
+// member's row in each table (-1 for none).
+struct ExportRead {
     std::vector<ExportTable> tables;
+    std::vector<ChosenColumn> chosen;
+    std::vector<int> rows;
+
+    QByteArrayView value(int line, size_t c) const {
+        const ExportTable& table = tables[size_t(chosen[c].table)];
+        const int row = rows[size_t(line) * tables.size() + size_t(chosen[c].table)];
+        if (row < 0) return QByteArrayView("\"\"");
+        return table.cell(size_t(row) * table.fields.size() + size_t(chosen[c].column));
+    }
+    qsizetype lineSize(int line) const {
+        qsizetype size = 2;
+        for (size_t c = 0; c < chosen.size(); ++c) size += (c > 0 ? 2 : 0) + value(line, c).size();
+        return size;
+    }
+    // Puts the line's bytes at out, returning where they end.
+    char* putLine(int line, char* out) const {
+        auto put = [&out](QByteArrayView bytes) {
+            if (!bytes.isEmpty()) std::memcpy(out, bytes.data(), size_t(bytes.size()));
+            out += bytes.size();
+        };
+        for (size_t c = 0; c < chosen.size(); ++c) {
+            if (c > 0) put(", ");
+            put(value(line, c));
+        }
+        put("\r\n");
+        return out;
+    }
+};
+
+ExportRead readExport(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members) {
+    ExportRead read;
+    std::vector<ExportTable>& tables = read.tables;
     QHash<QString, int> tableIndex;  // by the name folded to one case
     for (const QString& entry : chosenColumns) {
         const qsizetype slash = entry.indexOf(u'/');
@@ -348,67 +384,68 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
         auto at = std::find(fields.begin(), fields.end(), field);
         if (at == fields.end()) at = fields.insert(fields.end(), field);
         if (at == fields.begin()) tables[size_t(t)].loadIndexChosen = true;
-        chosen.push_back({t, int(at - fields.begin())});
+        read.chosen.push_back({t, int(at - fields.begin())});
     }
     for (ExportTable& table : tables) readExportTable(db, table, members.size());
 
-    // Each member's row in each table, then the file's exact size, so that
-    // its bytes are copied into place once.
-    const int lines = int(members.size());
     const size_t tableCount = tables.size();
-    std::vector<int> rows(size_t(lines) * tableCount);
-    qsizetype size = 0;
-    for (int i = 0; i < lines; ++i) {
-        int* memberRows = rows.data() + size_t(i) * tableCount;
-        for (size_t t = 0; t < tableCount; ++t)
-            memberRows[t] = tables[t].rowOf(members[size_t(i)].loadIndex);
-        for (size_t c = 0; c < chosen.size(); ++c) {
-            const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = memberRows[size_t(chosen[c].table)];
-            size += (c > 0 ? 2 : 0) +
-                    (row < 0 ? 2 : table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)].second);
-        }
-        size += 2;
+    read.rows.resize(members.size() * tableCount);
+    for (size_t i = 0; i < members.size(); ++i) {
+        for (size_t t = 0; t < tableCount; ++t) read.rows[i * tableCount + t] = tables[t].rowOf(members[i].loadIndex);
     }
+    return read;
+}
 
+}  // namespace
+
+QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
+                       const ExportProgress& progress) {
+    const ExportRead read = readExport(db, chosenColumns, members);
+    // The exact size first, so that the bytes are copied into place once.
+    const int lines = int(members.size());
+    qsizetype size = 0;
+    for (int i = 0; i < lines; ++i) size += read.lineSize(i);
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
-    auto put = [&out](const char* from, qsizetype length) {
-        std::memcpy(out, from, size_t(length));
-        out += length;
-    };
     for (int i = 0; i < lines; ++i) {
-        const ExportMember& member = members[size_t(i)];
-        if (progress) progress(i, lines, member.text);
-        const int* memberRows = rows.data() + size_t(i) * tableCount;
-        for (size_t c = 0; c < chosen.size(); ++c) {
-            if (c > 0) put(", ", 2);
-            const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = memberRows[size_t(chosen[c].table)];
-            if (row < 0) {
-                put("\"\"", 2);
-                continue;
-            }
-            const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
-            put(table.bytes.constData() + start, length);
-        }
-        put("\r\n", 2);
+        if (progress) progress(i, lines, members[size_t(i)].text);
+        out = read.putLine(i, out);
     }
     return bytes;
 }
 
 void exportToFile(Database& db, const QString& path, const QStringList& chosenColumns,
                   const std::vector<ExportMember>& members, const ExportProgress& progress) {
-    const QByteArray bytes = exportBytes(db, chosenColumns, members, progress);
+    // Everything is read before the file is touched, so a project that
+    // cannot be read leaves a file of that name as it was.
+    const ExportRead read = readExport(db, chosenColumns, members);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (!QFileInfo(path).dir().exists())
             throw EngineError(FileErrorCode::PathNotFound, QStringLiteral("Path not found"));
         throw EngineError(FileErrorCode::PermissionDenied, QStringLiteral("Permission denied"));
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        throw EngineError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    const EngineError accessError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    // The lines go out through one piece of memory used again and again,
+    // rather than all of them being put together first.
+    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    qsizetype used = 0;
+    auto writeOut = [&] {
+        if (used > 0 && file.write(piece.constData(), used) != used) throw accessError;
+        used = 0;
+    };
+    const int lines = int(members.size());
+    for (int i = 0; i < lines; ++i) {
+        if (progress) progress(i, lines, members[size_t(i)].text);
+        const qsizetype size = read.lineSize(i);
+        if (used + size > piece.size()) {
+            writeOut();
+            if (size > piece.size()) piece.resize(size);
+        }
+        used = read.putLine(i, piece.data() + used) - piece.constData();
     }
+    writeOut();
+    if (!file.flush()) throw accessError;
     file.close();
 }
 
