@@ -6,6 +6,7 @@
 #include "platform/statement.h"
 #include "project/projectchecks.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <libpq-fe.h>
@@ -175,6 +176,7 @@ std::vector<int> MemberChangeWatch::changedMembers() {
                                 QStringLiteral("SELECT rowid, \"LoadIndex\" FROM %1 WHERE rowid > ? ORDER BY rowid")
                                     .arg(quoteIdentifier(db_->storedTableName(memberChangesTableName()))));
     statement.bind(1, lastRead_);
+    QSet<int> noted;
     while (statement.step()) {
         lastRead_ = statement.columnInt(0);
         if (statement.column(1).isNull()) {
@@ -182,7 +184,11 @@ std::vector<int> MemberChangeWatch::changedMembers() {
             continue;
         }
         const int loadIndex = int(statement.columnInt(1));
-        if (std::find(changed.begin(), changed.end(), loadIndex) == changed.end()) changed.push_back(loadIndex);
+        // Each once, also when an import named thousands.
+        if (!noted.contains(loadIndex)) {
+            noted.insert(loadIndex);
+            changed.push_back(loadIndex);
+        }
     }
     return changed;
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -588,8 +589,11 @@ void ProjectDocument::holdOtherCopiesChangesWhile(QObject* window, std::function
 
 bool ProjectDocument::showOtherCopiesChanges() {
     if (!changeWatch_ || !project_.database || !project_.database->isOpen()) return false;
-    for (const int loadIndex : changeWatch_->changedMembers()) {
-        if (std::find(changesWaiting_.begin(), changesWaiting_.end(), loadIndex) == changesWaiting_.end()) {
+    const std::vector<int> changed = changeWatch_->changedMembers();
+    QSet<int> queued(changesWaiting_.begin(), changesWaiting_.end());
+    for (const int loadIndex : changed) {
+        if (!queued.contains(loadIndex)) {
+            queued.insert(loadIndex);
             changesWaiting_.push_back(loadIndex);
         }
     }
