@@ -20,8 +20,7 @@ namespace tallimar::bench {
 namespace {
 
 constexpr int Lines = 32000;
-constexpr int Rounds = 3;
-constexpr int ExportRounds = 9;
+constexpr int Rounds = 9;
 
 const QStringList& fieldNames() {
     static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
@@ -98,6 +97,16 @@ void printRatio(const char* what, double ms, double sqliteMs) {
     std::printf("%-58s %12.2f\n", "  ratio to sqlite3 (goal: at most 3)", sqliteMs > 0 ? ms / sqliteMs : -1.0);
 }
 
+double best(const std::vector<double>& runs) {
+    return runs.empty() ? -1.0 : *std::min_element(runs.begin(), runs.end());
+}
+
+double median(std::vector<double> runs) {
+    if (runs.empty()) return -1.0;
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 }  // namespace
 
 void runCliBenchmark(const QString& folder) {
@@ -105,7 +114,11 @@ void runCliBenchmark(const QString& folder) {
     const QString csv = makeHrFile(folder + QStringLiteral("/hr.csv"));
     const QString project = folder + QStringLiteral("/Cli.tlm");
 
-    double importMs = 1e300;
+    // The two programs take turns, so a load on the machine falls on both alike;
+    // the best and the median of the rounds are told.
+    const QString sqliteDb = folder + QStringLiteral("/cli-sqlite.db");
+    std::vector<double> importRuns;
+    std::vector<double> sqliteImportRuns;
     for (int run = 0; run < Rounds; ++run) {
         freshCopy(empty, project);
         const double ms = millisecondsOfProgram(
@@ -115,29 +128,26 @@ void runCliBenchmark(const QString& folder) {
             std::printf("cli: THE IMPORT FAILED\n");
             return;
         }
-        importMs = std::min(importMs, ms);
-    }
-    const QString sqliteDb = folder + QStringLiteral("/cli-sqlite.db");
-    double sqliteImportMs = 1e300;
-    for (int run = 0; run < Rounds; ++run) {
+        importRuns.push_back(ms);
         QFile::remove(sqliteDb);
-        const double ms = millisecondsOfProgram(
+        const double sqliteMs = millisecondsOfProgram(
             QStringLiteral("sqlite3"),
             {QStringLiteral("-cmd"), QStringLiteral("CREATE TABLE Staff (%1)").arg(sqliteColumns()), sqliteDb,
              QStringLiteral(".import --csv %1 Staff").arg(csv)});
-        if (ms >= 0) sqliteImportMs = std::min(sqliteImportMs, ms);
+        if (sqliteMs >= 0) sqliteImportRuns.push_back(sqliteMs);
     }
-    printRatio("cli: tallimar-cli import of 32000 lines, 10 fields (best of 3)", importMs, sqliteImportMs);
+    printRatio("cli: tallimar-cli import of 32000 lines, 10 fields (best of 9)", best(importRuns),
+               best(sqliteImportRuns));
+    printRatio("cli: tallimar-cli import of 32000 lines, 10 fields (median of 9)", median(importRuns),
+               median(sqliteImportRuns));
 
     // The project the last import filled, exported whole.
     QStringList fields;
     for (const QString& name : fieldNames()) fields << QStringLiteral("General/") + name;
     const QString out = folder + QStringLiteral("/cli-export.csv");
-    // The two programs take turns, so a load on the machine falls on both alike;
-    // the best and the median of the rounds are told.
     std::vector<double> exportRuns;
     std::vector<double> sqliteExportRuns;
-    for (int run = 0; run < ExportRounds; ++run) {
+    for (int run = 0; run < Rounds; ++run) {
         const double ms =
             millisecondsOfProgram(cliProgram(), {QStringLiteral("export"), project, QStringLiteral("--fields"),
                                                  fields.join(u','), QStringLiteral("-o"), out});
@@ -152,15 +162,8 @@ void runCliBenchmark(const QString& folder) {
                                         QStringLiteral("SELECT %1 FROM Tallimar").arg(sqliteColumns())});
         if (sqliteMs >= 0) sqliteExportRuns.push_back(sqliteMs);
     }
-    const double exportMs = *std::min_element(exportRuns.begin(), exportRuns.end());
-    const double sqliteExportMs =
-        sqliteExportRuns.empty() ? -1.0 : *std::min_element(sqliteExportRuns.begin(), sqliteExportRuns.end());
-    auto median = [](std::vector<double> runs) {
-        if (runs.empty()) return -1.0;
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
-    };
-    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (best of 9)", exportMs, sqliteExportMs);
+    printRatio("cli: tallimar-cli export of 32000 members, 10 fields (best of 9)", best(exportRuns),
+               best(sqliteExportRuns));
     printRatio("cli: tallimar-cli export of 32000 members, 10 fields (median of 9)", median(exportRuns),
                median(sqliteExportRuns));
 }

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <memory>
 #include <new>
 
 namespace tallimar::batch {
@@ -297,7 +298,9 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     if (const QString problem = importTextProblem(bytes, text); !problem.isEmpty()) {
         throw refusal(path + QStringLiteral(": ") + problem + QStringLiteral("; nothing was imported"));
     }
-    ImportFileRead read;
+    // Held as long as the project, so that the values of thousands of lines
+    // go with its memory when the program ends.
+    ImportFileRead& read = project.keep(ImportFileRead{});
     {
         BatchProgress reading(QCoreApplication::translate("BatchCommands", "Reading"),
                               text.size() >= 100000 ? BatchProgress::LongWork : 0, err);
@@ -404,32 +407,42 @@ int runImport(BatchProject& project, const BatchRequest& request, std::FILE* out
     return ExitDone;
 }
 
+int runProjectCommand(BatchProject& project, const BatchRequest& request, SettingsStore& settings, std::FILE* out,
+                      std::FILE* err) {
+    // Check tells the problems it met; the others only what they must.
+    if (request.command != QLatin1String("check")) {
+        for (const QString& warning : project.warnings()) writeLine(err, warning);
+    }
+    const QString& c = request.command;
+    if (c == QLatin1String("check")) return runCheck(project, out);
+    if (c == QLatin1String("list")) return runList(project, request, out, err);
+    if (c == QLatin1String("moves")) return runMoves(project, request, out);
+    if (c == QLatin1String("export")) return runExport(project, request, out, err);
+    if (c == QLatin1String("import")) return runImport(project, request, out, err);
+    if (c == QLatin1String("sync-directory")) return runSyncDirectory(project, request, out, err);
+    PrintContext context{project, settings, request, err};
+    if (c == QLatin1String("report")) return printReportCommand(context, out);
+    if (c == QLatin1String("floorplan")) return printFloorplanCommand(context, out);
+    if (c == QLatin1String("badge")) return printBadgeCommand(context, out);
+    throw usageError(QCoreApplication::translate("BatchCommands", "unknown command ") + c);
+}
+
 }  // namespace
 
-int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err) {
+int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err,
+               bool programEnds) {
     if (request.command == QLatin1String("copy")) return runCopy(request, out, err);
     try {
         // The export writes its columns in the list's order and needs nothing else of the listing.
         const auto staffNeed = request.command == QLatin1String("export") ? BatchProject::StaffNeed::OrderOnly
                                                                           : BatchProject::StaffNeed::Everything;
-        BatchProject project(request.projectPath, settings, request.userName, batchPassword(request.passwordFile),
-                             staffNeed);
-        // Check tells the problems it met; the others only what they must.
-        if (request.command != QLatin1String("check")) {
-            for (const QString& warning : project.warnings()) writeLine(err, warning);
+        auto project = std::make_unique<BatchProject>(request.projectPath, settings, request.userName,
+                                                      batchPassword(request.passwordFile), staffNeed);
+        const int code = runProjectCommand(*project, request, settings, out, err);
+        if (programEnds && !project->db().isServer()) {
+            static_cast<void>(project.release());
         }
-        const QString& c = request.command;
-        if (c == QLatin1String("check")) return runCheck(project, out);
-        if (c == QLatin1String("list")) return runList(project, request, out, err);
-        if (c == QLatin1String("moves")) return runMoves(project, request, out);
-        if (c == QLatin1String("export")) return runExport(project, request, out, err);
-        if (c == QLatin1String("import")) return runImport(project, request, out, err);
-        if (c == QLatin1String("sync-directory")) return runSyncDirectory(project, request, out, err);
-        PrintContext context{project, settings, request, err};
-        if (c == QLatin1String("report")) return printReportCommand(context, out);
-        if (c == QLatin1String("floorplan")) return printFloorplanCommand(context, out);
-        if (c == QLatin1String("badge")) return printBadgeCommand(context, out);
-        throw usageError(QCoreApplication::translate("BatchCommands", "unknown command ") + c);
+        return code;
     } catch (const BatchFailure& failure) {
         writeLine(err, failure.message());
         return failure.code();

@@ -23,11 +23,14 @@ QString csvLine(const QStringList& values) {
 
 QString importTextProblem(const QByteArray& bytes, const QString& text) {
     int line = 1;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const char* b = bytes.constData();
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c >= 0x20) continue;  // most bytes: nothing to look at
         if (c == '\n') ++line;
-        if (c == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')) ++line;
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+        if (c == '\r' && (i + 1 >= size || b[i + 1] != '\n')) ++line;
+        if (c != '\t' && c != '\n' && c != '\r') {
             return QCoreApplication::translate("BatchCsv", "line %1: byte %2 is no text").arg(line).arg(int(c));
         }
     }
@@ -35,15 +38,22 @@ QString importTextProblem(const QByteArray& bytes, const QString& text) {
     // The values as the reader splits them: only a quote at the start of a
     // value opens one, and only its closing quote ends it.
     line = 1;
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     qsizetype i = 0;
     bool valueStart = true;
     auto lineEndAt = [&](qsizetype at) {
-        if (text[at] == u'\n') return true;
-        return text[at] == u'\r' && (at + 1 >= n || text[at + 1] != u'\n');
+        if (t[at] == u'\n') return true;
+        return t[at] == u'\r' && (at + 1 >= n || t[at + 1] != u'\n');
     };
     while (i < n) {
-        const QChar c = text[i];
+        const char16_t c = t[i];
+        // A character that is no blank, quote, comma or line end is inside a value.
+        if (c > u'"' && c != u',') {
+            valueStart = false;
+            ++i;
+            continue;
+        }
         if (valueStart && (c == u' ' || c == u'\t')) {
             ++i;
             continue;
@@ -53,8 +63,9 @@ QString importTextProblem(const QByteArray& bytes, const QString& text) {
             ++i;
             bool closed = false;
             while (i < n) {
-                if (text[i] == u'"') {
-                    if (i + 1 < n && text[i + 1] == u'"') {
+                const char16_t q = t[i];
+                if (q == u'"') {
+                    if (i + 1 < n && t[i + 1] == u'"') {
                         i += 2;
                         continue;
                     }
@@ -62,7 +73,7 @@ QString importTextProblem(const QByteArray& bytes, const QString& text) {
                     ++i;
                     break;
                 }
-                if (lineEndAt(i)) ++line;
+                if ((q == u'\n' || q == u'\r') && lineEndAt(i)) ++line;
                 ++i;
             }
             if (!closed)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tallimar {
 class SettingsStore;
@@ -44,6 +46,14 @@ public:
     // without a word, such as a display field that cannot be shown.
     const QStringList& checkFindings() const { return checkFindings_; }
     const StaffListing& listing() const { return listing_; }
+    // Keeps a command's value, moved here, as long as the project: what is
+    // as big as the project's own data then ends with it.
+    template <typename T>
+    T& keep(T&& value) {
+        auto kept = std::make_shared<T>(std::forward<T>(value));
+        kept_.push_back(kept);
+        return *kept;
+    }
 
 private:
     void logIn(const QString& userName, const QString& password);
@@ -53,6 +63,7 @@ private:
     QStringList warnings_;
     QStringList checkFindings_;
     StaffListing listing_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 // The message a refused login shows in the login dialog, as one line

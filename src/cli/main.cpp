@@ -83,5 +83,6 @@ int main(int argc, char* argv[]) {
     // The settings the windows keep, so the print settings and options are
     // the ones this user has for the project.
     tallimar::SettingsStore settings;
-    return runCommand(request, settings);
+    // The program ends with the command, so what it holds is left to the system.
+    return runCommand(request, settings, stdout, stderr, true);
 }

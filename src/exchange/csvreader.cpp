@@ -51,6 +51,9 @@ bool CsvReader::skipLine() {
 
 QStringList CsvReader::readLine(int maxValues) {
     QStringList values;
+    // Lines after the first have as many values as it, mostly: room for
+    // them at once instead of the list growing value by value.
+    if (maxValues > 0) values.reserve(maxValues);
     const qsizetype n = text_.size();
     const QChar* s = text_.constData();
     bool lineEnded = false;

@@ -4,8 +4,11 @@
 #include "platform/database.h"
 #include "platform/engineerror.h"
 #include "platform/files.h"
-#include "platform/recordset.h"
+#include "platform/lockfile.h"
+#include "platform/statement.h"
+#include "platform/valueconversion.h"
 #include "project/projectchecks.h"
+#include "project/staffmember.h"
 #include "search/searchablecolumns.h"
 
 #include <QDateTime>
@@ -119,11 +122,39 @@ namespace {
 // as the file's bytes, kept in one block so that 32000 members' values are
 // not as many separate texts.
 struct ExportTable {
-    QString name;
+    TableDef def;
     std::vector<int> fields;  // positions in the table; the first is LoadIndex
+    bool loadIndexChosen = false;  // else its values are not written out
     QByteArray bytes;
-    std::vector<std::pair<qsizetype, qsizetype>> cells;  // start and length, row by row
-    QHash<int, int> rowOfMember;
+    // Where each value ends in bytes, row by row; each starts where the one
+    // before it ends.
+    std::vector<qsizetype> cellEnds;
+
+    QByteArrayView cell(size_t index) const {
+        const qsizetype start = index == 0 ? 0 : cellEnds[index - 1];
+        return QByteArrayView(bytes.constData() + start, cellEnds[index] - start);
+    }
+    // The row of each member, by LoadIndex: a list for the numbers a member
+    // can have, a hash for any other a file made elsewhere may hold.
+    std::vector<int> rowOfNumber = std::vector<int>(size_t(MaxLoadIndex) + 1, -1);
+    QHash<int, int> rowOfOtherNumber;
+
+    int rowOf(int loadIndex) const {
+        if (loadIndex >= 0 && loadIndex <= MaxLoadIndex) return rowOfNumber[size_t(loadIndex)];
+        return rowOfOtherNumber.value(loadIndex, -1);
+    }
+    // False when the number has a row already.
+    bool takeRow(int loadIndex, int row) {
+        if (loadIndex >= 0 && loadIndex <= MaxLoadIndex) {
+            int& kept = rowOfNumber[size_t(loadIndex)];
+            if (kept >= 0) return false;
+            kept = row;
+            return true;
+        }
+        if (rowOfOtherNumber.contains(loadIndex)) return false;
+        rowOfOtherNumber.insert(loadIndex, row);
+        return true;
+    }
 };
 
 // Appends the value as quotedExportValue writes it, in UTF-8, without
@@ -175,60 +206,158 @@ bool appendIsoFromStoredDate(QByteArray& bytes, QByteArrayView stored) {
     return true;
 }
 
-void readExportTable(Database& db, ExportTable& table) {
-    auto records = db.openRecordset(table.name, Database::RecordsetType::Dynaset);
+// The table claimed for reading as a record set of it claims it, so that
+// another copy cannot change its design while it is read.
+class TableClaim {
+public:
+    TableClaim(Database& db, const QString& table) : db_(db), offset_(LockFile::tableOffset(table)) {
+        if (!db_.locks().acquire(offset_, LockFile::Mode::Shared, db_.lockTimeout())) {
+            throw EngineError(EngineErrorCode::TableLocked,
+                              QStringLiteral("Could not lock table '%1'; currently in use by another user.").arg(table));
+        }
+    }
+    ~TableClaim() {
+        if (db_.isOpen()) db_.locks().release(offset_, LockFile::Mode::Shared);
+    }
+    TableClaim(const TableClaim&) = delete;
+    TableClaim& operator=(const TableClaim&) = delete;
+
+private:
+    Database& db_;
+    quint64 offset_;
+};
+
+// Reads the table's chosen columns in one statement in the order of its
+// row ids, the order a record set of it reads, with the values converted
+// as the record set converts them. expectedRows, the members exported,
+// sizes the block once a few rows tell how long a row is.
+void readExportTable(Database& db, ExportTable& table, size_t expectedRows) {
+    const TableClaim claim(db, table.def.name);
+    QStringList names;
+    std::vector<const FieldDef*> defs;
     std::vector<bool> isDate;
     std::vector<bool> isText;
+    std::vector<bool> isYesNo;
     for (const int field : table.fields) {
-        const auto type = records->field(field).type;
-        isDate.push_back(type == FieldType::DateTime);
-        isText.push_back(type == FieldType::Text || type == FieldType::Memo);
+        const FieldDef& def = table.def.fields[size_t(field)];
+        names << quoteIdentifier(def.name);
+        defs.push_back(&def);
+        isDate.push_back(def.type == FieldType::DateTime);
+        isText.push_back(def.type == FieldType::Text || def.type == FieldType::Memo);
+        isYesNo.push_back(def.type == FieldType::YesNo);
     }
+    PreparedStatement select(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                     .arg(names.join(QStringLiteral(", ")), quoteIdentifier(table.def.name)));
+    select.setBusyError(
+        EngineErrorCode::TableLocked,
+        QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table.def.name));
+    const Statement& row = *select;
+    // A value as the record set gives it: text read as text as it is, any
+    // other value converted to the column's type.
+    auto value = [&](size_t i) {
+        if (isText[i] && row.columnIsText(int(i))) return QVariant(row.columnText(int(i)));
+        return fromStoredValue(*defs[i], row.column(int(i)));
+    };
     const size_t width = table.fields.size();
-    table.rowOfMember.reserve(records->recordCount());
-    records->scanColumns(table.fields, [&](const Recordset::ScannedRow& row) {
-        const QVariant key = row.value(0);
-        if (!key.isValid() || key.isNull()) return;
-        const int loadIndex = roundToInt(key.toDouble());
-        if (table.rowOfMember.contains(loadIndex)) return;
-        table.rowOfMember.insert(loadIndex, int(table.cells.size() / width));
-        for (size_t i = 0; i < width; ++i) {
-            // Text goes from the file to the export as it is stored, without
-            // becoming a QString and back, when that gives the same bytes.
-            if (i > 0 && (isText[i] || isDate[i])) {
-                if (const std::optional<QByteArrayView> stored = row.storedText(int(i))) {
-                    const qsizetype start = table.bytes.size();
-                    if (isText[i] ? copiesUnchanged(*stored) : appendIsoFromStoredDate(table.bytes, *stored)) {
-                        if (isText[i]) {
-                            table.bytes += '"';
-                            table.bytes += *stored;
-                            table.bytes += '"';
-                        }
-                        table.cells.emplace_back(start, table.bytes.size() - start);
-                        continue;
-                    }
+    int rows = 0;
+    QByteArray& bytes = table.bytes;
+    while (select.step()) {
+        const QVariant key = value(0);
+        if (!key.isValid() || key.isNull()) continue;
+        // A whole number is taken as it is, without a conversion to a fraction and back.
+        const int loadIndex = key.typeId() == QMetaType::Int ? key.toInt() : roundToInt(key.toDouble());
+        if (!table.takeRow(loadIndex, rows)) continue;
+        ++rows;
+        // Room for the values in one step once a few rows tell their size,
+        // instead of the block growing again and again.
+        if (rows == 64 && expectedRows > 64) {
+            bytes.reserve(bytes.size() + bytes.size() / 64 * qsizetype(expectedRows - 64) * 9 / 8);
+            table.cellEnds.reserve(width * expectedRows);
+        }
+        // The LoadIndex read to find the member, and written only when chosen.
+        if (table.loadIndexChosen) appendQuoted(bytes, exportValueText(key));
+        table.cellEnds.push_back(bytes.size());
+        for (size_t i = 1; i < width; ++i) {
+            if (isYesNo[i]) {
+                // True or False, as exportValueText writes them, without a text made first.
+                if (const QVariant yes = value(i); yes.typeId() == QMetaType::Bool) {
+                    bytes += yes.toBool() ? QByteArrayView("\"True\"") : QByteArrayView("\"False\"");
+                    table.cellEnds.push_back(bytes.size());
+                    continue;
                 }
             }
-            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.storedValue(int(i))) : std::nullopt;
-            const QString text = date ? *date : exportValueText(i == 0 ? key : row.value(int(i)));
-            const qsizetype start = table.bytes.size();
-            appendQuoted(table.bytes, text);
-            table.cells.emplace_back(start, table.bytes.size() - start);
+            // Text goes from the file to the export as it is stored, without
+            // becoming a QString and back, when that gives the same bytes.
+            if ((isText[i] || isDate[i]) && row.columnIsText(int(i))) {
+                const QByteArrayView stored = row.columnUtf8(int(i));
+                const qsizetype start = bytes.size();
+                if (isText[i] ? copiesUnchanged(stored) : appendIsoFromStoredDate(bytes, stored)) {
+                    if (isText[i]) {
+                        // Quote, bytes, quote, put in place in one step.
+                        bytes.resize(start + stored.size() + 2);
+                        char* out = bytes.data() + start;
+                        *out++ = '"';
+                        if (!stored.isEmpty()) std::memcpy(out, stored.data(), size_t(stored.size()));
+                        out[stored.size()] = '"';
+                    }
+                    table.cellEnds.push_back(bytes.size());
+                    continue;
+                }
+            }
+            std::optional<QString> date = isDate[i] ? isoFromStoredDate(row.column(int(i))) : std::nullopt;
+            const QString text = date ? *date : exportValueText(value(i));
+            appendQuoted(bytes, text);
+            table.cellEnds.push_back(bytes.size());
         }
-    });
+    }
 }
 
 }  // namespace
 
-QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
-                       const ExportProgress& progress) {
-    // Each chosen entry as a table and a column of that table's part.
-    struct Chosen {
-        int table = 0;
-        int column = 0;
-    };
-    std::vector<Chosen> chosen;
+namespace {
+
+// Each chosen entry as a table and a column of that table's part.
+struct ChosenColumn {
+    int table = 0;
+    int column = 0;
+};
+
+// What the export read: each table's values, the chosen columns, and each
+// member's row in each table (-1 for none).
+struct ExportRead {
     std::vector<ExportTable> tables;
+    std::vector<ChosenColumn> chosen;
+    std::vector<int> rows;
+
+    QByteArrayView value(int line, size_t c) const {
+        const ExportTable& table = tables[size_t(chosen[c].table)];
+        const int row = rows[size_t(line) * tables.size() + size_t(chosen[c].table)];
+        if (row < 0) return QByteArrayView("\"\"");
+        return table.cell(size_t(row) * table.fields.size() + size_t(chosen[c].column));
+    }
+    qsizetype lineSize(int line) const {
+        qsizetype size = 2;
+        for (size_t c = 0; c < chosen.size(); ++c) size += (c > 0 ? 2 : 0) + value(line, c).size();
+        return size;
+    }
+    // Puts the line's bytes at out, returning where they end.
+    char* putLine(int line, char* out) const {
+        auto put = [&out](QByteArrayView bytes) {
+            if (!bytes.isEmpty()) std::memcpy(out, bytes.data(), size_t(bytes.size()));
+            out += bytes.size();
+        };
+        for (size_t c = 0; c < chosen.size(); ++c) {
+            if (c > 0) put(", ");
+            put(value(line, c));
+        }
+        put("\r\n");
+        return out;
+    }
+};
+
+ExportRead readExport(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members) {
+    ExportRead read;
+    std::vector<ExportTable>& tables = read.tables;
     QHash<QString, int> tableIndex;  // by the name folded to one case
     for (const QString& entry : chosenColumns) {
         const qsizetype slash = entry.indexOf(u'/');
@@ -243,7 +372,9 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
                 throw EngineError(EngineErrorCode::ItemNotFound, QStringLiteral("Item not found in this collection."));
             }
             tableIndex.insert(key, int(tables.size()));
-            tables.push_back({def.name, {loadIndex}, {}, {}, {}});
+            ExportTable& table = tables.emplace_back();
+            table.def = def;
+            table.fields = {loadIndex};
         }
         const int t = tableIndex.value(key);
         const int field = def.indexOf(column);
@@ -252,67 +383,69 @@ QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std
         std::vector<int>& fields = tables[size_t(t)].fields;
         auto at = std::find(fields.begin(), fields.end(), field);
         if (at == fields.end()) at = fields.insert(fields.end(), field);
-        chosen.push_back({t, int(at - fields.begin())});
+        if (at == fields.begin()) tables[size_t(t)].loadIndexChosen = true;
+        read.chosen.push_back({t, int(at - fields.begin())});
     }
-    for (ExportTable& table : tables) readExportTable(db, table);
+    for (ExportTable& table : tables) readExportTable(db, table, members.size());
 
-    // Each member's row in each table, then the file's exact size, so that
-    // its bytes are copied into place once.
-    const int lines = int(members.size());
     const size_t tableCount = tables.size();
-    std::vector<int> rows(size_t(lines) * tableCount);
-    qsizetype size = 0;
-    for (int i = 0; i < lines; ++i) {
-        int* memberRows = rows.data() + size_t(i) * tableCount;
-        for (size_t t = 0; t < tableCount; ++t)
-            memberRows[t] = tables[t].rowOfMember.value(members[size_t(i)].loadIndex, -1);
-        for (size_t c = 0; c < chosen.size(); ++c) {
-            const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = memberRows[size_t(chosen[c].table)];
-            size += (c > 0 ? 2 : 0) +
-                    (row < 0 ? 2 : table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)].second);
-        }
-        size += 2;
+    read.rows.resize(members.size() * tableCount);
+    for (size_t i = 0; i < members.size(); ++i) {
+        for (size_t t = 0; t < tableCount; ++t) read.rows[i * tableCount + t] = tables[t].rowOf(members[i].loadIndex);
     }
+    return read;
+}
 
+}  // namespace
+
+QByteArray exportBytes(Database& db, const QStringList& chosenColumns, const std::vector<ExportMember>& members,
+                       const ExportProgress& progress) {
+    const ExportRead read = readExport(db, chosenColumns, members);
+    // The exact size first, so that the bytes are copied into place once.
+    const int lines = int(members.size());
+    qsizetype size = 0;
+    for (int i = 0; i < lines; ++i) size += read.lineSize(i);
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
-    auto put = [&out](const char* from, qsizetype length) {
-        std::memcpy(out, from, size_t(length));
-        out += length;
-    };
     for (int i = 0; i < lines; ++i) {
-        const ExportMember& member = members[size_t(i)];
-        if (progress) progress(i, lines, member.text);
-        const int* memberRows = rows.data() + size_t(i) * tableCount;
-        for (size_t c = 0; c < chosen.size(); ++c) {
-            if (c > 0) put(", ", 2);
-            const ExportTable& table = tables[size_t(chosen[c].table)];
-            const int row = memberRows[size_t(chosen[c].table)];
-            if (row < 0) {
-                put("\"\"", 2);
-                continue;
-            }
-            const auto& [start, length] = table.cells[size_t(row) * table.fields.size() + size_t(chosen[c].column)];
-            put(table.bytes.constData() + start, length);
-        }
-        put("\r\n", 2);
+        if (progress) progress(i, lines, members[size_t(i)].text);
+        out = read.putLine(i, out);
     }
     return bytes;
 }
 
 void exportToFile(Database& db, const QString& path, const QStringList& chosenColumns,
                   const std::vector<ExportMember>& members, const ExportProgress& progress) {
-    const QByteArray bytes = exportBytes(db, chosenColumns, members, progress);
+    // Everything is read before the file is touched, so a project that
+    // cannot be read leaves a file of that name as it was.
+    const ExportRead read = readExport(db, chosenColumns, members);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (!QFileInfo(path).dir().exists())
             throw EngineError(FileErrorCode::PathNotFound, QStringLiteral("Path not found"));
         throw EngineError(FileErrorCode::PermissionDenied, QStringLiteral("Permission denied"));
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        throw EngineError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    const EngineError accessError(FileErrorCode::PathFileAccess, QStringLiteral("Path/File access error"));
+    // The lines go out through one piece of memory used again and again,
+    // rather than all of them being put together first.
+    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    qsizetype used = 0;
+    auto writeOut = [&] {
+        if (used > 0 && file.write(piece.constData(), used) != used) throw accessError;
+        used = 0;
+    };
+    const int lines = int(members.size());
+    for (int i = 0; i < lines; ++i) {
+        if (progress) progress(i, lines, members[size_t(i)].text);
+        const qsizetype size = read.lineSize(i);
+        if (used + size > piece.size()) {
+            writeOut();
+            if (size > piece.size()) piece.resize(size);
+        }
+        used = read.putLine(i, piece.data() + used) - piece.constData();
     }
+    writeOut();
+    if (!file.flush()) throw accessError;
     file.close();
 }
 

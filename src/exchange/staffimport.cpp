@@ -9,6 +9,7 @@
 #include "platform/recordset.h"
 #include "platform/statement.h"
 #include "platform/valueconversion.h"
+#include "project/memberchanges.h"
 #include "project/projectchecks.h"
 #include "search/searchablecolumns.h"
 #include "userinfo/userinfotabs.h"
@@ -20,10 +21,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace tallimar {
 
@@ -167,6 +170,19 @@ std::optional<double> plainNumber(const QString& text) {
         }
     }
     if (!digits) return std::nullopt;
+    // Read as C reads it, which for these characters is what Qt's reader
+    // gives, at a fraction of its cost.
+    // A point with no digit beside it is left to Qt's reader, as it was.
+    char ascii[64];
+    const qsizetype pointAt = text.indexOf(u'.');
+    const bool pointBetweenDigits =
+        pointAt < 0 || (pointAt > 0 && isAsciiDigit(text[pointAt - 1]) && pointAt + 1 < text.size());
+    if (pointBetweenDigits && text.size() < qsizetype(sizeof ascii)) {
+        for (qsizetype c = 0; c < text.size(); ++c) ascii[c] = char(text[c].unicode());
+        double value = 0;
+        const auto [end, error] = std::from_chars(ascii, ascii + text.size(), value);
+        if (error == std::errc() && end == ascii + text.size()) return value;
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
@@ -474,6 +490,9 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
         db.beginTransaction();
         try {
             const std::vector<TablePlan> plans = planTables(db, data, request);
+            // Many members are noted for the other copies at once.
+            std::optional<BulkMemberChanges> notes;
+            if (data.records.size() >= size_t(ManyMemberChanges)) notes.emplace(db);
             ProgressSteps steps(progress, qint64(plans.size()) * qint64(data.records.size()));
             if (adding) {
                 // Numbers another copy gave out since the list was filled, or
@@ -511,6 +530,7 @@ ImportResult importStaff(Database& db, const ImportData& data, const ImportReque
                 }
                 replaceRecords(db, data, plans, matches, steps);
             }
+            if (notes) notes->finish();
             steps.finish();
             db.commitTransaction();
         } catch (...) {

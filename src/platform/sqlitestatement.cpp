@@ -57,20 +57,30 @@ void SqliteStatement::bind(int position, const QVariant& value) {
             case QMetaType::Float:
                 rc = sqlite3_bind_double(stmt_, position, value.toDouble());
                 break;
+            // Bytes and text are kept here while bound, so the engine need
+            // not copy them.
             case QMetaType::QByteArray: {
                 const QByteArray bytes = value.toByteArray();
                 rc = sqlite3_bind_blob64(stmt_, position, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                         SQLITE_TRANSIENT);
+                                         SQLITE_STATIC);
+                keepBound(position, bytes);
                 break;
             }
             default: {
                 const QByteArray utf8 = value.toString().toUtf8();
                 rc = sqlite3_bind_text64(stmt_, position, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                                         SQLITE_STATIC, SQLITE_UTF8);
+                keepBound(position, utf8);
             }
         }
     }
     if (rc != SQLITE_OK) throwSqliteError(db_, rc);
+}
+
+void SqliteStatement::keepBound(int position, const QByteArray& bytes) {
+    if (position < 1) return;
+    if (bound_.size() <= size_t(position)) bound_.resize(size_t(position) + 1);
+    bound_[size_t(position)] = bytes;
 }
 
 void SqliteStatement::bindAll(const std::vector<QVariant>& values, int firstPosition) {
@@ -90,6 +100,7 @@ void SqliteStatement::reset() {
     if (!stmt_) return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    bound_.clear();
 }
 
 qint64 SqliteStatement::changes() const { return sqlite3_changes(db_); }

@@ -43,12 +43,16 @@ public:
 private:
     void prepare();
     [[noreturn]] void failWith(int rc);
+    void keepBound(int position, const QByteArray& bytes);
 
     sqlite3* db_;
     QByteArray sql_;
     sqlite3_stmt* stmt_ = nullptr;
     int busyNumber_ = 0;
     QString busyDescription_;
+    // The bytes of each bound text or byte value, by position, as long as
+    // the engine may read them.
+    std::vector<QByteArray> bound_;
 };
 
 }  // namespace tallimar

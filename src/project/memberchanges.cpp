@@ -6,6 +6,7 @@
 #include "platform/statement.h"
 #include "project/projectchecks.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <libpq-fe.h>
@@ -83,6 +84,29 @@ void ensureMemberChangeLog(Database& db) {
     }
 }
 
+BulkMemberChanges::BulkMemberChanges(Database& db) : db_(db) {
+    if (db_.isServer() || !db_.isOpen() || !hasChangeNotes(db_, db_.storedTableName(staffTableName()))) return;
+    // Turning the file's triggers off for this connection would turn off
+    // any other one too.
+    PreparedStatement others(db_, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                                 "name NOT LIKE 'Member Changes %'"));
+    if (!others.step() || others.columnInt(0) != 0) return;
+    int enabled = 1;
+    if (sqlite3_db_config(db_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &enabled) == SQLITE_OK && enabled == 0) {
+        unnoted_ = true;
+    }
+}
+
+BulkMemberChanges::~BulkMemberChanges() {
+    if (unnoted_ && db_.isOpen()) sqlite3_db_config(db_.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
+}
+
+void BulkMemberChanges::finish() {
+    if (!unnoted_) return;
+    db_.execute(QStringLiteral("INSERT INTO %1 (\"LoadIndex\") VALUES (NULL)")
+                    .arg(quoteIdentifier(db_.storedTableName(memberChangesTableName()))));
+}
+
 MemberChangeWatch::MemberChangeWatch(std::shared_ptr<Database> db) : db_(std::move(db)) {
     if (db_->isServer()) {
         db_->server()->execute(QStringLiteral("LISTEN ") + QLatin1String(ChangesChannel));
@@ -131,8 +155,15 @@ qint64 MemberChangeWatch::lastChange() const {
     return statement.step() ? statement.columnInt(0) : 0;
 }
 
+void MemberChangeWatch::startFromNow() {
+    if (!db_->isOpen()) return;
+    if (!db_->isServer()) somethingChanged();
+    lastRead_ = lastChange();
+}
+
 std::vector<int> MemberChangeWatch::changedMembers() {
     std::vector<int> changed;
+    everyMember_ = false;
     if (!db_->isOpen()) return changed;
     if (db_->schemaGeneration() != schemaGeneration_) {
         // A column of the staff table changed here: the table was made again
@@ -145,10 +176,19 @@ std::vector<int> MemberChangeWatch::changedMembers() {
                                 QStringLiteral("SELECT rowid, \"LoadIndex\" FROM %1 WHERE rowid > ? ORDER BY rowid")
                                     .arg(quoteIdentifier(db_->storedTableName(memberChangesTableName()))));
     statement.bind(1, lastRead_);
+    QSet<int> noted;
     while (statement.step()) {
         lastRead_ = statement.columnInt(0);
+        if (statement.column(1).isNull()) {
+            everyMember_ = true;
+            continue;
+        }
         const int loadIndex = int(statement.columnInt(1));
-        if (std::find(changed.begin(), changed.end(), loadIndex) == changed.end()) changed.push_back(loadIndex);
+        // Each once, also when an import named thousands.
+        if (!noted.contains(loadIndex)) {
+            noted.insert(loadIndex);
+            changed.push_back(loadIndex);
+        }
     }
     return changed;
 }

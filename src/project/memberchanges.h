@@ -22,6 +22,32 @@ inline QString memberChangesTableName() { return QStringLiteral("Member Changes"
 // changes of every copy are then noted, whatever writes them.
 void ensureMemberChangeLog(Database& db);
 
+// From this many members on, another copy reads every member again rather
+// than each one by one, which costs a pass over the staff table each.
+constexpr int ManyMemberChanges = 100;
+
+// Many staff rows written in one transaction (an import) are noted by one
+// row of the log that names no member, which has the other copies read
+// every member again, instead of a row for each, which would cost as much
+// as writing the member. While it lives, a file's staff rows are written
+// without their notes, when the notes are the file's only triggers; a
+// server's rows are noted one by one as ever. Made and finished inside the
+// writing transaction.
+class BulkMemberChanges {
+public:
+    explicit BulkMemberChanges(Database& db);
+    ~BulkMemberChanges();
+    BulkMemberChanges(const BulkMemberChanges&) = delete;
+    BulkMemberChanges& operator=(const BulkMemberChanges&) = delete;
+
+    // Notes that any member may have changed, when the rows went unnoted.
+    void finish();
+
+private:
+    Database& db_;
+    bool unnoted_ = false;
+};
+
 // What another copy changed of the staff, read cheaply: a file's data
 // version (which only another connection's commit changes) or the server's
 // notification is looked at first, and the change log read only when it
@@ -39,6 +65,12 @@ public:
     // call, each once, oldest first; empty when nothing changed. Raises the
     // EngineError of a log that cannot be read.
     std::vector<int> changedMembers();
+    // Whether what changedMembers last read holds a note of many rows at
+    // once (see BulkMemberChanges): every member is to be read again.
+    bool everyMemberChanged() const { return everyMember_; }
+    // Passes over what was noted so far, when every member has just been
+    // read again anyway.
+    void startFromNow();
 
 private:
     bool somethingChanged();
@@ -48,6 +80,7 @@ private:
     qint64 lastRead_ = 0;
     int schemaGeneration_ = 0;
     std::optional<qint64> dataVersion_;
+    bool everyMember_ = false;
 };
 
 }  // namespace tallimar

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -397,6 +398,16 @@ bool ProjectDocument::replay(bool backwards) {
 
 void ProjectDocument::reloadMembers() {
     BusyCursor busy;
+    // What other copies noted so far is in the listing that follows.
+    if (changeWatch_) {
+        try {
+            changeWatch_->startFromNow();
+        } catch (const EngineError&) {
+            // Read again at the next look, which shows it once more.
+        }
+        changesWaiting_.clear();
+        everyMemberWaiting_ = false;
+    }
     staffList_->clear();
     auto openTable = [this](const DisplayFieldRef& field) -> std::unique_ptr<Recordset> {
         if (field.TableName.trimmed().isEmpty()) return nullptr;
@@ -588,6 +599,7 @@ void ProjectDocument::stopFollowingOtherCopies() {
     changeTimer_ = nullptr;
     changeWatch_.reset();
     changesWaiting_.clear();
+    everyMemberWaiting_ = false;
 }
 
 void ProjectDocument::holdOtherCopiesChangesWhile(QObject* window, std::function<bool()> busy) {
@@ -596,17 +608,29 @@ void ProjectDocument::holdOtherCopiesChangesWhile(QObject* window, std::function
 
 bool ProjectDocument::showOtherCopiesChanges() {
     if (!changeWatch_ || !project_.database || !project_.database->isOpen()) return false;
-    for (const int loadIndex : changeWatch_->changedMembers()) {
-        if (std::find(changesWaiting_.begin(), changesWaiting_.end(), loadIndex) == changesWaiting_.end()) {
+    const std::vector<int> changed = changeWatch_->changedMembers();
+    QSet<int> queued(changesWaiting_.begin(), changesWaiting_.end());
+    for (const int loadIndex : changed) {
+        if (!queued.contains(loadIndex)) {
+            queued.insert(loadIndex);
             changesWaiting_.push_back(loadIndex);
         }
     }
-    if (changesWaiting_.empty()) return false;
+    everyMemberWaiting_ = everyMemberWaiting_ || changeWatch_->everyMemberChanged();
+    if (changesWaiting_.empty() && !everyMemberWaiting_) return false;
     changeHolds_.erase(
         std::remove_if(changeHolds_.begin(), changeHolds_.end(), [](const auto& hold) { return hold.first.isNull(); }),
         changeHolds_.end());
     for (const auto& hold : changeHolds_) {
         if (hold.second && hold.second()) return false;
+    }
+    // Each member read alone costs a pass over the staff table; many are
+    // read in one listing of them all.
+    if (everyMemberWaiting_ || changesWaiting_.size() >= size_t(ManyMemberChanges)) {
+        changesWaiting_.clear();
+        everyMemberWaiting_ = false;
+        reloadMembers();
+        return true;
     }
     const std::vector<int> waiting = std::exchange(changesWaiting_, {});
     bool shown = false;

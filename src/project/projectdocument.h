@@ -209,7 +209,8 @@ public:
     bool followsOtherCopies() const { return changeWatch_ != nullptr; }
     // Shows what other copies changed since the last look; false when
     // nothing shown changed, also when a window asked to wait. The timer
-    // calls it.
+    // calls it. Many members changed at once (an import) are shown by
+    // listing every member again (reloadMembers).
     bool showOtherCopiesChanges();
     // A window whose work must finish before the members it shows change
     // under it (a drag, a name being typed) says so while busy() holds;
@@ -340,6 +341,7 @@ private:
     std::unique_ptr<MemberChangeWatch> changeWatch_;
     QObject* changeTimer_ = nullptr;
     std::vector<int> changesWaiting_;
+    bool everyMemberWaiting_ = false;
     std::vector<std::pair<QPointer<QObject>, std::function<bool()>>> changeHolds_;
 };
 

@@ -281,13 +281,14 @@ std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
     Project& project = document.project();
     if (!project.database || project.database->isServer()) return std::nullopt;
     Database& db = *project.database;
-    struct Row {
-        QVariant loadIndex;
-        QString lastName;
-        QString firstName;
-        QString floor;
-    };
-    std::vector<Row> read;
+    const bool floorTabsShown = document.floorTabs().visible();
+    // Filled beside the document's and handed over only once every row read
+    // as listStaff would read it.
+    std::vector<StaffMember> staff(1);
+    std::vector<bool> used(size_t(MaxLoadIndex) + 1, false);
+    std::vector<StaffListModel::Entry> entries;
+    StaffTally tally;
+    int rowsRead = 0;
     try {
         const TableDef def = db.tableDef(staffTableName());
         const int lastNameColumn = def.indexOf(QStringLiteral("LastName"));
@@ -303,44 +304,59 @@ std::optional<StaffListing> listStaffOrder(ProjectDocument& document) {
         PreparedStatement rows(
             db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                     .arg(columns.join(QStringLiteral(", ")), quoteIdentifier(db.storedTableName(staffTableName()))));
-        // A name as the record set gives it: text as it is, null as a blank.
-        auto name = [&rows](int column, QString& text) {
-            if (rows.columnIsText(column)) {
-                text = rows.columnText(column);
-                return true;
-            }
-            text = QStringLiteral(" ");
-            return rows.column(column).isNull();
-        };
+        // Room for every row at once: the last row id is as many rows or more.
+        PreparedStatement lastRow(db, QStringLiteral("SELECT max(rowid) FROM %1")
+                                          .arg(quoteIdentifier(db.storedTableName(staffTableName()))));
+        if (lastRow.step()) {
+            const size_t room = size_t(std::clamp<qint64>(lastRow.columnInt(0), 0, 2 * MaxLoadIndex)) + 2;
+            staff.reserve(room);
+            entries.reserve(room);
+        }
+        const Statement& row = *rows;
+        // A name is text, or null read as a blank; anything else the record
+        // set would make text of its own way.
+        auto isName = [&row](int column) { return row.columnIsText(column) || row.column(column).isNull(); };
+        const QByteArrayView blank(" ");
+        auto utf8 = [&row, &blank](int column) { return row.columnIsText(column) ? row.columnUtf8(column) : blank; };
+        QByteArray entry;
         while (rows.step()) {
-            Row row;
-            row.loadIndex = rows.column(0);
-            if (!name(1, row.lastName) || !name(2, row.firstName) || !name(3, row.floor)) return std::nullopt;
-            read.push_back(std::move(row));
+            ++rowsRead;
+            if (!isName(1) || !isName(2) || !isName(3)) return std::nullopt;
+            const std::optional<int> loadIndex = tally.take(row.column(0));
+            if (!loadIndex) continue;
+            const QString floor = row.columnIsText(3) ? row.columnText(3) : QStringLiteral(" ");
+            const bool placed = isPlacedOnFloor(project.floorNames, floorTabsShown, floor);
+            // The entry staffDisplayName gives, decoded once from the stored
+            // bytes when they are sound UTF-8.
+            const QByteArrayView lastName = utf8(1);
+            const QByteArrayView firstName = utf8(2);
+            QString text;
+            if (lastName.isValidUtf8() && firstName.isValidUtf8()) {
+                entry.clear();
+                if (!placed) entry += "- ";
+                entry += lastName;
+                entry += ", ";
+                entry += firstName;
+                text = QString::fromUtf8(entry);
+            } else {
+                text = staffDisplayName(row.columnText(1), row.columnText(2), placed);
+            }
+            used[size_t(*loadIndex)] = true;
+            entries.push_back({std::move(text), int(staff.size())});
+            StaffMember& member = staff.emplace_back();
+            member.loadIndex = *loadIndex;
+            member.floor = placed ? floor : notPlacedFloor();
         }
     } catch (const EngineError&) {
         return std::nullopt;
     }
 
+    // Room for every row and one more, as listStaff leaves it.
+    staff.resize(size_t(rowsRead) + 2);
+    project.staff = std::move(staff);
+    project.loadIndexUsed = std::move(used);
     StaffListing listing;
     StaffListModel& list = document.staffList();
-    const bool floorTabsShown = document.floorTabs().visible();
-    project.clearStaff(read.size() + 2);
-    StaffTally tally;
-    std::vector<StaffListModel::Entry> entries;
-    entries.reserve(read.size());
-    int slot = 0;
-    for (Row& row : read) {
-        const std::optional<int> loadIndex = tally.take(row.loadIndex);
-        if (!loadIndex) continue;
-        const bool placed = isPlacedOnFloor(project.floorNames, floorTabsShown, row.floor);
-        project.loadIndexUsed[size_t(*loadIndex)] = true;
-        ++slot;
-        entries.push_back({staffDisplayName(row.lastName, row.firstName, placed), slot});
-        StaffMember& member = project.staff[size_t(slot)];
-        member.loadIndex = *loadIndex;
-        member.floor = placed ? row.floor : notPlacedFloor();
-    }
     // The batch program's list shows no marks.
     list.setLeftSlots({});
     list.setEntries(std::move(entries));

@@ -23,6 +23,13 @@ QString staffSortKey(const QString& text) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
+        // Letters of ASCII fold to their small letter, the rest stays: most
+        // names are all ASCII, and this spares the table of every letter.
+        if (c.unicode() < 0x80) {
+            const char16_t u = c.unicode();
+            *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
             const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1)));
             *out++ = QChar(QChar::highSurrogate(folded));

@@ -62,6 +62,11 @@ TEST_F(StaffExportTest, WritesQuotedValuesJoinedByCommaAndBlankWithCrLfInListOrd
     EXPECT_EQ(exportBytes(*db, {}, members), QByteArray("\r\n\r\n"));
     // A member the list names but the project no longer holds gets empty values.
     EXPECT_EQ(exportBytes(*db, chosen.mid(0, 2), {{9, QStringLiteral("Gone")}}), QByteArray("\"\", \"\"\r\n"));
+    // The number each table's rows are found by is a column like another when chosen.
+    EXPECT_EQ(exportBytes(*db, {QStringLiteral("Contact/Email"), QStringLiteral("Contact/LoadIndex"),
+                                QStringLiteral("General/LoadIndex"), QStringLiteral("General/LastName")},
+                          members),
+              QByteArray("\"\", \"\", \"2\", \"Smith\"\r\n\"ann@x\", \"1\", \"1\", \"Baker\"\r\n"));
 }
 
 TEST_F(StaffExportTest, AnExportImportedBackAsNewMembersReproducesEveryValue) {

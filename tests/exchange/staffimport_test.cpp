@@ -170,7 +170,13 @@ TEST_P(StaffImportTest, AddedValuesAreStoredByTheConversionRules) {
                              "12.5.1",
                              ".5",
                              "-",
-                             "1"};
+                             "1",
+                             "1.",
+                             "007.25",
+                             "-0.125",
+                             "123456.75",
+                             "16777216",
+                             "400000000000000000000000000000000000000"};
     QString text;
     for (const QString& value : values) text += QStringLiteral("\"%1\",\"%1\",\"%1\"\r\n").arg(value);
     const ImportData data = parseImportText(text, 3).data;
