@@ -106,6 +106,9 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
                 writeText(out, QStringLiteral("Dry run: nothing was changed."));
                 break;
             default:
+                // The report says what was found; why nothing was written is a message like the others.
+                writeText(err, locationWithoutPassword(project.path()) + QStringLiteral(": ") + oneLine(report.why) +
+                                   QStringLiteral("; nothing was changed"));
                 return ExitRefused;
         }
         // Kept only once the settings have served a sync, and never by a dry run.
@@ -121,7 +124,7 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
     } catch (const EngineError& e) {
         if (isMissingRight(e)) throw refusal(QStringLiteral("--save: ") + oneLine(e.description()));
         throw refusal(locationWithoutPassword(project.path()) + QStringLiteral(": ") +
-                      oneLine(standardErrorText(QString(), e)) + QStringLiteral("; nothing was changed"));
+                      oneLine(directorySyncFailureText(e)) + QStringLiteral("; nothing was changed"));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "userinfo/userinfotabs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QImageReader>
@@ -338,8 +339,10 @@ DirectoryRead readDirectory(const DirectorySettings& settings, const QString& pa
     return read;
 }
 
-DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
-                                    const DirectorySyncProgress& progress) {
+namespace {
+
+DirectorySyncPlan comparedPlan(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
+                               const DirectorySyncProgress& progress) {
     DirectorySyncPlan plan;
     plan.settings = settings;
     plan.entriesRead = qint64(read.entries.size());
@@ -467,6 +470,22 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
     return plan;
 }
 
+}  // namespace
+
+DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
+                                    const DirectorySyncProgress& progress) {
+    DirectorySyncPlan cancelled;
+    cancelled.settings = settings;
+    cancelled.cancelled = true;
+    if (read.cancelled) return cancelled;
+    try {
+        return comparedPlan(db, settings, read, progress);
+    } catch (const SyncCancelled&) {
+        // The cancel is the caller's answer, not a failure: it ends here.
+        return cancelled;
+    }
+}
+
 QStringList missingDirectorySyncRights(const Session& session, const DirectorySyncPlan& plan,
                                        const DirectorySyncOptions& options) {
     QStringList missing;
@@ -517,6 +536,32 @@ private:
     Database& db_;
     QHash<QString, std::pair<QString, QString>> places_;
 };
+
+bool isLockFailure(const EngineError& e) {
+    switch (e.number()) {
+        case EngineErrorCode::RecordLocked:
+        case EngineErrorCode::TableLocked:
+        case EngineErrorCode::TableInUse:
+        case EngineErrorCode::CouldNotLockTable:
+        case EngineErrorCode::FileInUse:
+        case EngineErrorCode::ProjectBusy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QString directorySyncFailureText(const EngineError& e) {
+    if (isLockFailure(e)) {
+        return QCoreApplication::translate("DirectorySync", "Could not synchronise with the directory. ") +
+               e.description();
+    }
+    return standardErrorText(QStringLiteral("SyncDirectory_ERR: "), e);
+}
+
+namespace {
 
 void writeSync(Database& db, const Session& session, DirectorySyncReport& report, const DirectorySyncOptions& options,
                const DirectorySyncProgress& progress) {
@@ -690,6 +735,11 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
                                        const DirectorySyncOptions& options, const DirectorySyncProgress& progress) {
     DirectorySyncReport report;
     report.plan = plan;
+    if (plan.cancelled) {
+        report.outcome = DirectorySyncReport::Outcome::Cancelled;
+        report.why = QCoreApplication::translate("DirectorySync", "The sync was cancelled.");
+        return report;
+    }
     const QStringList missing = missingDirectorySyncRights(session, plan, options);
     if (!missing.isEmpty()) {
         report.outcome = DirectorySyncReport::Outcome::Refused;
@@ -742,7 +792,7 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
     } catch (const SyncCancelled&) {
         return failed(DirectorySyncReport::Outcome::Cancelled, QStringLiteral("The sync was cancelled."));
     } catch (const EngineError& e) {
-        return failed(DirectorySyncReport::Outcome::Failed, standardErrorText(QString(), e).trimmed());
+        return failed(DirectorySyncReport::Outcome::Failed, directorySyncFailureText(e));
     } catch (const std::bad_alloc&) {
         return failed(DirectorySyncReport::Outcome::Failed, QStringLiteral("Out of memory"));
     }

@@ -341,6 +341,14 @@ void FrmDirectorySync::run(bool dryRun) {
     if (busy_) return;
     cancelled_ = false;
     TxtReport->clear();
+    // What the user typed on the information form is stored first, so the
+    // sync compares with it and writes after it, never under it; what cannot
+    // be stored (the user was told why) stops the sync.
+    if (!dryRun && !document_.requestMemberDetailsSave()) {
+        TxtReport->setPlainText(tr("What is typed on the information form could not be stored.") +
+                                QLatin1Char('\n') + tr("Nothing was changed."));
+        return;
+    }
     setBusy(true);
     std::optional<DirectorySyncPlan> plan = readAndPlan();
     std::optional<DirectorySyncReport> report;
@@ -383,23 +391,21 @@ std::optional<DirectorySyncPlan> FrmDirectorySync::readAndPlan() {
     }
     try {
         BusyCursor pointer;
-        return planDirectorySync(document_.project().requireDatabase(), chosen, *read,
-                                 [this](const QString& stage, qint64 done, qint64 total) {
-                                     return showProgress(stage, done, total);
-                                 });
+        DirectorySyncPlan plan = planDirectorySync(document_.project().requireDatabase(), chosen, *read,
+                                                   [this](const QString& stage, qint64 done, qint64 total) {
+                                                       return showProgress(stage, done, total);
+                                                   });
+        if (!plan.cancelled && !projectGone_) return plan;
+        TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
+        return std::nullopt;
     } catch (const DirectorySettingsError& e) {
         tellFailure(e.message());
     } catch (const EngineError& e) {
-        tellFailure(e.description());
+        tellFailure(directorySyncFailureText(e));
     } catch (const std::bad_alloc&) {
         tellFailure(QStringLiteral("Out of memory"));
-    } catch (...) {
-        // A cancelled comparison ends with a signal of the core's own.
-        if (cancelled_) {
-            TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
-        } else {
-            tellFailure(tr("The directory could not be compared with the project."));
-        }
+    } catch (const std::exception& e) {
+        tellFailure(QString::fromLocal8Bit(e.what()));
     }
     return std::nullopt;
 }
