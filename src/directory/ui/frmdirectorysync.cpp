@@ -345,8 +345,8 @@ void FrmDirectorySync::run(bool dryRun) {
     // sync compares with it and writes after it, never under it; what cannot
     // be stored (the user was told why) stops the sync.
     if (!dryRun && !document_.requestMemberDetailsSave()) {
-        TxtReport->setPlainText(tr("What is typed on the information form could not be stored.") +
-                                QLatin1Char('\n') + tr("Nothing was changed."));
+        TxtReport->setPlainText(tr("What is typed on the information form could not be stored.") + QLatin1Char('\n') +
+                                tr("Nothing was changed."));
         return;
     }
     setBusy(true);
@@ -369,9 +369,9 @@ void FrmDirectorySync::run(bool dryRun) {
         if (go) {
             BusyCursor pointer;
             // The list and the plan show the project as a sync that changed it left it.
-            report = applyDirectorySync(document_, *plan, chosen, [this](const QString& stage, qint64 done, qint64 total) {
-                return showProgress(stage, done, total);
-            });
+            report = applyDirectorySync(
+                document_, *plan, chosen,
+                [this](const QString& stage, qint64 done, qint64 total) { return showProgress(stage, done, total); });
         } else {
             TxtReport->setPlainText(tr("Nothing was changed."));
         }
@@ -391,10 +391,9 @@ std::optional<DirectorySyncPlan> FrmDirectorySync::readAndPlan() {
     }
     try {
         BusyCursor pointer;
-        DirectorySyncPlan plan = planDirectorySync(document_.project().requireDatabase(), chosen, *read,
-                                                   [this](const QString& stage, qint64 done, qint64 total) {
-                                                       return showProgress(stage, done, total);
-                                                   });
+        DirectorySyncPlan plan = planDirectorySync(
+            document_.project().requireDatabase(), chosen, *read,
+            [this](const QString& stage, qint64 done, qint64 total) { return showProgress(stage, done, total); });
         if (!plan.cancelled && !projectGone_) return plan;
         TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
         return std::nullopt;
@@ -403,7 +402,7 @@ std::optional<DirectorySyncPlan> FrmDirectorySync::readAndPlan() {
     } catch (const EngineError& e) {
         tellFailure(directorySyncFailureText(e));
     } catch (const std::bad_alloc&) {
-        tellFailure(QStringLiteral("Out of memory"));
+        tellFailure(tr("Out of memory"));
     } catch (const std::exception& e) {
         tellFailure(QString::fromLocal8Bit(e.what()));
     }
