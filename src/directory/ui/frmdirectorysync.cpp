@@ -296,7 +296,9 @@ void FrmDirectorySync::addMappingRow(const DirectoryMapping& mapping) {
     auto* field = new QComboBox(GrdMapping);
     field->setObjectName(QStringLiteral("CboField"));
     field->addItems(fieldChoices_);
-    int at = mapping.field.isEmpty() ? 0 : field->findText(mapping.field, Qt::MatchFixedString);
+    // A new row chooses no field: the first one offered is mapped already, so
+    // taking it unasked would only refuse the mapping as mapped twice.
+    int at = mapping.field.isEmpty() ? -1 : field->findText(mapping.field, Qt::MatchFixedString);
     if (at < 0 && !mapping.field.isEmpty()) {
         // A field of a tab this user does not see, or one gone since: kept
         // as it was, so saving the settings loses nothing.

@@ -231,6 +231,26 @@ TEST_F(FrmDirectorySyncTest, SettingsAreKeptInTheProjectWithoutThePassword) {
     window->close();
 }
 
+// A row added to the mapping chooses no field until the user does: with
+// only its attribute typed it maps nothing, rather than the first field
+// offered, which the usual mapping holds already.
+TEST_F(FrmDirectorySyncTest, ANewMappingRowChoosesNoFieldUntilTold) {
+    FrmDirectorySync* window = open();
+    ASSERT_TRUE(window);
+    const DirectorySettings before = window->settings();
+    window->CmdAddMapping->click();
+    ASSERT_EQ(window->GrdMapping->rowCount(), 4);
+    window->GrdMapping->item(3, 0)->setText(QStringLiteral("mail"));
+    auto* field = qobject_cast<QComboBox*>(window->GrdMapping->cellWidget(3, 1));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->currentText(), QString());
+    EXPECT_EQ(window->settings().mapping, before.mapping);
+    field->setCurrentText(QStringLiteral("General/Extension"));
+    ASSERT_EQ(window->settings().mapping.size(), 4u);
+    EXPECT_EQ(window->settings().mapping.back(), (DirectoryMapping{"mail", "General/Extension"}));
+    window->close();
+}
+
 // Preview reads the directory and shows what a sync would do; the project
 // stays as it was, the list too.
 TEST_F(FrmDirectorySyncTest, PreviewListsTheChangesWithoutMakingThem) {
