@@ -30,7 +30,7 @@
 <context>
     <name>BatchCommands</name>
     <message>
-        <location filename="../src/cli/batchcommands.cpp" line="+76"/>
+        <location filename="../src/cli/batchcommands.cpp" line="+77"/>
         <source>%1: &apos;%2&apos; is in several tabs: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -55,7 +55,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+67"/>
         <source>Exporting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -141,7 +141,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>unknown command </source>
         <translation type="unfinished"></translation>
     </message>
@@ -174,6 +174,41 @@
     <message>
         <location line="+38"/>
         <source>line %1: a quoted value is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchDirectory</name>
+    <message>
+        <location filename="../src/cli/batchdirectory.cpp" line="+55"/>
+        <source>: the password file cannot be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>: no password; give --bind-password-file FILE or TALLIMAR_DIRECTORY_PASSWORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Dry run: nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+13"/>
+        <location line="+5"/>
+        <source>; nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The directory settings are kept in the project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -287,7 +322,7 @@
 <context>
     <name>BatchRequest</name>
     <message>
-        <location filename="../src/cli/batchrequest.cpp" line="+75"/>
+        <location filename="../src/cli/batchrequest.cpp" line="+85"/>
         <source>%1: an empty name in &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -307,7 +342,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+40"/>
         <source>%1: &apos;%2&apos; is not a date (yyyy-mm-dd)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -342,6 +377,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>give one of --remove-left and --delete-left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>give a floorplan&apos;s name or --all</source>
         <translation type="unfinished"></translation>
@@ -352,7 +392,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>--password: a password is never given on the command line; use --password-file FILE or TALLIMAR_PASSWORD</source>
         <translation type="unfinished"></translation>
     </message>
@@ -424,6 +464,7 @@ Commands:
   badge      prints one member&apos;s badge to PDF
   copy       copies a whole project between a file and a server database
   moves      lists who moved where between two dates, as CSV
+  sync-directory  brings the staff in step with the company directory (LDAP)
 
 Login: the user of the project&apos;s &quot;Permissions&quot; table named by --user (default
 &quot;Default&quot;); the password is the first line of --password-file FILE, else the
@@ -439,7 +480,7 @@ another copy), 2 wrong usage. Messages go to standard error, one line each.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Usage: tallimar-cli copy SOURCE TARGET [--replace]
 
 Copies a whole project, every table with its columns, values and pictures,
@@ -526,6 +567,42 @@ unknown field, a value the project refuses or a held lock changes nothing.
     </message>
     <message>
         <location line="+18"/>
+        <source>Usage: tallimar-cli [LOGIN] sync-directory PROJECT.tlm [--uri URI] [--starttls]
+                  [--bind-dn DN] [--bind-password-file FILE] [--base DN] [--filter FILTER]
+                  [--map ATTR=FIELD,...] [--save] [--dry-run] [--remove-left | --delete-left]
+
+Reads the people of a company directory (OpenLDAP, Active Directory) page by
+page and brings the staff in step, in one transaction: new people are added
+unplaced, the mapped fields that changed are written, and members whose
+directory entry is gone are listed and marked in the column LeftDirectory.
+Members are matched by the directory&apos;s entryUUID or objectGUID, kept in the
+column DirectoryKey; a member without one is matched once by last and first
+name when the name is unique both ways. Places on the plan never change,
+except with --remove-left. Prints what it did; a failure changes nothing.
+
+  --uri URI            ldap://host, ldaps://host or ldapi://%2Fpath
+  --starttls           StartTLS on an ldap:// connection
+  --bind-dn DN         a simple bind as DN; anonymous without it
+  --bind-password-file FILE  the bind password, the file&apos;s first line; else
+                       TALLIMAR_DIRECTORY_PASSWORD, else asked on a terminal
+  --base DN            where the people are searched
+  --filter FILTER      which entries are people (default (objectClass=*))
+  --map ATTR=FIELD,... attributes onto fields as the Export window names them
+                       (default sn=General/LastName,givenName=General/FirstName,
+                       telephoneNumber=General/Extension)
+  --save               keeps the settings given in the project once the sync
+                       succeeds (never the password; a dry run keeps nothing)
+  --dry-run            prints the same report and changes nothing
+  --remove-left        members who left go off the plan (needs Relocate)
+  --delete-left        members who left are deleted (needs RemoveUsers)
+
+Settings not given are the project&apos;s own. Adding needs AddUsers, writing
+fields and marks ModifyInfo.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Usage: tallimar-cli [LOGIN] report PROJECT.tlm NAME -o FILE.pdf
                   [--title TEXT | --no-title] [--date | --no-date] [--paper SIZE] [--landscape]
 
@@ -632,6 +709,11 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
     </message>
     <message>
         <location line="+2"/>
+        <source>Synchronise with Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>O&amp;ptions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,16 +928,309 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
         <source>Replace Floorplan Picture...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>Lobby Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryConnection</name>
+    <message>
+        <location filename="../src/directory/directoryconnection.cpp" line="+85"/>
+        <source>No directory server is set (--uri)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+19"/>
+        <source>No directory server is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>anonymous bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bind as </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>: search of </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectorySettings</name>
+    <message>
+        <location filename="../src/directory/directorysettings.cpp" line="+54"/>
+        <source>&apos; is no ATTRIBUTE=FIELD pair, such as sn=General/LastName</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectorySync</name>
+    <message>
+        <location filename="../src/directory/directoryrowwriter.cpp" line="+17"/>
+        <source>Could not update; currently locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not read table &apos;%1&apos;; currently locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Could not add the record; the table is locked by another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/directory/directorysync.cpp" line="+44"/>
+        <source>Reading the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+254"/>
+        <source>No attribute is mapped onto a field (--map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>: the project has no tab &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>: the project has no field &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos; is kept by the program and cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos; is mapped twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>(picture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 bytes that are no picture the program can draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>No directory server is set (--uri)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No base DN is set (--base)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>has neither entryUUID nor objectGUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>has the key of another entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>its name matches %1 members without a directory key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 entries have this name, and one member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 refuses %2 of %3 (%4): %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>1 member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>AddUsers to add </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ModifyInfo to update </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ModifyInfo to mark </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> who left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relocate to take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> off the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>RemoveUsers to delete </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Could not synchronise with the directory. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The number of Staff Members in a project cannot exceed 32000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Record is deleted. (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Record is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <location line="+54"/>
+        <source>The sync was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>You do not have the rights this sync needs: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No project is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Entries read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Updated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>back in the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left the directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> (marked before)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (not on a plan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken off the plan: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not matched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unchanged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentChanges</name>
     <message>
         <location filename="../src/project/documentchanges.cpp" line="+18"/>
+        <location line="+148"/>
         <source>%1 has been deleted by another user since.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-136"/>
         <source>Move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -885,8 +1260,13 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Replace Floorplan Picture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1 has been renamed by another user since (now &apos;%2&apos;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -921,7 +1301,7 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
 <context>
     <name>FieldDesign</name>
     <message>
-        <location filename="../src/userinfo/fielddesign.cpp" line="+112"/>
+        <location filename="../src/userinfo/fielddesign.cpp" line="+113"/>
         <source>ERROR: Cound not add new field.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,7 +1342,7 @@ LOGIN: [--user NAME] [--password-file FILE]; see tallimar-cli --help.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+50"/>
         <source>&apos;%1&apos; is not a valid field name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1164,7 +1544,7 @@ the extension of the floorplan file.</source>
 <context>
     <name>FormDesigner</name>
     <message>
-        <location filename="../src/userinfo/ui/formdesigner.cpp" line="+542"/>
+        <location filename="../src/userinfo/ui/formdesigner.cpp" line="+543"/>
         <source>Select a field to delete.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1225,6 +1605,19 @@ the extension of the floorplan file.</source>
     </message>
 </context>
 <context>
+    <name>LobbyLeaving</name>
+    <message>
+        <location filename="../src/lobby/lobbyleaving.cpp" line="+36"/>
+        <source>Lobby Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&apos;%1&apos; may not change options, so may not leave the lobby screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocationWriting</name>
     <message>
         <location filename="../src/floors/ui/locationwriting.cpp" line="+18"/>
@@ -1260,7 +1653,7 @@ the extension of the floorplan file.</source>
 <context>
     <name>MainCommands</name>
     <message>
-        <location filename="../src/app/ui/maincommands.cpp" line="+54"/>
+        <location filename="../src/app/ui/maincommands.cpp" line="+56"/>
         <source>Delete Staff Member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1280,7 +1673,7 @@ the extension of the floorplan file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+218"/>
         <source>There are no staff members to display.
 
 Do you want to add a new Staff Member now?</source>
@@ -1315,7 +1708,7 @@ Do you want to add a new Staff Member now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1354,7 +1747,7 @@ Do you want to add a new Staff Member now?</source>
 <context>
     <name>NameEditing</name>
     <message>
-        <location filename="../src/floors/ui/nameediting.cpp" line="+140"/>
+        <location filename="../src/floors/ui/nameediting.cpp" line="+150"/>
         <source>Cannot edit. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1591,12 +1984,12 @@ Do you want to add a new Staff Member now?</source>
 <context>
     <name>ProjectDocument</name>
     <message>
-        <location filename="../src/project/projectdocument.cpp" line="+112"/>
+        <location filename="../src/project/projectdocument.cpp" line="+115"/>
         <source>The new staff member</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+247"/>
         <source>This member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1897,7 +2290,7 @@ Reselect the fields for this report.</source>
 <context>
     <name>StaffImport</name>
     <message>
-        <location filename="../src/exchange/staffimport.cpp" line="+439"/>
+        <location filename="../src/exchange/staffimport.cpp" line="+447"/>
         <source>You do not have permission to add staff members.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1913,7 +2306,7 @@ Reselect the fields for this report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>ERROR: aborting Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2005,7 +2398,7 @@ Cannot exceed 32000.
 <context>
     <name>StaffRecords</name>
     <message>
-        <location filename="../src/project/staffrecords.cpp" line="+68"/>
+        <location filename="../src/project/staffrecords.cpp" line="+69"/>
         <source>Remove %1, %2?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2046,7 +2439,7 @@ Cannot exceed 32000.
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/startup.cpp" line="+48"/>
+        <location filename="../src/app/ui/startup.cpp" line="+53"/>
         <source>%1 is not a valid Project file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2074,6 +2467,11 @@ Close one or more programs and try again.</source>
     <message>
         <location line="+1"/>
         <source>The settings file &apos;%1&apos; %2. It was set aside as &apos;%3&apos;, and Tallimar starts with its default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The lobby screen shows the plans of a project: tallimar --lobby PROJECT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2259,6 +2657,173 @@ Close one or more programs and try again.</source>
     </message>
 </context>
 <context>
+    <name>tallimar::FrmDirectorySync</name>
+    <message>
+        <location filename="../src/directory/ui/frmdirectorysync.cpp" line="+103"/>
+        <source>Synchronise with Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Directory Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use StartTLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>empty: an anonymous bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The password is used for this window only and never stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Bind DN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base &amp;DN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Attribute Mapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Directory Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Project Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Move members who left off the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;elete members who left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;ynchronise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Se&amp;ttings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Preview shows here what a sync would change; a sync shows what it changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Settings saved in the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>What is typed on the information form could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+27"/>
+        <location line="+13"/>
+        <location line="+9"/>
+        <location line="+88"/>
+        <location line="+8"/>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="-132"/>
+        <source>%n member(s) who left the directory will be deleted, with everything the project holds of them. Continue?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+9"/>
+        <source>The sync was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Preview: nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Synchronised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tallimar::FrmExport</name>
     <message>
         <location filename="../src/exchange/ui/frmexport.cpp" line="+70"/>
@@ -2430,7 +2995,7 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmImport</name>
     <message>
-        <location filename="../src/exchange/ui/frmimport.cpp" line="+69"/>
+        <location filename="../src/exchange/ui/frmimport.cpp" line="+70"/>
         <location line="+60"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
@@ -2467,7 +3032,7 @@ Close one or more programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+75"/>
         <source>Import File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2561,7 +3126,7 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmMoveHistory</name>
     <message>
-        <location filename="../src/userinfo/ui/frmmovehistory.cpp" line="+19"/>
+        <location filename="../src/userinfo/ui/frmmovehistory.cpp" line="+20"/>
         <source>(staff list)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2588,6 +3153,11 @@ Close one or more programs and try again.</source>
     <message>
         <location line="+0"/>
         <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No moves of %1 have been recorded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2622,7 +3192,7 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmOptions</name>
     <message>
-        <location filename="../src/options/ui/frmoptions.cpp" line="+38"/>
+        <location filename="../src/options/ui/frmoptions.cpp" line="+39"/>
         <source>Tallimar will automatically log in with this user ID and password</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2782,7 +3352,22 @@ Close one or more programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>Lobby screen shows each floorplan for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lobby screen shows the next floorplan after this many seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Display Field #1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3019,13 +3604,13 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmPrint</name>
     <message>
-        <location filename="../src/print/ui/frmprint.cpp" line="+100"/>
-        <location line="+96"/>
+        <location filename="../src/print/ui/frmprint.cpp" line="+102"/>
+        <location line="+117"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-93"/>
         <source>Floorplan:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3038,12 +3623,12 @@ Close one or more programs and try again.</source>
         <location line="+2"/>
         <location line="+19"/>
         <location line="+15"/>
-        <location line="+102"/>
+        <location line="+126"/>
         <source>Show Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-158"/>
         <location line="+19"/>
         <location line="+15"/>
         <source>Title:</source>
@@ -3197,6 +3782,36 @@ Close one or more programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Move History:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prints who moved where between the two days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The first day whose moves are printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last day whose moves are printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Print Setup</source>
         <translation type="unfinished"></translation>
@@ -3222,15 +3837,21 @@ Close one or more programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Hide Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+284"/>
+        <location line="+296"/>
         <location line="+40"/>
         <location line="+47"/>
+        <location line="+25"/>
         <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>The first day comes after the last: no move lies between them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3429,7 +4050,7 @@ Close one or more programs and try again.</source>
 <context>
     <name>tallimar::FrmUserInfo</name>
     <message>
-        <location filename="../src/userinfo/ui/frmuserinfo.cpp" line="+51"/>
+        <location filename="../src/userinfo/ui/frmuserinfo.cpp" line="+52"/>
         <source>Click and drag to move. Use blue anchors to resize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3444,7 +4065,7 @@ Close one or more programs and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+74"/>
         <source>New Staff Member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3470,18 +4091,18 @@ Close one or more programs and try again.</source>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+685"/>
+        <location line="+688"/>
         <source>Add Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-682"/>
-        <location line="+683"/>
+        <location line="-685"/>
+        <location line="+686"/>
         <source>Remove Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-599"/>
+        <location line="-602"/>
         <source>Invalid Value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3525,7 +4146,7 @@ Choose Retry to try again, or Cancel to stay on this record with your changes ke
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+252"/>
         <source>Click to display popup calendar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3540,6 +4161,39 @@ Choose Retry to try again, or Cancel to stay on this record with your changes ke
     <message>
         <location filename="../src/app/ui/helpwindow.cpp" line="+11"/>
         <source>Tallimar Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallimar::LobbyWindow</name>
+    <message>
+        <location filename="../src/lobby/ui/lobbywindow.cpp" line="+56"/>
+        <source>Tallimar Lobby Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>No floorplans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Can&apos;t display floorplan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Leave Lobby Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To leave the lobby screen, type the login name of a user who may change options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Password of %1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3660,6 +4314,14 @@ Choose Retry to try again, or Cancel to stay on this record with your changes ke
     <message>
         <location line="-1"/>
         <source>The project &quot;%1&quot; could not be found. It has been taken off the Recent Projects list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tallimar::StaffListModel</name>
+    <message>
+        <location filename="../src/project/stafflistmodel.h" line="+51"/>
+        <source> (left)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include "platform/serverconnection.h"
 #include "project/missingright.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <termios.h>
@@ -50,7 +51,8 @@ QString bindPassword(const BatchRequest& request, const QString& bindDn, std::FI
     if (!request.bindPasswordFile.isEmpty()) {
         QFile file(request.bindPasswordFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            throw refusal(request.bindPasswordFile + QStringLiteral(": the password file cannot be read: ") +
+            throw refusal(request.bindPasswordFile +
+                          QCoreApplication::translate("BatchDirectory", ": the password file cannot be read: ") +
                           file.errorString());
         }
         QString line = QString::fromUtf8(file.readLine());
@@ -62,8 +64,10 @@ QString bindPassword(const BatchRequest& request, const QString& bindDn, std::FI
     }
     if (bindDn.isEmpty()) return {};
     if (isatty(STDIN_FILENO) == 1) return promptedPassword(bindDn, err);
-    throw refusal(QStringLiteral("--bind-dn ") + bindDn +
-                  QStringLiteral(": no password; give --bind-password-file FILE or TALLIMAR_DIRECTORY_PASSWORD"));
+    throw refusal(
+        QStringLiteral("--bind-dn ") + bindDn +
+        QCoreApplication::translate("BatchDirectory",
+                                    ": no password; give --bind-password-file FILE or TALLIMAR_DIRECTORY_PASSWORD"));
 }
 
 }  // namespace
@@ -81,7 +85,8 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
 
         DirectoryRead read;
         {
-            BatchProgress reading(QStringLiteral("Reading the directory"), BatchProgress::LongWork, err);
+            BatchProgress reading(QCoreApplication::translate("BatchDirectory", "Reading the directory"),
+                                  BatchProgress::LongWork, err);
             read = readDirectory(settings, password,
                                  [&](const QString&, qint64 done, qint64) { return reading.showCount(done); });
         }
@@ -103,9 +108,12 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
             case DirectorySyncReport::Outcome::Done:
                 break;
             case DirectorySyncReport::Outcome::DryRun:
-                writeText(out, QStringLiteral("Dry run: nothing was changed."));
+                writeText(out, QCoreApplication::translate("BatchDirectory", "Dry run: nothing was changed."));
                 break;
             default:
+                // The report says what was found; why nothing was written is a message like the others.
+                writeText(err, locationWithoutPassword(project.path()) + QStringLiteral(": ") + oneLine(report.why) +
+                                   QCoreApplication::translate("BatchDirectory", "; nothing was changed"));
                 return ExitRefused;
         }
         // Kept only once the settings have served a sync, and never by a dry run.
@@ -114,20 +122,24 @@ int runSyncDirectory(BatchProject& project, const BatchRequest& request, std::FI
             try {
                 saveDirectorySettings(project.db(), project.session(), settings);
             } catch (const EngineError& e) {
-                throw refusal(QStringLiteral("The sync was written, but the directory settings could not be kept: ") +
-                              oneLine(isMissingRight(e) ? e.description() : standardErrorText(QString(), e)));
+                throw refusal(
+                    QCoreApplication::translate(
+                        "BatchDirectory", "The sync was written, but the directory settings could not be kept: ") +
+                    oneLine(isMissingRight(e) ? e.description() : standardErrorText(QString(), e)));
             }
-            writeText(err, QStringLiteral("The directory settings are kept in the project."));
+            writeText(err,
+                      QCoreApplication::translate("BatchDirectory", "The directory settings are kept in the project."));
         }
         return ExitDone;
     } catch (const DirectorySettingsError& e) {
         throw refusal(oneLine(e.message()));
     } catch (const DirectoryError& e) {
-        throw refusal(oneLine(e.message()) + QStringLiteral("; nothing was changed"));
+        throw refusal(oneLine(e.message()) + QCoreApplication::translate("BatchDirectory", "; nothing was changed"));
     } catch (const EngineError& e) {
         if (isMissingRight(e)) throw refusal(QStringLiteral("--save: ") + oneLine(e.description()));
         throw refusal(locationWithoutPassword(project.path()) + QStringLiteral(": ") +
-                      oneLine(standardErrorText(QString(), e)) + QStringLiteral("; nothing was changed"));
+                      oneLine(directorySyncFailureText(e)) +
+                      QCoreApplication::translate("BatchDirectory", "; nothing was changed"));
     }
 }
 

@@ -226,7 +226,8 @@ void checkComplete(const BatchRequest& r) {
         if (r.map.empty()) throw usageError(prefix + QCoreApplication::translate("BatchRequest", "--map is missing"));
     }
     if (c == QLatin1String("sync-directory") && r.removeLeft && r.deleteLeft) {
-        throw usageError(prefix + QStringLiteral("give one of --remove-left and --delete-left"));
+        throw usageError(prefix +
+                         QCoreApplication::translate("BatchRequest", "give one of --remove-left and --delete-left"));
     }
     if (c == QLatin1String("floorplan") && r.all == !r.name.isEmpty()) {
         throw usageError(prefix + QCoreApplication::translate("BatchRequest", "give a floorplan's name or --all"));

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -79,7 +81,8 @@ void DirectoryConnection::close() {
 void DirectoryConnection::open(const QString& uri, bool startTls, int timeoutSeconds) {
     close();
     uri_ = uri.trimmed();
-    if (uri_.isEmpty()) throw DirectoryError(QStringLiteral("No directory server is set (--uri)"));
+    if (uri_.isEmpty())
+        throw DirectoryError(QCoreApplication::translate("DirectoryConnection", "No directory server is set (--uri)"));
     const QByteArray address = uri_.toUtf8();
     LDAP* ld = nullptr;
     const int rc = ldap_initialize(&ld, address.constData());
@@ -107,7 +110,8 @@ void DirectoryConnection::open(const QString& uri, bool startTls, int timeoutSec
 }
 
 void DirectoryConnection::bind(const QString& dn, const QString& password) {
-    if (!handle_->ld) throw DirectoryError(QStringLiteral("No directory server is connected"));
+    if (!handle_->ld)
+        throw DirectoryError(QCoreApplication::translate("DirectoryConnection", "No directory server is connected"));
     const QByteArray name = dn.toUtf8();
     QByteArray secret = dn.isEmpty() ? QByteArray() : password.toUtf8();
     berval credentials{ber_len_t(secret.size()), secret.data()};
@@ -116,7 +120,8 @@ void DirectoryConnection::bind(const QString& dn, const QString& password) {
                                     nullptr, nullptr, nullptr);
     secret.fill('\0');
     if (rc != LDAP_SUCCESS) {
-        const QString who = dn.isEmpty() ? QStringLiteral("anonymous bind") : QStringLiteral("bind as ") + dn;
+        const QString who = dn.isEmpty() ? QCoreApplication::translate("DirectoryConnection", "anonymous bind")
+                                         : QCoreApplication::translate("DirectoryConnection", "bind as ") + dn;
         throw DirectoryError(failureText(uri_ + QStringLiteral(": ") + who, rc, diagnosticOf(handle_->ld)));
     }
 }
@@ -124,7 +129,8 @@ void DirectoryConnection::bind(const QString& dn, const QString& password) {
 bool DirectoryConnection::search(const QString& base, const QString& filter, const QStringList& attributes,
                                  const PageHandler& handler, int pageSize) {
     LDAP* ld = handle_->ld;
-    if (!ld) throw DirectoryError(QStringLiteral("No directory server is connected"));
+    if (!ld)
+        throw DirectoryError(QCoreApplication::translate("DirectoryConnection", "No directory server is connected"));
     // Operational attributes come only when asked by name, so both keys are.
     QList<QByteArray> names;
     QStringList asked;
@@ -139,7 +145,7 @@ bool DirectoryConnection::search(const QString& base, const QString& filter, con
     attrs.push_back(nullptr);
     const QByteArray baseBytes = base.toUtf8();
     const QByteArray filterBytes = filter.toUtf8();
-    const QString what = uri_ + QStringLiteral(": search of ") + base;
+    const QString what = uri_ + QCoreApplication::translate("DirectoryConnection", ": search of ") + base;
 
     berval cookie{0, nullptr};
     qint64 read = 0;

@@ -6,17 +6,22 @@
 #include "platform/lockfile.h"
 #include "platform/statement.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
 
 const QString LoadIndexColumn = QStringLiteral("LoadIndex");
-const QString LockedText = QStringLiteral("Could not update; currently locked by another user.");
+QString lockedText() {
+    return QCoreApplication::translate("DirectorySync", "Could not update; currently locked by another user.");
+}
 
 }  // namespace
 
 QString directoryTableBusyText(const QString& table) {
-    return QStringLiteral("Could not read table '%1'; currently locked by another user.").arg(table);
+    return QCoreApplication::translate("DirectorySync", "Could not read table '%1'; currently locked by another user.")
+        .arg(table);
 }
 
 DirectoryRowWriter::DirectoryRowWriter(Database& db) : db_(db) {}
@@ -52,7 +57,7 @@ void DirectoryRowWriter::update(const QString& table, qint64 rowid, const QStrin
     for (const QString& column : columns) assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
     PreparedStatement& update = statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                               .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", "))),
-                                          EngineErrorCode::RecordLocked, LockedText);
+                                          EngineErrorCode::RecordLocked, lockedText());
     claimed(table, rowid, who, [&] {
         update.bindAll(values);
         update.bind(int(values.size()) + 1, rowid);
@@ -68,11 +73,11 @@ void DirectoryRowWriter::insert(const QString& table, const QStringList& columns
         quoted << quoteIdentifier(column);
         marks << QStringLiteral("?");
     }
-    PreparedStatement& insert =
-        statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  EngineErrorCode::RecordLocked,
-                  QStringLiteral("Could not add the record; the table is locked by another user."));
+    PreparedStatement& insert = statement(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        EngineErrorCode::RecordLocked,
+        QCoreApplication::translate("DirectorySync", "Could not add the record; the table is locked by another user."));
     insert.bindAll(values);
     insert.step();
     insert.reset();
@@ -80,7 +85,7 @@ void DirectoryRowWriter::insert(const QString& table, const QStringList& columns
 
 void DirectoryRowWriter::remove(const QString& table, qint64 rowid, const QString& who) {
     PreparedStatement& remove = statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table)),
-                                          EngineErrorCode::RecordLocked, LockedText);
+                                          EngineErrorCode::RecordLocked, lockedText());
     claimed(table, rowid, who, [&] {
         remove.bind(1, rowid);
         remove.step();
@@ -102,7 +107,7 @@ void DirectoryRowWriter::claimed(const QString& table, qint64 rowid, const QStri
                                  const std::function<void()>& write) {
     const quint64 claim = LockFile::rowOffset(table, rowid);
     if (!db_.locks().acquire(claim, LockFile::Mode::Exclusive, db_.lockTimeout())) {
-        throw EngineError(EngineErrorCode::RecordLocked, LockedText + QStringLiteral(" (") + who + u')');
+        throw EngineError(EngineErrorCode::RecordLocked, lockedText() + QStringLiteral(" (") + who + u')');
     }
     try {
         write();

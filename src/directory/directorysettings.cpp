@@ -8,6 +8,8 @@
 #include "project/missingright.h"
 #include "project/session.h"
 
+#include <QCoreApplication>
+
 namespace tallimar {
 
 namespace {
@@ -47,8 +49,10 @@ std::vector<DirectoryMapping> parseDirectoryMapping(const QString& text) {
         const QString attribute = equals < 0 ? QString() : pair.left(equals).trimmed();
         const QString field = equals < 0 ? QString() : pair.mid(equals + 1).trimmed();
         if (attribute.isEmpty() || field.isEmpty()) {
-            throw DirectorySettingsError(QStringLiteral("'") + pair.trimmed() +
-                                         QStringLiteral("' is no ATTRIBUTE=FIELD pair, such as sn=General/LastName"));
+            throw DirectorySettingsError(
+                QStringLiteral("'") + pair.trimmed() +
+                QCoreApplication::translate("DirectorySettings",
+                                            "' is no ATTRIBUTE=FIELD pair, such as sn=General/LastName"));
         }
         mapping.push_back({attribute, field});
     }

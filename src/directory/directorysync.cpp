@@ -22,6 +22,7 @@
 #include "userinfo/userinfotabs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QImageReader>
@@ -40,9 +41,9 @@ const QString LastNameColumn = QStringLiteral("LastName");
 const QString FirstNameColumn = QStringLiteral("FirstName");
 const QString FloorColumn = QStringLiteral("Floor");
 
-const QString ReadingStage = QStringLiteral("Reading the directory");
-const QString ComparingStage = QStringLiteral("Comparing");
-const QString WritingStage = QStringLiteral("Writing");
+QString readingStage() { return QCoreApplication::translate("DirectorySync", "Reading the directory"); }
+QString comparingStage() { return QCoreApplication::translate("DirectorySync", "Comparing"); }
+QString writingStage() { return QCoreApplication::translate("DirectorySync", "Writing"); }
 
 struct SyncCancelled {};
 
@@ -69,7 +70,9 @@ QString entryOf(const QString& table, const QString& column) {
 }
 
 std::vector<MappedField> resolveMapping(Database& db, const std::vector<DirectoryMapping>& mapping) {
-    if (mapping.empty()) throw DirectorySettingsError(QStringLiteral("No attribute is mapped onto a field (--map)"));
+    if (mapping.empty())
+        throw DirectorySettingsError(
+            QCoreApplication::translate("DirectorySync", "No attribute is mapped onto a field (--map)"));
     const QStringList tables = memberTables(db);
     std::vector<MappedField> fields;
     QSet<QString> seen;
@@ -85,24 +88,27 @@ std::vector<MappedField> resolveMapping(Database& db, const std::vector<Director
         }
         const QString pairText = pair.attribute + u'=' + pair.field;
         if (table.isEmpty()) {
-            throw DirectorySettingsError(pairText + QStringLiteral(": the project has no tab '") + tab +
-                                         QStringLiteral("'"));
+            throw DirectorySettingsError(pairText +
+                                         QCoreApplication::translate("DirectorySync", ": the project has no tab '") +
+                                         tab + QStringLiteral("'"));
         }
         const TableDef def = db.tableDef(table);
         const int index = def.indexOf(column);
         if (index < 0) {
-            throw DirectorySettingsError(pairText + QStringLiteral(": the project has no field '") +
+            throw DirectorySettingsError(pairText +
+                                         QCoreApplication::translate("DirectorySync", ": the project has no field '") +
                                          entryOf(table, column) + QStringLiteral("'"));
         }
         if (isReservedColumn(column)) {
-            throw DirectorySettingsError(pairText + QStringLiteral(": '") + entryOf(table, column) +
-                                         QStringLiteral("' is kept by the program and cannot be written"));
+            throw DirectorySettingsError(
+                pairText + QStringLiteral(": '") + entryOf(table, column) +
+                QCoreApplication::translate("DirectorySync", "' is kept by the program and cannot be written"));
         }
         const FieldDef& field = def.fields[size_t(index)];
         const QString key = def.name.toCaseFolded() + u'/' + field.name.toCaseFolded();
         if (seen.contains(key)) {
             throw DirectorySettingsError(pairText + QStringLiteral(": '") + entryOf(def.name, field.name) +
-                                         QStringLiteral("' is mapped twice"));
+                                         QCoreApplication::translate("DirectorySync", "' is mapped twice"));
         }
         seen.insert(key);
         fields.push_back({pair.attribute, entryOf(def.name, field.name), def.name, field});
@@ -154,7 +160,7 @@ bool sameValue(const FieldDef& field, const QVariant& stored, const QVariant& wa
 
 QString reportText(const FieldDef& field, const QVariant& stored) {
     if (isEmptyValue(stored)) return QString();
-    if (field.type == FieldType::Binary) return QStringLiteral("(picture)");
+    if (field.type == FieldType::Binary) return QCoreApplication::translate("DirectorySync", "(picture)");
     return defaultValueText(fromStoredValue(field, stored));
 }
 
@@ -181,8 +187,10 @@ QVariant wantedValue(const MappedField& field, const DirectoryEntry& entry) {
         const QSize size = reader.size();
         if (bytes.size() > MaxPictureFileBytes || !reader.canRead() || !size.isValid() ||
             size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-            throw EngineError(EngineErrorCode::TypeConversion,
-                              QStringLiteral("%1 bytes that are no picture the program can draw").arg(bytes.size()));
+            throw EngineError(
+                EngineErrorCode::TypeConversion,
+                QCoreApplication::translate("DirectorySync", "%1 bytes that are no picture the program can draw")
+                    .arg(bytes.size()));
         }
         return bytes;
     }
@@ -312,10 +320,13 @@ bool DirectorySyncPlan::changesNothing() const { return added.empty() && updated
 DirectoryRead readDirectory(const DirectorySettings& settings, const QString& password,
                             const DirectorySyncProgress& progress) {
     if (settings.uri.trimmed().isEmpty())
-        throw DirectorySettingsError(QStringLiteral("No directory server is set (--uri)"));
-    if (settings.baseDn.trimmed().isEmpty()) throw DirectorySettingsError(QStringLiteral("No base DN is set (--base)"));
+        throw DirectorySettingsError(
+            QCoreApplication::translate("DirectorySync", "No directory server is set (--uri)"));
+    if (settings.baseDn.trimmed().isEmpty())
+        throw DirectorySettingsError(QCoreApplication::translate("DirectorySync", "No base DN is set (--base)"));
     if (settings.mapping.empty())
-        throw DirectorySettingsError(QStringLiteral("No attribute is mapped onto a field (--map)"));
+        throw DirectorySettingsError(
+            QCoreApplication::translate("DirectorySync", "No attribute is mapped onto a field (--map)"));
     QStringList attributes;
     for (const DirectoryMapping& pair : settings.mapping) attributes << pair.attribute;
     attributes << nameAttribute(settings.mapping, LastNameColumn, QStringLiteral("sn"))
@@ -324,22 +335,24 @@ DirectoryRead readDirectory(const DirectorySettings& settings, const QString& pa
     connection.open(settings.uri, settings.startTls);
     connection.bind(settings.bindDn.trimmed(), password);
     DirectoryRead read;
-    if (progress && !progress(ReadingStage, 0, 0)) {
+    if (progress && !progress(readingStage(), 0, 0)) {
         read.cancelled = true;
         return read;
     }
     const bool finished = connection.search(settings.baseDn.trimmed(), settings.effectiveFilter(), attributes,
                                             [&](const std::vector<DirectoryEntry>& page, qint64 readSoFar) {
                                                 read.entries.insert(read.entries.end(), page.begin(), page.end());
-                                                return !progress || progress(ReadingStage, readSoFar, 0);
+                                                return !progress || progress(readingStage(), readSoFar, 0);
                                             });
     read.cancelled = !finished;
     if (read.cancelled) read.entries.clear();
     return read;
 }
 
-DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
-                                    const DirectorySyncProgress& progress) {
+namespace {
+
+DirectorySyncPlan comparedPlan(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
+                               const DirectorySyncProgress& progress) {
     DirectorySyncPlan plan;
     plan.settings = settings;
     plan.entriesRead = qint64(read.entries.size());
@@ -368,13 +381,15 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         const DirectoryEntry& entry = read.entries[e];
         const QString name = memberName(entry.text(lastAttribute), entry.text(firstAttribute));
         if (entry.key.isEmpty()) {
-            plan.unmatched.push_back({name, entry.dn, QStringLiteral("has neither entryUUID nor objectGUID")});
+            plan.unmatched.push_back(
+                {name, entry.dn, QCoreApplication::translate("DirectorySync", "has neither entryUUID nor objectGUID")});
             skipped[e] = true;
             continue;
         }
         const QString key = entry.key.toLower();
         if (keysSeen.contains(key)) {
-            plan.unmatched.push_back({name, entry.dn, QStringLiteral("has the key of another entry")});
+            plan.unmatched.push_back(
+                {name, entry.dn, QCoreApplication::translate("DirectorySync", "has the key of another entry")});
             skipped[e] = true;
             continue;
         }
@@ -397,8 +412,11 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         // and none is added either, which would give the project the same
         // person twice.
         const QString reason =
-            memberCount > 1 ? QStringLiteral("its name matches %1 members without a directory key").arg(memberCount)
-                            : QStringLiteral("%1 entries have this name, and one member").arg(group.value().size());
+            memberCount > 1
+                ? QCoreApplication::translate("DirectorySync", "its name matches %1 members without a directory key")
+                      .arg(memberCount)
+                : QCoreApplication::translate("DirectorySync", "%1 entries have this name, and one member")
+                      .arg(group.value().size());
         for (const size_t e : group.value()) {
             const DirectoryEntry& entry = read.entries[e];
             plan.unmatched.push_back(
@@ -415,7 +433,7 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
 
     std::vector<bool> memberFound(members.size(), false);
     for (size_t e = 0; e < read.entries.size(); ++e) {
-        if (e % 1000 == 0) step(progress, ComparingStage, qint64(e), total);
+        if (e % 1000 == 0) step(progress, comparingStage(), qint64(e), total);
         if (skipped[e]) continue;
         const DirectoryEntry& entry = read.entries[e];
         std::vector<DirectoryFieldChange> changes;
@@ -427,7 +445,7 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
             try {
                 wanted = wantedValue(fields[f], entry);
             } catch (const EngineError& e2) {
-                plan.refusedValues << QStringLiteral("%1 refuses %2 of %3 (%4): %5")
+                plan.refusedValues << QCoreApplication::translate("DirectorySync", "%1 refuses %2 of %3 (%4): %5")
                                           .arg(fields[f].entry, fields[f].attribute, name, entry.dn, e2.description());
                 continue;
             }
@@ -463,37 +481,56 @@ DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& setti
         plan.left.push_back(
             {member.loadIndex, memberName(member.lastName, member.firstName), member.left, member.placed});
     }
-    step(progress, ComparingStage, total, total);
+    step(progress, comparingStage(), total, total);
     return plan;
+}
+
+}  // namespace
+
+DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
+                                    const DirectorySyncProgress& progress) {
+    DirectorySyncPlan cancelled;
+    cancelled.settings = settings;
+    cancelled.cancelled = true;
+    if (read.cancelled) return cancelled;
+    try {
+        return comparedPlan(db, settings, read, progress);
+    } catch (const SyncCancelled&) {
+        // The cancel is the caller's answer, not a failure: it ends here.
+        return cancelled;
+    }
 }
 
 QStringList missingDirectorySyncRights(const Session& session, const DirectorySyncPlan& plan,
                                        const DirectorySyncOptions& options) {
     QStringList missing;
     const auto count = [](size_t n) {
-        return n == 1 ? QStringLiteral("1 member") : QStringLiteral("%1 members").arg(n);
+        return n == 1 ? QCoreApplication::translate("DirectorySync", "1 member")
+                      : QCoreApplication::translate("DirectorySync", "%1 members").arg(n);
     };
     if (!plan.added.empty() && !session.mayAddMembers()) {
-        missing << QStringLiteral("AddUsers to add ") + count(plan.added.size());
+        missing << QCoreApplication::translate("DirectorySync", "AddUsers to add ") + count(plan.added.size());
     }
     size_t marks = 0;
     for (const DirectoryLeaver& leaver : plan.left) {
         if (!leaver.alreadyMarked) ++marks;
     }
     if (!plan.updated.empty() && !session.mayModifyInfo()) {
-        missing << QStringLiteral("ModifyInfo to update ") + count(plan.updated.size());
+        missing << QCoreApplication::translate("DirectorySync", "ModifyInfo to update ") + count(plan.updated.size());
     } else if (marks > 0 && !options.deleteLeft && !session.mayModifyInfo()) {
-        missing << QStringLiteral("ModifyInfo to mark ") + count(marks) + QStringLiteral(" who left");
+        missing << QCoreApplication::translate("DirectorySync", "ModifyInfo to mark ") + count(marks) +
+                       QCoreApplication::translate("DirectorySync", " who left");
     }
     size_t placed = 0;
     for (const DirectoryLeaver& leaver : plan.left) {
         if (leaver.placed) ++placed;
     }
     if (options.removeLeft && !options.deleteLeft && placed > 0 && !session.mayRelocate()) {
-        missing << QStringLiteral("Relocate to take ") + count(placed) + QStringLiteral(" off the plan");
+        missing << QCoreApplication::translate("DirectorySync", "Relocate to take ") + count(placed) +
+                       QCoreApplication::translate("DirectorySync", " off the plan");
     }
     if (options.deleteLeft && !plan.left.empty() && !session.mayRemoveMembers()) {
-        missing << QStringLiteral("RemoveUsers to delete ") + count(plan.left.size());
+        missing << QCoreApplication::translate("DirectorySync", "RemoveUsers to delete ") + count(plan.left.size());
     }
     return missing;
 }
@@ -518,6 +555,32 @@ private:
     QHash<QString, std::pair<QString, QString>> places_;
 };
 
+bool isLockFailure(const EngineError& e) {
+    switch (e.number()) {
+        case EngineErrorCode::RecordLocked:
+        case EngineErrorCode::TableLocked:
+        case EngineErrorCode::TableInUse:
+        case EngineErrorCode::CouldNotLockTable:
+        case EngineErrorCode::FileInUse:
+        case EngineErrorCode::ProjectBusy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QString directorySyncFailureText(const EngineError& e) {
+    if (isLockFailure(e)) {
+        return QCoreApplication::translate("DirectorySync", "Could not synchronise with the directory. ") +
+               e.description();
+    }
+    return standardErrorText(QStringLiteral("SyncDirectory_ERR: "), e);
+}
+
+namespace {
+
 void writeSync(Database& db, const Session& session, DirectorySyncReport& report, const DirectorySyncOptions& options,
                const DirectorySyncProgress& progress) {
     const DirectorySyncPlan& plan = report.plan;
@@ -539,7 +602,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
     qint64 done = 0;
     const auto stepDone = [&] {
         ++done;
-        if (done % 100 == 0) step(progress, WritingStage, done, total);
+        if (done % 100 == 0) step(progress, writingStage(), done, total);
     };
     DirectoryRowWriter writer(db);
 
@@ -556,7 +619,8 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         report.addedLoadIndexes = allocateLoadIndexes(taken, int(plan.added.size()));
         if (report.addedLoadIndexes.empty()) {
             throw EngineError(EngineErrorCode::ActionCancelled,
-                              QStringLiteral("The number of Staff Members in a project cannot exceed 32000."));
+                              QCoreApplication::translate(
+                                  "DirectorySync", "The number of Staff Members in a project cannot exceed 32000."));
         }
         for (size_t a = 0; a < plan.added.size(); ++a) {
             const DirectoryAddition& addition = plan.added[a];
@@ -595,8 +659,9 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         const std::optional<qint64> row = rowOf(staff, loadIndex);
         // Another copy deleted him since the plan was made.
         if (!row) {
-            throw EngineError(EngineErrorCode::RecordDeleted,
-                              QStringLiteral("Record is deleted. (") + name + QStringLiteral(")"));
+            throw EngineError(
+                EngineErrorCode::RecordDeleted,
+                QCoreApplication::translate("DirectorySync", "Record is deleted. (") + name + QStringLiteral(")"));
         }
         return *row;
     };
@@ -625,7 +690,8 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
                                                .arg(quoteIdentifier(table.key()), quoteIdentifier(LoadIndexColumn)));
                 made.bind(1, update.loadIndex);
                 if (!made.step())
-                    throw EngineError(EngineErrorCode::RecordDeleted, QStringLiteral("Record is deleted."));
+                    throw EngineError(EngineErrorCode::RecordDeleted,
+                                      QCoreApplication::translate("DirectorySync", "Record is deleted."));
                 row = made.columnInt(0);
                 rowsOf[table.key().toCaseFolded()].insert(update.loadIndex, *row);
             }
@@ -681,7 +747,7 @@ void writeSync(Database& db, const Session& session, DirectorySyncReport& report
         stepDone();
     }
     recordMoves(db, moves);
-    step(progress, WritingStage, total, total);
+    step(progress, writingStage(), total, total);
 }
 
 }  // namespace
@@ -690,11 +756,16 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
                                        const DirectorySyncOptions& options, const DirectorySyncProgress& progress) {
     DirectorySyncReport report;
     report.plan = plan;
+    if (plan.cancelled) {
+        report.outcome = DirectorySyncReport::Outcome::Cancelled;
+        report.why = QCoreApplication::translate("DirectorySync", "The sync was cancelled.");
+        return report;
+    }
     const QStringList missing = missingDirectorySyncRights(session, plan, options);
     if (!missing.isEmpty()) {
         report.outcome = DirectorySyncReport::Outcome::Refused;
-        report.why =
-            QStringLiteral("You do not have the rights this sync needs: ") + missing.join(QStringLiteral(", "));
+        report.why = QCoreApplication::translate("DirectorySync", "You do not have the rights this sync needs: ") +
+                     missing.join(QStringLiteral(", "));
         return report;
     }
     if (!plan.refusedValues.isEmpty()) {
@@ -740,11 +811,13 @@ DirectorySyncReport applyDirectorySync(Database& db, const Session& session, con
             throw;
         }
     } catch (const SyncCancelled&) {
-        return failed(DirectorySyncReport::Outcome::Cancelled, QStringLiteral("The sync was cancelled."));
+        return failed(DirectorySyncReport::Outcome::Cancelled,
+                      QCoreApplication::translate("DirectorySync", "The sync was cancelled."));
     } catch (const EngineError& e) {
-        return failed(DirectorySyncReport::Outcome::Failed, standardErrorText(QString(), e).trimmed());
+        return failed(DirectorySyncReport::Outcome::Failed, directorySyncFailureText(e));
     } catch (const std::bad_alloc&) {
-        return failed(DirectorySyncReport::Outcome::Failed, QStringLiteral("Out of memory"));
+        return failed(DirectorySyncReport::Outcome::Failed,
+                      QCoreApplication::translate("DirectorySync", "Out of memory"));
     }
     return report;
 }
@@ -755,7 +828,7 @@ DirectorySyncReport applyDirectorySync(ProjectDocument& document, const Director
         DirectorySyncReport closed;
         closed.plan = plan;
         closed.outcome = DirectorySyncReport::Outcome::Failed;
-        closed.why = QStringLiteral("No project is open.");
+        closed.why = QCoreApplication::translate("DirectorySync", "No project is open.");
         return closed;
     }
     DirectorySyncReport report =
@@ -766,33 +839,34 @@ DirectorySyncReport applyDirectorySync(ProjectDocument& document, const Director
 
 QString DirectorySyncReport::text() const {
     QStringList lines;
-    lines << QStringLiteral("Entries read: %1").arg(plan.entriesRead);
-    lines << QStringLiteral("Added: %1").arg(plan.added.size());
+    lines << QCoreApplication::translate("DirectorySync", "Entries read: %1").arg(plan.entriesRead);
+    lines << QCoreApplication::translate("DirectorySync", "Added: %1").arg(plan.added.size());
     for (const DirectoryAddition& addition : plan.added) lines << QStringLiteral("  ") + addition.name;
-    lines << QStringLiteral("Updated: %1").arg(plan.updated.size());
+    lines << QCoreApplication::translate("DirectorySync", "Updated: %1").arg(plan.updated.size());
     for (const DirectoryUpdate& update : plan.updated) {
         QStringList changes;
         for (const DirectoryFieldChange& change : update.fields) {
             changes << change.field + QStringLiteral(" \"") + change.before + QStringLiteral("\" -> \"") +
                            change.after + u'"';
         }
-        if (update.returned) changes << QStringLiteral("back in the directory");
+        if (update.returned) changes << QCoreApplication::translate("DirectorySync", "back in the directory");
         lines << QStringLiteral("  ") + update.name + QStringLiteral(": ") + changes.join(QStringLiteral("; "));
     }
-    lines << QStringLiteral("Left the directory: %1").arg(plan.left.size());
+    lines << QCoreApplication::translate("DirectorySync", "Left the directory: %1").arg(plan.left.size());
     for (const DirectoryLeaver& leaver : plan.left) {
         lines << QStringLiteral("  ") + leaver.name +
-                     (leaver.alreadyMarked ? QStringLiteral(" (marked before)") : QString()) +
-                     (leaver.placed ? QString() : QStringLiteral(" (not on a plan)"));
+                     (leaver.alreadyMarked ? QCoreApplication::translate("DirectorySync", " (marked before)")
+                                           : QString()) +
+                     (leaver.placed ? QString() : QCoreApplication::translate("DirectorySync", " (not on a plan)"));
     }
-    if (movedOff > 0) lines << QStringLiteral("Taken off the plan: %1").arg(movedOff);
-    if (deleted > 0) lines << QStringLiteral("Deleted: %1").arg(deleted);
-    lines << QStringLiteral("Not matched: %1").arg(plan.unmatched.size());
+    if (movedOff > 0) lines << QCoreApplication::translate("DirectorySync", "Taken off the plan: %1").arg(movedOff);
+    if (deleted > 0) lines << QCoreApplication::translate("DirectorySync", "Deleted: %1").arg(deleted);
+    lines << QCoreApplication::translate("DirectorySync", "Not matched: %1").arg(plan.unmatched.size());
     for (const DirectoryUnmatched& entry : plan.unmatched) {
         lines << QStringLiteral("  ") + entry.name + QStringLiteral(" (") + entry.dn + QStringLiteral("): ") +
                      entry.reason;
     }
-    lines << QStringLiteral("Unchanged: %1").arg(plan.unchanged);
+    lines << QCoreApplication::translate("DirectorySync", "Unchanged: %1").arg(plan.unchanged);
     switch (outcome) {
         case Outcome::Done:
         case Outcome::DryRun:
@@ -800,7 +874,7 @@ QString DirectorySyncReport::text() const {
         case Outcome::Refused:
         case Outcome::Failed:
         case Outcome::Cancelled:
-            lines << why << QStringLiteral("Nothing was changed.");
+            lines << why << QCoreApplication::translate("DirectorySync", "Nothing was changed.");
             break;
     }
     return lines.join(u'\n');

@@ -14,6 +14,7 @@
 namespace tallimar {
 
 class Database;
+class EngineError;
 class ProjectDocument;
 class Session;
 
@@ -92,6 +93,9 @@ struct DirectorySyncPlan {
     // a plan holding any is not applied.
     QStringList refusedValues;
     bool keyColumnsMissing = false;  // the first sync makes the two columns
+    // The comparison was cancelled (or the reading before it): the plan
+    // holds nothing, and applying it only reports the cancel.
+    bool cancelled = false;
 
     bool changesNothing() const;
 };
@@ -100,9 +104,10 @@ struct DirectorySyncPlan {
 // "DirectoryKey", else, once, by last and first name when exactly one
 // member without a key has that name and exactly one entry without a match
 // has it too; an entry whose name matches several (either way) is listed
-// as not matched and neither added nor written. Raises
-// DirectorySettingsError for a mapped field the project lacks and
-// EngineError when the project cannot be read.
+// as not matched and neither added nor written. A cancel (progress
+// answering false, or a read that was cancelled) gives a plan marked
+// cancelled. Raises DirectorySettingsError for a mapped field the project
+// lacks and EngineError when the project cannot be read.
 DirectorySyncPlan planDirectorySync(Database& db, const DirectorySettings& settings, const DirectoryRead& read,
                                     const DirectorySyncProgress& progress = {});
 
@@ -116,7 +121,10 @@ struct DirectorySyncOptions {
 struct DirectorySyncReport {
     enum class Outcome { Done, DryRun, Refused, Failed, Cancelled };
     Outcome outcome = Outcome::Done;
-    QString why;  // for Refused and Failed: the right missing, the lock, the field and value
+    // For Refused and Failed: the right missing, the lock, the field and
+    // value; a failure of the project worded as the program's other
+    // operations word it.
+    QString why;
     DirectorySyncPlan plan;
     std::vector<int> addedLoadIndexes;
     int movedOff = 0;
@@ -128,6 +136,11 @@ struct DirectorySyncReport {
     // was changed.").
     QString text() const;
 };
+
+// A failure of the project during a sync as the user is told it: a lock
+// another copy holds in words, as the program's other operations say it,
+// any other failure as its standard message with the sync's label.
+QString directorySyncFailureText(const EngineError& e);
 
 // The rights the plan needs with the options, each missing one named
 // ("AddUsers to add 3 members"); empty when the user holds them all.

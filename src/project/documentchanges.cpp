@@ -162,10 +162,14 @@ bool RenameChange::reapply(ProjectDocument& document) { return nameAs(document, 
 bool RenameChange::nameAs(ProjectDocument& document, const StoredNames& expected, const StoredNames& names) {
     const int slot = document.project().slotOf(loadIndex_);
     const std::optional<StoredNames> now = slot < 0 ? std::nullopt : document.storedNames(loadIndex_);
-    if (!now) throw ChangeRefused(expected.shown() + QStringLiteral(" has been deleted by another user since."));
+    if (!now) {
+        throw ChangeRefused(QCoreApplication::translate("DocumentChanges", "%1 has been deleted by another user since.")
+                                .arg(expected.shown()));
+    }
     if (now->lastName != expected.lastName || now->firstName != expected.firstName) {
-        throw ChangeRefused(expected.shown() + QStringLiteral(" has been renamed by another user since (now '") +
-                            now->shown() + QStringLiteral("')."));
+        throw ChangeRefused(
+            QCoreApplication::translate("DocumentChanges", "%1 has been renamed by another user since (now '%2').")
+                .arg(expected.shown(), now->shown()));
     }
     return document.renameMember(slot, names.lastName, names.firstName);
 }

@@ -557,6 +557,12 @@ bool ProjectDocument::requestMemberDetailsClose() {
     return !memberDetailsOpen_;
 }
 
+bool ProjectDocument::requestMemberDetailsSave() {
+    memberDetailsSaveRefused_ = false;
+    if (memberDetailsOpen_) Q_EMIT memberDetailsSaveRequested();
+    return !std::exchange(memberDetailsSaveRefused_, false);
+}
+
 }  // namespace tallimar
 
 namespace tallimar {

@@ -200,6 +200,14 @@ public:
     // go or to be replaced. False when it stays open because the record
     // could not be saved (the user was told why).
     bool requestMemberDetailsClose();
+    // Asks the window showing a member's details to store what is typed
+    // there now, staying open (memberDetailsSaveRequested): work that writes
+    // members on its own (a directory sync) then writes after it, not under
+    // it. False when what is typed could not be stored (the user was told
+    // why); true also with no such window open.
+    bool requestMemberDetailsSave();
+    // For that window: what is typed could not be stored.
+    void refuseMemberDetailsSave() { memberDetailsSaveRefused_ = true; }
 
     // What other copies change of the staff (members moved, added, renamed
     // or deleted) is followed while a project is open: finishOpening starts
@@ -310,6 +318,7 @@ Q_SIGNALS:
     // A change was taken back or done again (undo, redo): what a window
     // read of the members it shows may have changed.
     void changeReplayed();
+    void memberDetailsSaveRequested();
 
 private:
     void startFollowingOtherCopies();
@@ -326,6 +335,7 @@ private:
 
     float fontScale_ = 0;
     bool memberDetailsRefused_ = false;
+    bool memberDetailsSaveRefused_ = false;
     bool memberDetailsOpen_ = false;
     bool designing_ = false;
     // While a change is taken back or done again, the operations it runs

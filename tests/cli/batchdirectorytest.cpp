@@ -5,6 +5,7 @@
 #include "platform/statement.h"
 #include "project/passwords.h"
 #include "support/projectfile.h"
+#include "support/secondcopy.h"
 #include "support/testdirectoryserver.h"
 #include "support/testfolder.h"
 
@@ -210,6 +211,25 @@ TEST_F(BatchDirectorySync, RefusalsSayWhyInOneLineAndChangeNothing) {
         EXPECT_FALSE(said.contains(QStringLiteral("Not-The-Secret-42"))) << result;
         EXPECT_EQ(projectBytes(), before);
     }
+}
+
+// A sync another copy holds up is refused in one line of standard error
+// that says so in words, with no error number run into the text.
+TEST_F(BatchDirectorySync, ALockHeldElsewhereIsSaidInWordsAndChangesNothing) {
+    const QByteArray before = openedProjectBytes();
+    SecondCopy other(project, QStringLiteral("open-table"));
+    ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+    const Outcome result =
+        run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--bind-password-file"), passwordFile} +
+            settingsGiven());
+    EXPECT_EQ(result.code, 1) << result;
+    EXPECT_TRUE(result.err.contains(
+        QStringLiteral("office.tlm: Could not synchronise with the directory. The database engine could not lock "
+                       "table 'Tallimar' because it is already in use by another person or process.; nothing was "
+                       "changed\n")))
+        << result;
+    EXPECT_FALSE(QString(result.out + result.err).contains(QStringLiteral("3211"))) << result;
+    EXPECT_EQ(projectBytes(), before);
 }
 
 }  // namespace

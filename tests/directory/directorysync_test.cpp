@@ -334,6 +334,73 @@ TEST_F(DirectorySyncTest, ACancelStopsReadingOrWritingWithNothingChanged) {
     EXPECT_FALSE(db->tableDef(QStringLiteral("Tallimar")).indexOf(directoryKeyColumn()) >= 0);
 }
 
+// A cancel while comparing is the plan's own answer, not an exception the
+// caller must know of; applying such a plan only reports the cancel.
+TEST_F(DirectorySyncTest, ACancelWhileComparingIsReportedByThePlan) {
+    const DirectoryRead read = readDirectory(settings, TestDirectoryServer::readerPassword());
+    ASSERT_FALSE(read.entries.empty());
+    DirectoryRead cancelledRead;
+    cancelledRead.cancelled = true;
+    const struct Case {
+        const char* what;
+        const DirectoryRead* read;
+        DirectorySyncProgress progress;
+    } cases[] = {
+        {"cancelled at the first step", &read, [](const QString&, qint64, qint64) { return false; }},
+        {"cancelled at the last step", &read,
+         [](const QString&, qint64 done, qint64 total) { return done < total; }},
+        {"a reading that was cancelled", &cancelledRead, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectorySyncPlan stopped;
+        EXPECT_NO_THROW(stopped = planDirectorySync(*db, settings, *c.read, c.progress));
+        EXPECT_TRUE(stopped.cancelled);
+        EXPECT_TRUE(stopped.added.empty());
+        EXPECT_TRUE(stopped.updated.empty());
+        const DirectorySyncReport report = applyDirectorySync(*db, allRights(), stopped, {});
+        EXPECT_EQ(report.outcome, DirectorySyncReport::Outcome::Cancelled);
+        EXPECT_TRUE(report.text().endsWith(QStringLiteral("Nothing was changed."))) << report.text().toStdString();
+        EXPECT_EQ(count(QStringLiteral("Tallimar")), 2);
+        EXPECT_FALSE(db->tableDef(QStringLiteral("Tallimar")).indexOf(directoryKeyColumn()) >= 0);
+    }
+    EXPECT_FALSE(planDirectorySync(*db, settings, read).cancelled);
+}
+
+// A lock another copy holds is said in words, as the other operations say
+// it, with no error number run into the text.
+TEST_F(DirectorySyncTest, ALockHeldElsewhereIsSaidInWords) {
+    const struct Case {
+        const char* what;
+        bool syncedBefore;
+        const char* mode;
+        QString said;
+    } cases[] = {
+        {"the staff table open elsewhere at the first sync", false, "open-table",
+         QStringLiteral("Could not synchronise with the directory. The database engine could not lock table "
+                        "'Tallimar' because it is already in use by another person or process.")},
+        {"a member's row being edited elsewhere", true, "edit-row",
+         QStringLiteral("Could not synchronise with the directory. Could not update; currently locked by another "
+                        "user. (Abbott, Anna)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.syncedBefore) {
+            ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
+            ASSERT_TRUE(
+                server->modify(QStringLiteral("dn: uid=p01,ou=people,dc=example,dc=org\nchangetype: modify\n"
+                                              "replace: telephoneNumber\ntelephoneNumber: 4711\n")));
+        }
+        SecondCopy other(path, QString::fromLatin1(c.mode));
+        ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
+        const DirectorySyncReport report = sync();
+        EXPECT_EQ(report.outcome, DirectorySyncReport::Outcome::Failed);
+        EXPECT_EQ(report.why, c.said);
+        EXPECT_TRUE(report.text().endsWith(c.said + QStringLiteral("\nNothing was changed.")))
+            << report.text().toStdString();
+    }
+}
+
 TEST_F(DirectorySyncTest, SomeoneBackInTheDirectoryLosesTheMark) {
     ASSERT_EQ(sync().outcome, DirectorySyncReport::Outcome::Done);
     // Carter drops out of the search, as a disabled account does, and comes back.

@@ -296,7 +296,9 @@ void FrmDirectorySync::addMappingRow(const DirectoryMapping& mapping) {
     auto* field = new QComboBox(GrdMapping);
     field->setObjectName(QStringLiteral("CboField"));
     field->addItems(fieldChoices_);
-    int at = mapping.field.isEmpty() ? 0 : field->findText(mapping.field, Qt::MatchFixedString);
+    // A new row chooses no field: the first one offered is mapped already, so
+    // taking it unasked would only refuse the mapping as mapped twice.
+    int at = mapping.field.isEmpty() ? -1 : field->findText(mapping.field, Qt::MatchFixedString);
     if (at < 0 && !mapping.field.isEmpty()) {
         // A field of a tab this user does not see, or one gone since: kept
         // as it was, so saving the settings loses nothing.
@@ -341,6 +343,14 @@ void FrmDirectorySync::run(bool dryRun) {
     if (busy_) return;
     cancelled_ = false;
     TxtReport->clear();
+    // What the user typed on the information form is stored first, so the
+    // sync compares with it and writes after it, never under it; what cannot
+    // be stored (the user was told why) stops the sync.
+    if (!dryRun && !document_.requestMemberDetailsSave()) {
+        TxtReport->setPlainText(tr("What is typed on the information form could not be stored.") + QLatin1Char('\n') +
+                                tr("Nothing was changed."));
+        return;
+    }
     setBusy(true);
     std::optional<DirectorySyncPlan> plan = readAndPlan();
     std::optional<DirectorySyncReport> report;
@@ -361,9 +371,9 @@ void FrmDirectorySync::run(bool dryRun) {
         if (go) {
             BusyCursor pointer;
             // The list and the plan show the project as a sync that changed it left it.
-            report = applyDirectorySync(document_, *plan, chosen, [this](const QString& stage, qint64 done, qint64 total) {
-                return showProgress(stage, done, total);
-            });
+            report = applyDirectorySync(
+                document_, *plan, chosen,
+                [this](const QString& stage, qint64 done, qint64 total) { return showProgress(stage, done, total); });
         } else {
             TxtReport->setPlainText(tr("Nothing was changed."));
         }
@@ -383,23 +393,20 @@ std::optional<DirectorySyncPlan> FrmDirectorySync::readAndPlan() {
     }
     try {
         BusyCursor pointer;
-        return planDirectorySync(document_.project().requireDatabase(), chosen, *read,
-                                 [this](const QString& stage, qint64 done, qint64 total) {
-                                     return showProgress(stage, done, total);
-                                 });
+        DirectorySyncPlan plan = planDirectorySync(
+            document_.project().requireDatabase(), chosen, *read,
+            [this](const QString& stage, qint64 done, qint64 total) { return showProgress(stage, done, total); });
+        if (!plan.cancelled && !projectGone_) return plan;
+        TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
+        return std::nullopt;
     } catch (const DirectorySettingsError& e) {
         tellFailure(e.message());
     } catch (const EngineError& e) {
-        tellFailure(e.description());
+        tellFailure(directorySyncFailureText(e));
     } catch (const std::bad_alloc&) {
-        tellFailure(QStringLiteral("Out of memory"));
-    } catch (...) {
-        // A cancelled comparison ends with a signal of the core's own.
-        if (cancelled_) {
-            TxtReport->setPlainText(tr("The sync was cancelled.") + QLatin1Char('\n') + tr("Nothing was changed."));
-        } else {
-            tellFailure(tr("The directory could not be compared with the project."));
-        }
+        tellFailure(tr("Out of memory"));
+    } catch (const std::exception& e) {
+        tellFailure(QString::fromLocal8Bit(e.what()));
     }
     return std::nullopt;
 }

@@ -146,6 +146,18 @@ FrmUserInfo::FrmUserInfo(ProjectDocument& document, QWidget* owner)
     connect(&document_, &ProjectDocument::memberDetailsCloseRequested, this, [this] {
         if (!unloaded_) close();
     });
+    // Work that writes members itself stores what is typed here first.
+    connect(&document_, &ProjectDocument::memberDetailsSaveRequested, this, [this] {
+        if (unloaded_ || document_.designing()) return;
+        if (!RecordBinding::mayLeave(saveRecord(BindingAction::Update))) document_.refuseMemberDetailsSave();
+    });
+    // Every member listed again (a sync, an import) may have changed the one
+    // shown: he is read again, unless something is typed for him.
+    connect(&document_, &ProjectDocument::membersReloaded, this, [this] {
+        if (!isVisible() || unloaded_ || document_.designing() || shownLoadIndex_ <= 0) return;
+        if (binding.anyValueChanged() || document_.project().slotOf(shownLoadIndex_) < 0) return;
+        showMember(shownLoadIndex_);
+    });
     if (platformServices().forms) platformServices().forms->add(objectName(), this);
     document_.setMemberDetailsOpen(true);
 }

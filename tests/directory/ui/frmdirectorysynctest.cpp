@@ -10,6 +10,7 @@
 #include "secondcopy.h"
 #include "testdirectoryserver.h"
 #include "testfolder.h"
+#include "userinfo/ui/frmuserinfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -33,10 +35,18 @@ class FrmDirectorySyncTest : public FloorplanFixture {
 protected:
     void SetUp() override {
         FloorplanFixture::SetUp();
+        openOffice();
+    }
+
+    // With the user's row, the information form opens on the project too.
+    void openOffice(bool withUserRow = false) {
         UserPermissions& user = state().session().user;
         user.UserName = QStringLiteral("Default");
         user.AddUsers = user.ModifyInfo = user.Relocate = user.RemoveUsers = true;
-        openProject(QSize(1800, 1200), {{1, "Abbott", "Anna", "999", 300, 300}, {2, "Keep", "Me", "100", 600, 300}});
+        openProject(QSize(1800, 1200), {{1, "Abbott", "Anna", "999", 300, 300}, {2, "Keep", "Me", "100", 600, 300}},
+                    [withUserRow](ProjectFile& project) {
+                        if (withUserRow) project.addUser(QStringLiteral("Default"));
+                    });
         ASSERT_TRUE(loadMain());
         state().project().database->setLockTimeout(300);
     }
@@ -221,6 +231,26 @@ TEST_F(FrmDirectorySyncTest, SettingsAreKeptInTheProjectWithoutThePassword) {
     window->close();
 }
 
+// A row added to the mapping chooses no field until the user does: with
+// only its attribute typed it maps nothing, rather than the first field
+// offered, which the usual mapping holds already.
+TEST_F(FrmDirectorySyncTest, ANewMappingRowChoosesNoFieldUntilTold) {
+    FrmDirectorySync* window = open();
+    ASSERT_TRUE(window);
+    const DirectorySettings before = window->settings();
+    window->CmdAddMapping->click();
+    ASSERT_EQ(window->GrdMapping->rowCount(), 4);
+    window->GrdMapping->item(3, 0)->setText(QStringLiteral("mail"));
+    auto* field = qobject_cast<QComboBox*>(window->GrdMapping->cellWidget(3, 1));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->currentText(), QString());
+    EXPECT_EQ(window->settings().mapping, before.mapping);
+    field->setCurrentText(QStringLiteral("General/Extension"));
+    ASSERT_EQ(window->settings().mapping.size(), 4u);
+    EXPECT_EQ(window->settings().mapping.back(), (DirectoryMapping{"mail", "General/Extension"}));
+    window->close();
+}
+
 // Preview reads the directory and shows what a sync would do; the project
 // stays as it was, the list too.
 TEST_F(FrmDirectorySyncTest, PreviewListsTheChangesWithoutMakingThem) {
@@ -322,6 +352,67 @@ TEST_F(FrmDirectorySyncTest, FailuresAreToldAndChangeNothing) {
         EXPECT_EQ(listed(), before);
         EXPECT_EQ(staffValue(QStringLiteral("Abbott"), QStringLiteral("Extension")).toString(), QStringLiteral("999"));
         window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The information form open on a member the sync changes, with a value
+// typed and not yet stored: the typed value is stored first and the sync
+// writes after it, asking nothing more, and the form then shows what the
+// sync wrote. What cannot be stored (another copy holds the row) stops the
+// sync, told, with nothing changed.
+TEST_F(FrmDirectorySyncTest, WhatIsTypedOnTheFormIsStoredBeforeTheSync) {
+    SKIP_WITHOUT_DIRECTORY_SERVER();
+    const struct Case {
+        const char* what;
+        bool storable;
+    } cases[] = {
+        {"stored", true},
+        {"the row held by another copy", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        openOffice(true);
+        main->showInformationForm(1);
+        QPointer<FrmUserInfo> form = shownForm();
+        ASSERT_TRUE(form);
+        ASSERT_EQ(form->shownLoadIndex(), 1);
+        QLineEdit* extension = nullptr;
+        for (QLineEdit* line : form->findChildren<QLineEdit*>()) {
+            if (line->text() == QLatin1String("999")) extension = line;
+        }
+        ASSERT_TRUE(extension);
+        extension->selectAll();
+        QTest::keyClicks(extension, QStringLiteral("1234"));
+        FrmDirectorySync* window = openOnServer();
+        ASSERT_TRUE(window);
+        std::unique_ptr<SecondCopy> other;
+        if (!c.storable) {
+            other = std::make_unique<SecondCopy>(state().project().path, QStringLiteral("edit-row"));
+            ASSERT_TRUE(other->ready) << other->lastLine.toStdString();
+            dialogs->expectMessage(QStringLiteral("another user is changing this record"), MessageResult::Cancel);
+        }
+        window->CmdSynchronise->click();
+        const QString report = window->TxtReport->toPlainText();
+        if (c.storable) {
+            EXPECT_TRUE(report.contains(QStringLiteral("Added: 49"))) << report.toStdString();
+            EXPECT_TRUE(report.contains(QStringLiteral("General/Extension \"1234\" -> \"2100\"")))
+                << report.toStdString();
+            EXPECT_EQ(staffValue(QStringLiteral("Abbott"), QStringLiteral("Extension")).toString(),
+                      QStringLiteral("2100"));
+            EXPECT_EQ(extension->text(), QStringLiteral("2100"));
+        } else {
+            EXPECT_TRUE(report.endsWith(QStringLiteral("Nothing was changed."))) << report.toStdString();
+            EXPECT_EQ(staffValue(QStringLiteral("Abbott"), QStringLiteral("Extension")).toString(),
+                      QStringLiteral("999"));
+            EXPECT_EQ(listed().size(), 2);
+            // The user keeps what he typed; the other copy gone, it is stored as he leaves.
+            EXPECT_EQ(extension->text(), QStringLiteral("1234"));
+            other.reset();
+        }
+        window->close();
+        if (form) form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
