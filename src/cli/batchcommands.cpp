@@ -429,8 +429,12 @@ int runProjectCommand(BatchProject& project, const BatchRequest& request, Settin
 
 }  // namespace
 
-int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err,
-               bool programEnds) {
+// A project left for the system to take back stays reachable from here, so
+// that a leak checker takes it for what it is: kept to the end on purpose.
+// Outside the unnamed namespace, so that the compiler keeps the store.
+BatchProject* projectLeftToTheSystem = nullptr;
+
+int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* out, std::FILE* err, bool programEnds) {
     if (request.command == QLatin1String("copy")) return runCopy(request, out, err);
     try {
         // The export writes its columns in the list's order and needs nothing else of the listing.
@@ -440,7 +444,7 @@ int runCommand(const BatchRequest& request, SettingsStore& settings, std::FILE* 
                                                       batchPassword(request.passwordFile), staffNeed);
         const int code = runProjectCommand(*project, request, settings, out, err);
         if (programEnds && !project->db().isServer()) {
-            static_cast<void>(project.release());
+            projectLeftToTheSystem = project.release();
         }
         return code;
     } catch (const BatchFailure& failure) {
