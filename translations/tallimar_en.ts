@@ -30,7 +30,7 @@
 <context>
     <name>BatchCommands</name>
     <message>
-        <location filename="../src/cli/batchcommands.cpp" line="+77"/>
+        <location filename="../src/cli/batchcommands.cpp" line="+78"/>
         <source>%1: &apos;%2&apos; is in several tabs: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -70,7 +70,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Reading</source>
         <translation type="unfinished"></translation>
     </message>
@@ -141,12 +141,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>unknown command </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+34"/>
         <source>out of memory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,12 +167,12 @@
 <context>
     <name>BatchCsv</name>
     <message>
-        <location filename="../src/cli/batchcsv.cpp" line="+31"/>
+        <location filename="../src/cli/batchcsv.cpp" line="+34"/>
         <source>line %1: byte %2 is no text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+46"/>
         <source>line %1: a quoted value is never closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -201,13 +201,18 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+13"/>
+        <location line="+21"/>
         <location line="+5"/>
         <source>; nothing was changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-16"/>
+        <source>The sync was written, but the directory settings could not be kept: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The directory settings are kept in the project.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1536,7 +1541,7 @@ the extension of the floorplan file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+141"/>
         <source>ERROR: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1984,7 +1989,7 @@ Do you want to add a new Staff Member now?</source>
 <context>
     <name>ProjectDocument</name>
     <message>
-        <location filename="../src/project/projectdocument.cpp" line="+115"/>
+        <location filename="../src/project/projectdocument.cpp" line="+116"/>
         <source>The new staff member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2290,7 +2295,7 @@ Reselect the fields for this report.</source>
 <context>
     <name>StaffImport</name>
     <message>
-        <location filename="../src/exchange/staffimport.cpp" line="+447"/>
+        <location filename="../src/exchange/staffimport.cpp" line="+463"/>
         <source>You do not have permission to add staff members.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2311,7 +2316,7 @@ Reselect the fields for this report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The number of Staff Members in a project
 Cannot exceed 32000.
 </source>
