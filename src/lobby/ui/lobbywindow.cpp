@@ -1,7 +1,7 @@
 #include "lobby/ui/lobbywindow.h"
 
-#include "lobby/lobbyleaving.h"
 #include "lobby/lobbylayout.h"
+#include "lobby/lobbyleaving.h"
 #include "lobby/ui/lobbypanelitem.h"
 #include "lobby/ui/lobbyview.h"
 #include "platform/dialogservice.h"
@@ -13,10 +13,12 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -187,8 +189,8 @@ void LobbyWindow::redraw() {
     plan_ = fittedPlan(QSizeF(full), area.adjusted(8, 8, -8, -8));
     const QImage picture = plan_.isEmpty() ? QImage() : fittedPicture(path, plan_.size().toSize());
     if (picture.isNull()) {
-        auto* notice = scene_->addSimpleText(tr("Can't display floorplan."), lobbyFont(lobbyPanelFontPixels(height()),
-                                                                                       QFont::Normal));
+        auto* notice = scene_->addSimpleText(tr("Can't display floorplan."),
+                                             lobbyFont(lobbyPanelFontPixels(height()), QFont::Normal));
         notice->setPos(area.center() - notice->boundingRect().center());
         plan_ = QRectF();
         return;
@@ -199,8 +201,8 @@ void LobbyWindow::redraw() {
 
     const double scale = plan_.width() / full.width();
     const float deskPoints = document_.project().options.PanelFontSize;
-    const QFont font = lobbyFont(lobbyPanelFontPixelsOnPlan(height(), scale, deskPoints > 1 ? deskPoints : 9),
-                                 QFont::DemiBold);
+    const QFont font =
+        lobbyFont(lobbyPanelFontPixelsOnPlan(height(), scale, deskPoints > 1 ? deskPoints : 9), QFont::DemiBold);
     std::vector<LobbyPanelItem*> panels;
     std::vector<QRectF> places;
     for (const LobbyName& name : lobbyNames(document_.project(), document_.staffList(), floor)) {
@@ -253,8 +255,7 @@ bool LobbyWindow::leavingAllowed() {
     } done{asking_};
     const QString title = tr("Leave Lobby Screen");
     const QString userName =
-        dialogs_
-            .inputBox(tr("To leave the lobby screen, type the login name of a user who may change options."), title)
+        dialogs_.inputBox(tr("To leave the lobby screen, type the login name of a user who may change options."), title)
             .trimmed();
     if (userName.isEmpty()) return false;
     const std::optional<QString> password = dialogs_.passwordBox(tr("Password of %1:").arg(userName), title);
@@ -314,6 +315,11 @@ LobbyWindow* showLobbyWindow(ProjectDocument& document, DialogService& dialogs, 
     auto* lobby = new LobbyWindow(document, dialogs, owner);
     // While it is shown no other window of the program takes a key or a click.
     lobby->setWindowModality(Qt::ApplicationModal);
+    // A lobby's computer often runs no window manager to honour "full
+    // screen", so the window also takes the whole screen itself.
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        lobby->setGeometry(screen->geometry());
+    }
     lobby->showFullScreen();
     lobby->raise();
     lobby->activateWindow();
