@@ -68,6 +68,15 @@ public:
     void showEditing();
     void showNotEditing();
 
+    // The whole pixels the panel covers, from its position.
+    const QRectF& pixels() const { return pixels_; }
+    // Panels made later stack above those made earlier.
+    quint64 order() const { return order_; }
+
+    // Draws a panel's look, its rectangle `pixels` at the painter's origin,
+    // with its text laid out.
+    static void drawLook(QPainter& painter, const QRectF& pixels, const PanelLook& look, const PanelTextLayout& text);
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -77,6 +86,7 @@ private:
     void keepEarlierText();
 
     int slot_;
+    quint64 order_;
     QString caption_;
     QRectF geometry_;
     float fontSize_ = 9;

@@ -1,0 +1,280 @@
+#include "floors/ui/namepanellayer.h"
+
+#include "floors/ui/namepanelitem.h"
+#include "floors/ui/paneltextlayout.h"
+#include "floors/ui/recentlyused.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace tallimar {
+
+namespace {
+
+// Fewer panels are drawn quicker by one thread than handed out to many.
+constexpr size_t FewestPanels = 200;
+constexpr int MostBands = 8;
+constexpr int FewestRowsPerBand = 32;
+// A zoom step changes the font of every panel; the layouts of the sizes
+// stepped through last are kept, so stepping back shapes nothing again.
+constexpr size_t KeptFonts = 4;
+// The world far beyond any plan, which the layer covers.
+constexpr qreal Everywhere = 1e7;
+
+// The layouts one band's thread drew its panels' texts with. A font and the
+// glyphs shaped in it belong to the thread that made them (each thread has a
+// font cache of its own), so every band is always drawn by the same thread,
+// with fonts made for it.
+class BandTexts {
+public:
+    const PanelTextLayout& layout(const QString& text, const QFont& font) {
+        Texts* texts = fonts_.find(font);
+        if (!texts) {
+            const QFont own = ownCopy(font);
+            texts = &fonts_.insert(own, Texts{own, {}});
+        }
+        std::unique_ptr<PanelTextLayout>& layout = texts->layouts[text];
+        if (!layout) layout = std::make_unique<PanelTextLayout>(text, texts->font);
+        return *layout;
+    }
+    void clear() { fonts_.clear(); }
+
+private:
+    struct Texts {
+        QFont font;  // the thread's own
+        std::unordered_map<QString, std::unique_ptr<PanelTextLayout>> layouts;
+    };
+
+    // A font of the same request that shares nothing with the one given,
+    // which the window's thread uses: a font notes the engine it found.
+    static QFont ownCopy(const QFont& font) {
+        QFont own(font);
+        if (font.pointSizeF() > 0) {
+            own.setPointSizeF(font.pointSizeF() + 1);
+            own.setPointSizeF(font.pointSizeF());
+        } else {
+            own.setPixelSize(font.pixelSize() + 1);
+            own.setPixelSize(font.pixelSize());
+        }
+        return own;
+    }
+
+    RecentlyUsed<QFont, Texts> fonts_{KeptFonts};
+};
+
+// Threads that stay, one per band, each drawing its band when asked and
+// keeping the layouts of the texts it drew.
+class BandThreads {
+public:
+    static BandThreads& instance() {
+        static BandThreads* threads = [] {
+            auto* made = new BandThreads(std::clamp(QThread::idealThreadCount(), 1, MostBands));
+            // Fonts go with the application; the threads and their layouts
+            // go before them.
+            qAddPostRoutine([] { BandThreads::instance().stop(); });
+            return made;
+        }();
+        return *threads;
+    }
+
+    int count() const { return int(workers_.size()); }
+
+    // Runs each job on its band's thread, with that band's layouts, and
+    // returns when all are done; false when the threads are gone already.
+    bool run(const std::vector<std::function<void(BandTexts&)>>& jobs) {
+        std::unique_lock lock(mutex_);
+        if (stopped_) return false;
+        jobs_ = &jobs;
+        pending_ = int(std::min(jobs.size(), workers_.size()));
+        ++round_;
+        wake_.notify_all();
+        done_.wait(lock, [&] { return pending_ == 0; });
+        jobs_ = nullptr;
+        return true;
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        BandTexts texts;
+    };
+
+    explicit BandThreads(int count) : workers_(size_t(count)) {
+        for (size_t i = 0; i < workers_.size(); ++i) workers_[i].thread = std::thread([this, i] { work(i); });
+    }
+
+    void work(size_t band) {
+        unsigned long seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopped_ || round_ != seen; });
+            if (stopped_) break;
+            seen = round_;
+            const auto* jobs = jobs_;
+            if (!jobs || band >= jobs->size()) continue;
+            lock.unlock();
+            (*jobs)[band](workers_[band].texts);
+            lock.lock();
+            if (--pending_ == 0) done_.notify_all();
+        }
+        lock.unlock();
+        workers_[band].texts.clear();
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        wake_.notify_all();
+        for (Worker& worker : workers_) {
+            if (worker.thread.joinable()) worker.thread.join();
+        }
+    }
+
+    std::vector<Worker> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::vector<std::function<void(BandTexts&)>>* jobs_ = nullptr;
+    int pending_ = 0;
+    unsigned long round_ = 0;
+    bool stopped_ = false;
+};
+
+// The image the painter draws on, when it is one and the painter moves its
+// drawing there by whole pixels only.
+QImage* plainImageOf(const QPainter& painter, QPoint& offset) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->isNull() || image->devicePixelRatio() != 1) return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate) return nullptr;
+    if (transform.dx() != std::round(transform.dx()) || transform.dy() != std::round(transform.dy())) return nullptr;
+    if (painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver) return nullptr;
+    offset = QPoint(int(transform.dx()), int(transform.dy()));
+    return image;
+}
+
+// Where a panel may draw, in pixels of the plan: its own rectangle and its
+// text's, which may stand out of a small panel, with room for the glyphs'
+// edges.
+QRectF inkOf(const NamePanelItem& panel, const QSizeF& textSize) {
+    const QRectF pixels = panel.pixels().translated(panel.pos());
+    QRectF text(QPointF(0, 0), textSize);
+    text.moveCenter(pixels.center());
+    constexpr qreal Edge = 4;
+    return pixels.united(text).adjusted(-Edge, -Edge, Edge, Edge);
+}
+
+}  // namespace
+
+NamePanelLayer::NamePanelLayer(std::function<void(std::vector<NamePanelItem*>&)> panels,
+                               std::function<bool()> showsPictures)
+    : panels_(std::move(panels)), showsPictures_(std::move(showsPictures)) {
+    setFlag(ItemUsesExtendedStyleOption);
+    setAcceptedMouseButtons(Qt::NoButton);
+    // Above the plan's picture, beneath every panel and picture.
+    setZValue(-0.5);
+}
+
+QRectF NamePanelLayer::boundingRect() const { return QRectF(0, 0, Everywhere, Everywhere); }
+
+bool NamePanelLayer::drew(const NamePanelItem& panel, const QPainter* painter) const {
+    return drewOn_ && painter == drewOn_ && panel.scene() == scene();
+}
+
+void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+    drewOn_ = nullptr;
+    if (!enabled_ || !panels_ || (showsPictures_ && showsPictures_())) return;
+    QPoint offset;
+    QImage* image = plainImageOf(*painter, offset);
+    if (!image) return;
+    const QRectF exposed = option ? option->exposedRect : boundingRect();
+
+    // The panels the scene would draw, in the order it stacks them.
+    std::vector<NamePanelItem*> panels;
+    panels_(panels);
+    std::erase_if(panels, [&](const NamePanelItem* panel) {
+        return !panel->isVisible() || panel->pixels().isEmpty() ||
+               !panel->pixels().translated(panel->pos()).intersects(exposed);
+    });
+    if (panels.size() < FewestPanels) return;
+    std::sort(panels.begin(), panels.end(), [](const NamePanelItem* a, const NamePanelItem* b) {
+        if (a->zValue() != b->zValue()) return a->zValue() < b->zValue();
+        return a->order() < b->order();
+    });
+
+    // Where the painter may draw, in pixels of the image.
+    QRegion allowed(image->rect());
+    const QRegion system = painter->paintEngine()->systemClip();
+    if (!system.isEmpty()) allowed &= system;
+    if (painter->hasClipping()) allowed &= painter->deviceTransform().map(painter->clipRegion());
+    allowed &= exposed.translated(offset).toAlignedRect();
+    const QRect area = allowed.boundingRect();
+    if (area.isEmpty()) {
+        drewOn_ = painter;
+        return;
+    }
+
+    // Each panel's look as the window's thread knows it, read before the
+    // threads start.
+    struct Drawn {
+        QPoint at;  // top-left corner in pixels of the image
+        QRectF pixels;
+        PanelLook look;
+        QString caption;
+        QFont font;
+        QRectF ink;  // in pixels of the image
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(panels.size());
+    for (NamePanelItem* panel : panels) {
+        const std::shared_ptr<const PanelTextLayout> text = panel->textLayout();
+        const QSizeF textSize = text ? text->size() : PanelTextLayout::shared(panel->caption(), panel->font())->size();
+        drawn.push_back({panel->pos().toPoint() + offset, panel->pixels(), panel->look(), panel->caption(),
+                         panel->font(), inkOf(*panel, textSize).translated(offset)});
+    }
+
+    BandThreads& threads = BandThreads::instance();
+    const int bands = std::clamp(area.height() / FewestRowsPerBand, 1, threads.count());
+    const int rows = (area.height() + bands - 1) / bands;
+    const QPainter::RenderHints hints = painter->renderHints();
+    std::vector<std::function<void(BandTexts&)>> jobs;
+    for (int band = 0; band < bands; ++band) {
+        const QRect rect(area.left(), area.top() + band * rows, area.width(),
+                         std::min(rows, area.bottom() + 1 - (area.top() + band * rows)));
+        if (rect.height() <= 0) break;
+        jobs.push_back([&, rect](BandTexts& texts) {
+            // The band's rows of the image itself, drawn on by this thread alone.
+            QImage rowsOfBand(image->bits() + qsizetype(rect.top()) * image->bytesPerLine(), image->width(),
+                              rect.height(), image->bytesPerLine(), image->format());
+            QPainter drawing(&rowsOfBand);
+            drawing.setRenderHints(hints);
+            drawing.setClipRegion((allowed & rect).translated(0, -rect.top()));
+            const QRectF within(rect);
+            for (const Drawn& panel : drawn) {
+                if (!panel.ink.intersects(within)) continue;
+                drawing.setTransform(QTransform::fromTranslate(panel.at.x(), panel.at.y() - rect.top()));
+                NamePanelItem::drawLook(drawing, panel.pixels, panel.look, texts.layout(panel.caption, panel.font));
+            }
+        });
+    }
+    if (threads.run(jobs)) drewOn_ = painter;
+}
+
+}  // namespace tallimar
