@@ -54,6 +54,8 @@ public:
     // steps come back to the sizes they went through, and the panel finds
     // its own layout quicker than the shared ones are looked up.
     std::shared_ptr<const PanelTextLayout> textLayout();
+    // The caption's layout handed over for the font now, or null.
+    const PanelTextLayout* textLayoutIfAny() const { return text_.get(); }
 
     const PanelLook& look() const { return look_; }
     void setLook(const PanelLook& look);

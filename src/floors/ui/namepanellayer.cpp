@@ -214,10 +214,12 @@ void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
                !panel->pixels().translated(panel->pos()).intersects(exposed);
     });
     if (panels.size() < FewestPanels) return;
-    std::sort(panels.begin(), panels.end(), [](const NamePanelItem* a, const NamePanelItem* b) {
+    const auto below = [](const NamePanelItem* a, const NamePanelItem* b) {
         if (a->zValue() != b->zValue()) return a->zValue() < b->zValue();
         return a->order() < b->order();
-    });
+    };
+    // Panels placed in the order of their slots are stacked in it already.
+    if (!std::is_sorted(panels.begin(), panels.end(), below)) std::sort(panels.begin(), panels.end(), below);
 
     // Where the painter may draw, in pixels of the image.
     QRegion allowed(image->rect());
@@ -231,24 +233,25 @@ void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
         return;
     }
 
-    // Each panel's look as the window's thread knows it, read before the
-    // threads start.
+    // Where each panel goes and may draw; the threads read the rest of the
+    // panel itself while the window's thread waits for them.
     struct Drawn {
+        const NamePanelItem* panel;
         QPoint at;  // top-left corner in pixels of the image
-        QRectF pixels;
-        PanelLook look;
-        QString caption;
-        QFont font;
         QRectF ink;  // in pixels of the image
     };
     std::vector<Drawn> drawn;
     drawn.reserve(panels.size());
     for (NamePanelItem* panel : panels) {
-        const std::shared_ptr<const PanelTextLayout> text = panel->textLayout();
-        const QSizeF textSize = text ? text->size() : PanelTextLayout::shared(panel->caption(), panel->font())->size();
-        drawn.push_back({panel->pos().toPoint() + offset, panel->pixels(), panel->look(), panel->caption(),
-                         panel->font(), inkOf(*panel, textSize).translated(offset)});
+        const PanelTextLayout* text = panel->textLayoutIfAny();
+        const QSizeF textSize =
+            text ? text->size() : PanelTextLayout::shared(panel->caption(), panel->font())->size();
+        drawn.push_back({panel, panel->pos().toPoint() + offset, inkOf(*panel, textSize).translated(offset)});
     }
+    uchar* const bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    const QSize imageSize = image->size();
+    const QImage::Format format = image->format();
 
     BandThreads& threads = BandThreads::instance();
     const int bands = std::clamp(area.height() / FewestRowsPerBand, 1, threads.count());
@@ -261,16 +264,17 @@ void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
         if (rect.height() <= 0) break;
         jobs.push_back([&, rect](BandTexts& texts) {
             // The band's rows of the image itself, drawn on by this thread alone.
-            QImage rowsOfBand(image->bits() + qsizetype(rect.top()) * image->bytesPerLine(), image->width(),
-                              rect.height(), image->bytesPerLine(), image->format());
+            QImage rowsOfBand(bits + qsizetype(rect.top()) * bytesPerLine, imageSize.width(), rect.height(),
+                              bytesPerLine, format);
             QPainter drawing(&rowsOfBand);
             drawing.setRenderHints(hints);
             drawing.setClipRegion((allowed & rect).translated(0, -rect.top()));
             const QRectF within(rect);
-            for (const Drawn& panel : drawn) {
-                if (!panel.ink.intersects(within)) continue;
-                drawing.setTransform(QTransform::fromTranslate(panel.at.x(), panel.at.y() - rect.top()));
-                NamePanelItem::drawLook(drawing, panel.pixels, panel.look, texts.layout(panel.caption, panel.font));
+            for (const Drawn& one : drawn) {
+                if (!one.ink.intersects(within)) continue;
+                const NamePanelItem& panel = *one.panel;
+                drawing.setTransform(QTransform::fromTranslate(one.at.x(), one.at.y() - rect.top()));
+                NamePanelItem::drawLook(drawing, panel.pixels(), panel.look(), texts.layout(panel.caption(), panel.font()));
             }
         });
     }
