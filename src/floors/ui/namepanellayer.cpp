@@ -39,16 +39,25 @@ constexpr qreal Everywhere = 1e7;
 class BandTexts {
 public:
     const PanelTextLayout& layout(const QString& text, const QFont& font) {
-        Texts* texts = fonts_.find(font);
-        if (!texts) {
-            const QFont own = ownCopy(font);
-            texts = &fonts_.insert(own, Texts{own, {}});
+        // The panels of a plan share one font, which is found at once as the
+        // same one; comparing fonts field by field is slow.
+        if (!last_ || !(font == lastFont_)) {
+            last_ = fonts_.find(font);
+            if (!last_) {
+                const QFont own = ownCopy(font);
+                last_ = &fonts_.insert(own, Texts{own, {}});
+            }
+            lastFont_ = font;
         }
-        std::unique_ptr<PanelTextLayout>& layout = texts->layouts[text];
-        if (!layout) layout = std::make_unique<PanelTextLayout>(text, texts->font);
+        std::unique_ptr<PanelTextLayout>& layout = last_->layouts[text];
+        if (!layout) layout = std::make_unique<PanelTextLayout>(text, last_->font);
         return *layout;
     }
-    void clear() { fonts_.clear(); }
+    void clear() {
+        last_ = nullptr;
+        lastFont_ = QFont();
+        fonts_.clear();
+    }
 
 private:
     struct Texts {
@@ -71,6 +80,9 @@ private:
     }
 
     RecentlyUsed<QFont, Texts> fonts_{KeptFonts};
+    // The font asked for last, as the window's thread has it, and its layouts.
+    Texts* last_ = nullptr;
+    QFont lastFont_;
 };
 
 // Threads that stay, one per band, each drawing its band when asked and
