@@ -189,8 +189,8 @@ QRectF inkOf(const NamePanelItem& panel, const QSizeF& textSize) {
     const QRectF pixels = panel.pixels().translated(panel.pos());
     QRectF text(QPointF(0, 0), textSize);
     text.moveCenter(pixels.center());
-    constexpr qreal Edge = 4;
-    return pixels.united(text).adjusted(-Edge, -Edge, Edge, Edge);
+    const qreal edge = 4 + textSize.height() / 8;
+    return pixels.united(text).adjusted(-edge, -edge, edge, edge);
 }
 
 }  // namespace
@@ -207,11 +207,12 @@ NamePanelLayer::NamePanelLayer(std::function<void(std::vector<NamePanelItem*>&)>
 QRectF NamePanelLayer::boundingRect() const { return QRectF(0, 0, Everywhere, Everywhere); }
 
 bool NamePanelLayer::drew(const NamePanelItem& panel, const QPainter* painter) const {
-    return drewOn_ && painter == drewOn_ && panel.scene() == scene();
+    return drewOn_ && painter == drewOn_ && panel.drawnTogether() == drawing_;
 }
 
 void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     drewOn_ = nullptr;
+    ++drawing_;
     if (!enabled_ || !panels_ || (showsPictures_ && showsPictures_())) return;
     QPoint offset;
     QImage* image = plainImageOf(*painter, offset);
@@ -255,6 +256,7 @@ void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     std::vector<Drawn> drawn;
     drawn.reserve(panels.size());
     for (NamePanelItem* panel : panels) {
+        panel->setDrawnTogether(drawing_);
         const PanelTextLayout* text = panel->textLayoutIfAny();
         const QSizeF textSize =
             text ? text->size() : PanelTextLayout::shared(panel->caption(), panel->font())->size();

@@ -49,6 +49,8 @@ private:
     // The painter the panels were drawn on last, null when they draw
     // themselves.
     const QPainter* drewOn_ = nullptr;
+    // Counts the layer's drawings; each panel it drew notes the count.
+    quint64 drawing_ = 0;
 };
 
 }  // namespace tallimar
