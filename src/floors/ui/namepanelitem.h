@@ -75,10 +75,6 @@ public:
     // Panels made later stack above those made earlier.
     quint64 order() const { return order_; }
 
-    // The drawing of a layer that drew the panel together with others last.
-    quint64 drawnTogether() const { return drawnTogether_; }
-    void setDrawnTogether(quint64 drawing) { drawnTogether_ = drawing; }
-
     // Draws a panel's look, its rectangle `pixels` at the painter's origin,
     // with its text laid out.
     static void drawLook(QPainter& painter, const QRectF& pixels, const PanelLook& look, const PanelTextLayout& text);
@@ -93,7 +89,6 @@ private:
 
     int slot_;
     quint64 order_;
-    quint64 drawnTogether_ = 0;
     QString caption_;
     QRectF geometry_;
     float fontSize_ = 9;

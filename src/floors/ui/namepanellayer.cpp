@@ -207,32 +207,25 @@ NamePanelLayer::NamePanelLayer(std::function<void(std::vector<NamePanelItem*>&)>
 QRectF NamePanelLayer::boundingRect() const { return QRectF(0, 0, Everywhere, Everywhere); }
 
 bool NamePanelLayer::drew(const NamePanelItem& panel, const QPainter* painter) const {
-    return drewOn_ && painter == drewOn_ && panel.drawnTogether() == drawing_;
+    return drewOn_ && painter == drewOn_ && drawnHere(panel, exposed_);
+}
+
+// Whether the scene draws the panel when the rectangle is exposed.
+bool NamePanelLayer::drawnHere(const NamePanelItem& panel, const QRectF& exposed) {
+    return panel.isVisible() && !panel.pixels().isEmpty() && panel.pixels().translated(panel.pos()).intersects(exposed);
 }
 
 void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     drewOn_ = nullptr;
-    ++drawing_;
     if (!enabled_ || !panels_ || (showsPictures_ && showsPictures_())) return;
     QPoint offset;
     QImage* image = plainImageOf(*painter, offset);
     if (!image) return;
     const QRectF exposed = option ? option->exposedRect : boundingRect();
 
-    // The panels the scene would draw, in the order it stacks them.
     std::vector<NamePanelItem*> panels;
     panels_(panels);
-    std::erase_if(panels, [&](const NamePanelItem* panel) {
-        return !panel->isVisible() || panel->pixels().isEmpty() ||
-               !panel->pixels().translated(panel->pos()).intersects(exposed);
-    });
     if (panels.size() < FewestPanels) return;
-    const auto below = [](const NamePanelItem* a, const NamePanelItem* b) {
-        if (a->zValue() != b->zValue()) return a->zValue() < b->zValue();
-        return a->order() < b->order();
-    };
-    // Panels placed in the order of their slots are stacked in it already.
-    if (!std::is_sorted(panels.begin(), panels.end(), below)) std::sort(panels.begin(), panels.end(), below);
 
     // Where the painter may draw, in pixels of the image.
     QRegion allowed(image->rect());
@@ -241,58 +234,59 @@ void NamePanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* op
     if (painter->hasClipping()) allowed &= painter->deviceTransform().map(painter->clipRegion());
     allowed &= exposed.translated(offset).toAlignedRect();
     const QRect area = allowed.boundingRect();
-    if (area.isEmpty()) {
-        drewOn_ = painter;
-        return;
-    }
+    BandThreads& threads = BandThreads::instance();
+    const int bands = std::clamp(area.height() / FewestRowsPerBand, 1, threads.count());
+    // A small part of the plan drawn again is drawn quicker by its panels.
+    if (bands < 2) return;
+    const int rows = (area.height() + bands - 1) / bands;
 
-    // Where each panel goes and may draw; the threads read the rest of the
-    // panel itself while the window's thread waits for them.
-    struct Drawn {
-        const NamePanelItem* panel;
-        QPoint at;  // top-left corner in pixels of the image
-        QRectF ink;  // in pixels of the image
-    };
-    std::vector<Drawn> drawn;
-    drawn.reserve(panels.size());
-    for (NamePanelItem* panel : panels) {
-        panel->setDrawnTogether(drawing_);
-        const PanelTextLayout* text = panel->textLayoutIfAny();
-        const QSizeF textSize =
-            text ? text->size() : PanelTextLayout::shared(panel->caption(), panel->font())->size();
-        drawn.push_back({panel, panel->pos().toPoint() + offset, inkOf(*panel, textSize).translated(offset)});
-    }
     uchar* const bits = image->bits();
     const qsizetype bytesPerLine = image->bytesPerLine();
     const QSize imageSize = image->size();
     const QImage::Format format = image->format();
-
-    BandThreads& threads = BandThreads::instance();
-    const int bands = std::clamp(area.height() / FewestRowsPerBand, 1, threads.count());
-    const int rows = (area.height() + bands - 1) / bands;
     const QPainter::RenderHints hints = painter->renderHints();
+    const auto below = [](const NamePanelItem* a, const NamePanelItem* b) {
+        if (a->zValue() != b->zValue()) return a->zValue() < b->zValue();
+        return a->order() < b->order();
+    };
+    // Each thread reads the panels themselves, which the window's thread
+    // leaves alone while it waits for them.
     std::vector<std::function<void(BandTexts&)>> jobs;
     for (int band = 0; band < bands; ++band) {
         const QRect rect(area.left(), area.top() + band * rows, area.width(),
                          std::min(rows, area.bottom() + 1 - (area.top() + band * rows)));
         if (rect.height() <= 0) break;
         jobs.push_back([&, rect](BandTexts& texts) {
+            // The panels the scene would draw that may draw in the band, in
+            // the order the scene stacks them.
+            const QRectF within(rect);
+            std::vector<const NamePanelItem*> drawn;
+            for (const NamePanelItem* panel : panels) {
+                if (!drawnHere(*panel, exposed)) continue;
+                const PanelTextLayout* text = panel->textLayoutIfAny();
+                const QSizeF textSize = text ? text->size() : texts.layout(panel->caption(), panel->font()).size();
+                if (inkOf(*panel, textSize).translated(offset).intersects(within)) drawn.push_back(panel);
+            }
+            // Panels placed in the order of their slots are stacked in it already.
+            if (!std::is_sorted(drawn.begin(), drawn.end(), below)) std::sort(drawn.begin(), drawn.end(), below);
+
             // The band's rows of the image itself, drawn on by this thread alone.
             QImage rowsOfBand(bits + qsizetype(rect.top()) * bytesPerLine, imageSize.width(), rect.height(),
                               bytesPerLine, format);
             QPainter drawing(&rowsOfBand);
             drawing.setRenderHints(hints);
             drawing.setClipRegion((allowed & rect).translated(0, -rect.top()));
-            const QRectF within(rect);
-            for (const Drawn& one : drawn) {
-                if (!one.ink.intersects(within)) continue;
-                const NamePanelItem& panel = *one.panel;
-                drawing.setTransform(QTransform::fromTranslate(one.at.x(), one.at.y() - rect.top()));
-                NamePanelItem::drawLook(drawing, panel.pixels(), panel.look(), texts.layout(panel.caption(), panel.font()));
+            for (const NamePanelItem* panel : drawn) {
+                const QPoint at = panel->pos().toPoint() + offset;
+                drawing.setTransform(QTransform::fromTranslate(at.x(), at.y() - rect.top()));
+                NamePanelItem::drawLook(drawing, panel->pixels(), panel->look(),
+                                        texts.layout(panel->caption(), panel->font()));
             }
         });
     }
-    if (threads.run(jobs)) drewOn_ = painter;
+    if (!threads.run(jobs)) return;
+    exposed_ = exposed;
+    drewOn_ = painter;
 }
 
 }  // namespace tallimar

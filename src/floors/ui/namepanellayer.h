@@ -43,14 +43,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    static bool drawnHere(const NamePanelItem& panel, const QRectF& exposed);
+
     std::function<void(std::vector<NamePanelItem*>&)> panels_;
     std::function<bool()> showsPictures_;
     bool enabled_ = true;
     // The painter the panels were drawn on last, null when they draw
     // themselves.
     const QPainter* drewOn_ = nullptr;
-    // Counts the layer's drawings; each panel it drew notes the count.
-    quint64 drawing_ = 0;
+    // The part of the plan it drew them in last.
+    QRectF exposed_;
 };
 
 }  // namespace tallimar
