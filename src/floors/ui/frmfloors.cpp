@@ -9,7 +9,6 @@
 #include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
 #include "floors/ui/namepanelitem.h"
-#include "floors/ui/namepanellayer.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/panelpictureitem.h"
 #include "floors/ui/planpictureitem.h"
@@ -170,20 +169,6 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     // Panels are placed once and seldom move; finding the few under the
     // mouse by looking at each is quicker than keeping an index up to date.
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
-    panelLayer_ = new NamePanelLayer(
-        [this](std::vector<NamePanelItem*>& panels) {
-            panels.reserve(panels_.size());
-            for (const auto& [slot, panel] : panels_) panels.push_back(panel);
-        },
-        [this] {
-            for (const auto& pictures : pictures_) {
-                for (const auto& [slot, picture] : pictures) {
-                    if (picture->isVisible()) return true;
-                }
-            }
-            return false;
-        });
-    scene_->addItem(panelLayer_);
     planView = new FloorplanView(scene_, this);
     planView->setEvents(&events_);
     auto* face = new QVBoxLayout(this);
@@ -492,10 +477,8 @@ void FrmFloors::clearPlan() {
     // Thousands of panels go at once: taken out one by one, each would be
     // looked for among all the others.
     if (plan_) scene_->removeItem(plan_);
-    scene_->removeItem(panelLayer_);
     scene_->clear();
     if (plan_) scene_->addItem(plan_);
-    scene_->addItem(panelLayer_);
     panels_.clear();
     panelOfSlot_.clear();
     for (auto& pictures : pictures_) pictures.clear();

@@ -25,7 +25,6 @@ class FloorPicture;
 class FloorplanFrame;
 class FloorplanView;
 class NamePanelItem;
-class NamePanelLayer;
 class PanelPictureItem;
 class ProjectDocument;
 class PlanPictureItem;
@@ -76,8 +75,6 @@ public:
 
     FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
-    // What draws the panels of the plan together, beneath their items.
-    NamePanelLayer* panelLayer() const { return panelLayer_; }
     FloorplanEvents& events() { return events_; }
 
     // The hidden label that measures panel texts, and the template panel.
@@ -221,7 +218,6 @@ private:
     FloorplanFrame* frame_ = nullptr;
     float zoomFactor_ = 1;
     QGraphicsScene* scene_ = nullptr;
-    NamePanelLayer* panelLayer_ = nullptr;
     FloorplanEvents events_;
     PlanPictureItem* plan_ = nullptr;
     std::shared_ptr<const FloorPicture> fullSize_;

@@ -1,7 +1,6 @@
 #include "floors/ui/namepanelitem.h"
 
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/namepanellayer.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
@@ -32,14 +31,7 @@ const QColor EdgeShadow(128, 128, 128);
 
 }  // namespace
 
-namespace {
-
-quint64 panelsMade = 0;
-
-}  // namespace
-
-NamePanelItem::NamePanelItem(int slot, float points, const QFont& font)
-    : slot_(slot), order_(++panelsMade), fontSize_(points), font_(font) {}
+NamePanelItem::NamePanelItem(int slot, float points, const QFont& font) : slot_(slot), fontSize_(points), font_(font) {}
 
 void NamePanelItem::setCaption(const QString& caption) {
     const QString shown = displayLines(caption);
@@ -132,37 +124,30 @@ QRectF NamePanelItem::boundingRect() const { return pixels_; }
 
 void NamePanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (pixels_.isEmpty()) return;
-    const auto* plan = scene() ? qobject_cast<const FrmFloors*>(scene()->parent()) : nullptr;
-    if (plan && plan->panelLayer() && plan->panelLayer()->drew(*this, painter)) return;
-    if (!text_) text_ = PanelTextLayout::shared(caption_, font_);
-    drawLook(*painter, pixels_, look_, *text_);
-}
-
-void NamePanelItem::drawLook(QPainter& painter, const QRectF& pixels, const PanelLook& look,
-                             const PanelTextLayout& text) {
-    const bool edged = look.raisedEdge && pixels.width() >= 2 && pixels.height() >= 2;
-    if (look.opaque && edged) {
+    const bool edged = look_.raisedEdge && pixels_.width() >= 2 && pixels_.height() >= 2;
+    if (look_.opaque && edged) {
         // The pixels of the background and the edges drawn over it, in three
         // fills instead of five: the shadow under everything, the light
         // under all but the shadow's row and column, the background inside.
-        painter.fillRect(pixels, EdgeShadow);
-        painter.fillRect(QRectF(0, 0, pixels.width() - 1, pixels.height() - 1), EdgeLight);
-        painter.fillRect(pixels.adjusted(1, 1, -1, -1), colourFromBgr(look.backColour));
-    } else if (look.opaque) {
-        painter.fillRect(pixels, colourFromBgr(look.backColour));
+        painter->fillRect(pixels_, EdgeShadow);
+        painter->fillRect(QRectF(0, 0, pixels_.width() - 1, pixels_.height() - 1), EdgeLight);
+        painter->fillRect(pixels_.adjusted(1, 1, -1, -1), colourFromBgr(look_.backColour));
+    } else if (look_.opaque) {
+        painter->fillRect(pixels_, colourFromBgr(look_.backColour));
     }
-    if (edged && !look.opaque) {
+    if (edged && !look_.opaque) {
         // A raised edge: light along the top and left, shadow along the
         // bottom and right, each one pixel wide.
-        const double r = pixels.right() - 1;
-        const double b = pixels.bottom() - 1;
-        painter.fillRect(QRectF(0, 0, pixels.width(), 1), EdgeLight);
-        painter.fillRect(QRectF(0, 0, 1, pixels.height()), EdgeLight);
-        painter.fillRect(QRectF(0, b, pixels.width(), 1), EdgeShadow);
-        painter.fillRect(QRectF(r, 0, 1, pixels.height()), EdgeShadow);
+        const double r = pixels_.right() - 1;
+        const double b = pixels_.bottom() - 1;
+        painter->fillRect(QRectF(0, 0, pixels_.width(), 1), EdgeLight);
+        painter->fillRect(QRectF(0, 0, 1, pixels_.height()), EdgeLight);
+        painter->fillRect(QRectF(0, b, pixels_.width(), 1), EdgeShadow);
+        painter->fillRect(QRectF(r, 0, 1, pixels_.height()), EdgeShadow);
     }
-    painter.setPen(colourFromBgr(look.textColour));
-    text.draw(painter, pixels);
+    painter->setPen(colourFromBgr(look_.textColour));
+    if (!text_) text_ = PanelTextLayout::shared(caption_, font_);
+    text_->draw(*painter, pixels_);
 }
 
 }  // namespace tallimar

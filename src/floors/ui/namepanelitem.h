@@ -54,8 +54,6 @@ public:
     // steps come back to the sizes they went through, and the panel finds
     // its own layout quicker than the shared ones are looked up.
     std::shared_ptr<const PanelTextLayout> textLayout();
-    // The caption's layout handed over for the font now, or null.
-    const PanelTextLayout* textLayoutIfAny() const { return text_.get(); }
 
     const PanelLook& look() const { return look_; }
     void setLook(const PanelLook& look);
@@ -70,15 +68,6 @@ public:
     void showEditing();
     void showNotEditing();
 
-    // The whole pixels the panel covers, from its position.
-    const QRectF& pixels() const { return pixels_; }
-    // Panels made later stack above those made earlier.
-    quint64 order() const { return order_; }
-
-    // Draws a panel's look, its rectangle `pixels` at the painter's origin,
-    // with its text laid out.
-    static void drawLook(QPainter& painter, const QRectF& pixels, const PanelLook& look, const PanelTextLayout& text);
-
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -88,7 +77,6 @@ private:
     void keepEarlierText();
 
     int slot_;
-    quint64 order_;
     QString caption_;
     QRectF geometry_;
     float fontSize_ = 9;
