@@ -26,6 +26,18 @@ bool transparentPanels(const QGraphicsItem& panel) {
     return plan && plan->document().project().options.TransparentBackground;
 }
 
+// Most layouts a panel kept are of another font size, which tells them
+// apart at once; fonts are compared in full only for one of the same size.
+bool sameFont(const QFont& a, const QFont& b) {
+    return a.pointSizeF() == b.pointSizeF() && a.pixelSize() == b.pixelSize() && a == b;
+}
+
+// A layout made of the panel's own caption shares its characters, which
+// spares reading them again.
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);
 
@@ -82,7 +94,7 @@ void NamePanelItem::keepEarlierText() {
 std::shared_ptr<const PanelTextLayout> NamePanelItem::textLayout() {
     if (text_) return text_;
     for (const auto& earlier : earlierTexts_) {
-        if (earlier && earlier->font() == font_ && earlier->text() == caption_) {
+        if (earlier && sameFont(earlier->font(), font_) && sameText(earlier->text(), caption_)) {
             text_ = earlier;
             return text_;
         }
