@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "platform/statement.h"
 #include "project/passwords.h"
+#include "support/batchrun.h"
 #include "support/projectfile.h"
 #include "support/secondcopy.h"
 #include "support/testdirectoryserver.h"
@@ -18,15 +19,7 @@
 namespace tallimar {
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& run) {
-    return os << "exit " << run.code << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
-}
+using Outcome = BatchOutcome;
 
 class BatchDirectorySync : public ::testing::Test {
 protected:
@@ -51,26 +44,7 @@ protected:
     }
 
     Outcome run(const QStringList& arguments, const QStringList& environment = {}) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name :
-             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD", "TALLIMAR_DIRECTORY_PASSWORD"}) {
-            env.remove(QLatin1String(name));
-        }
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        for (const QString& setting : environment) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder.path());
-        // Standard input is no terminal: nothing may wait for a typed password.
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"), arguments);
-        process.waitForFinished(120000);
-        Outcome result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runBatchProgram(arguments, folder.path(), environment);
     }
 
     QStringList settingsGiven() const {
@@ -219,9 +193,9 @@ TEST_F(BatchDirectorySync, ALockHeldElsewhereIsSaidInWordsAndChangesNothing) {
     const QByteArray before = openedProjectBytes();
     SecondCopy other(project, QStringLiteral("open-table"));
     ASSERT_TRUE(other.ready) << other.lastLine.toStdString();
-    const Outcome result =
-        run(QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--bind-password-file"), passwordFile} +
-            settingsGiven());
+    const Outcome result = run(
+        QStringList{QStringLiteral("sync-directory"), project, QStringLiteral("--bind-password-file"), passwordFile} +
+        settingsGiven());
     EXPECT_EQ(result.code, 1) << result;
     EXPECT_TRUE(result.err.contains(
         QStringLiteral("office.tlm: Could not synchronise with the directory. The database engine could not lock "

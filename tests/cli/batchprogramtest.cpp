@@ -10,6 +10,7 @@
 #include "print/reportdefinitions.h"
 #include "project/passwords.h"
 #include "project/permissionstable.h"
+#include "support/batchrun.h"
 #include "support/inlocale.h"
 #include "support/projectfile.h"
 #include "support/rights.h"
@@ -30,15 +31,7 @@
 namespace tallimar {
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& run) {
-    return os << "exit " << run.code << "\nout: " << run.out.toStdString() << "\nerr: " << run.err.toStdString();
-}
+using Outcome = BatchOutcome;
 
 class BatchProgram : public ::testing::Test {
 protected:
@@ -89,31 +82,7 @@ protected:
     }
 
     Outcome run(const QStringList& arguments, const QStringList& environment = {}) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // No display and no platform: the program must do without both.
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "TALLIMAR_PASSWORD"}) {
-            env.remove(QLatin1String(name));
-        }
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        // "NAME=value" sets a variable, "-NAME" takes it away.
-        for (const QString& setting : environment) {
-            if (setting.startsWith(u'-')) {
-                env.remove(setting.mid(1));
-            } else {
-                env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-            }
-        }
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder.path());
-        process.start(QStringLiteral(TALLIMAR_PROGRAM_DIR "/tallimar-cli"), arguments);
-        process.waitForFinished(120000);
-        Outcome result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runBatchProgram(arguments, folder.path(), environment);
     }
 
     // The staff list as Default sees it, which is how tests see what changed.
@@ -295,8 +264,8 @@ TEST_F(BatchProgram, AnImportOntoTheDirectoryKeyIsRefused) {
     const QString csv = folder.writeFile(QStringLiteral("in.csv"), "Smith,Anna,forged\r\nNew,One,key\r\n");
     for (const char* mode : {"--add", "--replace"}) {
         SCOPED_TRACE(mode);
-        const Outcome import = run({QStringLiteral("import"), project, csv, QLatin1String(mode), QStringLiteral("--map"),
-                                    QStringLiteral("1=LastName,2=FirstName,3=DirectoryKey")});
+        const Outcome import = run({QStringLiteral("import"), project, csv, QLatin1String(mode),
+                                    QStringLiteral("--map"), QStringLiteral("1=LastName,2=FirstName,3=DirectoryKey")});
         EXPECT_EQ(import.code, 1) << import;
         EXPECT_TRUE(import.err.contains(QStringLiteral("'DirectoryKey'"))) << import;
         EXPECT_TRUE(import.err.contains(QStringLiteral("nothing was imported"))) << import;
