@@ -240,16 +240,13 @@ void FormDesigner::saveLocation(const QString& name, const QRect& place, int kin
     QCoreApplication::processEvents();
     const QString table = form_.binding.recordSource();
     if (table.trimmed().isEmpty() || !document_.project().database) return;
-    try {
-        FieldDesign::saveFieldLocation(*document_.project().database, document_.session(), table, name, place,
-                                       kindCode);
-    } catch (const MissingRight& e) {
-        tellMissingRight(e);
-    } catch (const EngineError& e) {
-        tell(FieldDesign::saveLocationFailureNotice(e));
-    } catch (...) {
-        showStandardError(QStringLiteral("SaveFieldLocation_Err: "), std::current_exception());
-    }
+    runDesignChange(
+        QStringLiteral("SaveFieldLocation_Err: "),
+        [&] {
+            FieldDesign::saveFieldLocation(*document_.project().database, document_.session(), table, name, place,
+                                           kindCode);
+        },
+        &FieldDesign::saveLocationFailureNotice);
 }
 
 void FormDesigner::saveFieldAndCaption(int index, int type) {
@@ -258,17 +255,14 @@ void FormDesigner::saveFieldAndCaption(int index, int type) {
     QWidget* field = form_.fieldControl(index);
     CaptionField* caption = form_.captionFields(index);
     if (table.trimmed().isEmpty() || !field || !caption || !document_.project().database) return;
-    try {
-        FieldDesign::saveFieldAndCaption(*document_.project().database, document_.session(), table,
-                                         form_.formFields.FieldNames.at(size_t(index)), twipsOf(field), type,
-                                         form_.formFields.FieldNames.at(size_t(index)), twipsOf(caption));
-    } catch (const MissingRight& e) {
-        tellMissingRight(e);
-    } catch (const EngineError& e) {
-        tell(FieldDesign::saveLocationFailureNotice(e));
-    } catch (...) {
-        showStandardError(QStringLiteral("SaveFieldLocation_Err: "), std::current_exception());
-    }
+    runDesignChange(
+        QStringLiteral("SaveFieldLocation_Err: "),
+        [&] {
+            FieldDesign::saveFieldAndCaption(*document_.project().database, document_.session(), table,
+                                             form_.formFields.FieldNames.at(size_t(index)), twipsOf(field), type,
+                                             form_.formFields.FieldNames.at(size_t(index)), twipsOf(caption));
+        },
+        &FieldDesign::saveLocationFailureNotice);
 }
 
 // The mouse and the keys ----------------------------------------------------
@@ -476,6 +470,21 @@ void FormDesigner::tellMissingRight(const EngineError& refusal) const {
     tell(missingRightNotice(refusal, form_.windowTitle()));
 }
 
+bool FormDesigner::runDesignChange(const QString& label, const std::function<void()>& change,
+                                   UserNotice (*failureNotice)(const EngineError&)) const {
+    try {
+        change();
+        return true;
+    } catch (const MissingRight& e) {
+        tellMissingRight(e);
+    } catch (const EngineError& e) {
+        tell(failureNotice(e));
+    } catch (...) {
+        showStandardError(label, std::current_exception());
+    }
+    return false;
+}
+
 bool FormDesigner::mayChangeForm() const {
     // Asked before any question, so a user whose right was withdrawn is not asked for nothing.
     if (document_.session().mayModifyFields()) return true;
@@ -517,15 +526,10 @@ void FormDesigner::addField(int columnType) {
             reloading_ = true;
             detachBinding();
             form_.removeFields();
-            try {
-                FieldDesign::addField(*db, document_.session(), table, columnType);
-            } catch (const MissingRight& e) {
-                tellMissingRight(e);
-            } catch (const EngineError& e) {
-                tell(FieldDesign::addFieldFailureNotice(e));
-            } catch (...) {
-                showStandardError(QStringLiteral("AddField_Err: "), std::current_exception());
-            }
+            runDesignChange(
+                QStringLiteral("AddField_Err: "),
+                [&] { FieldDesign::addField(*db, document_.session(), table, columnType); },
+                &FieldDesign::addFieldFailureNotice);
             reloading_ = false;
             reloadFields();
         }
@@ -567,15 +571,9 @@ void FormDesigner::deleteField(const QString& name) {
     reloading_ = true;
     detachBinding();
     form_.removeFields();
-    try {
-        FieldDesign::deleteField(*db, document_.session(), table, name);
-    } catch (const MissingRight& e) {
-        tellMissingRight(e);
-    } catch (const EngineError& e) {
-        tell(FieldDesign::deleteFieldFailureNotice(e));
-    } catch (...) {
-        showStandardError(QStringLiteral("DeleteField_ERR: "), std::current_exception());
-    }
+    runDesignChange(
+        QStringLiteral("DeleteField_ERR: "), [&] { FieldDesign::deleteField(*db, document_.session(), table, name); },
+        &FieldDesign::deleteFieldFailureNotice);
     reloading_ = false;
     reloadFields();
     if (toolbox_) toolbox_->setDeleteFieldEnabled(false);
@@ -622,17 +620,9 @@ void FormDesigner::deleteTab() {
     forgetSelection();
     detachBinding();
     form_.removeFields();
-    bool deleted = false;
-    try {
-        TabDesign::deleteTab(*db, document_.session(), caption);
-        deleted = true;
-    } catch (const MissingRight& e) {
-        tellMissingRight(e);
-    } catch (const EngineError& e) {
-        tell(TabDesign::deleteTabFailureNotice(e));
-    } catch (...) {
-        showStandardError(QStringLiteral("DeleteTab_ERR: "), std::current_exception());
-    }
+    const bool deleted = runDesignChange(
+        QStringLiteral("DeleteTab_ERR: "), [&] { TabDesign::deleteTab(*db, document_.session(), caption); },
+        &TabDesign::deleteTabFailureNotice);
     reloading_ = false;
     if (!deleted) {
         // Nothing of the tab went: it is shown again as it was.

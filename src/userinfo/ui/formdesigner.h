@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/usernotice.h"
 #include "userinfo/fieldresize.h"
 #include "userinfo/ui/frmtoolbox.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -86,6 +88,11 @@ private:
     void detachBinding();
     // Shows a refusal for want of the right under the form's title.
     void tellMissingRight(const EngineError& refusal) const;
+    // Runs one change of the form's design; a refusal for want of the right,
+    // an engine failure (in the words failureNotice gives) or anything else
+    // (under label) is told. True when the change was made.
+    bool runDesignChange(const QString& label, const std::function<void()>& change,
+                         UserNotice (*failureNotice)(const EngineError&)) const;
     // Whether the user may change the form; tells him when not.
     bool mayChangeForm() const;
     void saveLocation(const QString& name, const QRect& place, int kindCode);
