@@ -3,7 +3,6 @@
 #include "platform/formregistry.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/uiresources.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +21,6 @@ constexpr int BorderTwips = 60;
 constexpr int AboutExtraHeightTwips = 550;
 
 QPixmap titlePicture(qreal pixelRatio) {
-    ensureUiResources();
     QSvgRenderer renderer(QStringLiteral(":/splash.svg"));
     const QSize size = renderer.defaultSize();
     QPixmap picture(size * pixelRatio);

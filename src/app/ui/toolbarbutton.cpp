@@ -1,6 +1,5 @@
 #include "app/ui/toolbarbutton.h"
 
-#include "platform/ui/uiresources.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -45,7 +44,6 @@ ToolbarButton::ToolbarButton(QAction* action, const QString& name, const QString
     setMouseTracking(true);
     // Tab reaches the buttons, and Space presses the one with the focus.
     setFocusPolicy(Qt::TabFocus);
-    ensureUiResources();
     if (action->icon().isNull()) action->setIcon(toolbarPicture(picture));
     // Menus that show the action keep their pictureless look.
     action->setIconVisibleInMenu(false);

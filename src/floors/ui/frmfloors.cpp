@@ -19,7 +19,7 @@
 #include "platform/scrollextent.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"

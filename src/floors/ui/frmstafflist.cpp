@@ -8,7 +8,6 @@
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/uiresources.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
 
@@ -127,7 +126,6 @@ bool FrmStaffList::namesMouseMoved(Qt::MouseButtons buttons, const QPointF& at, 
     }
     if (!leftPressed_ || !(buttons & Qt::LeftButton) || !document_.session().user.Relocate) return false;
     if (!dragThresholdPassed(mouseDownPoint_, at)) return false;
-    ensureUiResources();
     const QPixmap picture = QIcon(DragPicture).pixmap(QSize(DragPictureSize, DragPictureSize), devicePixelRatioF());
     drag_.begin(picture, QPoint(DragPictureSize / 2, DragPictureSize / 2), global);
     return true;

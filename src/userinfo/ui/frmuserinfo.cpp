@@ -11,7 +11,7 @@
 #include "platform/recordset.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/ui/readabletext.h"
+#include "userinfo/ui/readabletext.h"
 #include "project/missingright.h"
 #include "project/projectchecks.h"
 #include "project/projectdocument.h"

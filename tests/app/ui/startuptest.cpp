@@ -9,7 +9,7 @@
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 
 #include "projectfile.h"
 #include "statefixture.h"

@@ -7,7 +7,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/panelpictureitem.h"
 #include "inlocale.h"
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 #include "testpictures.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"

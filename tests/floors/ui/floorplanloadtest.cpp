@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 
 namespace tallimar {
 namespace {

@@ -4,7 +4,7 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/panelfont.h"
 #include "platform/twips.h"
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

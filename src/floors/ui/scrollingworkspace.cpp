@@ -1,4 +1,4 @@
-#include "platform/ui/scrollingworkspace.h"
+#include "floors/ui/scrollingworkspace.h"
 
 #include "platform/scrollextent.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/readabletext.h"
+#include "userinfo/ui/readabletext.h"
 
 #include "platform/contrast.h"
 
