@@ -5,6 +5,7 @@
 #include "options/options.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
+#include "platform/fielddef.h"
 #include "platform/formregistry.h"
 #include "platform/settingsstore.h"
 #include "project/newproject.h"
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -159,6 +161,54 @@ double cpuMillisecondsOf(const std::function<void()>& action) {
     action();
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
     return (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+}
+
+const QStringList& hrColumnNames() {
+    static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
+                                   "Office",   "Notes",     "Start",     "Salary", "Parking"};
+    return names;
+}
+
+QString makeHrProject(const QString& path) {
+    auto db = createBenchProject(path);
+    for (const char* name : {"Title", "Department", "Office"}) {
+        db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QLatin1String(name), 50, true));
+    }
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
+    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Parking"), FieldType::YesNo));
+    db->close();
+    return path;
+}
+
+QString makeHrFile(const QString& path, int lines, quint32 seed, bool numberedNames) {
+    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
+                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
+    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
+                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
+    QRandomGenerator random(seed);
+    QByteArray bytes;
+    for (int i = 0; i < lines; ++i) {
+        bytes += QStringLiteral(
+                     "%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
+                     "2019-%7-%8,%9.5,%10\r\n")
+                     .arg(QString::fromUtf8(last[random.bounded(10)]))
+                     .arg(numberedNames ? i : int(random.bounded(1000)))
+                     .arg(QString::fromUtf8(first[random.bounded(10)]))
+                     .arg(100 + random.bounded(900))
+                     .arg(random.bounded(500))
+                     .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
+                     .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                     .arg(30000 + random.bounded(50000))
+                     .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"))
+                     .toUtf8();
+    }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    return path;
 }
 
 }  // namespace tallimar::bench

@@ -33,6 +33,14 @@ inline const Session& allRights() {
 // with the staff table, "Tab Defs", "Floorplans", and the user "Default"
 // holding every permission and no password.
 std::shared_ptr<Database> createBenchProject(const QString& path);
+// The ten staff columns of an HR system's nightly file, in the file's order.
+const QStringList& hrColumnNames();
+// An empty project (createBenchProject) whose staff table has those columns.
+QString makeHrProject(const QString& path);
+// An HR system's file of lines members: names, a quoted department with a
+// comma, ISO dates, numbers and yes/no values, drawn from seed. With
+// numberedNames every last name ends in its line's number, so none repeats.
+QString makeHrFile(const QString& path, int lines, quint32 seed, bool numberedNames);
 // The services a benchmark runs with; its settings stay in folder.
 void installBenchServices(const QString& folder, std::shared_ptr<DialogService> dialogs);
 // Dialogs for a benchmark, which must never wait for someone to press OK:

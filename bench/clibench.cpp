@@ -22,56 +22,6 @@ namespace {
 constexpr int Lines = 32000;
 constexpr int Rounds = 9;
 
-const QStringList& fieldNames() {
-    static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
-                                   "Office",   "Notes",     "Start",     "Salary", "Parking"};
-    return names;
-}
-
-QString makeProject(const QString& path) {
-    auto db = createBenchProject(path);
-    for (const char* name : {"Title", "Department", "Office"}) {
-        db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QLatin1String(name), 50, true));
-    }
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Parking"), FieldType::YesNo));
-    db->close();
-    return path;
-}
-
-// The nightly file of an HR system: names, a quoted department with a
-// comma, ISO dates, numbers and yes/no values.
-QString makeHrFile(const QString& path) {
-    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
-                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
-    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
-                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
-    QRandomGenerator random(11);
-    QByteArray bytes;
-    for (int i = 0; i < Lines; ++i) {
-        bytes += QStringLiteral(
-                     "%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
-                     "2019-%7-%8,%9.5,%10\r\n")
-                     .arg(QString::fromUtf8(last[random.bounded(10)]))
-                     .arg(i)
-                     .arg(QString::fromUtf8(first[random.bounded(10)]))
-                     .arg(100 + random.bounded(900))
-                     .arg(random.bounded(500))
-                     .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
-                     .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
-                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
-                     .arg(30000 + random.bounded(50000))
-                     .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"))
-                     .toUtf8();
-    }
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-    return path;
-}
-
 void freshCopy(const QString& from, const QString& to) {
     QFile::remove(to);
     QFile::remove(to + QStringLiteral(".lock"));
@@ -82,13 +32,14 @@ QString cliProgram() { return QStringLiteral(TALLIMAR_CLI_PROGRAM); }
 
 QString mapping() {
     QStringList map;
-    for (int i = 0; i < fieldNames().size(); ++i) map << QStringLiteral("%1=%2").arg(i + 1).arg(fieldNames().at(i));
+    for (int i = 0; i < hrColumnNames().size(); ++i)
+        map << QStringLiteral("%1=%2").arg(i + 1).arg(hrColumnNames().at(i));
     return map.join(u',');
 }
 
 QString sqliteColumns() {
     QStringList columns;
-    for (const QString& name : fieldNames()) columns << QLatin1Char('"') + name + QLatin1Char('"');
+    for (const QString& name : hrColumnNames()) columns << QLatin1Char('"') + name + QLatin1Char('"');
     return columns.join(QStringLiteral(", "));
 }
 
@@ -110,8 +61,8 @@ double median(std::vector<double> runs) {
 }  // namespace
 
 void runCliBenchmark(const QString& folder) {
-    const QString empty = makeProject(folder + QStringLiteral("/CliEmpty.tlm"));
-    const QString csv = makeHrFile(folder + QStringLiteral("/hr.csv"));
+    const QString empty = makeHrProject(folder + QStringLiteral("/CliEmpty.tlm"));
+    const QString csv = makeHrFile(folder + QStringLiteral("/hr.csv"), Lines, 11, true);
     const QString project = folder + QStringLiteral("/Cli.tlm");
 
     // The two programs take turns, so a load on the machine falls on both alike;
@@ -143,7 +94,7 @@ void runCliBenchmark(const QString& folder) {
 
     // The project the last import filled, exported whole.
     QStringList fields;
-    for (const QString& name : fieldNames()) fields << QStringLiteral("General/") + name;
+    for (const QString& name : hrColumnNames()) fields << QStringLiteral("General/") + name;
     const QString out = folder + QStringLiteral("/cli-export.csv");
     std::vector<double> exportRuns;
     std::vector<double> sqliteExportRuns;

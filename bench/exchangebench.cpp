@@ -25,55 +25,6 @@ namespace {
 
 constexpr int Members = 32000;
 
-const QStringList& columnNames() {
-    static const QStringList names{"LastName", "FirstName", "Extension", "Title",  "Department",
-                                   "Office",   "Notes",     "Start",     "Salary", "Parking"};
-    return names;
-}
-
-// An empty project whose staff table has ten columns a file can fill.
-QString makeEmptyProject(const QString& path) {
-    auto db = createBenchProject(path);
-    for (const char* name : {"Title", "Department", "Office"}) {
-        db->appendField(QStringLiteral("Tallimar"), FieldDef::text(QLatin1String(name), 50, true));
-    }
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Notes"), FieldType::Memo));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Start"), FieldType::DateTime));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Salary"), FieldType::Single));
-    db->appendField(QStringLiteral("Tallimar"), FieldDef::ofType(QStringLiteral("Parking"), FieldType::YesNo));
-    db->close();
-    return path;
-}
-
-QString makeImportFile(const QString& path) {
-    static const char* const last[] = {"Smith", "Nguyen",   "Garcia", "Müller", "Okafor",
-                                       "Rossi", "Kowalski", "Tanaka", "Singh",  "Dubois"};
-    static const char* const first[] = {"Anna",   "Ben",   "Chen", "Dara", "Emil",
-                                        "Fatima", "Goran", "Hana", "Ivan", "Jia"};
-    QRandomGenerator random(7);
-    QByteArray bytes;
-    for (int i = 0; i < Members; ++i) {
-        const QString line = QStringLiteral(
-                                 "%1%2,%3,%4,Engineer,\"Research, Development\",R%5,\"Joined from the %6 office\","
-                                 "2019-%7-%8,%9.5,%10\r\n")
-                                 .arg(QString::fromUtf8(last[random.bounded(10)]))
-                                 .arg(random.bounded(1000))
-                                 .arg(QString::fromUtf8(first[random.bounded(10)]))
-                                 .arg(100 + random.bounded(900))
-                                 .arg(random.bounded(500))
-                                 .arg(random.bounded(2) ? QStringLiteral("north") : QStringLiteral("south"))
-                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
-                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
-                                 .arg(30000 + random.bounded(50000))
-                                 .arg(random.bounded(2) ? QStringLiteral("True") : QStringLiteral("False"));
-        bytes += line.toUtf8();
-    }
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-    return path;
-}
-
 void freshCopy(const QString& from, const QString& to) {
     QFile::remove(to);
     QFile::copy(from, to);
@@ -85,7 +36,7 @@ ImportRequest addNewRequest() {
     request.visibleTabs = {QStringLiteral("Tallimar")};
     request.rights.addUsers = true;
     request.loadIndexUsed.assign(size_t(MaxImportRecords) + 1, false);
-    for (const QString& name : columnNames()) request.targets.push_back({name, 0});
+    for (const QString& name : hrColumnNames()) request.targets.push_back({name, 0});
     return request;
 }
 
@@ -100,15 +51,15 @@ double bestSqliteMs(const QStringList& arguments) {
 
 QString sqliteTableShape() {
     QStringList columns;
-    for (const QString& name : columnNames()) columns << QLatin1Char('"') + name + QLatin1Char('"');
+    for (const QString& name : hrColumnNames()) columns << QLatin1Char('"') + name + QLatin1Char('"');
     return QStringLiteral("CREATE TABLE Staff (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
 void runImportBenchmark(const QString& folder) {
-    const QString empty = makeEmptyProject(folder + QStringLiteral("/Empty.tlm"));
-    const QString csv = makeImportFile(folder + QStringLiteral("/staff.csv"));
+    const QString empty = makeHrProject(folder + QStringLiteral("/Empty.tlm"));
+    const QString csv = makeHrFile(folder + QStringLiteral("/staff.csv"), Members, 7, false);
     const QString target = folder + QStringLiteral("/Import.tlm");
     int added = 0;
     std::vector<double> times;
@@ -158,8 +109,8 @@ void runImportBenchmark(const QString& folder) {
 }
 
 void runExportBenchmark(const QString& folder) {
-    const QString project = makeEmptyProject(folder + QStringLiteral("/Export.tlm"));
-    const QString csv = makeImportFile(folder + QStringLiteral("/staff.csv"));
+    const QString project = makeHrProject(folder + QStringLiteral("/Export.tlm"));
+    const QString csv = makeHrFile(folder + QStringLiteral("/staff.csv"), Members, 7, false);
     auto db = Database::open(project);
     const ImportResult imported = importStaff(*db, readImportFile(csv, 0).data, addNewRequest());
     if (imported.added != Members) {
@@ -169,7 +120,7 @@ void runExportBenchmark(const QString& folder) {
     std::vector<ExportMember> members;
     for (const int loadIndex : imported.newLoadIndexes) members.push_back({loadIndex, QString::number(loadIndex)});
     QStringList chosen;
-    for (const QString& name : columnNames()) chosen << QStringLiteral("General/") + name;
+    for (const QString& name : hrColumnNames()) chosen << QStringLiteral("General/") + name;
     const QString out = folder + QStringLiteral("/export.csv");
     const Timings timings = timingsOf(3, [&] { exportToFile(*db, out, chosen, members); });
     if (QFileInfo(out).size() == 0) {
@@ -179,14 +130,14 @@ void runExportBenchmark(const QString& folder) {
     db->close();
     const double sqliteMs = bestSqliteMs(
         {QStringLiteral("-csv"), QStringLiteral("-cmd"), QStringLiteral(".output %1/sqlite-export.csv").arg(folder),
-         project, QStringLiteral("SELECT %1 FROM Tallimar").arg(columnNames().join(QStringLiteral(", ")))});
+         project, QStringLiteral("SELECT %1 FROM Tallimar").arg(hrColumnNames().join(QStringLiteral(", ")))});
     printTimings(QStringLiteral("export 32000 members of 10 columns (best of 3)"), timings, sqliteMs);
     std::printf("%-58s %12.2f\n", "  ratio to sqlite3 -csv (goal: at most 3)", timings.best / sqliteMs);
 }
 
 void runSearchBenchmark(const QString& folder) {
-    const QString project = makeEmptyProject(folder + QStringLiteral("/Search.tlm"));
-    const QString csv = makeImportFile(folder + QStringLiteral("/staff.csv"));
+    const QString project = makeHrProject(folder + QStringLiteral("/Search.tlm"));
+    const QString csv = makeHrFile(folder + QStringLiteral("/staff.csv"), Members, 7, false);
     auto db = Database::open(project);
     const ImportResult imported = importStaff(*db, readImportFile(csv, 0).data, addNewRequest());
     if (imported.added != Members) {
