@@ -8,8 +8,8 @@
 #include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/namepanelitem.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/paneltextlayout.h"
 #include "floors/ui/zoom.h"
 #include "platform/busycursor.h"
@@ -301,7 +301,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         }
     };
 
-    NamePanelItem* panel = nullptr;
+    NamePanel* panel = nullptr;
     step([&] {
         panel = form->loadPanel(slot);
         value1 = firstDisplayLine(first, value1);
@@ -332,7 +332,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
                 form->unloadPicture(field, slot);
                 return;
             }
-            PanelPictureItem* item = form->loadPicture(field, slot);
+            PanelPicture* item = form->loadPicture(field, slot);
             const QRectF place = panelPictureRect(panel->geometryTwips(), top, ref, zoom);
             item->setGeometryTwips(place);
             item->setPicture(picture);
@@ -367,7 +367,7 @@ void showPanelName(FrmFloors& plan, int slot) {
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         FrmFloors* form = &plan;
-        NamePanelItem* panel = form->namePanel(slot);
+        NamePanel* panel = form->namePanel(slot);
         const QString line1 = firstDisplayLine(project.displayField1, project.displayValue(1, slot));
         const QString line2 = secondDisplayLine(project.displayField2, shownValue(project, 2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
@@ -420,7 +420,7 @@ void showPanelPictures(FrmFloors& plan, int slot) {
         });
     }
     reportingStep(label, [&] {
-        const NamePanelItem* panel = form->namePanel(slot);
+        const NamePanel* panel = form->namePanel(slot);
         if (!panel) return;
         // The name as the information form shows it, or else as the panel
         // shows it now.

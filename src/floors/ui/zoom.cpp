@@ -5,7 +5,7 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/zoomsteps.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
@@ -14,7 +14,6 @@
 #include "project/projectdocument.h"
 
 #include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QPointer>
 
 namespace tallimar {
@@ -65,7 +64,7 @@ void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnab
 // plan had open stay open: the members they read are the same at every
 // factor.
 void placePanelsAgain(FrmFloors& form) {
-    form.scene()->update();
+    form.redrawWholePlan();
     if (!form.staffRecords) openPlanRecordSources(form);
     placeFloorNamePanels(form, form.document().floorTabs().selected());
 }

@@ -1,0 +1,156 @@
+#include "floors/ui/namepanel.h"
+
+#include "floors/ui/panelfont.h"
+#include "floors/ui/paneltextlayout.h"
+#include "platform/dates.h"
+#include "platform/displaytext.h"
+#include "platform/twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <iterator>
+
+namespace tallimar {
+
+namespace {
+
+// Most layouts a panel kept are of another font size, which tells them
+// apart at once; fonts are compared in full only for one of the same size.
+bool sameFont(const QFont& a, const QFont& b) {
+    return a.pointSizeF() == b.pointSizeF() && a.pixelSize() == b.pixelSize() && a == b;
+}
+
+// A layout made of the panel's own caption shares its characters, which
+// spares reading them again.
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+const QColor EdgeLight(255, 255, 255);
+const QColor EdgeShadow(128, 128, 128);
+
+}  // namespace
+
+NamePanel::NamePanel(int slot, float points, const QFont& font)
+    : PlanElement(Kind::NamePanel, slot), fontSize_(points), font_(font) {}
+
+void NamePanel::setCaption(const QString& caption) {
+    const QString shown = displayLines(caption);
+    if (shown == caption_) return;
+    caption_ = shown;
+    text_.reset();
+    for (auto& earlier : earlierTexts_) earlier.reset();
+    update();
+}
+
+void NamePanel::setGeometryTwips(const QRectF& geometry) {
+    geometry_ = geometry;
+    placeOnScreen();
+}
+
+void NamePanel::moveToTwips(const QPointF& topLeft) {
+    geometry_.moveTopLeft(topLeft);
+    placeOnScreen();
+}
+
+void NamePanel::resizeTwips(const QSizeF& size) {
+    geometry_.setSize(size);
+    placeOnScreen();
+}
+
+void NamePanel::setFontSize(float points) {
+    if (points == fontSize_) return;
+    setFont(points, panelFont(points));
+}
+
+void NamePanel::setFont(float points, const QFont& font) {
+    if (points == fontSize_ && font == font_) return;
+    fontSize_ = points;
+    font_ = font;
+    keepEarlierText();
+    update();
+}
+
+void NamePanel::keepEarlierText() {
+    if (!text_) return;
+    if (text_ != earlierTexts_[0]) {
+        std::move_backward(std::begin(earlierTexts_), std::end(earlierTexts_) - 1, std::end(earlierTexts_));
+        earlierTexts_[0] = std::move(text_);
+    }
+    text_.reset();
+}
+
+std::shared_ptr<const PanelTextLayout> NamePanel::textLayout() {
+    if (text_) return text_;
+    for (const auto& earlier : earlierTexts_) {
+        if (earlier && sameFont(earlier->font(), font_) && sameText(earlier->text(), caption_)) {
+            text_ = earlier;
+            return text_;
+        }
+    }
+    return nullptr;
+}
+
+void NamePanel::setTextLayout(std::shared_ptr<const PanelTextLayout> text) {
+    if (!text || text == text_ || text->text() != caption_ || text->font() != font_) return;
+    text_ = std::move(text);
+}
+
+void NamePanel::setLook(const PanelLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void NamePanel::showHighlightedByClick(bool transparentPanels) {
+    setLook(highlightedByClick(look_, transparentPanels));
+}
+void NamePanel::showUnhighlightedByClick(bool transparentPanels) {
+    setLook(unhighlightedByClick(look_, transparentPanels));
+}
+void NamePanel::showHighlightedByLocate(bool transparentPanels) {
+    setLook(highlightedByLocate(look_, transparentPanels));
+}
+void NamePanel::showUnhighlightedByLocate(bool transparentPanels) {
+    setLook(unhighlightedByLocate(look_, transparentPanels));
+}
+void NamePanel::showHighlightedAsNew(bool transparentPanels) { setLook(highlightedAsNew(look_, transparentPanels)); }
+void NamePanel::showEditing(bool transparentPanels) { setLook(editingLook(look_, transparentPanels)); }
+void NamePanel::showNotEditing(bool transparentPanels) { setLook(notEditingLook(look_, transparentPanels)); }
+
+// Edges fall on whole pixels, so panels look crisp at every factor.
+void NamePanel::placeOnScreen() { setPixelRect(twipsToWholePixels(geometry_)); }
+
+void NamePanel::paint(QPainter& painter) const {
+    const QRectF& pixels = pixelRect();
+    if (pixels.isEmpty()) return;
+    const bool edged = look_.raisedEdge && pixels.width() >= 2 && pixels.height() >= 2;
+    if (look_.opaque && edged) {
+        // The pixels of the background and the edges drawn over it, in three
+        // fills instead of five: the shadow under everything, the light
+        // under all but the shadow's row and column, the background inside.
+        painter.fillRect(pixels, EdgeShadow);
+        painter.fillRect(QRectF(pixels.topLeft(), pixels.size() - QSizeF(1, 1)), EdgeLight);
+        painter.fillRect(pixels.adjusted(1, 1, -1, -1), colourFromBgr(look_.backColour));
+    } else if (look_.opaque) {
+        painter.fillRect(pixels, colourFromBgr(look_.backColour));
+    }
+    if (edged && !look_.opaque) {
+        // A raised edge: light along the top and left, shadow along the
+        // bottom and right, each one pixel wide.
+        const double l = pixels.left();
+        const double t = pixels.top();
+        const double r = pixels.right() - 1;
+        const double b = pixels.bottom() - 1;
+        painter.fillRect(QRectF(l, t, pixels.width(), 1), EdgeLight);
+        painter.fillRect(QRectF(l, t, 1, pixels.height()), EdgeLight);
+        painter.fillRect(QRectF(l, b, pixels.width(), 1), EdgeShadow);
+        painter.fillRect(QRectF(r, t, 1, pixels.height()), EdgeShadow);
+    }
+    painter.setPen(colourFromBgr(look_.textColour));
+    if (!text_) text_ = PanelTextLayout::shared(caption_, font_);
+    text_->draw(painter, pixels);
+}
+
+}  // namespace tallimar
