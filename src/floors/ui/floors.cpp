@@ -261,7 +261,9 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     // of another length, blanks aside, is another floor.
     const auto onFloor = [&floor](const QString& memberFloor) {
         if (memberFloor == floor) return true;
-        const QStringView trimmed = QStringView(memberFloor).trimmed();
+        if (memberFloor.size() < floor.size()) return false;
+        const bool blankAtEnds = memberFloor.front().isSpace() || memberFloor.back().isSpace();
+        const QStringView trimmed = blankAtEnds ? QStringView(memberFloor).trimmed() : QStringView(memberFloor);
         return trimmed.size() == floor.size() && trimmed.compare(floor, Qt::CaseInsensitive) == 0;
     };
     const StaffListModel& list = document.staffList();
@@ -306,7 +308,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         panel = form->loadPanel(slot);
         value1 = firstDisplayLine(first, value1);
         value2 = secondDisplayLine(second, value2);
-        panel->setCaption(name + value1 + value2);
+        panel->setCaption(name, value1, value2);
         // The panel draws the very layout it was measured by.
         std::shared_ptr<const PanelTextLayout> text;
         if (panel->font() == form->textMeasurer.font()) text = panel->textLayout();

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace tallimar {
@@ -42,6 +43,19 @@ void NamePanel::setCaption(const QString& caption) {
     text_.reset();
     for (auto& earlier : earlierTexts_) earlier.reset();
     update();
+}
+
+void NamePanel::setCaption(const QString& name, const QString& line1, const QString& line2) {
+    // A text this short is shown as it is.
+    const qsizetype size = name.size() + line1.size() + line2.size();
+    if (size <= DisplayTextLimit && caption_.size() == size) {
+        const QStringView shown(caption_);
+        if (shown.first(name.size()) == name && shown.sliced(name.size(), line1.size()) == line1 &&
+            shown.last(line2.size()) == line2) {
+            return;
+        }
+    }
+    setCaption(name + line1 + line2);
 }
 
 void NamePanel::setGeometryTwips(const QRectF& geometry) {
@@ -122,7 +136,7 @@ void NamePanel::showNotEditing(bool transparentPanels) { setLook(notEditingLook(
 // Edges fall on whole pixels, so panels look crisp at every factor.
 void NamePanel::placeOnScreen() { setPixelRect(twipsToWholePixels(geometry_)); }
 
-void NamePanel::paint(QPainter& painter) const {
+void NamePanel::paintBackground(QPainter& painter) const {
     const QRectF& pixels = pixelRect();
     if (pixels.isEmpty()) return;
     const bool edged = look_.raisedEdge && pixels.width() >= 2 && pixels.height() >= 2;
@@ -148,9 +162,34 @@ void NamePanel::paint(QPainter& painter) const {
         painter.fillRect(QRectF(l, b, pixels.width(), 1), EdgeShadow);
         painter.fillRect(QRectF(r, t, 1, pixels.height()), EdgeShadow);
     }
-    painter.setPen(colourFromBgr(look_.textColour));
+}
+
+const PanelTextLayout& NamePanel::text() const {
     if (!text_) text_ = PanelTextLayout::shared(caption_, font_);
-    text_->draw(painter, pixels);
+    return *text_;
+}
+
+void NamePanel::paintText(QPainter& painter, GlyphBatch* batch) const {
+    const QRectF& pixels = pixelRect();
+    if (pixels.isEmpty()) return;
+    const QColor colour = colourFromBgr(look_.textColour);
+    if (batch && text().batchable()) {
+        text().addTo(*batch, pixels, colour);
+        return;
+    }
+    painter.setPen(colour);
+    text().draw(painter, pixels);
+}
+
+// The text is centred on the panel and may stand out of it where the panel
+// is narrower; glyphs reach a little beyond their lines.
+QRectF NamePanel::drawnRect() const {
+    const QRectF& pixels = pixelRect();
+    if (pixels.isEmpty()) return pixels;
+    const QSizeF size = text().size();
+    const double margin = std::ceil(text().lineHeight() / 2) + 2;
+    const QRectF lines(pixels.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    return pixels.united(lines.adjusted(-margin, -margin, margin, margin));
 }
 
 }  // namespace tallimar

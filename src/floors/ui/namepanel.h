@@ -24,6 +24,10 @@ public:
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The caption of the name and display lines given, made only when the
+    // panel does not show it already: a zoom step gives every panel the
+    // caption it has.
+    void setCaption(const QString& name, const QString& line1, const QString& line2);
 
     // Place and size in twips.
     const QRectF& geometryTwips() const { return geometry_; }
@@ -63,10 +67,13 @@ public:
     void showEditing(bool transparentPanels);
     void showNotEditing(bool transparentPanels);
 
-    void paint(QPainter& painter) const override;
+    void paintBackground(QPainter& painter) const override;
+    void paintText(QPainter& painter, GlyphBatch* batch) const override;
+    QRectF drawnRect() const override;
 
 private:
     void placeOnScreen();
+    const PanelTextLayout& text() const;
     // Sets the layout of the font left aside, for a step back to it.
     void keepEarlierText();
 

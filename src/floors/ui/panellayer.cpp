@@ -5,6 +5,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallimar {
 
@@ -102,12 +103,62 @@ void PanelLayer::redrawAll() {
 
 QRectF PanelLayer::boundingRect() const { return plan_; }
 
+// Drawing each of thousands of elements in turn spends more on starting each
+// text than on its glyphs. So elements are drawn in levels instead: an
+// element goes one level above the highest of the elements below it that
+// it may draw over, so elements of one level never touch each other. Each
+// level is drawn at once, backgrounds first, then all its texts together;
+// every element still covers all below it that it covers, and is covered
+// by all above it that cover it, exactly as drawn one after the other.
+void PanelLayer::levelShown(const QRectF& exposed) {
+    // The highest level on each cell of a grid over the pixels drawn;
+    // elements sharing a cell are taken to touch, which leaves the levels
+    // right however coarse the cells. What lies outside the grid counts
+    // on its edge.
+    constexpr int CellPixels = 8;
+    const QRect area = exposed.toAlignedRect();
+    const int columns = std::max(1, (area.width() + CellPixels - 1) / CellPixels);
+    const int rows = std::max(1, (area.height() + CellPixels - 1) / CellPixels);
+    cellLevels_.assign(size_t(columns) * size_t(rows), 0);
+    const auto cellsOf = [&](const QRectF& pixels) {
+        const auto column = [&](double x) {
+            return std::clamp(int(std::floor((x - area.left()) / CellPixels)), 0, columns - 1);
+        };
+        const auto row = [&](double y) {
+            return std::clamp(int(std::floor((y - area.top()) / CellPixels)), 0, rows - 1);
+        };
+        return QRect(QPoint(column(pixels.left()), row(pixels.top())),
+                     QPoint(column(pixels.right()), row(pixels.bottom())));
+    };
+    shown_.clear();
+    for (const PlanElement* element : elements_) {
+        if (!element->visible_ || !element->pixels_.intersects(exposed)) continue;
+        const QRect cells = cellsOf(element->drawnRect());
+        int level = 0;
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            const int* line = cellLevels_.data() + size_t(y) * size_t(columns);
+            for (int x = cells.left(); x <= cells.right(); ++x) level = std::max(level, line[x]);
+        }
+        ++level;
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            int* line = cellLevels_.data() + size_t(y) * size_t(columns);
+            std::fill(line + cells.left(), line + cells.right() + 1, level);
+        }
+        shown_.push_back({level, element});
+    }
+    std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) { return a.level < b.level; });
+}
+
 void PanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     wholePlanPending_ = false;
     sortIfNeeded();
-    const QRectF exposed = option ? option->exposedRect : plan_;
-    for (const PlanElement* element : elements_) {
-        if (element->visible_ && element->pixels_.intersects(exposed)) element->paint(*painter);
+    levelShown(option ? option->exposedRect : plan_);
+    for (auto level = shown_.begin(); level != shown_.end();) {
+        const auto next = std::find_if(level, shown_.end(), [&](const Shown& s) { return s.level != level->level; });
+        for (auto shown = level; shown != next; ++shown) shown->element->paintBackground(*painter);
+        for (auto shown = level; shown != next; ++shown) shown->element->paintText(*painter, &batch_);
+        batch_.draw(*painter);
+        level = next;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "floors/ui/paneltextlayout.h"
+
 #include <QGraphicsItem>
 #include <QRectF>
 
@@ -14,8 +16,8 @@ class PlanElement;
 // over the floor's picture. A floor has thousands of panels, and every
 // zoom step places and draws each of them again: as plain elements in one
 // list they are placed and drawn without the bookkeeping a scene keeps for
-// every item of its own. Elements are drawn in the order they are stacked,
-// and found under the mouse from the top.
+// every item of its own. Elements are drawn as if one after the other in
+// the order they are stacked, and found under the mouse from the top.
 class PanelLayer : public QGraphicsItem {
 public:
     PanelLayer();
@@ -53,7 +55,18 @@ private:
     static bool stackedBelow(const PlanElement* a, const PlanElement* b);
     void sortIfNeeded() const;
 
+    // The elements to draw, each with the level it is drawn at.
+    struct Shown {
+        int level;
+        const PlanElement* element;
+    };
+    void levelShown(const QRectF& exposed);
+
     mutable std::vector<PlanElement*> elements_;
+    // Kept from one drawing to the next for their room.
+    std::vector<Shown> shown_;
+    std::vector<int> cellLevels_;
+    GlyphBatch batch_;
     mutable bool sorted_ = true;
     std::uint64_t topOrder_ = 0;
     std::uint64_t arrivals_ = 0;

@@ -31,7 +31,7 @@ void PanelPicture::placeOnScreen() {
     }
 }
 
-void PanelPicture::paint(QPainter& painter) const {
+void PanelPicture::paintBackground(QPainter& painter) const {
     if (!shown_.isNull()) painter.drawImage(pixelRect(), shown_);
 }
 

@@ -10,6 +10,13 @@ PlanElement::~PlanElement() {
     if (layer_) layer_->remove(this);
 }
 
+void PlanElement::paint(QPainter& painter) const {
+    paintBackground(painter);
+    paintText(painter, nullptr);
+}
+
+void PlanElement::paintText(QPainter&, GlyphBatch*) const {}
+
 void PlanElement::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;

@@ -8,6 +8,7 @@ class QPainter;
 
 namespace tallimar {
 
+class GlyphBatch;
 class PanelLayer;
 
 // One thing shown over the floor's picture: a member's name panel or a
@@ -33,7 +34,14 @@ public:
     const QRectF& pixelRect() const { return pixels_; }
 
     // Draws the element where it lies on the plan, in pixels of the plan.
-    virtual void paint(QPainter& painter) const = 0;
+    void paint(QPainter& painter) const;
+    // The same in two parts, for drawing many elements together: what lies
+    // under the text, and the text, whose glyphs a batch may gather to be
+    // drawn with those of other elements.
+    virtual void paintBackground(QPainter& painter) const = 0;
+    virtual void paintText(QPainter& painter, GlyphBatch* batch) const;
+    // The pixels the element may draw on, its text included.
+    virtual QRectF drawnRect() const { return pixels_; }
 
 protected:
     PlanElement(Kind kind, int slot);

@@ -53,7 +53,8 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
 }
 
 // While a step places the panels, the plan is not drawn: it keeps showing
-// the old factor until all is in place, and is drawn once then. Holding
+// the old factor until all is in place, and is drawn once then, with the
+// rest of the window, when the step is over. Holding
 // it rather than hiding it spares the scene telling each of thousands of
 // panels that its view went and came back.
 void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
@@ -111,7 +112,7 @@ float fittingZoomFactor(const FrmFloors& plan) {
 void zoomOut(FrmFloors& plan, bool fit) {
     ProjectDocument& document = plan.document();
     const ProjectOptions& options = document.project().options;
-    // Events run between the steps may unload the plan.
+    // A step's failure is told in a message, whose events may unload the plan.
     QPointer<FrmFloors> form = &plan;
     // Each failing step is reported by its number and message, and the next
     // step runs.
@@ -151,7 +152,6 @@ void zoomOut(FrmFloors& plan, bool fit) {
         holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     BusyCursor busy;
     step([&] { form->moveToCorner(); });
@@ -159,7 +159,6 @@ void zoomOut(FrmFloors& plan, bool fit) {
         showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
@@ -182,7 +181,7 @@ void zoomOut(FrmFloors& plan, bool fit) {
 void zoomIn(FrmFloors& plan) {
     ProjectDocument& document = plan.document();
     const ProjectOptions& options = document.project().options;
-    // Events run between the steps may unload the plan.
+    // A step's failure is told in a message, whose events may unload the plan.
     QPointer<FrmFloors> form = &plan;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
 
@@ -198,7 +197,6 @@ void zoomIn(FrmFloors& plan) {
         holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] {
         form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
@@ -214,7 +212,6 @@ void zoomIn(FrmFloors& plan) {
         showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label,
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });

@@ -1,9 +1,16 @@
+#include "floors/panellook.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panelfont.h"
 #include "floors/ui/panellayer.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/planelement.h"
+#include "platform/twips.h"
 
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +26,7 @@ public:
     Patch(int slot, const QRectF& pixels, QColor colour) : PlanElement(Kind::NamePanel, slot), colour_(colour) {
         setPixelRect(pixels);
     }
-    void paint(QPainter& painter) const override { painter.fillRect(pixelRect(), colour_); }
+    void paintBackground(QPainter& painter) const override { painter.fillRect(pixelRect(), colour_); }
 
 private:
     QColor colour_;
@@ -106,6 +113,91 @@ TEST(PanelLayerTest, AnElementIsFoundOnItsOwnPixelsOnly) {
         {{10, 10}, 2}, {{14, 13}, 2}, {{14.9, 13.9}, 2}, {{15, 12}, 1}, {{12, 14}, 1}, {{9, 12}, 1}, {{12, 9}, 1},
     };
     for (const auto& [point, slot] : cases) EXPECT_EQ(plan.slotAt(point), slot) << point.x() << ", " << point.y();
+}
+
+// Many panels heaped over each other, in every look, with texts of one
+// line, two lines, a tab (drawn by the painter) and texts wider than their
+// panel, pictures among them and some hidden: drawn together by the layer
+// they show exactly the pixels of each drawn in turn, lowest first, at
+// every zoom's font size and for the whole plan as for a part of it.
+TEST(PanelLayerTest, DrawsElementsTogetherExactlyAsEachInTurn) {
+    const QSize planSize(320, 200);
+    const QString captions[] = {
+        QStringLiteral("Smith, Anna\n4711"), QStringLiteral("Nguyen, Ben"), QStringLiteral("Garcia, Chen\n12\nRoom 4"),
+        QStringLiteral("Tab\there, Dara"),   QStringLiteral("Wi"),          QStringLiteral("Müller, Émil\nÅsa ß"),
+    };
+    const PanelLook looks[] = {
+        {true, PanelColour::LightYellow, 0, true},
+        {true, PanelColour::Red, 0x00FFFFFF, true},
+        {false, PanelColour::LightYellow, PanelColour::Red, false},
+        {false, PanelColour::LightYellow, 0, true},
+        {true, PanelColour::PureBlue, 0x00FFFFFF, false},
+    };
+    QImage photo(16, 20, QImage::Format_RGB32);
+    photo.fill(QColor(20, 120, 200));
+    for (const float points : {9.0f, 4.0f, 2.5f, 14.0f}) {
+        SCOPED_TRACE(points);
+        QRandomGenerator random(11);
+        std::vector<std::unique_ptr<PlanElement>> elements;
+        QGraphicsScene scene;
+        auto* layer = new PanelLayer;
+        layer->setPlanSize(QSizeF(planSize));
+        scene.addItem(layer);
+        for (int i = 0; i < 160; ++i) {
+            const QPointF at(random.bounded(planSize.width() + 20) - 20, random.bounded(planSize.height() + 10) - 10);
+            if (i % 9 == 4) {
+                auto picture = std::make_unique<PanelPicture>(1, i);
+                picture->setGeometryTwips(QRectF(pixelsToTwips(at), pixelsToTwips(QSizeF(16, 20))));
+                picture->setPicture(photo);
+                elements.push_back(std::move(picture));
+            } else {
+                auto panel = std::make_unique<NamePanel>(i, points, panelFont(points));
+                panel->setCaption(captions[i % std::size(captions)]);
+                panel->setLook(looks[i % std::size(looks)]);
+                // Most panels as wide as their text, some narrower.
+                const double width = i % 7 == 0 ? 8 : 20 + random.bounded(60);
+                panel->setGeometryTwips(
+                    QRectF(pixelsToTwips(at), pixelsToTwips(QSizeF(width, 10 + random.bounded(20)))));
+                elements.push_back(std::move(panel));
+            }
+            layer->add(elements.back().get());
+            elements.back()->setVisible(i % 13 != 0);
+            if (i % 5 == 0) layer->bringToFront(elements[size_t(random.bounded(i + 1))].get());
+        }
+        const QImage plan = [&] {
+            QImage picture(planSize, QImage::Format_RGB32);
+            picture.fill(QColor(240, 236, 228));
+            QPainter painter(&picture);
+            painter.setPen(QColor(60, 60, 60));
+            for (int x = 0; x < planSize.width(); x += 23) painter.drawLine(x, 0, x, planSize.height());
+            return picture;
+        }();
+        for (const QRect part : {QRect(QPoint(0, 0), planSize), QRect(37, 21, 130, 90)}) {
+            SCOPED_TRACE(testing::Message() << "part " << part.x() << ", " << part.y());
+            const auto start = [&](QPainter& painter) {
+                painter.setRenderHint(QPainter::TextAntialiasing);
+                painter.setClipRect(part);
+            };
+            QImage together = plan;
+            {
+                QPainter painter(&together);
+                start(painter);
+                QStyleOptionGraphicsItem option;
+                option.exposedRect = part;
+                layer->paint(&painter, &option, nullptr);
+            }
+            QImage inTurn = plan;
+            {
+                QPainter painter(&inTurn);
+                start(painter);
+                for (const PlanElement* element : layer->stackingOrder()) {
+                    if (element->isVisible() && element->pixelRect().intersects(part)) element->paint(painter);
+                }
+            }
+            ASSERT_NE(together, plan);
+            EXPECT_EQ(together, inTurn);
+        }
+    }
 }
 
 }  // namespace
