@@ -306,9 +306,18 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
     NamePanel* panel = nullptr;
     step([&] {
         panel = form->loadPanel(slot);
-        value1 = firstDisplayLine(first, value1);
-        value2 = secondDisplayLine(second, value2);
-        panel->setCaption(name, value1, value2);
+        // The fields' kinds decide which values make lines.
+        const int lines = (first.FieldType == 0 ? 1 : 0) | (isPictureDisplayField(first) ? 2 : 0) |
+                          (isPictureDisplayField(second) ? 4 : 0);
+        if (const NamePanel::CaptionSources* made = panel->captionMadeOf(name, value1, value2, lines)) {
+            value1 = made->line1;
+            value2 = made->line2;
+        } else {
+            NamePanel::CaptionSources sources{name, value1, value2, lines, {}, {}};
+            value1 = sources.line1 = firstDisplayLine(first, value1);
+            value2 = sources.line2 = secondDisplayLine(second, value2);
+            panel->setCaption(name + value1 + value2, std::move(sources));
+        }
         // The panel draws the very layout it was measured by.
         std::shared_ptr<const PanelTextLayout> text;
         if (panel->font() == form->textMeasurer.font()) text = panel->textLayout();

@@ -28,6 +28,13 @@ bool sameText(const QString& a, const QString& b) {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
+// Whether a text is the very copy of one kept: the same characters in the
+// same place. A kept copy shares its characters, so they cannot change
+// under it; whoever changes them gets characters of his own.
+bool sameCopy(const QString& text, const QString& kept) {
+    return text.constData() == kept.constData() && text.size() == kept.size();
+}
+
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);
 
@@ -37,6 +44,7 @@ NamePanel::NamePanel(int slot, float points, const QFont& font)
     : PlanElement(Kind::NamePanel, slot), fontSize_(points), font_(font) {}
 
 void NamePanel::setCaption(const QString& caption) {
+    sources_ = {};
     const QString shown = displayLines(caption);
     if (shown == caption_) return;
     caption_ = shown;
@@ -45,17 +53,16 @@ void NamePanel::setCaption(const QString& caption) {
     update();
 }
 
-void NamePanel::setCaption(const QString& name, const QString& line1, const QString& line2) {
-    // A text this short is shown as it is.
-    const qsizetype size = name.size() + line1.size() + line2.size();
-    if (size <= DisplayTextLimit && caption_.size() == size) {
-        const QStringView shown(caption_);
-        if (shown.first(name.size()) == name && shown.sliced(name.size(), line1.size()) == line1 &&
-            shown.last(line2.size()) == line2) {
-            return;
-        }
-    }
-    setCaption(name + line1 + line2);
+void NamePanel::setCaption(const QString& caption, CaptionSources sources) {
+    setCaption(caption);
+    sources_ = std::move(sources);
+}
+
+const NamePanel::CaptionSources* NamePanel::captionMadeOf(const QString& name, const QString& value1,
+                                                          const QString& value2, int lines) const {
+    const bool same = lines == sources_.lines && sameCopy(name, sources_.name) && sameCopy(value1, sources_.value1) &&
+                      sameCopy(value2, sources_.value2);
+    return same ? &sources_ : nullptr;
 }
 
 void NamePanel::setGeometryTwips(const QRectF& geometry) {

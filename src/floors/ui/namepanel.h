@@ -24,10 +24,24 @@ public:
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
-    // The caption of the name and display lines given, made only when the
-    // panel does not show it already: a zoom step gives every panel the
-    // caption it has.
-    void setCaption(const QString& name, const QString& line1, const QString& line2);
+    // What a caption is made of: the name, the display fields' values as
+    // read and how they make lines (a number for the fields' kinds), and
+    // the lines they made.
+    struct CaptionSources {
+        QString name;
+        QString value1;
+        QString value2;
+        int lines = 0;
+        QString line1;
+        QString line2;
+    };
+    // The caption made of its sources, which are kept (sharing their texts).
+    void setCaption(const QString& caption, CaptionSources sources);
+    // The sources of the caption when it was made of these very texts, the
+    // same copies, in the same way, or null: a zoom step reads every
+    // panel's texts again, unchanged, and need not make its caption again.
+    const CaptionSources* captionMadeOf(const QString& name, const QString& value1, const QString& value2,
+                                        int lines) const;
 
     // Place and size in twips.
     const QRectF& geometryTwips() const { return geometry_; }
@@ -78,6 +92,7 @@ private:
     void keepEarlierText();
 
     QString caption_;
+    CaptionSources sources_;
     QRectF geometry_;
     float fontSize_ = 9;
     QFont font_;

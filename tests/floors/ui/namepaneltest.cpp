@@ -141,5 +141,37 @@ TEST(NamePanelTest, FindsTheLayoutsOfTheFontSizesItHad) {
     }
 }
 
+// A caption is known as made of its texts only while they are the very
+// copies it was made of, in the same way; any other text, the same words
+// read afresh included, or another way of making lines, has it made again.
+TEST(NamePanelTest, KnowsItsCaptionOnlyFromTheVeryTextsItWasMadeOf) {
+    const QString name = QStringLiteral("Smith, Anna");
+    const QString extension = QStringLiteral("4711");
+    const QString room;
+    NamePanel panel(1, 9, panelFont(9));
+    EXPECT_EQ(panel.captionMadeOf(name, extension, room, 0), nullptr);
+    panel.setCaption(name + QStringLiteral("\n") + extension, {name, extension, room, 1, QStringLiteral("\n4711"), {}});
+    const NamePanel::CaptionSources* made = panel.captionMadeOf(name, extension, room, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->line1, QStringLiteral("\n4711"));
+    const QString readAfresh = QString::fromUtf8("4711");
+    const struct {
+        const char* what;
+        QString name;
+        QString value1;
+        int lines;
+    } others[] = {
+        {"another name", QStringLiteral("Smith, Annie"), extension, 1},
+        {"another value", name, QStringLiteral("4712"), 1},
+        {"the same value read afresh", name, readAfresh, 1},
+        {"lines made another way", name, extension, 3},
+    };
+    for (const auto& other : others) {
+        EXPECT_EQ(panel.captionMadeOf(other.name, other.value1, room, other.lines), nullptr) << other.what;
+    }
+    panel.setCaption(QStringLiteral("Jones, Ben"));
+    EXPECT_EQ(panel.captionMadeOf(name, extension, room, 1), nullptr);
+}
+
 }  // namespace
 }  // namespace tallimar
