@@ -1,5 +1,6 @@
 #include "floors/ui/namepanel.h"
 
+#include "floors/ui/fillbatch.h"
 #include "floors/ui/panelfont.h"
 #include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
@@ -143,19 +144,33 @@ void NamePanel::showNotEditing(bool transparentPanels) { setLook(notEditingLook(
 // Edges fall on whole pixels, so panels look crisp at every factor.
 void NamePanel::placeOnScreen() { setPixelRect(twipsToWholePixels(geometry_)); }
 
-void NamePanel::paintBackground(QPainter& painter) const {
+void NamePanel::paintBackground(QPainter& painter, FillBatch* batch) const {
     const QRectF& pixels = pixelRect();
     if (pixels.isEmpty()) return;
+    // Fills of a later pass go over those of earlier ones.
+    const auto fill = [&](int pass, const QRectF& area, const QColor& colour) {
+        if (batch) {
+            batch->add(pass, area.toRect(), colour);
+        } else {
+            painter.fillRect(area, colour);
+        }
+    };
     const bool edged = look_.raisedEdge && pixels.width() >= 2 && pixels.height() >= 2;
     if (look_.opaque && edged) {
-        // The pixels of the background and the edges drawn over it, in three
-        // fills instead of five: the shadow under everything, the light
-        // under all but the shadow's row and column, the background inside.
-        painter.fillRect(pixels, EdgeShadow);
-        painter.fillRect(QRectF(pixels.topLeft(), pixels.size() - QSizeF(1, 1)), EdgeLight);
-        painter.fillRect(pixels.adjusted(1, 1, -1, -1), colourFromBgr(look_.backColour));
+        // Each pixel filled once: the shadow along the bottom and right, the
+        // light along the top and left short of the shadow, the background
+        // inside.
+        const double l = pixels.left();
+        const double t = pixels.top();
+        const double w = pixels.width();
+        const double h = pixels.height();
+        fill(0, QRectF(l, t + h - 1, w, 1), EdgeShadow);
+        fill(0, QRectF(l + w - 1, t, 1, h - 1), EdgeShadow);
+        fill(0, QRectF(l, t, w - 1, 1), EdgeLight);
+        fill(0, QRectF(l, t + 1, 1, h - 2), EdgeLight);
+        fill(0, pixels.adjusted(1, 1, -1, -1), colourFromBgr(look_.backColour));
     } else if (look_.opaque) {
-        painter.fillRect(pixels, colourFromBgr(look_.backColour));
+        fill(0, pixels, colourFromBgr(look_.backColour));
     }
     if (edged && !look_.opaque) {
         // A raised edge: light along the top and left, shadow along the
@@ -164,10 +179,10 @@ void NamePanel::paintBackground(QPainter& painter) const {
         const double t = pixels.top();
         const double r = pixels.right() - 1;
         const double b = pixels.bottom() - 1;
-        painter.fillRect(QRectF(l, t, pixels.width(), 1), EdgeLight);
-        painter.fillRect(QRectF(l, t, 1, pixels.height()), EdgeLight);
-        painter.fillRect(QRectF(l, b, pixels.width(), 1), EdgeShadow);
-        painter.fillRect(QRectF(r, t, 1, pixels.height()), EdgeShadow);
+        fill(0, QRectF(l, t, pixels.width(), 1), EdgeLight);
+        fill(0, QRectF(l, t, 1, pixels.height()), EdgeLight);
+        fill(1, QRectF(l, b, pixels.width(), 1), EdgeShadow);
+        fill(1, QRectF(r, t, 1, pixels.height()), EdgeShadow);
     }
 }
 
@@ -193,10 +208,16 @@ void NamePanel::paintText(QPainter& painter, GlyphBatch* batch) const {
 QRectF NamePanel::drawnRect() const {
     const QRectF& pixels = pixelRect();
     if (pixels.isEmpty()) return pixels;
-    const QSizeF size = text().size();
-    const double margin = std::ceil(text().lineHeight() / 2) + 2;
-    const QRectF lines(pixels.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    return pixels.united(lines.adjusted(-margin, -margin, margin, margin));
+    const PanelTextLayout& layout = text();
+    if (text_ != drawnLayout_ || pixels != drawnPixels_) {
+        const QSizeF size = layout.size();
+        const double margin = std::ceil(layout.lineHeight() / 2) + 2;
+        const QRectF lines(pixels.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        drawn_ = pixels.united(lines.adjusted(-margin, -margin, margin, margin));
+        drawnLayout_ = text_;
+        drawnPixels_ = pixels;
+    }
+    return drawn_;
 }
 
 }  // namespace tallimar

@@ -81,7 +81,7 @@ public:
     void showEditing(bool transparentPanels);
     void showNotEditing(bool transparentPanels);
 
-    void paintBackground(QPainter& painter) const override;
+    void paintBackground(QPainter& painter, FillBatch* batch) const override;
     void paintText(QPainter& painter, GlyphBatch* batch) const override;
     QRectF drawnRect() const override;
 
@@ -100,6 +100,10 @@ private:
     // The caption laid out in the font, shared with the measure that sized
     // the panel (or made when first drawn without one).
     mutable std::shared_ptr<const PanelTextLayout> text_;
+    // The pixels drawn on, kept for the layout and place they were found for.
+    mutable QRectF drawn_;
+    mutable std::shared_ptr<const PanelTextLayout> drawnLayout_;
+    mutable QRectF drawnPixels_;
     // The layouts of the caption in the fonts it had before, the latest first.
     std::shared_ptr<const PanelTextLayout> earlierTexts_[2];
 };

@@ -115,7 +115,7 @@ void PanelLayer::levelShown(const QRectF& exposed) {
     // elements sharing a cell are taken to touch, which leaves the levels
     // right however coarse the cells. What lies outside the grid counts
     // on its edge.
-    constexpr int CellPixels = 8;
+    constexpr int CellPixels = 16;
     const QRect area = exposed.toAlignedRect();
     const int columns = std::max(1, (area.width() + CellPixels - 1) / CellPixels);
     const int rows = std::max(1, (area.height() + CellPixels - 1) / CellPixels);
@@ -153,11 +153,15 @@ void PanelLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     wholePlanPending_ = false;
     sortIfNeeded();
     levelShown(option ? option->exposedRect : plan_);
+    // Gathered fills are drawn as rectangles, whose edges only match a
+    // fill's without antialiasing.
+    FillBatch* fills = painter->testRenderHint(QPainter::Antialiasing) ? nullptr : &fills_;
     for (auto level = shown_.begin(); level != shown_.end();) {
         const auto next = std::find_if(level, shown_.end(), [&](const Shown& s) { return s.level != level->level; });
-        for (auto shown = level; shown != next; ++shown) shown->element->paintBackground(*painter);
-        for (auto shown = level; shown != next; ++shown) shown->element->paintText(*painter, &batch_);
-        batch_.draw(*painter);
+        for (auto shown = level; shown != next; ++shown) shown->element->paintBackground(*painter, fills);
+        fills_.draw(*painter);
+        for (auto shown = level; shown != next; ++shown) shown->element->paintText(*painter, &glyphs_);
+        glyphs_.draw(*painter);
         level = next;
     }
 }

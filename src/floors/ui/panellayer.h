@@ -1,5 +1,6 @@
 #pragma once
 
+#include "floors/ui/fillbatch.h"
 #include "floors/ui/paneltextlayout.h"
 
 #include <QGraphicsItem>
@@ -66,7 +67,8 @@ private:
     // Kept from one drawing to the next for their room.
     std::vector<Shown> shown_;
     std::vector<int> cellLevels_;
-    GlyphBatch batch_;
+    FillBatch fills_;
+    GlyphBatch glyphs_;
     mutable bool sorted_ = true;
     std::uint64_t topOrder_ = 0;
     std::uint64_t arrivals_ = 0;

@@ -31,7 +31,7 @@ void PanelPicture::placeOnScreen() {
     }
 }
 
-void PanelPicture::paintBackground(QPainter& painter) const {
+void PanelPicture::paintBackground(QPainter& painter, FillBatch*) const {
     if (!shown_.isNull()) painter.drawImage(pixelRect(), shown_);
 }
 

@@ -23,7 +23,7 @@ public:
     void setPicture(const QImage& picture);
     const QImage& shownPicture() const { return shown_; }
 
-    void paintBackground(QPainter& painter) const override;
+    void paintBackground(QPainter& painter, FillBatch* batch) const override;
 
 private:
     void placeOnScreen();

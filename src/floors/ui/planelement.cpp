@@ -11,7 +11,7 @@ PlanElement::~PlanElement() {
 }
 
 void PlanElement::paint(QPainter& painter) const {
-    paintBackground(painter);
+    paintBackground(painter, nullptr);
     paintText(painter, nullptr);
 }
 

@@ -8,6 +8,7 @@ class QPainter;
 
 namespace tallimar {
 
+class FillBatch;
 class GlyphBatch;
 class PanelLayer;
 
@@ -36,9 +37,10 @@ public:
     // Draws the element where it lies on the plan, in pixels of the plan.
     void paint(QPainter& painter) const;
     // The same in two parts, for drawing many elements together: what lies
-    // under the text, and the text, whose glyphs a batch may gather to be
-    // drawn with those of other elements.
-    virtual void paintBackground(QPainter& painter) const = 0;
+    // under the text, whose solid fills a batch may gather, and the text,
+    // whose glyphs a batch may gather, to be drawn with those of other
+    // elements.
+    virtual void paintBackground(QPainter& painter, FillBatch* batch) const = 0;
     virtual void paintText(QPainter& painter, GlyphBatch* batch) const;
     // The pixels the element may draw on, its text included.
     virtual QRectF drawnRect() const { return pixels_; }

@@ -26,7 +26,7 @@ public:
     Patch(int slot, const QRectF& pixels, QColor colour) : PlanElement(Kind::NamePanel, slot), colour_(colour) {
         setPixelRect(pixels);
     }
-    void paintBackground(QPainter& painter) const override { painter.fillRect(pixelRect(), colour_); }
+    void paintBackground(QPainter& painter, FillBatch*) const override { painter.fillRect(pixelRect(), colour_); }
 
 private:
     QColor colour_;
