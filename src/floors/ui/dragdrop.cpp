@@ -9,8 +9,8 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/stafflistevents.h"
 #include "platform/busycursor.h"
 #include "platform/conversions.h"
@@ -167,7 +167,7 @@ void movePanel(FrmFloors& plan, int slot, const QPointF& at, bool onPlan) {
     const QString label = onPlan ? QStringLiteral("Picfloor_DragDrop_ERR: ") : QStringLiteral("PnlName_DragDrop_ERR: ");
     const Project& project = plan.document().project();
     FrmFloors* form = &plan;
-    NamePanelItem* panel = form->namePanel(slot);
+    NamePanel* panel = form->namePanel(slot);
     if (!panel) return;
     reportingStep(label, [&] {
         panel->moveToTwips(droppedPanelPlace(at, form->mouseDownPoint));
@@ -180,7 +180,7 @@ void movePanel(FrmFloors& plan, int slot, const QPointF& at, bool onPlan) {
     for (int field : {1, 2}) {
         const DisplayFieldRef& ref = field == 1 ? project.displayField1 : project.displayField2;
         reportingStep(label, [&] {
-            PanelPictureItem* picture = form->displayPicture(field, slot);
+            PanelPicture* picture = form->displayPicture(field, slot);
             if (!picture || !isPictureDisplayField(ref)) return;
             QRectF place = picture->geometryTwips();
             place.moveTopLeft(QPointF(panel->left() + panel->width() / 2 - place.width() / 2, top));

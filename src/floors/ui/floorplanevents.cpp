@@ -7,9 +7,9 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/ui/panelfont.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/zoom.h"
 #include "platform/conversions.h"
 #include "platform/dates.h"
@@ -107,12 +107,13 @@ namespace {
 
 // The panel as it looks, to travel with the mouse; a transparent panel
 // takes its light background, so its name shows over any window.
-QPixmap panelPicture(NamePanelItem& panel) {
-    const QSize size = panel.boundingRect().size().toSize().expandedTo(QSize(1, 1));
+QPixmap panelPicture(const NamePanel& panel) {
+    const QSize size = panel.pixelRect().size().toSize().expandedTo(QSize(1, 1));
     QPixmap picture(size);
     picture.fill(panel.look().opaque ? QColor(Qt::transparent) : colourFromBgr(PanelColour::LightYellow));
     QPainter painter(&picture);
-    panel.paint(&painter, nullptr, nullptr);
+    painter.translate(-panel.pixelRect().topLeft());
+    panel.paint(painter);
     return picture;
 }
 
@@ -158,7 +159,7 @@ void FloorplanEvents::namePanelMouseMoved(int slot, Qt::MouseButtons buttons, Qt
 
 void FloorplanEvents::beginPanelDrag(int slot, const QPoint& global) {
     try {
-        NamePanelItem* panel = form_.namePanel(slot);
+        NamePanel* panel = form_.namePanel(slot);
         if (!panel) return;
         endNameEditing(form_, slot);
         const QPoint hotSpot = twipsToPixels(form_.mouseDownPoint).toPoint();
@@ -214,8 +215,8 @@ void FloorplanEvents::namePanelDoubleClicked(int slot) {
 }
 
 QPointF FloorplanEvents::inPanelFrame(int field, int slot, const QPointF& at) const {
-    const PanelPictureItem* picture = form_.displayPicture(field, slot);
-    const NamePanelItem* panel = form_.namePanel(slot);
+    const PanelPicture* picture = form_.displayPicture(field, slot);
+    const NamePanel* panel = form_.namePanel(slot);
     if (!picture || !panel) return at;
     return at + picture->geometryTwips().topLeft() - panel->geometryTwips().topLeft();
 }

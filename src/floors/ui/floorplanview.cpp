@@ -1,8 +1,9 @@
 #include "floors/ui/floorplanview.h"
 
 #include "floors/ui/floorplanevents.h"
-#include "floors/ui/namepanelitem.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panellayer.h"
+#include "floors/ui/panelpicture.h"
 #include "platform/twips.h"
 
 #include <QContextMenuEvent>
@@ -41,23 +42,18 @@ void FloorplanView::showPlanPointer(bool dragging) {
     viewport()->setCursor(dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 }
 
-QGraphicsItem* FloorplanView::controlAt(const QPoint& viewportPoint) const {
+const PlanElement* FloorplanView::controlAt(const QPoint& viewportPoint) const {
     // The topmost panel or picture; the plan's own picture is no control.
-    for (QGraphicsItem* item : items(viewportPoint)) {
-        if (item->type() == NamePanelItem::Type || item->type() == PanelPictureItem::Type) {
-            if (item->isVisible()) return item;
-        }
-    }
-    return nullptr;
+    return layer_ ? layer_->elementAt(mapToScene(viewportPoint)) : nullptr;
 }
 
-FloorplanView::Control FloorplanView::controlFor(QGraphicsItem* item) const {
+FloorplanView::Control FloorplanView::controlFor(const PlanElement* element) {
     Control control;
-    if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
+    if (const NamePanel* panel = asNamePanel(element)) {
         control.target = Target::Panel;
         control.slot = panel->slot();
         control.origin = twipsToPixels(panel->geometryTwips().topLeft());
-    } else if (auto* picture = qgraphicsitem_cast<PanelPictureItem*>(item)) {
+    } else if (const PanelPicture* picture = asPanelPicture(element)) {
         control.target = picture->field() == 1 ? Target::Picture1 : Target::Picture2;
         control.slot = picture->slot();
         control.origin = twipsToPixels(picture->geometryTwips().topLeft());

@@ -2,15 +2,15 @@
 
 #include <QGraphicsView>
 
-class QGraphicsItem;
-
 namespace tallimar {
 
 class FloorplanEvents;
+class PanelLayer;
+class PlanElement;
 
 // The plan of the floorplan window (`planView`): the floor's picture with
-// the name panels and their pictures on it, one scene item each, the scene
-// in pixels of the plan at the current zoom. The view is exactly as large as
+// the name panels and their pictures on it, drawn by the panel layer over
+// the picture's item, the scene in pixels of the plan at the current zoom. The view is exactly as large as
 // the plan and never scrolls: the window itself is moved. It turns Qt's
 // mouse and key events into the entry points of FloorplanEvents.
 class FloorplanView : public QGraphicsView {
@@ -20,9 +20,11 @@ public:
     FloorplanView(QGraphicsScene* scene, QWidget* parent);
 
     void setEvents(FloorplanEvents* events) { events_ = events; }
+    // The layer of the panels and pictures on the plan.
+    void setPanelLayer(const PanelLayer* layer) { layer_ = layer; }
     // The panel or picture under a point of the viewport, or null for the
     // bare plan.
-    QGraphicsItem* controlAt(const QPoint& viewportPoint) const;
+    const PlanElement* controlAt(const QPoint& viewportPoint) const;
     // The pointer shown over the bare plan.
     void showPlanPointer(bool dragging);
 
@@ -43,10 +45,11 @@ private:
         QPointF origin;  // the control's top-left corner, pixels of the plan
     };
 
-    Control controlFor(QGraphicsItem* item) const;
+    static Control controlFor(const PlanElement* element);
     static QPointF twipsFrom(const QPointF& pixels, const Control& control);
 
     FloorplanEvents* events_ = nullptr;
+    const PanelLayer* layer_ = nullptr;
     // The control a button was pressed on receives the moves and the
     // release while a button is held.
     bool pressed_ = false;

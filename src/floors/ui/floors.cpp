@@ -8,8 +8,8 @@
 #include "floors/ui/floorplanframe.h"
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/namepanelitem.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/paneltextlayout.h"
 #include "floors/ui/zoom.h"
 #include "platform/busycursor.h"
@@ -261,7 +261,9 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     // of another length, blanks aside, is another floor.
     const auto onFloor = [&floor](const QString& memberFloor) {
         if (memberFloor == floor) return true;
-        const QStringView trimmed = QStringView(memberFloor).trimmed();
+        if (memberFloor.size() < floor.size()) return false;
+        const bool blankAtEnds = memberFloor.front().isSpace() || memberFloor.back().isSpace();
+        const QStringView trimmed = blankAtEnds ? QStringView(memberFloor).trimmed() : QStringView(memberFloor);
         return trimmed.size() == floor.size() && trimmed.compare(floor, Qt::CaseInsensitive) == 0;
     };
     const StaffListModel& list = document.staffList();
@@ -301,12 +303,21 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
         }
     };
 
-    NamePanelItem* panel = nullptr;
+    NamePanel* panel = nullptr;
     step([&] {
         panel = form->loadPanel(slot);
-        value1 = firstDisplayLine(first, value1);
-        value2 = secondDisplayLine(second, value2);
-        panel->setCaption(name + value1 + value2);
+        // The fields' kinds decide which values make lines.
+        const int lines = (first.FieldType == 0 ? 1 : 0) | (isPictureDisplayField(first) ? 2 : 0) |
+                          (isPictureDisplayField(second) ? 4 : 0);
+        if (const NamePanel::CaptionSources* made = panel->captionMadeOf(name, value1, value2, lines)) {
+            value1 = made->line1;
+            value2 = made->line2;
+        } else {
+            NamePanel::CaptionSources sources{name, value1, value2, lines, {}, {}};
+            value1 = sources.line1 = firstDisplayLine(first, value1);
+            value2 = sources.line2 = secondDisplayLine(second, value2);
+            panel->setCaption(name + value1 + value2, std::move(sources));
+        }
         // The panel draws the very layout it was measured by.
         std::shared_ptr<const PanelTextLayout> text;
         if (panel->font() == form->textMeasurer.font()) text = panel->textLayout();
@@ -332,7 +343,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
                 form->unloadPicture(field, slot);
                 return;
             }
-            PanelPictureItem* item = form->loadPicture(field, slot);
+            PanelPicture* item = form->loadPicture(field, slot);
             const QRectF place = panelPictureRect(panel->geometryTwips(), top, ref, zoom);
             item->setGeometryTwips(place);
             item->setPicture(picture);
@@ -367,7 +378,7 @@ void showPanelName(FrmFloors& plan, int slot) {
         const int row = list.rowOfSlot(slot);
         if (row < 0) return;
         FrmFloors* form = &plan;
-        NamePanelItem* panel = form->namePanel(slot);
+        NamePanel* panel = form->namePanel(slot);
         const QString line1 = firstDisplayLine(project.displayField1, project.displayValue(1, slot));
         const QString line2 = secondDisplayLine(project.displayField2, shownValue(project, 2, slot));
         panel->setCaption(withoutUnplacedMark(list.text(row)) + line1 + line2);
@@ -420,7 +431,7 @@ void showPanelPictures(FrmFloors& plan, int slot) {
         });
     }
     reportingStep(label, [&] {
-        const NamePanelItem* panel = form->namePanel(slot);
+        const NamePanel* panel = form->namePanel(slot);
         if (!panel) return;
         // The name as the information form shows it, or else as the panel
         // shows it now.

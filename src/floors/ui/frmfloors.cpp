@@ -8,10 +8,12 @@
 #include "floors/ui/highlight.h"
 #include "floors/ui/locationwriting.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/ui/panelfont.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/panellayer.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/planpictureitem.h"
+#include "floors/ui/scrollingworkspace.h"
 #include "platform/conversions.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
@@ -19,7 +21,6 @@
 #include "platform/scrollextent.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "floors/ui/scrollingworkspace.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
@@ -91,8 +92,8 @@ void showAddedMember(FrmFloors& floors, int slot) {
     addingStep([&] { writeLocationReporting(document, x, y, slot); });
     addingStep([&] {
         const bool transparent = project.options.TransparentBackground;
-        if (NamePanelItem* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
-            previous->setLook(unhighlightedByLocate(previous->look(), transparent));
+        if (NamePanel* previous = previousSlot != slot ? floors.namePanel(previousSlot) : nullptr) {
+            previous->showUnhighlightedByLocate(transparent);
         }
         floors.highlightPanel(slot, FrmFloors::HighlightWay::NewMember);
         document.selection().choose(slot);
@@ -169,7 +170,11 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     // Panels are placed once and seldom move; finding the few under the
     // mouse by looking at each is quicker than keeping an index up to date.
     scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Every panel and picture is drawn by the one layer over the floor's picture.
+    layer_ = new PanelLayer;
+    scene_->addItem(layer_);
     planView = new FloorplanView(scene_, this);
+    planView->setPanelLayer(layer_);
     planView->setEvents(&events_);
     auto* face = new QVBoxLayout(this);
     face->setContentsMargins(0, 0, 0, 0);
@@ -212,9 +217,9 @@ FrmFloors::FrmFloors(ScrollingWorkspace* workspace, FloorplanFrame* frame, Proje
     connect(&document_, &ProjectDocument::listEntryChosen, this, [this] {
         reportingStep(QStringLiteral("LstNames_Click_ERR: "), [this] {
             const int chosen = document_.selection().slot();
-            if (NamePanelItem* panel = chosen != -1 ? namePanel(chosen) : nullptr) {
+            if (NamePanel* panel = chosen != -1 ? namePanel(chosen) : nullptr) {
                 endNameEditing(*this, chosen);
-                panel->showUnhighlightedByLocate();
+                panel->showUnhighlightedByLocate(transparentPanels());
             }
             unhighlightPanel(HighlightWay::Locate);
         });
@@ -293,7 +298,11 @@ bool FrmFloors::reloadChosenFloor(const QString& errorLabel) {
 
 FrmFloors::~FrmFloors() {
     if (FormRegistry* forms = platformServices().forms.get()) forms->remove(this);
+    // The panels and pictures go before the layer that draws them.
+    layer_->removeAll();
 }
+
+bool FrmFloors::transparentPanels() const { return document_.project().options.TransparentBackground; }
 
 void FrmFloors::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
@@ -320,25 +329,26 @@ QLineEdit* FrmFloors::makeEditBox(const char* name) {
     return box;
 }
 
-NamePanelItem* FrmFloors::namePanel(int slot) const {
+NamePanel* FrmFloors::namePanel(int slot) const {
     if (slot >= 0) return itemOfSlot(panelOfSlot_, slot);
     const auto found = panels_.find(slot);
-    return found == panels_.end() ? nullptr : found->second;
+    return found == panels_.end() ? nullptr : found->second.get();
 }
 
-NamePanelItem* FrmFloors::loadPanel(int slot) {
-    if (NamePanelItem* panel = namePanel(slot)) {
+NamePanel* FrmFloors::loadPanel(int slot) {
+    if (NamePanel* panel = namePanel(slot)) {
         if (placingAgain_ && takeMark(unplacedPanels_, slot)) {
             panel->setFont(panelTemplate.fontSize, textMeasurer.font());
             panel->setLook(panelTemplate.look);
         }
         return panel;
     }
-    auto* panel = new NamePanelItem(slot, panelTemplate.fontSize, textMeasurer.font());
+    auto made = std::make_unique<NamePanel>(slot, panelTemplate.fontSize, textMeasurer.font());
+    NamePanel* panel = made.get();
     panel->setVisible(false);
     panel->setLook(panelTemplate.look);
-    scene_->addItem(panel);
-    panels_.emplace_hint(panels_.end(), slot, panel);
+    layer_->add(panel);
+    panels_.emplace_hint(panels_.end(), slot, std::move(made));
     setItemOfSlot(panelOfSlot_, slot, panel);
     return panel;
 }
@@ -347,28 +357,28 @@ void FrmFloors::unloadPanel(int slot) {
     const auto found = panels_.find(slot);
     if (found == panels_.end()) return;
     if (highlighted_ == slot) highlighted_ = -1;
-    delete found->second;
     panels_.erase(found);
-    setItemOfSlot(panelOfSlot_, slot, static_cast<NamePanelItem*>(nullptr));
+    setItemOfSlot(panelOfSlot_, slot, static_cast<NamePanel*>(nullptr));
     takeMark(unplacedPanels_, slot);
 }
 
-PanelPictureItem* FrmFloors::displayPicture(int field, int slot) const {
+PanelPicture* FrmFloors::displayPicture(int field, int slot) const {
     if (slot >= 0) return itemOfSlot(pictureOfSlot_[pictureIndex(field)], slot);
     const auto& pictures = pictures_[pictureIndex(field)];
     const auto found = pictures.find(slot);
-    return found == pictures.end() ? nullptr : found->second;
+    return found == pictures.end() ? nullptr : found->second.get();
 }
 
-PanelPictureItem* FrmFloors::loadPicture(int field, int slot) {
-    if (PanelPictureItem* picture = displayPicture(field, slot)) {
+PanelPicture* FrmFloors::loadPicture(int field, int slot) {
+    if (PanelPicture* picture = displayPicture(field, slot)) {
         takeMark(unplacedPictures_[pictureIndex(field)], slot);
         return picture;
     }
-    auto* picture = new PanelPictureItem(field == 2 ? 2 : 1, slot);
+    auto made = std::make_unique<PanelPicture>(field == 2 ? 2 : 1, slot);
+    PanelPicture* picture = made.get();
     picture->setVisible(false);
-    scene_->addItem(picture);
-    pictures_[pictureIndex(field)].emplace(slot, picture);
+    layer_->add(picture);
+    pictures_[pictureIndex(field)].emplace(slot, std::move(made));
     setItemOfSlot(pictureOfSlot_[pictureIndex(field)], slot, picture);
     return picture;
 }
@@ -377,42 +387,41 @@ void FrmFloors::unloadPicture(int field, int slot) {
     auto& pictures = pictures_[pictureIndex(field)];
     const auto found = pictures.find(slot);
     if (found == pictures.end()) return;
-    delete found->second;
     pictures.erase(found);
-    setItemOfSlot(pictureOfSlot_[pictureIndex(field)], slot, static_cast<PanelPictureItem*>(nullptr));
+    setItemOfSlot(pictureOfSlot_[pictureIndex(field)], slot, static_cast<PanelPicture*>(nullptr));
     takeMark(unplacedPictures_[pictureIndex(field)], slot);
 }
 
-void FrmFloors::bringToFront(QGraphicsItem* item) {
-    if (item) item->setZValue(++topZ_);
-}
+void FrmFloors::bringToFront(PlanElement* element) { layer_->bringToFront(element); }
+
+void FrmFloors::redrawWholePlan() { layer_->redrawAll(); }
 
 void FrmFloors::highlightPanel(int slot, HighlightWay way) {
-    NamePanelItem* panel = namePanel(slot);
+    NamePanel* panel = namePanel(slot);
     if (highlighted_ != slot) unhighlightPanel(way);
     if (!panel) return;
     switch (way) {
         case HighlightWay::Click:
-            panel->showHighlightedByClick();
+            panel->showHighlightedByClick(transparentPanels());
             break;
         case HighlightWay::Locate:
-            panel->showHighlightedByLocate();
+            panel->showHighlightedByLocate(transparentPanels());
             break;
         case HighlightWay::NewMember:
-            panel->showHighlightedAsNew();
+            panel->showHighlightedAsNew(transparentPanels());
             break;
     }
     highlighted_ = slot;
 }
 
 void FrmFloors::unhighlightPanel(HighlightWay way) {
-    NamePanelItem* panel = namePanel(highlighted_);
+    NamePanel* panel = namePanel(highlighted_);
     highlighted_ = -1;
     if (!panel) return;
     if (way == HighlightWay::Click) {
-        panel->showUnhighlightedByClick();
+        panel->showUnhighlightedByClick(transparentPanels());
     } else {
-        panel->showUnhighlightedByLocate();
+        panel->showUnhighlightedByLocate(transparentPanels());
     }
 }
 
@@ -449,6 +458,7 @@ void FrmFloors::zoomPlanPicture(float zoomFactor) {
 
 void FrmFloors::resizePlan(const QSize& size) {
     scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    layer_->setPlanSize(QSizeF(size));
     resize(size);
     planView->resize(size);
 }
@@ -469,16 +479,13 @@ void FrmFloors::endEditing() {
         box->hide();
         box->move(twipsToPixels(ParkedEditBoxTwips));
     }
-    topZ_ = 0;
     highlighted_ = -1;
 }
 
 void FrmFloors::clearPlan() {
-    // Thousands of panels go at once: taken out one by one, each would be
-    // looked for among all the others.
-    if (plan_) scene_->removeItem(plan_);
-    scene_->clear();
-    if (plan_) scene_->addItem(plan_);
+    // Thousands of panels go at once: the layer lets go of them all first,
+    // rather than of each in turn.
+    layer_->removeAll();
     panels_.clear();
     panelOfSlot_.clear();
     for (auto& pictures : pictures_) pictures.clear();
@@ -531,12 +538,12 @@ FrmFloors::Hit FrmFloors::hitTest(const QPoint& globalPoint) const {
     hit.plan = pixelsToTwips(QPointF(point));
     hit.at = hit.plan;
     hit.kind = Hit::Kind::Plan;
-    QGraphicsItem* item = planView->controlAt(point);
-    if (auto* panel = qgraphicsitem_cast<NamePanelItem*>(item)) {
+    const PlanElement* element = planView->controlAt(point);
+    if (const NamePanel* panel = asNamePanel(element)) {
         hit.kind = Hit::Kind::Panel;
         hit.slot = panel->slot();
         hit.at = hit.plan - panel->geometryTwips().topLeft();
-    } else if (auto* picture = qgraphicsitem_cast<PanelPictureItem*>(item)) {
+    } else if (const PanelPicture* picture = asPanelPicture(element)) {
         hit.kind = picture->field() == 1 ? Hit::Kind::Picture1 : Hit::Kind::Picture2;
         hit.slot = picture->slot();
         hit.at = hit.plan - picture->geometryTwips().topLeft();

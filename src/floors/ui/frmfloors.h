@@ -24,8 +24,10 @@ namespace tallimar {
 class FloorPicture;
 class FloorplanFrame;
 class FloorplanView;
-class NamePanelItem;
-class PanelPictureItem;
+class NamePanel;
+class PanelLayer;
+class PanelPicture;
+class PlanElement;
 class ProjectDocument;
 class PlanPictureItem;
 class Recordset;
@@ -33,14 +35,14 @@ class ScrollingWorkspace;
 
 // The floorplan window: a child window of the main window's workspace, which
 // scrolls it, whose whole face is the plan `planView`, the floor's picture with a name
-// panel for every staff member placed on it. The window stays while floors
+// panel for every staff member placed on it, all panels drawn by one layer. The window stays while floors
 // are loaded and zoomed; each load clears the plan and builds it again, so
 // nothing of the previous floor survives but the document it shows. A
-// zoom step places the panels again over the ones there, which keeps their
-// items and gives each the place, size, font and look a new panel would
+// zoom step places the panels again over the ones there, which keeps them
+// and gives each the place, size, font and look a new panel would
 // have at the new factor. It moves as a whole when the plan is dragged.
 //
-// Panels and their pictures are kept by staff slot. The template the
+// Panels and their pictures are owned by the window and kept by staff slot. The template the
 // panels take their font size and look from is a plain record here rather
 // than a panel of its own, so no staff slot is ever taken by it.
 class FrmFloors : public QWidget {
@@ -75,6 +77,11 @@ public:
 
     FloorplanView* planView = nullptr;
     QGraphicsScene* scene() const { return scene_; }
+    // The layer that draws the panels and pictures and finds them under
+    // the mouse.
+    PanelLayer* panelLayer() const { return layer_; }
+    // Whether the project shows its panels transparent.
+    bool transparentPanels() const;
     FloorplanEvents& events() { return events_; }
 
     // The hidden label that measures panel texts, and the template panel.
@@ -112,26 +119,29 @@ public:
     float imageHeightPixels = 0;
 
     // The panel of a staff slot, or null when it has none.
-    NamePanelItem* namePanel(int slot) const;
+    NamePanel* namePanel(int slot) const;
     // The panel of a slot, made with the template's look and font size when
     // it has none yet (hidden until shown). While panels are placed again,
     // a panel already there takes the template's look and font size instead.
-    NamePanelItem* loadPanel(int slot);
+    NamePanel* loadPanel(int slot);
     void unloadPanel(int slot);
     // Places the member's panel again where the project says he is now.
     void showMemberAgain(int slot);
-    const std::map<int, NamePanelItem*>& panels() const { return panels_; }
+    const std::map<int, std::unique_ptr<NamePanel>>& panels() const { return panels_; }
 
     // The picture of display field #1 or #2 (field 1 or 2) below a slot's
     // panel, or null.
-    PanelPictureItem* displayPicture(int field, int slot) const;
-    PanelPictureItem* picture1(int slot) const { return displayPicture(1, slot); }
-    PanelPictureItem* picture2(int slot) const { return displayPicture(2, slot); }
-    PanelPictureItem* loadPicture(int field, int slot);
+    PanelPicture* displayPicture(int field, int slot) const;
+    PanelPicture* picture1(int slot) const { return displayPicture(1, slot); }
+    PanelPicture* picture2(int slot) const { return displayPicture(2, slot); }
+    PanelPicture* loadPicture(int field, int slot);
     void unloadPicture(int field, int slot);
 
     // Stacks a panel or picture over all others.
-    void bringToFront(QGraphicsItem* item);
+    void bringToFront(PlanElement* element);
+    // Asks for the whole plan to be drawn again, before thousands of panels
+    // change at once.
+    void redrawWholePlan();
 
     // At most one panel is drawn highlighted, and every highlight is drawn
     // through here, so choosing another member never leaves a second panel
@@ -220,14 +230,14 @@ private:
     QGraphicsScene* scene_ = nullptr;
     FloorplanEvents events_;
     PlanPictureItem* plan_ = nullptr;
+    PanelLayer* layer_ = nullptr;
     std::shared_ptr<const FloorPicture> fullSize_;
-    std::map<int, NamePanelItem*> panels_;
-    std::map<int, PanelPictureItem*> pictures_[2];
-    // The same items by slot number: every panel is looked up by its slot
+    std::map<int, std::unique_ptr<NamePanel>> panels_;
+    std::map<int, std::unique_ptr<PanelPicture>> pictures_[2];
+    // The same panels and pictures by slot number: every panel is looked up by its slot
     // while thousands are placed, quicker in one row than in a tree.
-    std::vector<NamePanelItem*> panelOfSlot_;
-    std::vector<PanelPictureItem*> pictureOfSlot_[2];
-    qreal topZ_ = 0;
+    std::vector<NamePanel*> panelOfSlot_;
+    std::vector<PanelPicture*> pictureOfSlot_[2];
     int highlighted_ = -1;
     bool unloaded_ = false;
     // While placing again: by slot, whether its panel and pictures were not

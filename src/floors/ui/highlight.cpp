@@ -7,7 +7,7 @@
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
 #include "project/floortabs.h"
@@ -22,7 +22,7 @@ namespace {
 
 const QString LocateTitle = QStringLiteral("LOCATE");
 
-NamePanelItem* panelOf(FrmFloors* form, int slot) { return form && slot != -1 ? form->namePanel(slot) : nullptr; }
+NamePanel* panelOf(FrmFloors* form, int slot) { return form && slot != -1 ? form->namePanel(slot) : nullptr; }
 
 }  // namespace
 
@@ -33,16 +33,16 @@ void highlightName(FrmFloors& plan, int slot) {
     reportingStep(label, [&] {
         const int previous = selection.slot();
         if (previous == slot) return;
-        NamePanelItem* panel = panelOf(form, previous);
+        NamePanel* panel = panelOf(form, previous);
         if (!panel) return;
-        panel->showUnhighlightedByClick();
+        panel->showUnhighlightedByClick(form->transparentPanels());
         const QSizeF measured = form->textMeasurer.measure(panel->caption());
         panel->resizeTwips(QSizeF(measured.width() * PanelTextWidthAllowance, measured.height()));
         if (nameEditingActive(plan)) endNameEditing(plan, previous);
     });
     reportingStep(label, [&] { selection.choose(slot); });
     reportingStep(label, [&] {
-        NamePanelItem* panel = panelOf(form, slot);
+        NamePanel* panel = panelOf(form, slot);
         if (!panel) return;
         form->highlightPanel(slot, FrmFloors::HighlightWay::Click);
         form->bringToFront(panel);
@@ -91,8 +91,9 @@ void locateChosenMember(FloorplanFrame& frame) {
         if (FrmFloors* plan = frame.shownFloorplan()) scrollPlanToPlace(*plan, x, y);
     });
     reportingStep(label, [&] {
-        if (NamePanelItem* panel = panelOf(frame.shownFloorplan(), document.selection().slot()))
-            panel->showUnhighlightedByLocate();
+        FrmFloors* plan = frame.shownFloorplan();
+        if (NamePanel* panel = panelOf(plan, document.selection().slot()))
+            panel->showUnhighlightedByLocate(plan->transparentPanels());
     });
     reportingStep(label, [&] {
         document.selection().choose(slot);

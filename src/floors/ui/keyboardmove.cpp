@@ -9,8 +9,8 @@
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/namepanel.h"
+#include "floors/ui/panelpicture.h"
 #include "platform/messages.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
@@ -129,7 +129,7 @@ bool startKeyboardMove(FloorplanFrame& frame, int slot, int floorPosition) {
                       [&] { placeNamePanel(*plan, name, float(place.x()), float(place.y()), slot, value1, value2); });
         placedForTheMove = true;
     }
-    NamePanelItem* panel = plan->namePanel(slot);
+    NamePanel* panel = plan->namePanel(slot);
     if (!panel) return false;
     document.selection().choose(slot);
     plan->highlightPanel(slot, FrmFloors::HighlightWay::Locate);
@@ -171,7 +171,7 @@ KeyboardMove::~KeyboardMove() { qApp->removeEventFilter(this); }
 
 void KeyboardMove::nudge(int stepsRight, int stepsDown) {
     if (ended_ || !plan_) return;
-    NamePanelItem* panel = plan_->namePanel(slot_);
+    NamePanel* panel = plan_->namePanel(slot_);
     if (!panel) return;
     QPointF place = panel->geometryTwips().topLeft() + QPointF(stepsRight * StepTwips, stepsDown * StepTwips);
     // The panel stays on the plan.
@@ -184,7 +184,7 @@ void KeyboardMove::nudge(int stepsRight, int stepsDown) {
 void KeyboardMove::store() {
     if (ended_ || !plan_) return;
     FrmFloors& plan = *plan_;
-    NamePanelItem* panel = plan.namePanel(slot_);
+    NamePanel* panel = plan.namePanel(slot_);
     if (!panel) {
         end();
         return;
@@ -223,7 +223,7 @@ void KeyboardMove::cancel() {
         for (int field : {1, 2}) {
             if (plan.displayPicture(field, slot_)) plan.unloadPicture(field, slot_);
         }
-    } else if (NamePanelItem* panel = plan.namePanel(slot_)) {
+    } else if (NamePanel* panel = plan.namePanel(slot_)) {
         panel->moveToTwips(start_);
     }
     end();

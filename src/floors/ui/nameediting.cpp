@@ -4,7 +4,7 @@
 #include "floors/panellayout.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameeditboxes.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "platform/database.h"
 #include "platform/displaytext.h"
 #include "platform/messages.h"
@@ -132,7 +132,7 @@ bool nameEditingActive(const FrmFloors& plan) { return !plan.firstNameBox->isHid
 void startNameEditing(FrmFloors& plan, int slot) {
     const QString label = QStringLiteral("EditPnlName_ERR: ");
     FrmFloors* form = &plan;
-    NamePanelItem* panel = form->namePanel(slot);
+    NamePanel* panel = form->namePanel(slot);
     if (!panel) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
     const int loadIndex = plan.document().project().loadIndexAt(slot);
@@ -204,7 +204,7 @@ void startNameEditing(FrmFloors& plan, int slot) {
         }
     });
     step([&] {
-        panel->showEditing();
+        panel->showEditing(form->transparentPanels());
         form->bringToFront(panel);
     });
     step([&] {
@@ -249,7 +249,7 @@ void editBoxTextChanged(FrmFloors& plan) {
         const int slot = plan.document().selection().slot();
         FrmFloors* form = &plan;
         if (slot == -1) return;
-        NamePanelItem* panel = form->namePanel(slot);
+        NamePanel* panel = form->namePanel(slot);
         if (!panel) return;
         NameEditBoxes& boxes = NameEditBoxes::of(*form);
         const double lastWidth = boxes.geometry(form->lastNameBox).width();
@@ -290,13 +290,13 @@ void editBoxTextChanged(FrmFloors& plan) {
 
 void endNameEditing(FrmFloors& plan, int slot) {
     FrmFloors* form = &plan;
-    NamePanelItem* panel = form->namePanel(slot);
+    NamePanel* panel = form->namePanel(slot);
     // Only an open edit has anything to end or to save.
     if (!panel || !nameEditingActive(plan)) return;
     NameEditBoxes& boxes = NameEditBoxes::of(*form);
     auto step = [&](auto&& work) { reportingStep(EditNotPnlNameLabel, work, isPanelNotLoaded); };
     step([&] {
-        panel->showNotEditing();
+        panel->showNotEditing(form->transparentPanels());
         // Empty fields at the end leave no blank lines below the name.
         panel->setCaption(panel->caption().trimmed());
         const QSizeF measured = form->textMeasurer.measure(panel->caption());

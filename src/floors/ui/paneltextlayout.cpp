@@ -42,6 +42,7 @@ RecentlyUsed<QFont, LayoutsOfTexts>& keptLayouts() {
 PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font)
     : text_(text), font_(font), drawnByPainter_(drawnByPainter(text)) {
     const QFontMetricsF metrics(font);
+    lineHeight_ = metrics.height();
     if (drawnByPainter_) {
         size_ = metrics.boundingRect(QRectF(), CenteredText, text).size();
         return;
@@ -79,13 +80,7 @@ std::shared_ptr<const PanelTextLayout> PanelTextLayout::shared(const QString& te
     return layout;
 }
 
-void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
-    if (drawnByPainter_) {
-        painter.setFont(font_);
-        painter.drawText(rect, CenteredText, text_);
-        return;
-    }
-    const qreal top = rect.top() + (rect.height() - size_.height()) / 2;
+const std::vector<PanelTextLayout::Line>& PanelTextLayout::lines() const {
     if (!lines_) {
         std::vector<Line> lines;
         lines.reserve(size_t(layout_.lineCount()));
@@ -95,10 +90,65 @@ void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
         }
         lines_ = std::move(lines);
     }
-    for (const Line& line : *lines_) {
-        const QPointF at(rect.left() + (rect.width() - line.advance) / 2, top);
+    return *lines_;
+}
+
+QPointF PanelTextLayout::lineStart(const Line& line, const QRectF& rect) const {
+    return QPointF(rect.left() + (rect.width() - line.advance) / 2, rect.top() + (rect.height() - size_.height()) / 2);
+}
+
+void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {
+    if (drawnByPainter_) {
+        painter.setFont(font_);
+        painter.drawText(rect, CenteredText, text_);
+        return;
+    }
+    for (const Line& line : lines()) {
+        const QPointF at = lineStart(line, rect);
         for (const QGlyphRun& glyphs : line.glyphs) painter.drawGlyphRun(at, glyphs);
     }
+}
+
+void PanelTextLayout::addTo(GlyphBatch& batch, const QRectF& rect, const QColor& colour) const {
+    for (const Line& line : lines()) {
+        const QPointF at = lineStart(line, rect);
+        for (const QGlyphRun& glyphs : line.glyphs) batch.add(glyphs, at, colour);
+    }
+}
+
+void GlyphBatch::add(const QGlyphRun& run, const QPointF& at, const QColor& colour) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.isEmpty()) return;
+    const QList<QPointF> positions = run.positions();
+    const QRawFont font = run.rawFont();
+    auto group = std::find_if(groups_.begin(), groups_.begin() + std::ptrdiff_t(used_), [&](const Group& g) {
+        return g.colour == colour && g.flags == run.flags() && g.font == font;
+    });
+    if (group == groups_.begin() + std::ptrdiff_t(used_)) {
+        if (used_ == groups_.size()) groups_.emplace_back();
+        group = groups_.begin() + std::ptrdiff_t(used_++);
+        group->font = font;
+        group->flags = run.flags();
+        group->colour = colour;
+    }
+    group->glyphs.insert(group->glyphs.end(), glyphs.begin(), glyphs.end());
+    // Placed exactly as the painter places a run's glyphs drawn at `at`.
+    for (const QPointF& position : positions) group->positions.push_back(at + position);
+}
+
+void GlyphBatch::draw(QPainter& painter) {
+    for (size_t i = 0; i < used_; ++i) {
+        Group& group = groups_[i];
+        QGlyphRun run;
+        run.setRawFont(group.font);
+        run.setFlags(group.flags);
+        run.setRawData(group.glyphs.data(), group.positions.data(), int(group.glyphs.size()));
+        painter.setPen(group.colour);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        group.glyphs.clear();
+        group.positions.clear();
+    }
+    used_ = 0;
 }
 
 }  // namespace tallimar

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -15,6 +17,32 @@
 class QPainter;
 
 namespace tallimar {
+
+// Glyphs of many texts gathered to be drawn together, one run for each font
+// and colour: thousands of panels drawn one text at a time would spend more
+// on starting each run than on its glyphs. Drawn in one go, each glyph lands
+// on exactly the pixels it would have alone.
+class GlyphBatch {
+public:
+    // Adds the glyphs of a run, placed as the run drawn at `at` places them.
+    void add(const QGlyphRun& run, const QPointF& at, const QColor& colour);
+    bool isEmpty() const { return groups_.empty() || used_ == 0; }
+    // Draws the glyphs gathered and forgets them.
+    void draw(QPainter& painter);
+
+private:
+    struct Group {
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        QColor colour;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
+    // Groups stay for the next texts, their room kept; only the first
+    // `used_` are in use.
+    std::vector<Group> groups_;
+    size_t used_ = 0;
+};
 
 // The lines of a name panel's text laid out once in a font, measured and
 // drawn from that one layout: centred in a rectangle exactly as a painter's
@@ -36,8 +64,14 @@ public:
     const QFont& font() const { return font_; }
     // The size the lines take, in pixels, not rounded.
     QSizeF size() const { return size_; }
+    // The height of one line of the font, in pixels.
+    qreal lineHeight() const { return lineHeight_; }
     // Draws the lines centred in `rect` with the painter's pen.
     void draw(QPainter& painter, const QRectF& rect) const;
+    // Whether the lines can be gathered into a batch rather than drawn.
+    bool batchable() const { return !drawnByPainter_; }
+    // Adds the lines centred in `rect` to a batch, in a colour.
+    void addTo(GlyphBatch& batch, const QRectF& rect, const QColor& colour) const;
 
 private:
     QString text_;
@@ -52,7 +86,11 @@ private:
         qreal advance = 0;
     };
     mutable std::optional<std::vector<Line>> lines_;
+    const std::vector<Line>& lines() const;
+    // Where the line starts when the lines are centred in `rect`.
+    QPointF lineStart(const Line& line, const QRectF& rect) const;
     QSizeF size_;
+    qreal lineHeight_ = 0;
 };
 
 }  // namespace tallimar

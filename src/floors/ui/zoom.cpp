@@ -5,7 +5,7 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/zoomsteps.h"
 #include "platform/busycursor.h"
 #include "platform/messages.h"
@@ -14,7 +14,6 @@
 #include "project/projectdocument.h"
 
 #include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QPointer>
 
 namespace tallimar {
@@ -54,7 +53,8 @@ void showZoomedPicture(FrmFloors& form, const std::shared_ptr<const FloorPicture
 }
 
 // While a step places the panels, the plan is not drawn: it keeps showing
-// the old factor until all is in place, and is drawn once then. Holding
+// the old factor until all is in place, and is drawn once then, with the
+// rest of the window, when the step is over. Holding
 // it rather than hiding it spares the scene telling each of thousands of
 // panels that its view went and came back.
 void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnabled(!hold); }
@@ -65,7 +65,7 @@ void holdPlanDrawing(FrmFloors& form, bool hold) { form.planView->setUpdatesEnab
 // plan had open stay open: the members they read are the same at every
 // factor.
 void placePanelsAgain(FrmFloors& form) {
-    form.scene()->update();
+    form.redrawWholePlan();
     if (!form.staffRecords) openPlanRecordSources(form);
     placeFloorNamePanels(form, form.document().floorTabs().selected());
 }
@@ -112,7 +112,7 @@ float fittingZoomFactor(const FrmFloors& plan) {
 void zoomOut(FrmFloors& plan, bool fit) {
     ProjectDocument& document = plan.document();
     const ProjectOptions& options = document.project().options;
-    // Events run between the steps may unload the plan.
+    // A step's failure is told in a message, whose events may unload the plan.
     QPointer<FrmFloors> form = &plan;
     // Each failing step is reported by its number and message, and the next
     // step runs.
@@ -152,7 +152,6 @@ void zoomOut(FrmFloors& plan, bool fit) {
         holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     BusyCursor busy;
     step([&] { form->moveToCorner(); });
@@ -160,7 +159,6 @@ void zoomOut(FrmFloors& plan, bool fit) {
         showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     step([&] { form->setPanelFontSize(options.PanelFontSize * form->zoomFactor()); });
     step([&] { form->panelTemplate.look = loadedPanelLook(options.TransparentBackground, true); });
@@ -183,7 +181,7 @@ void zoomOut(FrmFloors& plan, bool fit) {
 void zoomIn(FrmFloors& plan) {
     ProjectDocument& document = plan.document();
     const ProjectOptions& options = document.project().options;
-    // Events run between the steps may unload the plan.
+    // A step's failure is told in a message, whose events may unload the plan.
     QPointer<FrmFloors> form = &plan;
     const QString label = QStringLiteral("ZoomIn_ERR: ");
 
@@ -199,7 +197,6 @@ void zoomIn(FrmFloors& plan) {
         holdPlanDrawing(*form, true);
         form->startPlacingAgain();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label, [&] {
         form->panelTemplate.look = loadedPanelLook(options.TransparentBackground);
@@ -215,7 +212,6 @@ void zoomIn(FrmFloors& plan) {
         showZoomedPicture(*form, picture, form->zoomFactor());
         form->show();
     });
-    QCoreApplication::processEvents();
     if (!form) return;
     reportingStep(label,
                   [&] { form->move(placeAfterZoomIn(*form, before, middleBefore, oldFactor, form->zoomFactor())); });

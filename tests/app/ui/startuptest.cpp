@@ -5,7 +5,7 @@
 #include "floors/location.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/frmstafflist.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "platform/recordset.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
@@ -341,7 +341,7 @@ TEST_F(StartupTest, NamesStayWhereTheyAreStoredAndTheSplashKeepsItsLayoutWhateve
     ASSERT_NE(main, nullptr);
     FrmFloors* floors = main->shownFloorplan();
     ASSERT_NE(floors, nullptr);
-    const NamePanelItem* panel = floors->namePanel(1);
+    const NamePanel* panel = floors->namePanel(1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000, 1500));
 

@@ -5,9 +5,9 @@
 #include "floors/ui/dragdrop.h"
 #include "floors/ui/floormanagement.h"
 #include "floors/ui/highlight.h"
-#include "floors/ui/panelpictureitem.h"
-#include "inlocale.h"
+#include "floors/ui/panelpicture.h"
 #include "floors/ui/scrollingworkspace.h"
+#include "inlocale.h"
 #include "testpictures.h"
 #include "userinfo/ui/frmuserinfo.h"
 #include "userinfo/ui/userinfo.h"
@@ -60,7 +60,7 @@ TEST_F(DragDropTest, ANameDraggedFromTheListLandsCentredUnderTheMouseAtEveryZoom
 
         EXPECT_EQ(entryOf(Doe), QStringLiteral("Doe, Jane"));
         EXPECT_EQ(selectedEntry(), QStringLiteral("Doe, Jane"));
-        const NamePanelItem* panel = panelOf(Doe);
+        const NamePanel* panel = panelOf(Doe);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->geometryTwips().topLeft(), QPointF(3000 - 877.5, 1995 - 345));
         EXPECT_EQ(panel->caption(), QStringLiteral("Doe, Jane\n "));
@@ -103,7 +103,7 @@ TEST_F(DragDropTest, ANamePlacedAlreadyIsMovedOnlyWhenTheUserAgrees) {
 TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTheMouse) {
     openWithPhoto();
     const int slot = slotOf(Smith);
-    NamePanelItem* panel = panelOf(Smith);
+    NamePanel* panel = panelOf(Smith);
     ASSERT_NE(floors()->picture2(slot), nullptr);
 
     drag(plan(), onPlan(panel->geometryTwips().topLeft() + QPointF(300, 150)), onPlan(QPointF(6000, 3000)));
@@ -129,7 +129,7 @@ TEST_F(DragDropTest, APanelDraggedByItselfOrByItsPictureKeepsTheGrabPointUnderTh
 
 TEST_F(DragDropTest, APanelDroppedOnAnotherPanelLandsAsOnThePlanAtThatPoint) {
     openOffice();
-    const NamePanelItem* lee = panelOf(Lee);
+    const NamePanel* lee = panelOf(Lee);
     const QPointF onLee = lee->geometryTwips().topLeft() + QPointF(150, 75);
     drag(plan(), onPlan(panelOf(Smith)->geometryTwips().topLeft() + QPointF(45, 30)), onPlan(onLee));
     EXPECT_EQ(panelOf(Smith)->geometryTwips().topLeft(), onLee - QPointF(45, 30));
@@ -225,8 +225,8 @@ TEST_F(DragDropTest, ClickingPanelAThenBMovesTheHighlightAndASecondClickChangesN
         state().session().user.ModifyInfo = false;
         const PanelLook normal = loadedPanelLook(transparent);
         const PanelLook highlighted = highlightedByClick(normal, transparent);
-        NamePanelItem* a = panelOf(Smith);
-        NamePanelItem* b = panelOf(Lee);
+        NamePanel* a = panelOf(Smith);
+        NamePanel* b = panelOf(Lee);
         click(names(), onEntryOf(Doe));
         ASSERT_EQ(selectedEntry(), QStringLiteral("- Doe, Jane"));
 
@@ -277,7 +277,7 @@ TEST_F(DragDropTest, LocatingMovesThePlanToTheMemberOnItsFloorAndHighlightsThePa
 
     // On the floor shown: only the plan moves and the highlight changes.
     choose(Lee);
-    NamePanelItem* lee = panelOf(Lee);
+    NamePanel* lee = panelOf(Lee);
     QTest::keyClick(staffList->LstNames, Qt::Key_Return);
     EXPECT_EQ(panelOf(Lee), lee);
     expectPlanAt(6000, 4500);
@@ -329,7 +329,7 @@ TEST_F(DragDropTest, EditingOnThePanelWritesTheNamesAndTheDisplayFieldsWhenItEnd
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), main.data());
     FrmFloors* form = floors();
-    NamePanelItem* panel = panelOf(Smith);
+    NamePanel* panel = panelOf(Smith);
     const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
 
     click(plan(), smith);
@@ -493,7 +493,7 @@ TEST_F(DragDropTest, NumbersAndDatesEditedOnThePanelAreReadInTheFormThePanelShow
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), main.data());
         FrmFloors* form = floors();
-        NamePanelItem* panel = panelOf(Smith);
+        NamePanel* panel = panelOf(Smith);
         EXPECT_EQ(panel->caption().section(QLatin1Char('\n'), 1, 1), QString::fromUtf8(c.number));
         const QPoint smith = onPlan(panel->geometryTwips().topLeft() + QPointF(30, 30));
         click(plan(), smith);

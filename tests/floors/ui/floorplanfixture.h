@@ -7,7 +7,7 @@
 #include "floors/ui/floors.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/ui/zoom.h"
 #include "platform/database.h"
 #include "platform/fielddef.h"
@@ -108,7 +108,7 @@ protected:
     // Whether a name is being typed on the plan shown.
     static bool editingOnPlan() { return floors() && nameEditingActive(*floors()); }
 
-    static NamePanelItem* panelOf(int loadIndex) {
+    static NamePanel* panelOf(int loadIndex) {
         const ProgramState& s = state();
         for (size_t slot = 1; slot < s.project().staff.size(); ++slot) {
             if (s.project().staff[slot].loadIndex == loadIndex && floors()) return floors()->namePanel(int(slot));

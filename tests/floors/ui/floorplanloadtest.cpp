@@ -1,7 +1,7 @@
 #include "floorplanfixture.h"
 
 #include "floors/ui/floorpicture.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/panelpicture.h"
 #include "platform/recordset.h"
 #include "project/ui/project.h"
 #include "testpictures.h"
@@ -40,7 +40,7 @@ TEST_F(FloorplanLoadTest, TheFloorShowsAtFullSizeInTheWorkspaceCornerWithAPanelF
     EXPECT_EQ(state().project().currentFloorName, QStringLiteral("Main"));
 
     ASSERT_EQ(form->panels().size(), 2u);
-    const NamePanelItem* smith = panelOf(1);
+    const NamePanel* smith = panelOf(1);
     ASSERT_NE(smith, nullptr);
     EXPECT_EQ(smith->caption(), QStringLiteral("Smith, Anna\n4711"));
     EXPECT_EQ(smith->geometryTwips().topLeft(), QPointF(3000, 1500));
@@ -171,8 +171,8 @@ TEST_F(FloorplanLoadTest, PanelTextsAndSizesFollowTheDisplayFields) {
     openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 1500, 1500}, {2, "Lee", "Kim", "", 4500, 1500}});
     ASSERT_TRUE(loadMain());
     FrmFloors* form = floors();
-    const NamePanelItem* withExtension = panelOf(1);
-    const NamePanelItem* without = panelOf(2);
+    const NamePanel* withExtension = panelOf(1);
+    const NamePanel* without = panelOf(2);
     // Both have a second line; the blank one is as high as the other.
     EXPECT_EQ(without->caption(), QStringLiteral("Lee, Kim\n "));
     EXPECT_DOUBLE_EQ(without->height(), withExtension->height());
@@ -258,11 +258,11 @@ TEST_F(FloorplanPictureTest, APictureHangsCentredBelowAPanelWideEnoughForItAtEve
         ASSERT_FLOAT_EQ(floors()->zoomFactor(), c.zoom);
         const int slot = slotOf(1);
         ASSERT_TRUE(hasNamePanel(*floors(), slot));
-        const NamePanelItem* panel = floors()->namePanel(slot);
+        const NamePanel* panel = floors()->namePanel(slot);
         EXPECT_EQ(panel->caption(), QStringLiteral("Li, Bo"));
         EXPECT_DOUBLE_EQ(panel->width(), c.panelWidth);
         ASSERT_TRUE(hasPicture2(*floors(), slot));
-        const PanelPictureItem* picture = floors()->picture2(slot);
+        const PanelPicture* picture = floors()->picture2(slot);
         EXPECT_EQ(picture->geometryTwips(), c.picture.translated(0, panel->top() + panel->height()));
         EXPECT_TRUE(picture->isVisible());
         EXPECT_FALSE(picture->shownPicture().isNull());
@@ -301,7 +301,7 @@ TEST_F(FloorplanLoadTest, APanelLiesAtItsPlaceTimesTheZoomAndPlacingItAgainMoves
     openProject(QSize(800, 600), {{1, "Smith", "Anna", "4711", 100, 100}});
     ASSERT_TRUE(loadMain());
     const int slot = slotOf(1);
-    NamePanelItem* first = floors()->namePanel(slot);
+    NamePanel* first = floors()->namePanel(slot);
 
     floors()->setZoomFactor(0.6f);
     QString value1 = QStringLiteral("12");

@@ -3,8 +3,8 @@
 #include "floors/locating.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/panelfont.h"
-#include "platform/twips.h"
 #include "floors/ui/scrollingworkspace.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -130,7 +130,7 @@ TEST_F(FloorplanZoomTest, PanelsScaleWithTheirPlacesAndFonts) {
     zoomOut(*floors(), false);
 
     ASSERT_FLOAT_EQ(floors()->zoomFactor(), 0.5f);
-    const NamePanelItem* panel = panelOf(1);
+    const NamePanel* panel = panelOf(1);
     EXPECT_DOUBLE_EQ(panel->left(), 2000);
     EXPECT_DOUBLE_EQ(panel->top(), 1500);
     EXPECT_FLOAT_EQ(panel->fontSize(), 4.5f);
@@ -157,7 +157,7 @@ TEST_F(FloorplanZoomTest, StepsKeepThePanelsOfTheMembersStillOnTheFloorAndDropTh
     useZoomOptions(false, 20, false);
     openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
     ASSERT_TRUE(loadMain());
-    const NamePanelItem* smith = panelOf(1);
+    const NamePanel* smith = panelOf(1);
     const QSizeF fullSize = smith->geometryTwips().size();
 
     // Meanwhile the second member went to another floor.
@@ -187,8 +187,8 @@ TEST_F(FloorplanZoomTest, StepsPlaceTheMembersOfTheFloorWrittenAnyWay) {
         const char* floor;
         bool shown;
     } cases[] = {
-        {"Main", true}, {"main", true},   {" MAIN ", true}, {"mAiN  ", true},
-        {"Mains", false}, {"Maim", false}, {"Mai", false},  {"Annex", false},
+        {"Main", true},   {"main", true},  {" MAIN ", true}, {"mAiN  ", true},
+        {"Mains", false}, {"Maim", false}, {"Mai", false},   {"Annex", false},
     };
     openProject(QSize(2000, 1500), {{1, "Smith", "Anna", "1", 1500, 1500}, {2, "Lee", "Kim", "2", 6000, 1500}});
     for (const auto& c : cases) {

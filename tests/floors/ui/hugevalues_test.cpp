@@ -35,7 +35,7 @@ TEST_F(HugeValuesTest, AreShownCutAndStayWholeInTheFile) {
     placeFloorNamePanels(*floors(), 0);
 
     for (int loadIndex : {1, 2}) {
-        NamePanelItem* panel = panelOf(loadIndex);
+        NamePanel* panel = panelOf(loadIndex);
         ASSERT_NE(panel, nullptr);
         EXPECT_LE(panel->caption().size(), 3 * (DisplayTextLimit + 1)) << loadIndex;
         EXPECT_TRUE(panel->caption().contains(QString(DisplayTextLimit, QLatin1Char('7')) + QChar(0x2026)));

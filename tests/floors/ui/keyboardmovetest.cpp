@@ -2,7 +2,7 @@
 
 #include "app/ui/commandactions.h"
 #include "floors/ui/keyboardmove.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "secondcopy.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "floorplanfixture.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "platform/recordset.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
@@ -36,7 +36,7 @@ TEST_F(PlanFollowsAdditionsTest, AMemberAddedOnTheShownFloorGetsARedPanelWhereHe
 
     const std::optional<int> added = s.document().addMember(QStringLiteral("Main"), QPointF(600, 300));
     ASSERT_TRUE(added);
-    NamePanelItem* panel = floors()->namePanel(*added);
+    NamePanel* panel = floors()->namePanel(*added);
     ASSERT_TRUE(panel);
     EXPECT_NEAR(panel->left(), 600 * floors()->zoomFactor(), 0.5);
     EXPECT_NEAR(panel->top(), 300 * floors()->zoomFactor(), 0.5);

@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(PlanFollowsOtherCopiesTest, AMoveOfAnotherCopyMovesOnlyThatPanel) {
-    NamePanelItem* smith = panelOf(1);
+    NamePanel* smith = panelOf(1);
     ASSERT_TRUE(smith);
     const double smithLeft = smith->left();
     otherCopy({QStringLiteral("move"), QStringLiteral("2"), QStringLiteral("Main"), QStringLiteral("600"),
                QStringLiteral("300")});
 
-    NamePanelItem* jones = panelOf(2);
+    NamePanel* jones = panelOf(2);
     ASSERT_TRUE(jones);
     EXPECT_NEAR(jones->left(), 600 * floors()->zoomFactor(), 0.5);
     EXPECT_NEAR(jones->top(), 300 * floors()->zoomFactor(), 0.5);

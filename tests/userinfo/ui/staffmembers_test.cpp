@@ -4,7 +4,7 @@
 #include "floors/panellook.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/nameediting.h"
-#include "floors/ui/panelpictureitem.h"
+#include "floors/ui/panelpicture.h"
 #include "platform/recordset.h"
 #include "platform/twips.h"
 #include "testpictures.h"
@@ -248,7 +248,7 @@ TEST_F(StaffMembersTest, AMemberAddedOnThePlanStandsWhereTheMouseWentDown) {
     EXPECT_FLOAT_EQ(s.project().staff[size_t(slot)].y, 600 / zoom);
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("Floor")), QVariant(QStringLiteral("Main")));
     EXPECT_EQ(stored(QStringLiteral("Tallimar"), 3, QStringLiteral("LocationX")).toInt(), qRound(1200 / zoom));
-    NamePanelItem* panel = floors()->namePanel(slot);
+    NamePanel* panel = floors()->namePanel(slot);
     ASSERT_TRUE(panel);
     EXPECT_NEAR(panel->left(), 1200, 0.5);
     EXPECT_NEAR(panel->top(), 600, 0.5);

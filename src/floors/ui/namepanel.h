@@ -1,9 +1,9 @@
 #pragma once
 
 #include "floors/panellook.h"
+#include "floors/ui/planelement.h"
 
 #include <QFont>
-#include <QGraphicsItem>
 #include <QRectF>
 #include <QString>
 
@@ -17,18 +17,31 @@ class PanelTextLayout;
 // name and the lines of the display fields, centred. Its place and size are
 // kept in twips of the plan at the current zoom, exactly as they were set;
 // on screen it covers the whole pixels nearest to them.
-class NamePanelItem : public QGraphicsItem {
+class NamePanel : public PlanElement {
 public:
-    enum { Type = UserType + 1 };
-
     // A panel of a slot with its font made already, at that size in points.
-    NamePanelItem(int slot, float points, const QFont& font);
-
-    int type() const override { return Type; }
-    int slot() const { return slot_; }
+    NamePanel(int slot, float points, const QFont& font);
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // What a caption is made of: the name, the display fields' values as
+    // read and how they make lines (a number for the fields' kinds), and
+    // the lines they made.
+    struct CaptionSources {
+        QString name;
+        QString value1;
+        QString value2;
+        int lines = 0;
+        QString line1;
+        QString line2;
+    };
+    // The caption made of its sources, which are kept (sharing their texts).
+    void setCaption(const QString& caption, CaptionSources sources);
+    // The sources of the caption when it was made of these very texts, the
+    // same copies, in the same way, or null: a zoom step reads every
+    // panel's texts again, unchanged, and need not make its caption again.
+    const CaptionSources* captionMadeOf(const QString& name, const QString& value1, const QString& value2,
+                                        int lines) const;
 
     // Place and size in twips.
     const QRectF& geometryTwips() const { return geometry_; }
@@ -58,36 +71,47 @@ public:
     const PanelLook& look() const { return look_; }
     void setLook(const PanelLook& look);
 
-    // The looks of selecting and locating, for the transparency option in
-    // force (see panellook.h).
-    void showHighlightedByClick();
-    void showUnhighlightedByClick();
-    void showHighlightedByLocate();
-    void showUnhighlightedByLocate();
-    void showHighlightedAsNew();
-    void showEditing();
-    void showNotEditing();
+    // The looks of selecting and locating, for panels that are transparent
+    // or not (see panellook.h).
+    void showHighlightedByClick(bool transparentPanels);
+    void showUnhighlightedByClick(bool transparentPanels);
+    void showHighlightedByLocate(bool transparentPanels);
+    void showUnhighlightedByLocate(bool transparentPanels);
+    void showHighlightedAsNew(bool transparentPanels);
+    void showEditing(bool transparentPanels);
+    void showNotEditing(bool transparentPanels);
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paintBackground(QPainter& painter, FillBatch* batch) const override;
+    void paintText(QPainter& painter, GlyphBatch* batch) const override;
+    QRectF drawnRect() const override;
 
 private:
     void placeOnScreen();
+    const PanelTextLayout& text() const;
     // Sets the layout of the font left aside, for a step back to it.
     void keepEarlierText();
 
-    int slot_;
     QString caption_;
+    CaptionSources sources_;
     QRectF geometry_;
     float fontSize_ = 9;
     QFont font_;
     PanelLook look_;
-    QRectF pixels_;
     // The caption laid out in the font, shared with the measure that sized
-    // the panel.
-    std::shared_ptr<const PanelTextLayout> text_;
+    // the panel (or made when first drawn without one).
+    mutable std::shared_ptr<const PanelTextLayout> text_;
+    // The pixels drawn on, kept for the layout and place they were found for.
+    mutable QRectF drawn_;
+    mutable std::shared_ptr<const PanelTextLayout> drawnLayout_;
+    mutable QRectF drawnPixels_;
     // The layouts of the caption in the fonts it had before, the latest first.
     std::shared_ptr<const PanelTextLayout> earlierTexts_[2];
 };
+
+// The element as a name panel, or null when it is none.
+inline const NamePanel* asNamePanel(const PlanElement* element) {
+    return element && element->kind() == PlanElement::Kind::NamePanel ? static_cast<const NamePanel*>(element)
+                                                                      : nullptr;
+}
 
 }  // namespace tallimar

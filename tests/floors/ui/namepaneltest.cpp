@@ -1,6 +1,7 @@
 #include "floors/panellook.h"
-#include "floors/ui/namepanelitem.h"
+#include "floors/ui/namepanel.h"
 #include "floors/ui/panelfont.h"
+#include "floors/ui/panellayer.h"
 #include "floors/ui/paneltextlayout.h"
 #include "platform/dates.h"
 #include "platform/twips.h"
@@ -20,7 +21,7 @@ namespace {
 // opaque) and its raised edge (when it has one): light along the top and
 // left, shadow along the bottom and right, the shadow's row and column
 // over the light's; the plan shows wherever it draws nothing.
-TEST(NamePanelItemTest, DrawsItsBackgroundAndRaisedEdgeExactly) {
+TEST(NamePanelTest, DrawsItsBackgroundAndRaisedEdgeExactly) {
     const QColor plan(10, 200, 30);
     const QColor light(255, 255, 255);
     const QColor shadow(128, 128, 128);
@@ -35,12 +36,15 @@ TEST(NamePanelItemTest, DrawsItsBackgroundAndRaisedEdgeExactly) {
                 look.opaque = opaque;
                 look.raisedEdge = raised;
                 look.backColour = PanelColour::LightYellow;
-                QGraphicsScene scene;
-                auto* panel = new NamePanelItem(1, 9, panelFont(9));
-                panel->setLook(look);
-                panel->setGeometryTwips(QRectF(pixelsToTwips(QPointF(place)), pixelsToTwips(QSizeF(size))));
-                scene.addItem(panel);
+                NamePanel panel(1, 9, panelFont(9));
+                panel.setLook(look);
+                panel.setGeometryTwips(QRectF(pixelsToTwips(QPointF(place)), pixelsToTwips(QSizeF(size))));
                 const QRectF area(0, 0, size.width() + 6, size.height() + 6);
+                QGraphicsScene scene;
+                auto* layer = new PanelLayer;
+                layer->setPlanSize(area.size());
+                scene.addItem(layer);
+                layer->add(&panel);
                 QImage shown(area.size().toSize(), QImage::Format_RGB32);
                 shown.fill(plan);
                 {
@@ -70,16 +74,19 @@ TEST(NamePanelItemTest, DrawsItsBackgroundAndRaisedEdgeExactly) {
 // A panel handed the layout its caption was measured by draws with it; a
 // layout of another text or font, handed too late or by mistake, leaves
 // the panel showing its own caption in its own font.
-TEST(NamePanelItemTest, DrawsItsOwnCaptionWhateverLayoutItIsHanded) {
+TEST(NamePanelTest, DrawsItsOwnCaptionWhateverLayoutItIsHanded) {
     const QString caption = QStringLiteral("Smith, Anna\n4711");
     const QFont font = panelFont(9);
     const auto shown = [&](const std::shared_ptr<const PanelTextLayout>& handed) {
+        NamePanel panel(1, 9, font);
+        panel.setCaption(caption);
+        panel.setGeometryTwips(QRectF(QPointF(0, 0), pixelsToTwips(QSizeF(90, 40))));
+        panel.setTextLayout(handed);
         QGraphicsScene scene;
-        auto* panel = new NamePanelItem(1, 9, font);
-        panel->setCaption(caption);
-        panel->setGeometryTwips(QRectF(QPointF(0, 0), pixelsToTwips(QSizeF(90, 40))));
-        panel->setTextLayout(handed);
-        scene.addItem(panel);
+        auto* layer = new PanelLayer;
+        layer->setPlanSize(QSizeF(90, 40));
+        scene.addItem(layer);
+        layer->add(&panel);
         QImage picture(90, 40, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
@@ -103,9 +110,9 @@ TEST(NamePanelItemTest, DrawsItsOwnCaptionWhateverLayoutItIsHanded) {
 
 // Back at a font size it had, a panel has the layout it was handed there
 // again; never one of another size or of a caption it no longer shows.
-TEST(NamePanelItemTest, FindsTheLayoutsOfTheFontSizesItHad) {
+TEST(NamePanelTest, FindsTheLayoutsOfTheFontSizesItHad) {
     const QString caption = QStringLiteral("Smith, Anna\n4711");
-    NamePanelItem panel(1, 9, panelFont(9));
+    NamePanel panel(1, 9, panelFont(9));
     panel.setCaption(caption);
     EXPECT_EQ(panel.textLayout(), nullptr);
     std::map<float, std::shared_ptr<const PanelTextLayout>> handed;
@@ -132,6 +139,38 @@ TEST(NamePanelItemTest, FindsTheLayoutsOfTheFontSizesItHad) {
         panel.setFont(points, panelFont(points));
         EXPECT_EQ(panel.textLayout(), nullptr) << points;
     }
+}
+
+// A caption is known as made of its texts only while they are the very
+// copies it was made of, in the same way; any other text, the same words
+// read afresh included, or another way of making lines, has it made again.
+TEST(NamePanelTest, KnowsItsCaptionOnlyFromTheVeryTextsItWasMadeOf) {
+    const QString name = QStringLiteral("Smith, Anna");
+    const QString extension = QStringLiteral("4711");
+    const QString room;
+    NamePanel panel(1, 9, panelFont(9));
+    EXPECT_EQ(panel.captionMadeOf(name, extension, room, 0), nullptr);
+    panel.setCaption(name + QStringLiteral("\n") + extension, {name, extension, room, 1, QStringLiteral("\n4711"), {}});
+    const NamePanel::CaptionSources* made = panel.captionMadeOf(name, extension, room, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->line1, QStringLiteral("\n4711"));
+    const QString readAfresh = QString::fromUtf8("4711");
+    const struct {
+        const char* what;
+        QString name;
+        QString value1;
+        int lines;
+    } others[] = {
+        {"another name", QStringLiteral("Smith, Annie"), extension, 1},
+        {"another value", name, QStringLiteral("4712"), 1},
+        {"the same value read afresh", name, readAfresh, 1},
+        {"lines made another way", name, extension, 3},
+    };
+    for (const auto& other : others) {
+        EXPECT_EQ(panel.captionMadeOf(other.name, other.value1, room, other.lines), nullptr) << other.what;
+    }
+    panel.setCaption(QStringLiteral("Jones, Ben"));
+    EXPECT_EQ(panel.captionMadeOf(name, extension, room, 1), nullptr);
 }
 
 }  // namespace

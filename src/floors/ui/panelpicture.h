@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGraphicsItem>
+#include "floors/ui/planelement.h"
+
 #include <QImage>
 #include <QRectF>
 
@@ -9,34 +10,33 @@ namespace tallimar {
 // A display field's picture hung below a staff member's name panel, the
 // stored picture stretched to the field's picture size at the zoom factor.
 // Place and size are twips of the plan at the current zoom.
-class PanelPictureItem : public QGraphicsItem {
+class PanelPicture : public PlanElement {
 public:
-    enum { Type = UserType + 2 };
-
     // field: 1 or 2, the display field the picture belongs to.
-    PanelPictureItem(int field, int slot);
+    PanelPicture(int field, int slot);
 
-    int type() const override { return Type; }
     int field() const { return field_; }
-    int slot() const { return slot_; }
 
     const QRectF& geometryTwips() const { return geometry_; }
     void setGeometryTwips(const QRectF& geometry);
-    // The stored picture, stretched to the item's size; set the place first.
+    // The stored picture, stretched to the element's size; set the place first.
     void setPicture(const QImage& picture);
     const QImage& shownPicture() const { return shown_; }
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paintBackground(QPainter& painter, FillBatch* batch) const override;
 
 private:
     void placeOnScreen();
 
     int field_;
-    int slot_;
     QRectF geometry_;
     QImage shown_;
-    QRectF pixels_;
 };
+
+// The element as a panel's picture, or null when it is none.
+inline const PanelPicture* asPanelPicture(const PlanElement* element) {
+    return element && element->kind() == PlanElement::Kind::Picture ? static_cast<const PanelPicture*>(element)
+                                                                    : nullptr;
+}
 
 }  // namespace tallimar
