@@ -203,6 +203,14 @@ void NamePanel::paintText(QPainter& painter, GlyphBatch* batch) const {
     text().draw(painter, pixels);
 }
 
+// Glyphs of a font standing in for missing characters would need that
+// font copied too, and texts the painter lays out its font as well: such
+// panels are drawn here.
+bool NamePanel::drawableElsewhere(const QFont** font) const {
+    *font = &font_;
+    return text().inItsOwnFontOnly();
+}
+
 // The text is centred on the panel and may stand out of it where the panel
 // is narrower; glyphs reach a little beyond their lines.
 QRectF NamePanel::drawnRect() const {

@@ -84,6 +84,7 @@ public:
     void paintBackground(QPainter& painter, FillBatch* batch) const override;
     void paintText(QPainter& painter, GlyphBatch* batch) const override;
     QRectF drawnRect() const override;
+    bool drawableElsewhere(const QFont** font) const override;
 
 private:
     void placeOnScreen();

@@ -7,10 +7,12 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tallimar {
 
+class BandThreads;
 class PlanElement;
 
 // The name panels and panel pictures of a plan, drawn by one scene item
@@ -51,6 +53,12 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // How many threads draw a plan of many elements: 0 for as many as the
+    // machine has cores (up to a few), 1 to draw on the calling thread only.
+    static void setDrawingThreads(int threads);
+    // How many drawings so far were drawn in bands on several threads.
+    static int drawingsInBands();
+
 private:
     // Lower in the stacking: a lower height, or at the same height, earlier.
     static bool stackedBelow(const PlanElement* a, const PlanElement* b);
@@ -60,8 +68,17 @@ private:
     struct Shown {
         int level;
         const PlanElement* element;
+        QRectF drawn;
     };
     void levelShown(const QRectF& exposed);
+    // Draws the levels of the elements shown that reach into `band` (all
+    // when it is null), each level's fills and glyphs gathered in the
+    // batches given.
+    void paintLevels(QPainter& painter, FillBatch* fills, GlyphBatch& glyphs, const QRectF& band) const;
+    // Draws the elements shown in bands, each on a thread of its own, into
+    // the very pixels the painter paints; false, having drawn nothing, when
+    // they cannot be drawn so.
+    bool paintInBands(QPainter& painter, bool batchFills);
 
     mutable std::vector<PlanElement*> elements_;
     // Kept from one drawing to the next for their room.
@@ -69,6 +86,7 @@ private:
     std::vector<int> cellLevels_;
     FillBatch fills_;
     GlyphBatch glyphs_;
+    std::unique_ptr<BandThreads> bandThreads_;
     mutable bool sorted_ = true;
     std::uint64_t topOrder_ = 0;
     std::uint64_t arrivals_ = 0;

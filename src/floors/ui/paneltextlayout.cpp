@@ -88,9 +88,20 @@ const std::vector<PanelTextLayout::Line>& PanelTextLayout::lines() const {
             const QTextLine line = layout_.lineAt(i);
             lines.push_back({line.glyphRuns(), line.horizontalAdvance()});
         }
+        const QRawFont own = QRawFont::fromFont(font_);
+        ownFontOnly_ = std::all_of(lines.begin(), lines.end(), [&](const Line& line) {
+            return std::all_of(line.glyphs.begin(), line.glyphs.end(),
+                               [&](const QGlyphRun& run) { return run.rawFont() == own; });
+        });
         lines_ = std::move(lines);
     }
     return *lines_;
+}
+
+bool PanelTextLayout::inItsOwnFontOnly() const {
+    if (drawnByPainter_) return false;
+    lines();
+    return ownFontOnly_;
 }
 
 QPointF PanelTextLayout::lineStart(const Line& line, const QRectF& rect) const {
@@ -120,7 +131,11 @@ void GlyphBatch::add(const QGlyphRun& run, const QPointF& at, const QColor& colo
     const QList<quint32> glyphs = run.glyphIndexes();
     if (glyphs.isEmpty()) return;
     const QList<QPointF> positions = run.positions();
-    const QRawFont font = run.rawFont();
+    QRawFont font = run.rawFont();
+    if (swaps_) {
+        const auto swap = std::find_if(swaps_->begin(), swaps_->end(), [&](const auto& s) { return s.first == font; });
+        if (swap != swaps_->end()) font = swap->second;
+    }
     auto group = std::find_if(groups_.begin(), groups_.begin() + std::ptrdiff_t(used_), [&](const Group& g) {
         return g.colour == colour && g.flags == run.flags() && g.font == font;
     });

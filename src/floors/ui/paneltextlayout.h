@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -24,6 +25,12 @@ namespace tallimar {
 // on exactly the pixels it would have alone.
 class GlyphBatch {
 public:
+    // Fonts to draw in place of the runs' own: a thread draws in fonts of
+    // its own, each the same font as the one it replaces. Runs of fonts not
+    // named keep theirs.
+    using FontSwaps = std::vector<std::pair<QRawFont, QRawFont>>;
+    void setFontSwaps(const FontSwaps* swaps) { swaps_ = swaps; }
+
     // Adds the glyphs of a run, placed as the run drawn at `at` places them.
     void add(const QGlyphRun& run, const QPointF& at, const QColor& colour);
     bool isEmpty() const { return groups_.empty() || used_ == 0; }
@@ -42,6 +49,7 @@ private:
     // `used_` are in use.
     std::vector<Group> groups_;
     size_t used_ = 0;
+    const FontSwaps* swaps_ = nullptr;
 };
 
 // The lines of a name panel's text laid out once in a font, measured and
@@ -70,6 +78,9 @@ public:
     void draw(QPainter& painter, const QRectF& rect) const;
     // Whether the lines can be gathered into a batch rather than drawn.
     bool batchable() const { return !drawnByPainter_; }
+    // Whether every glyph is of the font itself, none of a font standing in
+    // for characters it lacks.
+    bool inItsOwnFontOnly() const;
     // Adds the lines centred in `rect` to a batch, in a colour.
     void addTo(GlyphBatch& batch, const QRectF& rect, const QColor& colour) const;
 
@@ -86,6 +97,7 @@ private:
         qreal advance = 0;
     };
     mutable std::optional<std::vector<Line>> lines_;
+    mutable bool ownFontOnly_ = false;
     const std::vector<Line>& lines() const;
     // Where the line starts when the lines are centred in `rect`.
     QPointF lineStart(const Line& line, const QRectF& rect) const;

@@ -17,6 +17,11 @@ void PlanElement::paint(QPainter& painter) const {
 
 void PlanElement::paintText(QPainter&, GlyphBatch*) const {}
 
+bool PlanElement::drawableElsewhere(const QFont** font) const {
+    *font = nullptr;
+    return true;
+}
+
 void PlanElement::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;

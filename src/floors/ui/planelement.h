@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QFont;
 class QPainter;
 
 namespace tallimar {
@@ -44,6 +45,10 @@ public:
     virtual void paintText(QPainter& painter, GlyphBatch* batch) const;
     // The pixels the element may draw on, its text included.
     virtual QRectF drawnRect() const { return pixels_; }
+    // Whether the element, asked here, can then be drawn on another thread
+    // (its text in that thread's own copy of `font`, which is null for an
+    // element without text).
+    virtual bool drawableElsewhere(const QFont** font) const;
 
 protected:
     PlanElement(Kind kind, int slot);

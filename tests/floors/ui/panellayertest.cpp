@@ -117,33 +117,31 @@ TEST(PanelLayerTest, AnElementIsFoundOnItsOwnPixelsOnly) {
 
 // Many panels heaped over each other, in every look, with texts of one
 // line, two lines, a tab (drawn by the painter) and texts wider than their
-// panel, pictures among them and some hidden: drawn together by the layer
-// they show exactly the pixels of each drawn in turn, lowest first, at
-// every zoom's font size and for the whole plan as for a part of it.
-TEST(PanelLayerTest, DrawsElementsTogetherExactlyAsEachInTurn) {
-    const QSize planSize(320, 200);
-    const QString captions[] = {
-        QStringLiteral("Smith, Anna\n4711"), QStringLiteral("Nguyen, Ben"), QStringLiteral("Garcia, Chen\n12\nRoom 4"),
-        QStringLiteral("Tab\there, Dara"),   QStringLiteral("Wi"),          QStringLiteral("Müller, Émil\nÅsa ß"),
-    };
-    const PanelLook looks[] = {
-        {true, PanelColour::LightYellow, 0, true},
-        {true, PanelColour::Red, 0x00FFFFFF, true},
-        {false, PanelColour::LightYellow, PanelColour::Red, false},
-        {false, PanelColour::LightYellow, 0, true},
-        {true, PanelColour::PureBlue, 0x00FFFFFF, false},
-    };
-    QImage photo(16, 20, QImage::Format_RGB32);
-    photo.fill(QColor(20, 120, 200));
-    for (const float points : {9.0f, 4.0f, 2.5f, 14.0f}) {
-        SCOPED_TRACE(points);
+// panel, pictures among them and some hidden, at a font size.
+struct Heap {
+    Heap(const QSize& size, int count, float points, bool withTab = true) : planSize(size) {
+        const QString captions[] = {
+            QStringLiteral("Smith, Anna\n4711"),
+            QStringLiteral("Nguyen, Ben"),
+            QStringLiteral("Garcia, Chen\n12\nRoom 4"),
+            QStringLiteral("Tab\there, Dara"),
+            QStringLiteral("Wi"),
+            QStringLiteral("Müller, Émil\nÅsa ß"),
+        };
+        const PanelLook looks[] = {
+            {true, PanelColour::LightYellow, 0, true},
+            {true, PanelColour::Red, 0x00FFFFFF, true},
+            {false, PanelColour::LightYellow, PanelColour::Red, false},
+            {false, PanelColour::LightYellow, 0, true},
+            {true, PanelColour::PureBlue, 0x00FFFFFF, false},
+        };
+        QImage photo(16, 20, QImage::Format_RGB32);
+        photo.fill(QColor(20, 120, 200));
         QRandomGenerator random(11);
-        std::vector<std::unique_ptr<PlanElement>> elements;
-        QGraphicsScene scene;
-        auto* layer = new PanelLayer;
+        layer = new PanelLayer;
         layer->setPlanSize(QSizeF(planSize));
         scene.addItem(layer);
-        for (int i = 0; i < 160; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QPointF at(random.bounded(planSize.width() + 20) - 20, random.bounded(planSize.height() + 10) - 10);
             if (i % 9 == 4) {
                 auto picture = std::make_unique<PanelPicture>(1, i);
@@ -152,7 +150,10 @@ TEST(PanelLayerTest, DrawsElementsTogetherExactlyAsEachInTurn) {
                 elements.push_back(std::move(picture));
             } else {
                 auto panel = std::make_unique<NamePanel>(i, points, panelFont(points));
-                panel->setCaption(captions[i % std::size(captions)]);
+                // Tabs only where wanted: a text the painter lays out keeps
+                // the plan on one thread.
+                const size_t caption = i % std::size(captions);
+                panel->setCaption(withTab || caption != 3 ? captions[caption] : captions[0]);
                 panel->setLook(looks[i % std::size(looks)]);
                 // Most panels as wide as their text, some narrower.
                 const double width = i % 7 == 0 ? 8 : 20 + random.bounded(60);
@@ -164,38 +165,89 @@ TEST(PanelLayerTest, DrawsElementsTogetherExactlyAsEachInTurn) {
             elements.back()->setVisible(i % 13 != 0);
             if (i % 5 == 0) layer->bringToFront(elements[size_t(random.bounded(i + 1))].get());
         }
-        const QImage plan = [&] {
-            QImage picture(planSize, QImage::Format_RGB32);
-            picture.fill(QColor(240, 236, 228));
-            QPainter painter(&picture);
-            painter.setPen(QColor(60, 60, 60));
-            for (int x = 0; x < planSize.width(); x += 23) painter.drawLine(x, 0, x, planSize.height());
-            return picture;
-        }();
-        for (const QRect part : {QRect(QPoint(0, 0), planSize), QRect(37, 21, 130, 90)}) {
+    }
+
+    // The plan's picture the elements lie on.
+    QImage plan() const {
+        QImage picture(planSize, QImage::Format_RGB32);
+        picture.fill(QColor(240, 236, 228));
+        QPainter painter(&picture);
+        painter.setPen(QColor(60, 60, 60));
+        for (int x = 0; x < planSize.width(); x += 23) painter.drawLine(x, 0, x, planSize.height());
+        return picture;
+    }
+
+    // The plan drawn by the layer, or with each element drawn in turn, the
+    // part given exposed, through a painter placing the plan at `offset`
+    // on a larger picture and clipped to `clip` (in the plan's pixels).
+    QImage drawn(const QRect& part, const QRegion& clip, const QPoint& offset, bool inTurn) const {
+        QImage picture(planSize + QSize(offset.x() * 2, offset.y() * 2), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.translate(offset);
+        painter.drawImage(0, 0, plan());
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setClipRegion(clip);
+        if (inTurn) {
+            for (const PlanElement* element : layer->stackingOrder()) {
+                if (element->isVisible() && element->pixelRect().intersects(part)) element->paint(painter);
+            }
+        } else {
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = part;
+            layer->paint(&painter, &option, nullptr);
+        }
+        return picture;
+    }
+
+    QSize planSize;
+    std::vector<std::unique_ptr<PlanElement>> elements;
+    QGraphicsScene scene;
+    PanelLayer* layer = nullptr;
+};
+
+// Drawn together by the layer, elements show exactly the pixels of each
+// drawn in turn, lowest first, at every zoom's font size and for the whole
+// plan as for a part of it.
+TEST(PanelLayerTest, DrawsElementsTogetherExactlyAsEachInTurn) {
+    for (const float points : {9.0f, 4.0f, 2.5f, 14.0f}) {
+        SCOPED_TRACE(points);
+        const Heap heap(QSize(320, 200), 160, points);
+        for (const QRect part : {QRect(QPoint(0, 0), heap.planSize), QRect(37, 21, 130, 90)}) {
             SCOPED_TRACE(testing::Message() << "part " << part.x() << ", " << part.y());
-            const auto start = [&](QPainter& painter) {
-                painter.setRenderHint(QPainter::TextAntialiasing);
-                painter.setClipRect(part);
-            };
-            QImage together = plan;
-            {
-                QPainter painter(&together);
-                start(painter);
-                QStyleOptionGraphicsItem option;
-                option.exposedRect = part;
-                layer->paint(&painter, &option, nullptr);
+            const QImage together = heap.drawn(part, part, QPoint(), false);
+            ASSERT_NE(together, heap.plan());
+            EXPECT_EQ(together, heap.drawn(part, part, QPoint(), true));
+        }
+    }
+}
+
+// A plan of many elements is drawn in bands on several threads into the
+// painter's own pixels, placed and clipped as the painter is: the same
+// pixels as on one thread and as each element drawn in turn. A text the
+// painter lays out itself keeps the drawing on one thread, as right.
+TEST(PanelLayerTest, DrawsManyElementsInBandsOnThreadsExactlyAsOnOne) {
+    struct ThreadsAsBefore {
+        ~ThreadsAsBefore() { PanelLayer::setDrawingThreads(0); }
+    } restore;
+    const QRect whole(0, 0, 420, 300);
+    const QRegion clip = QRegion(0, 0, 300, 180) + QRegion(250, 150, 170, 150);
+    const QPoint offset(17, 9);
+    for (const bool withTab : {false, true}) {
+        for (const float points : {9.0f, 3.5f}) {
+            SCOPED_TRACE(testing::Message() << points << (withTab ? " with a tab" : ""));
+            const Heap heap(whole.size(), 2600, points, withTab);
+            for (const QRect part : {whole, QRect(40, 30, 300, 200)}) {
+                PanelLayer::setDrawingThreads(1);
+                const int before = PanelLayer::drawingsInBands();
+                const QImage onOne = heap.drawn(part, clip, offset, false);
+                EXPECT_EQ(PanelLayer::drawingsInBands(), before);
+                PanelLayer::setDrawingThreads(4);
+                const QImage inBands = heap.drawn(part, clip, offset, false);
+                EXPECT_EQ(PanelLayer::drawingsInBands(), withTab ? before : before + 1);
+                EXPECT_EQ(inBands, onOne);
+                EXPECT_EQ(inBands, heap.drawn(part, clip, offset, true));
             }
-            QImage inTurn = plan;
-            {
-                QPainter painter(&inTurn);
-                start(painter);
-                for (const PlanElement* element : layer->stackingOrder()) {
-                    if (element->isVisible() && element->pixelRect().intersects(part)) element->paint(painter);
-                }
-            }
-            ASSERT_NE(together, plan);
-            EXPECT_EQ(together, inTurn);
         }
     }
 }
