@@ -3,6 +3,7 @@
 #include "floors/locating.h"
 #include "floors/ui/highlight.h"
 #include "floors/ui/panelfont.h"
+#include "floors/ui/panellayer.h"
 #include "floors/ui/scrollingworkspace.h"
 #include "platform/twips.h"
 
@@ -10,10 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <string>
 
 namespace tallimar {
 namespace {
@@ -118,6 +122,42 @@ TEST_F(FloorplanZoomTest, ZoomStepsFollowTheOptions) {
         }
         EXPECT_EQ(commandEnabled("MnuZoomIn"), c.zoomInEnabled);
         EXPECT_EQ(commandEnabled("MnuZoomOut"), c.zoomOutEnabled);
+    }
+}
+
+// A floor of many members is drawn in bands on several threads straight
+// into the window's pixels: the window shows what one thread draws, at
+// full size and zoomed out to the whole floor.
+TEST_F(FloorplanZoomTest, AFloorOfManyMembersShowsTheSameDrawnOnSeveralThreads) {
+    struct ThreadsAsBefore {
+        ~ThreadsAsBefore() { PanelLayer::setDrawingThreads(0); }
+    } restore;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 2000; ++i) names.push_back("Member" + std::to_string(i));
+    std::vector<Member> members;
+    QRandomGenerator random(5);
+    for (int i = 1; i <= 2000; ++i) {
+        members.push_back(
+            {i, names[size_t(i - 1)].c_str(), "Anna", "4711", int(random.bounded(19000)), int(random.bounded(18000))});
+    }
+    openProject(QSize(1400, 1000), members);
+    ASSERT_TRUE(loadMain());
+    useZoomOptions(true, 20, true);
+    const auto shown = [&](int threads) {
+        PanelLayer::setDrawingThreads(threads);
+        floors()->planView->viewport()->repaint();
+        return main->screen()->grabWindow(main->winId()).toImage();
+    };
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "the whole floor" : "full size");
+        if (fitted) zoomOut(*floors(), true);
+        QCoreApplication::processEvents();
+        const int before = PanelLayer::drawingsInBands();
+        const QImage onOne = shown(1);
+        EXPECT_EQ(PanelLayer::drawingsInBands(), before);
+        const QImage onSeveral = shown(4);
+        EXPECT_EQ(PanelLayer::drawingsInBands(), before + 1);
+        EXPECT_EQ(onSeveral, onOne);
     }
 }
 
