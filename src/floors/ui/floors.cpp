@@ -9,12 +9,15 @@
 #include "floors/ui/floorplanview.h"
 #include "floors/ui/frmfloors.h"
 #include "floors/ui/namepanel.h"
+#include "floors/ui/panellayer.h"
 #include "floors/ui/panelpicture.h"
 #include "floors/ui/paneltextlayout.h"
+#include "floors/ui/planthreads.h"
 #include "floors/ui/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/database.h"
 #include "platform/dialogservice.h"
+#include "platform/displaytext.h"
 #include "platform/formregistry.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
@@ -35,6 +38,9 @@
 namespace tallimar {
 
 namespace {
+
+// So many panels to place are worth laying out on several threads.
+constexpr qsizetype ManyPanels = 500;
 
 QString OutOfMemoryText() {
     return QCoreApplication::translate(
@@ -267,14 +273,37 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
         return trimmed.size() == floor.size() && trimmed.compare(floor, Qt::CaseInsensitive) == 0;
     };
     const StaffListModel& list = document.staffList();
-    for (int row = 0; row < list.count(); ++row) {
-        const int slot = list.itemData(row);
-        const StaffMember* member = project.member(slot);
-        if (!member || !onFloor(member->floor)) continue;
+    const auto forEachOnFloor = [&](auto&& place) {
+        for (int row = 0; row < list.count(); ++row) {
+            const int slot = list.itemData(row);
+            const StaffMember* member = project.member(slot);
+            if (!member || !onFloor(member->floor)) continue;
+            if (!place(row, slot, *member)) return;
+        }
+    };
+    // Texts never laid out at the font size yet (the first time at a size,
+    // or a floor shown for the first time) are laid out on the plan's
+    // threads together. A plan placed again has as many panels as before;
+    // one loaded has as many as the list at most.
+    const QFont& font = plan.textMeasurer.font();
+    const qsizetype placing = plan.panels().empty() ? qsizetype(list.count()) : qsizetype(plan.panels().size());
+    if (placing >= ManyPanels && PanelTextLayout::sharedCount(font) < placing) {
+        QStringList texts;
+        forEachOnFloor([&](int row, int slot, const StaffMember&) {
+            texts << displayLines(list.text(row) +
+                                  firstDisplayLine(project.displayField1, shownValue(project, 1, slot)) +
+                                  secondDisplayLine(project.displayField2, shownValue(project, 2, slot)));
+            return true;
+        });
+        if (texts.size() >= ManyPanels) {
+            PanelTextLayout::layOutShared(texts, font, plan.panelLayer()->threads(PlanThreads::wanted()));
+        }
+    }
+    forEachOnFloor([&](int row, int slot, const StaffMember& member) {
         QString value1 = shownValue(project, 1, slot);
         QString value2 = shownValue(project, 2, slot);
-        if (!placeNamePanel(plan, list.text(row), member->x, member->y, slot, value1, value2)) return;
-    }
+        return placeNamePanel(plan, list.text(row), member.x, member.y, slot, value1, value2);
+    });
 }
 
 bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int slot, QString& value1,

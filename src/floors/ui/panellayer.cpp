@@ -1,23 +1,17 @@
 #include "floors/ui/panellayer.h"
 
 #include "floors/ui/planelement.h"
-#include "floors/ui/recentlyused.h"
+#include "floors/ui/planthreads.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QStyleOptionGraphicsItem>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 namespace tallimar {
 
@@ -27,114 +21,10 @@ namespace {
 constexpr size_t ElementsForBands = 1000;
 // Bands of fewer rows cost more in starting than they spare.
 constexpr int RowsPerBand = 32;
-constexpr int MostBands = 8;
 
-std::atomic<int> drawingThreadsWanted{0};
 std::atomic<int> bandedDrawings{0};
 
-int drawingThreads() {
-    const int wanted = drawingThreadsWanted.load();
-    return std::clamp(wanted > 0 ? wanted : QThread::idealThreadCount(), 1, MostBands);
-}
-
-// A font as a band thread needs it: how to make its own copy, and what the
-// copy must be to stand in for the font the text was laid out in.
-struct FontForBands {
-    QString description;
-    QRawFont laidOut;
-    QString family;
-    QString style;
-    qreal pixelSize = 0;
-};
-
-// The copies a band thread made of the plan's fonts, of the sizes drawn
-// last.
-struct ThreadFonts {
-    RecentlyUsed<QString, QRawFont> made{8};
-
-    // The thread's copy of a font, or an invalid font when its copy is not
-    // the same font.
-    QRawFont copyOf(const FontForBands& font) {
-        const QRawFont* raw = made.find(font.description);
-        if (!raw) {
-            QFont copy;
-            copy.fromString(font.description);
-            raw = &made.insert(font.description, QRawFont::fromFont(copy));
-        }
-        const bool same = raw->isValid() && raw->familyName() == font.family && raw->styleName() == font.style &&
-                          raw->pixelSize() == font.pixelSize;
-        return same ? *raw : QRawFont();
-    }
-};
-
 }  // namespace
-
-// The threads that draw the bands of a plan, kept while the plan is: band i
-// is always drawn by thread i, with the copies of the fonts that thread
-// made (a font is used on the thread that made it, and copies made anew
-// would lose the glyphs drawn already).
-class BandThreads {
-public:
-    explicit BandThreads(int count) {
-        for (int index = 0; index < count; ++index) threads_.emplace_back([this, index] { work(index); });
-    }
-    ~BandThreads() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-    BandThreads(const BandThreads&) = delete;
-    BandThreads& operator=(const BandThreads&) = delete;
-
-    int count() const { return int(threads_.size()); }
-
-    // Runs `job` for bands 0 to `bands` - 1, each on its thread, and returns
-    // once all are done.
-    void run(int bands, const std::function<void(int, ThreadFonts&)>& job) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        job_ = &job;
-        bands_ = std::min(bands, count());
-        remaining_ = bands_;
-        ++round_;
-        wake_.notify_all();
-        done_.wait(lock, [this] { return remaining_ == 0; });
-        job_ = nullptr;
-    }
-
-private:
-    void work(int index) {
-        ThreadFonts fonts;
-        std::uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
-            if (stopping_) break;
-            seen = round_;
-            if (index >= bands_) continue;
-            const std::function<void(int, ThreadFonts&)>* job = job_;
-            lock.unlock();
-            (*job)(index, fonts);
-            lock.lock();
-            if (--remaining_ == 0) done_.notify_one();
-        }
-        // The thread's fonts go on the thread that made them.
-        lock.unlock();
-        fonts.made.clear();
-    }
-
-    std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    const std::function<void(int, ThreadFonts&)>* job_ = nullptr;
-    int bands_ = 0;
-    int remaining_ = 0;
-    std::uint64_t round_ = 0;
-    bool stopping_ = false;
-};
 
 bool PanelLayer::stackedBelow(const PlanElement* a, const PlanElement* b) {
     return a->stackOrder_ != b->stackOrder_ ? a->stackOrder_ < b->stackOrder_ : a->arrival_ < b->arrival_;
@@ -277,9 +167,14 @@ void PanelLayer::levelShown(const QRectF& exposed) {
     std::stable_sort(shown_.begin(), shown_.end(), [](const Shown& a, const Shown& b) { return a.level < b.level; });
 }
 
-void PanelLayer::setDrawingThreads(int threads) { drawingThreadsWanted = std::max(threads, 0); }
+void PanelLayer::setDrawingThreads(int threads) { PlanThreads::setWanted(threads); }
 
 int PanelLayer::drawingsInBands() { return bandedDrawings; }
+
+PlanThreads& PanelLayer::threads(int atLeast) {
+    if (!threads_ || threads_->count() < atLeast) threads_ = std::make_unique<PlanThreads>(atLeast);
+    return *threads_;
+}
 
 void PanelLayer::paintLevels(QPainter& painter, FillBatch* fills, GlyphBatch& glyphs, const QRectF& band) const {
     // An element's text may reach out of it into the band.
@@ -322,35 +217,29 @@ bool PanelLayer::paintInBands(QPainter& painter, bool batchFills) {
     for (const Shown& shown : shown_) drawn |= shown.drawn;
     clip &= QRegion(toDevice.mapRect(drawn).toAlignedRect()) & QRegion(image->rect());
     const QRect area = clip.boundingRect();
-    const int bands = std::min(drawingThreads(), area.height() / RowsPerBand);
+    const int bands = std::min(PlanThreads::wanted(), area.height() / RowsPerBand);
     if (bands < 2) return false;
 
     // The fonts of the texts, each laid out in its font alone.
-    std::vector<FontForBands> fonts;
+    std::vector<FontForThreads> fonts;
     std::vector<const QFont*> seen;
     for (const Shown& shown : shown_) {
         const QFont* font = nullptr;
         if (!shown.element->drawableElsewhere(&font)) return false;
         if (!font || std::any_of(seen.begin(), seen.end(), [&](const QFont* f) { return *f == *font; })) continue;
         seen.push_back(font);
-        FontForBands needed;
-        needed.description = font->toString();
-        needed.laidOut = QRawFont::fromFont(*font);
-        needed.family = needed.laidOut.familyName();
-        needed.style = needed.laidOut.styleName();
-        needed.pixelSize = needed.laidOut.pixelSize();
-        fonts.push_back(std::move(needed));
+        fonts.push_back(FontForThreads::of(*font));
     }
     // Each thread makes its copies first; when any is not the same font,
     // nothing is drawn there.
-    if (!bandThreads_ || bandThreads_->count() < bands) bandThreads_ = std::make_unique<BandThreads>(bands);
+    PlanThreads& threads = this->threads(bands);
     std::vector<GlyphBatch::FontSwaps> swaps(static_cast<size_t>(bands));
     std::atomic<bool> copied{true};
-    bandThreads_->run(bands, [&](int band, ThreadFonts& made) {
-        for (const FontForBands& font : fonts) {
-            const QRawFont copy = made.copyOf(font);
+    threads.run(bands, [&](int band, ThreadFonts& made) {
+        for (const FontForThreads& font : fonts) {
+            const QRawFont copy = made.rawCopyOf(font);
             if (!copy.isValid()) copied = false;
-            swaps[size_t(band)].emplace_back(font.laidOut, copy);
+            swaps[size_t(band)].emplace_back(font.raw, copy);
         }
     });
     if (!copied) return false;
@@ -358,7 +247,7 @@ bool PanelLayer::paintInBands(QPainter& painter, bool batchFills) {
     uchar* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
     const QPainter::RenderHints hints = painter.renderHints();
-    bandThreads_->run(bands, [&](int band, ThreadFonts&) {
+    threads.run(bands, [&](int band, ThreadFonts&) {
         const int top = area.top() + area.height() * band / bands;
         const int bottom = area.top() + area.height() * (band + 1) / bands;
         QImage rows(pixels + qsizetype(top) * stride, image->width(), bottom - top, stride, image->format());

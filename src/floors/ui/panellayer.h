@@ -12,7 +12,7 @@
 
 namespace tallimar {
 
-class BandThreads;
+class PlanThreads;
 class PlanElement;
 
 // The name panels and panel pictures of a plan, drawn by one scene item
@@ -59,6 +59,9 @@ public:
     // How many drawings so far were drawn in bands on several threads.
     static int drawingsInBands();
 
+    // The plan's threads, at least that many of them.
+    PlanThreads& threads(int atLeast);
+
 private:
     // Lower in the stacking: a lower height, or at the same height, earlier.
     static bool stackedBelow(const PlanElement* a, const PlanElement* b);
@@ -86,7 +89,7 @@ private:
     std::vector<int> cellLevels_;
     FillBatch fills_;
     GlyphBatch glyphs_;
-    std::unique_ptr<BandThreads> bandThreads_;
+    std::unique_ptr<PlanThreads> threads_;
     mutable bool sorted_ = true;
     std::uint64_t topOrder_ = 0;
     std::uint64_t arrivals_ = 0;

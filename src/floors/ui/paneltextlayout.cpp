@@ -1,11 +1,13 @@
 #include "floors/ui/paneltextlayout.h"
 
+#include "floors/ui/planthreads.h"
 #include "floors/ui/recentlyused.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,8 @@ constexpr int CenteredText = Qt::AlignCenter | Qt::TextExpandTabs;
 // A zoom step changes the font of every panel; the layouts of the sizes
 // stepped through last are kept, so stepping back shapes nothing again.
 constexpr size_t KeptFonts = 3;
+// Fewer texts to a thread cost more in handing out than they spare.
+constexpr qsizetype TextsForThreads = 100;
 
 bool drawnByPainter(const QString& text) {
     return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\r'));
@@ -47,28 +51,60 @@ PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font)
         size_ = metrics.boundingRect(QRectF(), CenteredText, text).size();
         return;
     }
+    size_ = layOut(layout_, text, font, metrics);
+}
+
+PanelTextLayout::PanelTextLayout(const QString& text, const QFont& font, LaidOut laidOut)
+    : text_(text),
+      font_(font),
+      lines_(std::move(laidOut.lines)),
+      ownFontOnly_(true),
+      size_(laidOut.size),
+      lineHeight_(laidOut.lineHeight) {}
+
+QSizeF PanelTextLayout::layOut(QTextLayout& layout, const QString& text, const QFont& font,
+                               const QFontMetricsF& metrics) {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout_.setText(lines);
-    layout_.setFont(font);
+    layout.setText(lines);
+    layout.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
-    layout_.setTextOption(option);
-    layout_.setCacheEnabled(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
     // Lines start on whole pixels, one font leading apart.
     const qreal leading = metrics.leading();
     qreal height = -leading;
     qreal width = 0;
-    layout_.beginLayout();
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(0);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
     }
-    layout_.endLayout();
-    size_ = QSizeF(width, height);
+    layout.endLayout();
+    return QSizeF(width, height);
+}
+
+std::optional<PanelTextLayout::LaidOut> PanelTextLayout::layOutElsewhere(const QString& text, const QFont& copy,
+                                                                         const QRawFont& copyRaw, const QRawFont& raw) {
+    const QFontMetricsF metrics(copy);
+    QTextLayout layout;
+    LaidOut laidOut;
+    laidOut.lineHeight = metrics.height();
+    laidOut.size = layOut(layout, text, copy, metrics);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        Line glyphs{line.glyphRuns(), line.horizontalAdvance()};
+        for (QGlyphRun& run : glyphs.glyphs) {
+            if (run.rawFont() != copyRaw) return std::nullopt;
+            run.setRawFont(raw);
+        }
+        laidOut.lines.push_back(std::move(glyphs));
+    }
+    return laidOut;
 }
 
 std::shared_ptr<const PanelTextLayout> PanelTextLayout::shared(const QString& text, const QFont& font) {
@@ -106,6 +142,42 @@ bool PanelTextLayout::inItsOwnFontOnly() const {
 
 QPointF PanelTextLayout::lineStart(const Line& line, const QRectF& rect) const {
     return QPointF(rect.left() + (rect.width() - line.advance) / 2, rect.top() + (rect.height() - size_.height()) / 2);
+}
+
+qsizetype PanelTextLayout::sharedCount(const QFont& font) {
+    const LayoutsOfTexts* forFont = keptLayouts().find(font);
+    return forFont ? forFont->size() : 0;
+}
+
+void PanelTextLayout::layOutShared(const QStringList& texts, const QFont& font, PlanThreads& threads) {
+    RecentlyUsed<QFont, LayoutsOfTexts>& kept = keptLayouts();
+    LayoutsOfTexts* forFont = kept.find(font);
+    if (!forFont) forFont = &kept.insert(font, {});
+    QStringList missing;
+    for (const QString& text : texts) {
+        if (!drawnByPainter(text) && !forFont->contains(text)) missing << text;
+    }
+    missing.removeDuplicates();
+    const int parts = std::min(threads.count(), int(missing.size() / TextsForThreads));
+    if (parts < 2) return;
+    const FontForThreads needed = FontForThreads::of(font);
+    std::vector<std::optional<LaidOut>> laidOut(size_t(missing.size()));
+    threads.run(parts, [&](int part, ThreadFonts& fonts) {
+        QFont copy;
+        if (!fonts.copyOf(needed, copy)) return;
+        const QRawFont copyRaw = fonts.rawCopyOf(needed);
+        const qsizetype first = missing.size() * part / parts;
+        const qsizetype last = missing.size() * (part + 1) / parts;
+        const QStringList& toLayOut = missing;
+        for (qsizetype i = first; i < last; ++i) {
+            laidOut[size_t(i)] = layOutElsewhere(toLayOut[i], copy, copyRaw, needed.raw);
+        }
+    });
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        if (!laidOut[size_t(i)]) continue;
+        (*forFont)[missing[i]] = std::shared_ptr<const PanelTextLayout>(
+            new PanelTextLayout(missing[i], font, std::move(*laidOut[size_t(i)])));
+    }
 }
 
 void PanelTextLayout::draw(QPainter& painter, const QRectF& rect) const {

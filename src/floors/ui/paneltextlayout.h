@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QList>
 #include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 
 #include <memory>
@@ -18,6 +20,8 @@
 class QPainter;
 
 namespace tallimar {
+
+class PlanThreads;
 
 // Glyphs of many texts gathered to be drawn together, one run for each font
 // and colour: thousands of panels drawn one text at a time would spend more
@@ -59,6 +63,11 @@ private:
 // Texts with tabs or carriage returns, which that way treats apart, are
 // measured and drawn by the painter itself.
 class PanelTextLayout {
+    struct Line {
+        QList<QGlyphRun> glyphs;
+        qreal advance = 0;
+    };
+
 public:
     PanelTextLayout(const QString& text, const QFont& font);
     PanelTextLayout(const PanelTextLayout&) = delete;
@@ -67,6 +76,14 @@ public:
     // The layout of a text in a font, shared with whoever asked for it
     // before. The layouts of the few fonts used last are kept.
     static std::shared_ptr<const PanelTextLayout> shared(const QString& text, const QFont& font);
+    // How many texts have a shared layout in the font.
+    static qsizetype sharedCount(const QFont& font);
+    // Lays out the texts that have no shared layout in the font yet, shared
+    // out among the plan's threads: the first zoom step to a size lays out
+    // every panel's text anew. Each thread lays its texts out in its own
+    // copy of the font, with the same glyphs; what a thread cannot lay out
+    // so is laid out here when it is asked for.
+    static void layOutShared(const QStringList& texts, const QFont& font, PlanThreads& threads);
 
     const QString& text() const { return text_; }
     const QFont& font() const { return font_; }
@@ -85,6 +102,22 @@ public:
     void addTo(GlyphBatch& batch, const QRectF& rect, const QColor& colour) const;
 
 private:
+    // The lines of a text laid out on another thread, their glyphs in the
+    // font here.
+    struct LaidOut {
+        std::vector<Line> lines;
+        QSizeF size;
+        qreal lineHeight = 0;
+    };
+    PanelTextLayout(const QString& text, const QFont& font, LaidOut laidOut);
+    // Sets the layout's text, font and options and lays out its lines,
+    // starting on whole pixels one font leading apart; the size they take.
+    static QSizeF layOut(QTextLayout& layout, const QString& text, const QFont& font, const QFontMetricsF& metrics);
+    // Lays a text out in a thread's copy `copy` of `font`; nothing when
+    // it needs glyphs of another font than the copy.
+    static std::optional<LaidOut> layOutElsewhere(const QString& text, const QFont& copy, const QRawFont& copyRaw,
+                                                  const QRawFont& raw);
+
     QString text_;
     QFont font_;
     bool drawnByPainter_ = false;
@@ -92,10 +125,6 @@ private:
     // Each line's glyphs as shaped and placed, taken from the layout when
     // first drawn and drawn as they are from then on: thousands of panels
     // are painted at every zoom step, and most are never drawn at all.
-    struct Line {
-        QList<QGlyphRun> glyphs;
-        qreal advance = 0;
-    };
     mutable std::optional<std::vector<Line>> lines_;
     mutable bool ownFontOnly_ = false;
     const std::vector<Line>& lines() const;

@@ -1,9 +1,11 @@
 #include "floors/ui/panelfont.h"
 #include "floors/ui/paneltextlayout.h"
+#include "floors/ui/planthreads.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,45 @@ TEST(PanelTextLayoutTest, IsSharedForTheSameTextAndFontOnly) {
     EXPECT_NE(PanelTextLayout::shared(text, panelFont(4.5)), first);
     EXPECT_NE(PanelTextLayout::shared(QStringLiteral("Smith, Anna\n4712"), panelFont(9)), first);
     EXPECT_EQ(PanelTextLayout::shared(text, panelFont(4.5))->font(), panelFont(4.5));
+}
+
+// Texts laid out on the plan's threads, each in that thread's copy of the
+// font, measure and draw pixel for pixel as texts laid out here; a text
+// the painter lays out itself, or one laid out already, is left as it is.
+TEST(PanelTextLayoutTest, TextsLaidOutOnThreadsMeasureAndDrawAsLaidOutHere) {
+    const QFont font = panelFont(6.5);
+    QStringList texts;
+    for (int i = 0; i < 400; ++i) {
+        texts << QStringLiteral("Müller%1, Ümit\n%2").arg(i).arg(1000 + i) << QStringLiteral("Lee%1, Kim").arg(i);
+    }
+    texts << QStringLiteral("王小明%1, Li").arg(7) << QStringLiteral("  lead, x  \n  \n") << QStringLiteral("x\n\n\ny");
+    const QString tabbed = QStringLiteral("Tab\tbed, x\n1");
+    const QString before = QStringLiteral("Lee3, Kim");
+    texts << tabbed;
+    const std::shared_ptr<const PanelTextLayout> laidOutBefore = PanelTextLayout::shared(before, font);
+    PlanThreads threads(4);
+    PanelTextLayout::layOutShared(texts, font, threads);
+    EXPECT_GE(PanelTextLayout::sharedCount(font), texts.size() - 1);
+    EXPECT_EQ(PanelTextLayout::shared(before, font), laidOutBefore);
+    const auto drawn = [](const PanelTextLayout& layout) {
+        QImage picture(160, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(Qt::black);
+        layout.draw(painter, QRectF(3.5, 2, 150, 50));
+        return picture;
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::shared_ptr<const PanelTextLayout> shared = PanelTextLayout::shared(text, font);
+        const PanelTextLayout here(text, font);
+        EXPECT_EQ(shared->size(), here.size());
+        EXPECT_EQ(shared->lineHeight(), here.lineHeight());
+        EXPECT_EQ(shared->batchable(), here.batchable());
+        EXPECT_EQ(shared->inItsOwnFontOnly(), here.inItsOwnFontOnly());
+        EXPECT_EQ(drawn(*shared), drawn(here));
+    }
 }
 
 }  // namespace
