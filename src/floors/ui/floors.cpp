@@ -342,7 +342,7 @@ bool placeNamePanel(FrmFloors& plan, const QString& name, float x, float y, int 
             value1 = made->line1;
             value2 = made->line2;
         } else {
-            NamePanel::CaptionSources sources{name, value1, value2, lines, {}, {}};
+            NamePanel::CaptionSources sources{name, value1, value2, lines, {}, {}, true};
             value1 = sources.line1 = firstDisplayLine(first, value1);
             value2 = sources.line2 = secondDisplayLine(second, value2);
             panel->setCaption(name + value1 + value2, std::move(sources));

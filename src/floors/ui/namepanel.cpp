@@ -57,12 +57,13 @@ void NamePanel::setCaption(const QString& caption) {
 void NamePanel::setCaption(const QString& caption, CaptionSources sources) {
     setCaption(caption);
     sources_ = std::move(sources);
+    sources_.made = true;
 }
 
 const NamePanel::CaptionSources* NamePanel::captionMadeOf(const QString& name, const QString& value1,
                                                           const QString& value2, int lines) const {
-    const bool same = lines == sources_.lines && sameCopy(name, sources_.name) && sameCopy(value1, sources_.value1) &&
-                      sameCopy(value2, sources_.value2);
+    const bool same = sources_.made && lines == sources_.lines && sameCopy(name, sources_.name) &&
+                      sameCopy(value1, sources_.value1) && sameCopy(value2, sources_.value2);
     return same ? &sources_ : nullptr;
 }
 

@@ -34,6 +34,8 @@ public:
         int lines = 0;
         QString line1;
         QString line2;
+        // Whether a caption was made of these (a panel's first is not).
+        bool made = false;
     };
     // The caption made of its sources, which are kept (sharing their texts).
     void setCaption(const QString& caption, CaptionSources sources);

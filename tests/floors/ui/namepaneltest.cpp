@@ -150,6 +150,8 @@ TEST(NamePanelTest, KnowsItsCaptionOnlyFromTheVeryTextsItWasMadeOf) {
     const QString room;
     NamePanel panel(1, 9, panelFont(9));
     EXPECT_EQ(panel.captionMadeOf(name, extension, room, 0), nullptr);
+    // A new panel's caption was made of nothing, not even of no texts.
+    EXPECT_EQ(panel.captionMadeOf(QString(), QString(), QString(), 0), nullptr);
     panel.setCaption(name + QStringLiteral("\n") + extension, {name, extension, room, 1, QStringLiteral("\n4711"), {}});
     const NamePanel::CaptionSources* made = panel.captionMadeOf(name, extension, room, 1);
     ASSERT_NE(made, nullptr);
