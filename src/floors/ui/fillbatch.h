@@ -17,7 +17,9 @@ namespace tallimar {
 // elements that do not touch each other may be gathered into one batch.
 class FillBatch {
 public:
-    static constexpr int Passes = 3;
+    // A panel's fills take two passes at most: a transparent panel's
+    // shadow goes over its light.
+    static constexpr int Passes = 2;
 
     void add(int pass, const QRect& pixels, const QColor& colour);
     // Draws the fills gathered and forgets them.

@@ -287,7 +287,7 @@ void placeFloorNamePanels(FrmFloors& plan, int tab) {
     // one loaded has as many as the list at most.
     const QFont& font = plan.textMeasurer.font();
     const qsizetype placing = plan.panels().empty() ? qsizetype(list.count()) : qsizetype(plan.panels().size());
-    if (placing >= ManyPanels && PanelTextLayout::sharedCount(font) < placing) {
+    if (PlanThreads::wanted() > 1 && placing >= ManyPanels && PanelTextLayout::sharedCount(font) < placing) {
         QStringList texts;
         forEachOnFloor([&](int row, int slot, const StaffMember&) {
             texts << displayLines(list.text(row) +

@@ -23,18 +23,16 @@ bool sameFont(const QFont& a, const QFont& b) {
     return a.pointSizeF() == b.pointSizeF() && a.pixelSize() == b.pixelSize() && a == b;
 }
 
-// A layout made of the panel's own caption shares its characters, which
-// spares reading them again.
-bool sameText(const QString& a, const QString& b) {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 // Whether a text is the very copy of one kept: the same characters in the
 // same place. A kept copy shares its characters, so they cannot change
 // under it; whoever changes them gets characters of his own.
 bool sameCopy(const QString& text, const QString& kept) {
     return text.constData() == kept.constData() && text.size() == kept.size();
 }
+
+// A layout made of the panel's own caption shares its characters, which
+// spares reading them again.
+bool sameText(const QString& a, const QString& b) { return sameCopy(a, b) || a == b; }
 
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);

@@ -37,7 +37,6 @@ public:
 
     // Adds the glyphs of a run, placed as the run drawn at `at` places them.
     void add(const QGlyphRun& run, const QPointF& at, const QColor& colour);
-    bool isEmpty() const { return groups_.empty() || used_ == 0; }
     // Draws the glyphs gathered and forgets them.
     void draw(QPainter& painter);
 

@@ -13,7 +13,6 @@
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace tallimar {

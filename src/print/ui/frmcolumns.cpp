@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/twips.h"
+#include "print/ui/taborder.h"
 #include "project/missingright.h"
 #include "project/projectdocument.h"
 
@@ -13,15 +14,6 @@
 namespace tallimar {
 
 namespace {
-
-// Tab moves through the controls in the order given.
-void chainTabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous) QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 template <class W>
 W* placed(W* widget, int left, int top, int width, int height, const char* name) {

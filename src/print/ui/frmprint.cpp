@@ -15,6 +15,7 @@
 #include "print/ui/frmprintbadge.h"
 #include "print/ui/frmreportdefs.h"
 #include "print/ui/printwindowset.h"
+#include "print/ui/taborder.h"
 #include "project/floortabs.h"
 #include "project/projectdocument.h"
 #include "project/stafflistmodel.h"
@@ -39,15 +40,6 @@
 namespace tallimar {
 
 namespace {
-
-// Tab moves through the controls in the order given.
-void chainTabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous) QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 constexpr int WindowWidth = 7515;
 // The places are those of a smaller system font than this desktop's; the

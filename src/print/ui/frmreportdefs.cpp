@@ -8,6 +8,7 @@
 #include "print/ui/frmcolumns.h"
 #include "print/ui/printwindowset.h"
 #include "print/ui/reportsampleview.h"
+#include "print/ui/taborder.h"
 #include "project/missingright.h"
 #include "project/projectdocument.h"
 
@@ -21,15 +22,6 @@
 namespace tallimar {
 
 namespace {
-
-// Tab moves through the controls in the order given.
-void chainTabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous) QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 template <class W>
 W* placed(W* widget, int left, int top, int width, int height, const char* name) {

@@ -47,6 +47,16 @@ protected:
         state().session().user.Password.clear();
     }
 
+    // The floor "Ground" of the project's "plan.png" beside it.
+    static void addGroundFloor(const QString& path) {
+        auto db = Database::open(path);
+        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
+        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
+        rs->update();
+    }
+
     // A project with two staff members and the users Admin and Default.
     QString makeProject(const QString& name) {
         ProjectFile project(folder.filePath(name));
@@ -185,14 +195,7 @@ TEST_F(OpenProjectTest, ARelativePathIsMadeAbsoluteWhenTheProjectOpens) {
     const QString projectFolder = folder.makeFolder(QStringLiteral("start/projects"));
     const QString path = makeProject(QStringLiteral("start/projects/Office.tlm"));
     folder.writeFile(QStringLiteral("start/projects/plan.png"), pngBytes(QSize(40, 30)));
-    {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
-        rs->addNew();
-        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
-        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
-        rs->update();
-    }
+    addGroundFloor(path);
     const QString startedIn = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.filePath(QStringLiteral("start"))));
     openProject(state().document(), state().settings.get(), QStringLiteral("./projects/../projects/Office.tlm "));
@@ -217,14 +220,7 @@ TEST_F(OpenProjectTest, OpenServerProjectAsksForTheLocationAndShowsThePictureKep
     }
     const QString path = makeProject(QStringLiteral("Office.tlm"));
     const QString picture = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
-    {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
-        rs->addNew();
-        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
-        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
-        rs->update();
-    }
+    addGroundFloor(path);
     TestServerDatabase server;
     ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
     ASSERT_TRUE(QFile::remove(picture));
@@ -273,14 +269,7 @@ TEST_F(OpenProjectTest, AReplacedPictureOfAServerProjectIsKeptInItsDatabase) {
     }
     const QString path = makeProject(QStringLiteral("Office.tlm"));
     folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
-    {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
-        rs->addNew();
-        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
-        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
-        rs->update();
-    }
+    addGroundFloor(path);
     TestServerDatabase server;
     ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
     const auto shownPicture = [&] {
@@ -321,14 +310,7 @@ TEST_F(OpenProjectTest, AnUndoneReplacementOfAServerProjectsPictureShowsTheKeptO
     }
     const QString path = makeProject(QStringLiteral("Office.tlm"));
     const QString original = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
-    {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
-        rs->addNew();
-        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
-        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
-        rs->update();
-    }
+    addGroundFloor(path);
     TestServerDatabase server;
     ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
     ASSERT_TRUE(QFile::remove(original));
@@ -376,14 +358,7 @@ TEST_F(OpenProjectTest, AnUndoneRemovalOfAServerProjectsFloorplanBringsBackItsKe
     }
     const QString path = makeProject(QStringLiteral("Office.tlm"));
     const QString original = folder.writeFile(QStringLiteral("plan.png"), pngBytes(QSize(40, 30)));
-    {
-        auto db = Database::open(path);
-        auto rs = db->openRecordset(QStringLiteral("Floorplans"));
-        rs->addNew();
-        rs->setValue(QStringLiteral("Floor Name"), QStringLiteral("Ground"));
-        rs->setValue(QStringLiteral("Floor Path"), QStringLiteral("plan.png"));
-        rs->update();
-    }
+    addGroundFloor(path);
     TestServerDatabase server;
     ASSERT_EQ(copyProject(path, server.location(), false).pictures, 1);
     ASSERT_TRUE(QFile::remove(original));
